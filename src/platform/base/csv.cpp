@@ -1,0 +1,15 @@
+#include "platform/base/csv.h"
+
+#include <algorithm>
+
+namespace qn {
+
+QString csvLine(const QStringList& cells) {
+    QStringList written = cells;
+    for (QString& cell : written)
+        if (std::ranges::any_of(std::as_const(cell), [](QChar c) { return QStringView{u",\"\r\n"}.contains(c); }))
+            cell = u'"' + cell.replace(u'"', "\"\"") + u'"';
+    return written.join(u',');
+}
+
+} // namespace qn

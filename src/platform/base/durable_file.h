@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/base/file.h"
+
+namespace qn {
+
+/// The next content of a file, written beside it under a hidden name. Until `commit` the old file stands, and a
+/// replacement that is dropped leaves nothing behind. (QSaveFile reports success on a full disk.)
+class FileReplacement {
+public:
+    /// Without `permissions`, the new file gets those of the old one.
+    static Result<FileReplacement> begin(const QString& path, std::optional<unsigned> permissions = {});
+
+    FileReplacement(FileReplacement&& other) noexcept = default;
+    ~FileReplacement();
+
+    const QString& target() const { return target_; }
+    /// The file under its hidden name.
+    File& file() { return file_; }
+    std::int64_t size() const { return written_ + std::ssize(buffer_); }
+
+    Result<> append(std::string_view bytes);
+    /// Writes out what `append` has gathered.
+    Result<> flush();
+    /// Once this has succeeded, the new content is in place and survives a power cut.
+    Result<> commit();
+    /// Leaves the hidden file to a caller who renames it together with others.
+    void release() { file_ = File{}; }
+
+private:
+    FileReplacement(QString target, File file) : target_(std::move(target)), file_(std::move(file)) {}
+
+    QString target_;
+    File file_;
+    std::string buffer_;
+    std::int64_t written_ = 0;
+};
+
+/// Writes, checks, syncs, renames, and syncs the folder.
+Result<> replaceFile(const QString& path, std::string_view content, std::optional<unsigned> permissions = {});
+/// `replaceFile` with the content of another file.
+Result<> copyFile(const QString& from, const QString& to);
+
+} // namespace qn

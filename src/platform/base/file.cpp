@@ -1,0 +1,234 @@
+#include "platform/base/file.h"
+
+#include "platform/base/paths.h"
+
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace qn {
+namespace {
+
+QByteArray native(const QString& path) {
+    return path.toUtf8();
+}
+
+FileStatus statusFrom(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+struct flock lockRequest(short type, std::int64_t offset, std::int64_t length) {
+    return {.l_type = type, .l_whence = SEEK_SET, .l_start = offset, .l_len = length, .l_pid = 0};
+}
+
+} // namespace
+
+std::unexpected<Error> systemFailure(const QString& path, const char* action) {
+    const int code = errno;
+    return fail(code == ENOENT || code == ENOTDIR ? Error::Missing : Error::Failed,
+                QString{"%1: cannot %2: %3"}.arg(path, action, std::strerror(code)));
+}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(writable_, other.writable_);
+    path_.swap(other.path_);
+    return *this;
+}
+
+File::~File() {
+    if (isOpen())
+        ::close(descriptor_);
+}
+
+Result<File> File::open(const QString& path, Mode mode, unsigned permissions) {
+    static constexpr std::array flags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT, O_RDWR | O_CREAT | O_EXCL};
+    File file;
+    file.path_ = path;
+    file.writable_ = mode != Read;
+    file.descriptor_ = ::open(native(path).constData(), flags[mode] | O_CLOEXEC, permissions);
+    if (!file.isOpen())
+        return systemFailure(path, mode == CreateNew ? "create" : "open");
+    return file;
+}
+
+Result<File> File::openBestEffort(const QString& path) {
+    Result<File> file = open(path, Update);
+    if (!file && ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) != 0)
+        return open(path, Read);
+    return file;
+}
+
+Result<FileStatus> File::status() const {
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0)
+        return systemFailure(path_, "examine");
+    return statusFrom(info);
+}
+
+Result<> File::read(std::int64_t offset, std::span<char> buffer) const {
+    if (TRY(readSome(offset, buffer)) < buffer.size())
+        return fail(Error::Damaged, path_ + ": the file is cut short");
+    return {};
+}
+
+Result<std::string> File::read(std::int64_t offset, std::size_t size) const {
+    std::string bytes(size, '\0');
+    TRY(read(offset, bytes));
+    return bytes;
+}
+
+Result<std::size_t> File::readSome(std::int64_t offset, std::span<char> buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = ::pread(descriptor_, buffer.data() + done, buffer.size() - done, offset + done);
+        if (count == 0)
+            break;
+        if (count > 0)
+            done += count;
+        else if (errno != EINTR)
+            return systemFailure(path_, "read");
+    }
+    return done;
+}
+
+Result<> File::write(std::int64_t offset, std::string_view bytes) {
+    if (!writable_)
+        return fail(Error::Failed, path_ + ": cannot write: the file is write-protected");
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+            offset += count;
+        } else if (errno != EINTR) {
+            return systemFailure(path_, "write");
+        }
+    }
+    return {};
+}
+
+Result<> File::truncate(std::int64_t size) {
+    if (::ftruncate(descriptor_, size) != 0)
+        return systemFailure(path_, "resize");
+    return {};
+}
+
+Result<> File::sync() {
+    if (::fdatasync(descriptor_) != 0)
+        return systemFailure(path_, "sync");
+    return {};
+}
+
+void File::inheritPermissions(const QString& from) {
+    struct stat info {};
+    if (::stat(native(from).constData(), &info) != 0)
+        return;
+    if (::fchown(descriptor_, info.st_uid, info.st_gid) != 0)
+        std::ignore = ::fchown(descriptor_, -1, info.st_gid);
+    ::fchmod(descriptor_, info.st_mode & 0666);
+}
+
+Result<bool> File::tryLock(std::int64_t offset, std::int64_t length, LockKind kind) {
+    if (kind == LockKind::Exclusive && !writable_)
+        return fail(Error::Failed, path_ + ": cannot lock: the file is write-protected");
+    struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, length);
+    if (::fcntl(descriptor_, F_OFD_SETLK, &request) == 0)
+        return true;
+    if (errno == EAGAIN || errno == EACCES)
+        return false;
+    return systemFailure(path_, "lock");
+}
+
+Result<bool> File::isLockedByOthers(std::int64_t offset, std::int64_t length) const {
+    struct flock request = lockRequest(F_WRLCK, offset, length);
+    if (::fcntl(descriptor_, F_OFD_GETLK, &request) != 0)
+        return systemFailure(path_, "lock");
+    return request.l_type != F_UNLCK;
+}
+
+void File::unlock(std::int64_t offset, std::int64_t length) {
+    struct flock request = lockRequest(F_UNLCK, offset, length);
+    ::fcntl(descriptor_, F_OFD_SETLK, &request);
+}
+
+Result<bool> File::tryLockOpening(LockKind kind) {
+    if (::flock(descriptor_, (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+        return true;
+    if (errno == EWOULDBLOCK)
+        return false;
+    return systemFailure(path_, "lock");
+}
+
+Result<std::optional<FileStatus>> fileStatus(const QString& path) {
+    struct stat info {};
+    if (::stat(native(path).constData(), &info) == 0)
+        return statusFrom(info);
+    if (errno == ENOENT || errno == ENOTDIR)
+        return std::nullopt;
+    return systemFailure(path, "examine");
+}
+
+Result<std::string> readFile(const QString& path) {
+    const File file = TRY(File::open(path, File::Read));
+    return file.read(0, TRY(file.status()).size);
+}
+
+Result<> renameFile(const QString& from, const QString& to) {
+    if (::rename(native(from).constData(), native(to).constData()) != 0)
+        return systemFailure(to, "replace");
+    return {};
+}
+
+Result<> removeFile(const QString& path) {
+    if (::unlink(native(path).constData()) != 0 && errno != ENOENT)
+        return systemFailure(path, "remove");
+    return {};
+}
+
+Result<> syncFolder(const QString& path) {
+    const int folder = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return systemFailure(path, "open");
+    Result<> result;
+    // Some network file systems have no such operation, and need none.
+    if (::fsync(folder) != 0 && errno != EINVAL)
+        result = systemFailure(path, "sync");
+    ::close(folder);
+    return result;
+}
+
+Result<> makeFolder(const QString& path) {
+    struct stat info {};
+    const auto isFolder = [&] { return ::stat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode); };
+    if (isFolder())
+        return {};
+    if (folderOf(path) != path)
+        TRY(makeFolder(folderOf(path)));
+    if (::mkdir(native(path).constData(), 0777) != 0 && !(errno == EEXIST && isFolder()))
+        return systemFailure(path, "make the folder");
+    return syncFolder(folderOf(path));
+}
+
+Result<bool> keepTrying(std::chrono::milliseconds patience, const std::function<Result<bool>()>& attempt) {
+    using namespace std::chrono;
+    if (TRY(attempt()))
+        return true;
+    // Short, uneven pauses let a waiter into the gaps that a busy holder leaves.
+    for (const auto start = steady_clock::now(); steady_clock::now() - start < patience;) {
+        std::this_thread::sleep_for(microseconds{QRandomGenerator::system()->bounded(50, 1000)});
+        if (TRY(attempt()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace qn

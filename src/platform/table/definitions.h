@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/table/tag.h"
+
+namespace qn {
+
+struct TableDefinition {
+    QString name; ///< lower case
+    Structure structure;
+    std::vector<TagDefinition> tags;
+    QString database; ///< the database file that the header names; empty for a free table
+};
+
+/// A local view: all fields of some rows of one table.
+struct ViewDefinition {
+    /// Which rows, by the value of `field` and the view's parameter.
+    enum class Rows { All, FromParameter, EqualToParameter, BeginningWithParameter, NotEmpty, None };
+
+    QString name; ///< lower case
+    QString table;
+    Rows rows = Rows::All;
+    QString field;
+    QStringList order; ///< none: stored order
+    /// Whether changes are written to the table; otherwise they stay in the cursor until it is requeried.
+    bool sendUpdates = false;
+    /// With the changed fields, these must still be as they were read for a change to be written.
+    QStringList keyFields;
+};
+
+} // namespace qn

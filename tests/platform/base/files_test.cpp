@@ -1,0 +1,79 @@
+#include "platform/base/durable_file.h"
+#include "platform/base/paths.h"
+#include "support/checks.h"
+#include "support/faults.h"
+#include "support/folder.h"
+#include "support/processes.h"
+
+#include <QFile>
+
+namespace qn {
+namespace {
+
+TEST(Paths, MapsStoredPathsToRealOnes) {
+    const TestFolder folder;
+    folder.write("Data/OutP.Dbf", "");
+    const Paths paths{folder.path()};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(DATA\outp.dbf)", "Data/OutP.Dbf"},       {R"(data\New\)", "Data/New"},      {R"(d:\a\b)", "drives/D/a/b"},
+        {R"(\qntools\jpg)", "drives/C/qntools/jpg"}, {R"(.\發票\x.xml)", "發票/x.xml"},
+    };
+    for (const auto& [stored, real] : cases)
+        EXPECT_EQ(paths.real(stored), folder.path(real));
+    EXPECT_EQ(paths.real(""), folder.path());
+    EXPECT_EQ(paths.real(folder.path("data")), folder.path("Data"));
+}
+
+TEST(Paths, SearchesForBareNamesOnly) {
+    const TestFolder folder;
+    for (const char* name : {"a.set", "prg/a.set", "prg/b.set", "prg/sub/c.set"})
+        folder.write(name, "");
+    Paths paths{folder.path()};
+    paths.setSearchPath({"missing", "PRG"});
+    EXPECT_EQ(paths.find("A.SET"), folder.path("a.set"));
+    EXPECT_EQ(paths.find("b.set"), folder.path("prg/b.set"));
+    EXPECT_FALSE(paths.find(R"(sub\c.set)"));
+    EXPECT_FALSE(paths.find("sub"));
+}
+
+TEST(ReplaceFile, LeavesTheOldOrTheNewContentWhateverFails) {
+    const QByteArray fresh(600'000, 'n');
+    for (const Fault::Kind kind : {Fault::Once, Fault::DiskFull}) {
+        bool struck = true;
+        for (int operation = 1; struck; ++operation) {
+            const TestFolder folder;
+            folder.write("f", "old");
+            const Fault fault{kind, operation};
+            const Result<> result = replaceFile(folder.path("f"), fresh.toStdString());
+            struck = fault.struck();
+            EXPECT_EQ(folder.files().keys(), QStringList{"f"});
+            EXPECT_TRUE(folder.read("f") == fresh || (!result && folder.read("f") == "old")) << operation;
+            EXPECT_TRUE(kind != Fault::Once || result.has_value() != struck) << operation;
+        }
+    }
+}
+
+TEST(ReplaceFile, SurvivesAPowerCut) {
+    const TestFolder folder;
+    const QByteArray fresh(5000, 'n');
+    bool finished = false;
+    for (int operation = 1; !finished; ++operation) {
+        folder.write("f", "old");
+        finished = Child{[&] {
+                       const Fault fault{Fault::PowerCut, operation};
+                       must(replaceFile(folder.path("f"), fresh.toStdString()));
+                   }}.succeeded();
+        EXPECT_TRUE(folder.read("f") == fresh || (!finished && folder.read("f") == "old")) << operation;
+        ASSERT_LT(operation, 20);
+    }
+}
+
+TEST(ReplaceFile, KeepsOrSetsThePermissions) {
+    const TestFolder folder;
+    must(replaceFile(folder.path("f"), "secret", 0600));
+    must(replaceFile(folder.path("f"), "more"));
+    EXPECT_FALSE(QFile::permissions(folder.path("f")).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+} // namespace
+} // namespace qn
