@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/sql/server_link.h"
+
+namespace qn {
+
+struct RemoteViewDefinition {
+    QString select; ///< with a `?` for each parameter
+    QString table;  ///< where changes are written
+    /// Columns of the result that single out a row. With the changed fields, they must still be as they were read
+    /// for a change to be written.
+    QStringList keyFields;
+};
+
+/// Row-buffered. The parameters are asked for each time the view is opened or requeried.
+Result<Cursor> remoteView(const std::shared_ptr<ServerLink>& link, const RemoteViewDefinition& view,
+                          const std::function<Parameters()>& parameters = {});
+
+} // namespace qn
