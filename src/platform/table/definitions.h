@@ -25,6 +25,11 @@ struct ViewDefinition {
     bool sendUpdates = false;
     /// With the changed fields, these must still be as they were read for a change to be written.
     QStringList keyFields;
+    /// The view whose current row gives the parameter, in its field of the same name as `field`. Without one, the
+    /// parameter is the `pKeyvalue` of the form set that opens the view.
+    QString master;
+    /// What the database file says of each field. Only `sendUpdates` decides whether changes are written.
+    bool updatable = true;
 };
 
 } // namespace qn

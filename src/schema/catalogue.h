@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/table/definitions.h"
+
+namespace qn {
+
+class Workspace;
+
+/// One of the databases that we share with the family's other programs. Its lists are in the order of building.
+struct Database {
+    QString name; ///< lower case
+    std::vector<TableDefinition> tables;
+    std::vector<ViewDefinition> views;
+
+    /// "GA.DBC".
+    QString fileName() const { return name.toUpper() + ".DBC"; }
+    /// The procedure that makes it anew: "_indexga".
+    QString builderName() const { return "_index" + name; }
+};
+
+/// The company.
+Database gaDatabase();
+/// Customers, goods and sales persons.
+Database stDatabase();
+/// Invoices, allowances, number ranges and the schedule.
+Database taxDatabase();
+/// All three, in that order.
+std::vector<Database> allDatabases();
+
+/// Makes every table and view of the three known to a workspace.
+void declareDatabases(Workspace& workspace);
+
+} // namespace qn
