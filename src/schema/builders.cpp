@@ -24,7 +24,7 @@ public:
     Build(Workspace& workspace, QString folder, const BuildHooks& hooks)
         : workspace_(workspace), folder_(std::move(folder)), hooks_(hooks) {}
 
-    Result<> add(const Database& database) {
+    Result<> add(const DatabaseDefinition& database) {
         show("Creating database...");
         const QString path = workspace_.paths().real(inFolder(folder_, database.fileName()));
         TRY(takeExclusively(path));
@@ -83,18 +83,18 @@ private:
 
 } // namespace
 
-Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<const Database> databases,
+Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases,
                         const BuildHooks& hooks) {
     TRY(makeFolder(workspace.paths().real(folder)));
     Build build{workspace, folder, hooks};
-    for (const Database& database : databases)
+    for (const DatabaseDefinition& database : databases)
         TRY(build.add(database));
     return build.install();
 }
 
-bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const Database> databases) {
+bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases) {
     const Paths& paths = workspace.paths();
-    return std::ranges::any_of(databases, [&](const Database& database) {
+    return std::ranges::any_of(databases, [&](const DatabaseDefinition& database) {
         return paths.exists(inFolder(folder, database.fileName())) ||
                std::ranges::any_of(database.tables, [&](const TableDefinition& table) {
                    return paths.exists(tablePath(folder, table));

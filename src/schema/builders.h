@@ -19,10 +19,10 @@ struct BuildHooks {
 
 /// Makes databases anew in a stored folder, in place of any that are there, and leaves its other files alone.
 /// The tables of all of them are swapped in together, or none is: it is `Busy` while anyone has one open shared.
-Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<const Database> databases,
+Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases,
                         const BuildHooks& hooks = {});
 
 /// Whether a stored folder holds a database file or a table of any of these.
-bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const Database> databases);
+bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases);
 
 } // namespace qn

@@ -6,14 +6,14 @@
 
 namespace qn {
 
-std::vector<Database> allDatabases() {
+std::vector<DatabaseDefinition> allDatabases() {
     return {gaDatabase(), stDatabase(), taxDatabase()};
 }
 
 void declareDatabases(Workspace& workspace) {
     std::vector<TableDefinition> tables;
     std::vector<ViewDefinition> views;
-    for (Database& database : allDatabases()) {
+    for (DatabaseDefinition& database : allDatabases()) {
         std::ranges::move(database.tables, std::back_inserter(tables));
         std::ranges::move(database.views, std::back_inserter(views));
     }

@@ -7,7 +7,7 @@ namespace qn {
 class Workspace;
 
 /// One of the databases that we share with the family's other programs. Its lists are in the order of building.
-struct Database {
+struct DatabaseDefinition {
     QString name; ///< lower case
     std::vector<TableDefinition> tables;
     std::vector<ViewDefinition> views;
@@ -19,13 +19,13 @@ struct Database {
 };
 
 /// The company.
-Database gaDatabase();
+DatabaseDefinition gaDatabase();
 /// Customers, goods and sales persons.
-Database stDatabase();
+DatabaseDefinition stDatabase();
 /// Invoices, allowances, number ranges and the schedule.
-Database taxDatabase();
+DatabaseDefinition taxDatabase();
 /// All three, in that order.
-std::vector<Database> allDatabases();
+std::vector<DatabaseDefinition> allDatabases();
 
 /// Makes every table and view of the three known to a workspace.
 void declareDatabases(Workspace& workspace);

@@ -13,14 +13,14 @@ namespace qn {
 class DatabaseFile {
 public:
     /// With all its tables and no view yet.
-    explicit DatabaseFile(const Database& database) : database_(database) {}
+    explicit DatabaseFile(const DatabaseDefinition& database) : database_(database) {}
 
     /// The view's table must be one of the database.
     void addView(const ViewDefinition& view);
     std::string bytes() const;
 
 private:
-    const Database& database_;
+    const DatabaseDefinition& database_;
     QJsonArray views_;
 };
 

@@ -2,7 +2,7 @@
 
 namespace qn {
 
-Database gaDatabase() {
+DatabaseDefinition gaDatabase() {
     using namespace notation;
     std::vector tables{
         table("company",

@@ -22,8 +22,9 @@ QStringList fieldClauses(const QString& fields) {
 
 } // namespace
 
-Database database(const QString& name, std::vector<TableDefinition> tables, std::vector<ViewDefinition> views) {
-    Database database{name, std::move(tables), std::move(views)};
+DatabaseDefinition database(const QString& name, std::vector<TableDefinition> tables,
+                            std::vector<ViewDefinition> views) {
+    DatabaseDefinition database{name, std::move(tables), std::move(views)};
     for (TableDefinition& table : database.tables)
         table.database = database.fileName();
     return database;

@@ -8,7 +8,8 @@ namespace qn::notation {
 
 using Rows = ViewDefinition::Rows;
 
-Database database(const QString& name, std::vector<TableDefinition> tables, std::vector<ViewDefinition> views);
+DatabaseDefinition database(const QString& name, std::vector<TableDefinition> tables,
+                            std::vector<ViewDefinition> views);
 
 /// Field clauses separated by a comma and a blank. "rem1..5 C(60)" stands for the fields `rem1` to `rem5`.
 TableDefinition table(const QString& name, const QString& fields, std::vector<TagDefinition> tags = {});

@@ -2,7 +2,7 @@
 
 namespace qn {
 
-Database stDatabase() {
+DatabaseDefinition stDatabase() {
     using namespace notation;
     std::vector tables{
         table("ctm",

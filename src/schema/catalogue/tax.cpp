@@ -2,7 +2,7 @@
 
 namespace qn {
 
-Database taxDatabase() {
+DatabaseDefinition taxDatabase() {
     using namespace notation;
     std::vector tables{
         table("recpseq",
