@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/result.h"
+
+#include <QStringList>
+
+namespace qn {
+
+enum class KeyboardLayout { English, Chinese };
+
+/// What the user's desktop does for us. Paths are real ones. What the machine lacks fails as `Missing`.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // These three start something and do not wait for it to end.
+    /// Shows a file or a web address in the program that the user has for it.
+    virtual Result<> open(const QString& document) = 0;
+    /// `program` is a path, or the name of an installed program. No shell sees the arguments.
+    virtual Result<> start(const QString& program, const QStringList& arguments) = 0;
+    virtual Result<> playSound(const QString& file) = 0;
+
+    virtual Result<> activateKeyboardLayout(KeyboardLayout layout) = 0;
+
+    /// These two dialogs change the printer on which reports are printed, unless they are cancelled.
+    virtual void setUpPage() = 0;
+    virtual void choosePrinter() = 0;
+};
+
+} // namespace qn
