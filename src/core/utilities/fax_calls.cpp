@@ -1,0 +1,57 @@
+#include "core/utilities/fax_calls.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/base/text.h"
+
+#include <QSysInfo>
+
+namespace qn {
+
+Result<> MSFaxon(FaxState& fax, const QString& server) {
+    MSFaxoff(fax);
+    fax.npassokmark = FaxState::ConnectFailed;
+    const QString host = isBlank(server) ? QSysInfo::machineHostName() : trim(server).section(u' ', 0, 0);
+    fax.ofaxserver = TRY(FaxServer::connect(host));
+    fax.npassokmark = FaxState::Connected;
+    return {};
+}
+
+Result<> MSFaxSetdoc(Runtime& runtime, FaxState& fax, const QString& file) {
+    fax.ofaxdoc.reset();
+    fax.npassokmark = FaxState::DocumentFailed;
+    if (isBlank(file)) {
+        msgbox(runtime, "W未設定傳真文件檔!");
+        return fail(Error::Invalid, "no document was named");
+    }
+    if (!fax.ofaxserver)
+        return fail(Error::Failed, "no fax server is connected");
+    const std::optional<QString> path = runtime.paths().find(trim(file));
+    if (!path)
+        return fail(Error::Missing, file + ": there is no such file");
+    fax.ofaxdoc = FaxDocument{.file = *path};
+    fax.npassokmark = FaxState::DocumentMade;
+    return {};
+}
+
+Result<> MSFaxsend(Runtime& runtime, FaxState& fax, const QString& recipient, const QString& faxnumber,
+                   const QString& sendername, const QString& senderfax) {
+    fax.npassokmark = FaxState::SendFailed;
+    if (isBlank(faxnumber)) {
+        msgbox(runtime, "W未設定傳真號碼!");
+        return fail(Error::Invalid, "no fax number was given");
+    }
+    if (!fax.ofaxserver || !fax.ofaxdoc)
+        return fail(Error::Failed, "no fax document has been made");
+    fax.ofaxdoc = FaxDocument{fax.ofaxdoc->file, recipient, trim(faxnumber), sendername, trim(senderfax)};
+    fax.njobno = TRY(fax.ofaxserver->send(*fax.ofaxdoc));
+    fax.npassokmark = FaxState::Sent;
+    return {};
+}
+
+void MSFaxoff(FaxState& fax) {
+    fax.ofaxdoc.reset();
+    fax.ofaxserver.reset();
+}
+
+} // namespace qn

@@ -1,0 +1,66 @@
+#include "platform/desktop/fax.h"
+
+#include "platform/desktop/system_facts.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace qn {
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+/// What the client printed.
+Result<QString> runClient(const QString& name, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return fail(Error::Missing, name + " is not installed");
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    client.setProcessEnvironment(environment);
+    client.setStandardInputFile(QProcess::nullDevice());
+    client.start(program, arguments);
+    if (!client.waitForFinished(patienceMs))
+        return fail(Error::Failed, name + ": " + client.errorString());
+    const QString output = QString::fromLocal8Bit(client.readAllStandardOutput()).trimmed();
+    // faxstat exits with 0 also when it reaches no server; it then prints nothing but its complaint.
+    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0 || output.isEmpty())
+        return fail(Error::Failed, name + ": " + QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
+    return output;
+}
+
+/// Without the characters by which the client finds a number or a mailbox beside a name.
+QString plainName(QString name) {
+    static const QRegularExpression marks{R"([@<>()\p{Cc}])"};
+    return name.remove(marks).trimmed();
+}
+
+} // namespace
+
+Result<FaxServer> FaxServer::connect(const QString& host) {
+    TRY(runClient("faxstat", {"-h", host}));
+    return FaxServer{host};
+}
+
+Result<int> FaxServer::send(const FaxDocument& document) const {
+    if (document.number.trimmed().isEmpty() || document.number.contains(u'@'))
+        return fail(Error::Invalid, QString{"'%1' is no fax number"}.arg(document.number));
+
+    QStringList arguments{"-n", "-h", host_};
+    if (const QString sender = plainName(document.senderName); !sender.isEmpty())
+        arguments << "-f" << sender + " <" + accountName() + u'>';
+    if (!document.senderNumber.isEmpty())
+        arguments << "-S" << document.senderNumber;
+    arguments << "-d" << plainName(document.recipient) + u'@' + document.number << document.file;
+
+    static const QRegularExpression receipt{R"(request id is (\d+))"};
+    const QString answer = TRY(runClient("sendfax", arguments));
+    const QRegularExpressionMatch match = receipt.match(answer);
+    if (!match.hasMatch())
+        return fail(Error::Failed, "sendfax: " + answer);
+    return match.captured(1).toInt();
+}
+
+} // namespace qn
