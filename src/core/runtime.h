@@ -60,6 +60,10 @@ public:
     /// Opens a form and waits until it closes, or runs a procedure. `Missing` when none has that name.
     Result<Value> run(const QString& name, const Arguments& arguments = {});
 
+    /// Asks whoever runs commands to run no more, and to end the program.
+    void endProgram() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+
     bool isEnglish() const { return settings_.is(setting::english, '!'); }
     QString text(const QString& chinese, const QString& english) const { return isEnglish() ? english : chinese; }
 
@@ -91,6 +95,7 @@ private:
     ServerLinks links_;
     OpenCursors cursors_;
     QWidget* mainWindow_ = nullptr;
+    bool ending_ = false;
 };
 
 } // namespace qn

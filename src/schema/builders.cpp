@@ -5,8 +5,6 @@
 #include "platform/table/workspace.h"
 #include "schema/database_file.h"
 
-#include <algorithm>
-
 namespace qn {
 namespace {
 
@@ -90,16 +88,6 @@ Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<c
     for (const DatabaseDefinition& database : databases)
         TRY(build.add(database));
     return build.install();
-}
-
-bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases) {
-    const Paths& paths = workspace.paths();
-    return std::ranges::any_of(databases, [&](const DatabaseDefinition& database) {
-        return paths.exists(inFolder(folder, database.fileName())) ||
-               std::ranges::any_of(database.tables, [&](const TableDefinition& table) {
-                   return paths.exists(tablePath(folder, table));
-               });
-    });
 }
 
 } // namespace qn

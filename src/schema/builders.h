@@ -8,6 +8,7 @@
 namespace qn {
 
 class TableBuilder;
+class Workspace;
 
 /// Both may be left out.
 struct BuildHooks {
@@ -21,8 +22,5 @@ struct BuildHooks {
 /// The tables of all of them are swapped in together, or none is: it is `Busy` while anyone has one open shared.
 Result<> buildDatabases(Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases,
                         const BuildHooks& hooks = {});
-
-/// Whether a stored folder holds a database file or a table of any of these.
-bool holdsAnyOf(const Workspace& workspace, const QString& folder, std::span<const DatabaseDefinition> databases);
 
 } // namespace qn

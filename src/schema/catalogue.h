@@ -4,8 +4,6 @@
 
 namespace qn {
 
-class Workspace;
-
 /// One of the databases that we share with the family's other programs. Its lists are in the order of building.
 struct DatabaseDefinition {
     QString name; ///< lower case
@@ -24,10 +22,9 @@ DatabaseDefinition gaDatabase();
 DatabaseDefinition stDatabase();
 /// Invoices, allowances, number ranges and the schedule.
 DatabaseDefinition taxDatabase();
-/// All three, in that order.
-std::vector<DatabaseDefinition> allDatabases();
 
-/// Makes every table and view of the three known to a workspace.
-void declareDatabases(Workspace& workspace);
+inline std::vector<DatabaseDefinition> allDatabases() {
+    return {gaDatabase(), stDatabase(), taxDatabase()};
+}
 
 } // namespace qn

@@ -1,0 +1,141 @@
+#include "schema/weekday_copy.h"
+
+#include "platform/base/durable_file.h"
+#include "platform/table/maintenance.h"
+#include "platform/table/workspace.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace qn {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Hidden files are other programs' unfinished work, and the journal belongs to the folder, not to its data.
+Result<QStringList> filesToCopy(const QString& folder) {
+    // A listing does not tell an empty folder from an unreadable one.
+    TRY(File::open(folder, File::Read));
+    QStringList names = QDir{folder}.entryList(QDir::Files, QDir::Name);
+    names.removeIf([](const QString& name) { return name.compare(journalFileName, Qt::CaseInsensitive) == 0; });
+    return names;
+}
+
+/// A read lock on all of a table's file keeps out every writer, and works on a damaged or write-protected table.
+Result<bool> tryFreeze(File& table) {
+    // Short, since a writer may be waiting for one of the tables that we hold already.
+    constexpr auto patience = 250ms;
+    constexpr std::int64_t toTheEnd = 0;
+    if (!TRY(table.tryLockOpening(LockKind::Shared)) ||
+        !TRY(keepTrying(patience, [&] { return table.tryLock(0, toTheEnd, LockKind::Shared); })))
+        return false;
+    const std::optional<FileStatus> named = TRY(fileStatus(table.path()));
+    return named && named->isSameFile(TRY(table.status()));
+}
+
+/// The folder's tables stand still for as long as these files are open.
+Result<std::vector<File>> freezeTables(const Paths& paths, const QString& folder, std::chrono::milliseconds patience) {
+    std::vector<File> tables;
+    QString inTheWay;
+    const auto attempt = [&]() -> Result<bool> {
+        TRY(Workspace{paths}.recover(folder));
+        std::vector<File> frozen;
+        for (const QString& name : TRY(filesToCopy(folder))) {
+            if (!name.endsWith(".dbf", Qt::CaseInsensitive))
+                continue;
+            inTheWay = folder + u'/' + name;
+            frozen.push_back(TRY(File::open(inTheWay, File::Read)));
+            if (!TRY(tryFreeze(frozen.back())))
+                return false;
+        }
+        // A writer that died in the meantime has left half a commit.
+        inTheWay = entryIgnoringCase(folder, journalFileName);
+        if (TRY(fileStatus(inTheWay)).value_or(FileStatus{}).size > 0)
+            return false;
+        tables = std::move(frozen);
+        return true;
+    };
+    if (!TRY(keepTrying(patience, attempt)))
+        return fail(Error::Busy, inTheWay + ": the file is in use");
+    return tables;
+}
+
+/// Erases an earlier copy, but for the sub-folders that its successor lacks: they move there.
+Result<> dissolve(const QString& folder, const QString& successor) {
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir{folder}.entryInfoList(everything)) {
+        const QString twin = entryIgnoringCase(successor, entry.fileName());
+        if (!entry.isDir() || entry.isSymLink())
+            TRY(removeFile(entry.filePath()));
+        else if (QFileInfo::exists(twin))
+            TRY(dissolve(entry.filePath(), twin));
+        else
+            TRY(renameFile(entry.filePath(), twin));
+    }
+    if (!QDir{}.rmdir(folder))
+        return systemFailure(folder, "remove");
+    return {};
+}
+
+} // namespace
+
+Result<WeekdayCopy> WeekdayCopy::begin(const Paths& paths, const QString& root, int weekday) {
+    File lock = TRY(File::open(root + "/.lock", File::Create));
+    if (!TRY(lock.tryLockOpening(LockKind::Exclusive)))
+        return fail(Error::Busy, root + ": another back-up is under way");
+    WeekdayCopy copy{paths, root + u'/' + QString::number(weekday), std::move(lock)};
+    TRY(copy.finishSwap());
+    if (!QDir{copy.staging()}.removeRecursively())
+        return systemFailure(copy.staging(), "remove");
+    for (const QString& name : backedUpFolders)
+        TRY(makeFolder(copy.staging() + u'/' + name));
+    return copy;
+}
+
+WeekdayCopy::~WeekdayCopy() {
+    if (lock_.isOpen())
+        QDir{staging()}.removeRecursively();
+}
+
+Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds patience) {
+    const QString source = paths_.real(name);
+    if (!TRY(fileStatus(source)))
+        return {};
+    const std::vector<File> frozen = TRY(freezeTables(paths_, source, patience));
+    for (const QString& file : TRY(filesToCopy(source)))
+        TRY(copyFile(source + u'/' + file, staging() + u'/' + name + u'/' + file));
+    return {};
+}
+
+Result<> WeekdayCopy::addFile(const QString& name) {
+    const QString source = paths_.real(name);
+    return TRY(fileStatus(source)) ? copyFile(source, staging() + u'/' + name) : Result<>{};
+}
+
+// Two renames rather than one exchange, which memory sticks and network shares lack.
+Result<> WeekdayCopy::commit() {
+    if (TRY(fileStatus(target_)))
+        TRY(renameFile(target_, retired()));
+    if (Result<> swapped = renameFile(staging(), target_); !swapped) {
+        ignore(finishSwap());
+        return swapped;
+    }
+    TRY(syncFolder(folderOf(target_)));
+    // The new copy is safe; what cannot be cleared away now goes with the next one.
+    ignore(finishSwap());
+    return {};
+}
+
+QString WeekdayCopy::hiddenName(const char* suffix) const {
+    return QString{"%1/.%2.%3"}.arg(folderOf(target_), fileNameOf(target_), suffix);
+}
+
+/// Drops the earlier copy when its successor is in place, and puts it back otherwise.
+Result<> WeekdayCopy::finishSwap() {
+    if (!TRY(fileStatus(retired())))
+        return {};
+    return TRY(fileStatus(target_)) ? dissolve(retired(), target_) : renameFile(retired(), target_);
+}
+
+} // namespace qn
