@@ -45,7 +45,7 @@ public:
     /// The row's fields are variables, in any case. ".t." and ".f." stand for true and false.
     Result<Value> evaluate(const QString& expression, const Row& row = Row{});
     /// Runs nothing.
-    std::optional<SyntaxError> checkSyntax(const QString& source);
+    static std::optional<SyntaxError> checkSyntax(const QString& source);
 
     /// A script that computes for this long without waiting for the user is interrupted and has failed.
     void setPatience(std::chrono::milliseconds patience);

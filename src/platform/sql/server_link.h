@@ -4,9 +4,14 @@
 
 namespace qn {
 
+class OdbcConnection;
+
 /// One ODBC connection to a server. Each statement is committed by itself, unless a `Transaction` is open or the
 /// link is in manual mode. A number comes back exact, a text without trailing blanks, a timestamp as its date; the
 /// empty date is sent as null.
+///
+/// A statement that fails or an inner level that rolls back spoils the whole transaction: work goes on, but no
+/// commit succeeds. A lost connection is opened again by the next statement outside a transaction.
 class ServerLink final : public Database, public Transactional {
 public:
     /// The error never holds the connection string.
@@ -26,14 +31,17 @@ public:
     void rollBack();
 
 private:
-    class Connection;
-    explicit ServerLink(std::unique_ptr<Connection> connection);
+    explicit ServerLink(const QString& connectionString);
+
+    auto send(const QString& statement, const Parameters& parameters);
 
     void beginLevel(int depth) override;
     Result<> commitLevel(int depth) override;
     void rollBackLevel(int depth) override;
 
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<OdbcConnection> connection_;
+    std::optional<Error> spoiled_; ///< why the open transaction cannot be committed
+    std::optional<Transaction> manual_;
 };
 
 /// The open links, by the positive numbers that variables such as `_xconnectionid` hold.
@@ -42,7 +50,7 @@ public:
     /// Gives the new link's handle.
     Result<int> connect(const QString& connectionString);
     /// A link that a remote view still uses lives on until the view goes.
-    void disconnect(int handle) { links_.erase(handle); }
+    void disconnect(std::int64_t handle) { links_.erase(handle); }
 
     /// Never null.
     Result<std::shared_ptr<ServerLink>> find(std::int64_t handle) const;
@@ -50,7 +58,7 @@ public:
     int handleOf(const Transactional* store) const;
 
 private:
-    std::map<int, std::shared_ptr<ServerLink>> links_;
+    std::map<std::int64_t, std::shared_ptr<ServerLink>> links_;
     int lastHandle_ = 0;
 };
 

@@ -1,0 +1,149 @@
+#include "platform/script/script_engine.h"
+
+#include "platform/base/file.h"
+#include "platform/base/paths.h"
+#include "platform/script/script_bridge.h"
+#include "platform/script/watchdog.h"
+
+#include <QAbstractEventDispatcher>
+#include <QJSEngine>
+#include <QRegularExpression>
+
+namespace qn {
+
+class ScriptEngine::Machine {
+public:
+    struct Expression {
+        QJSValue function; ///< takes an object that holds the fields
+        QStringList words; ///< those that may name a field
+    };
+
+    Machine() {
+        if (auto* events = QAbstractEventDispatcher::instance())
+            QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, &engine, [this] {
+                if (depth_ > 0)
+                    watchdog_.start(patience);
+            });
+    }
+
+    Result<QJSValue> watched(const std::function<QJSValue()>& work) {
+        if (depth_++ == 0)
+            watchdog_.start(patience);
+        QJSValue result = work();
+        if (--depth_ == 0)
+            watchdog_.stop();
+        if (!engine.isInterrupted())
+            return result;
+        engine.setInterrupted(depth_ > 0);
+        return fail(Error::Failed, "interrupted: it ran for too long");
+    }
+
+    Result<Expression> compiled(const QString& text) {
+        if (const auto known = expressions_.constFind(text); known != expressions_.cend())
+            return *known;
+        const QString source = "(function () { with (arguments[0]) return (" + text + "\n); })";
+        Expression expression{TRY(watched([&] { return engine.evaluate(source); }))};
+        if (!expression.function.isCallable())
+            return fail(Error::Invalid, expression.function.toString());
+        static const QRegularExpression word{R"(\w+)", QRegularExpression::UseUnicodePropertiesOption};
+        for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+            // A field `date` or `number` must not hide `Date` or `Number`.
+            const QString name = match.captured();
+            if (name == name.toLower() || !engine.globalObject().hasOwnProperty(name))
+                expression.words << name;
+        }
+        expression.words.removeDuplicates();
+        return *expressions_.insert(text, expression);
+    }
+
+    Result<Value> evaluate(const QString& text, const Row& row) {
+        const Expression expression = TRY(compiled(text));
+        QJSValue fields = engine.newObject();
+        for (const QString& word : expression.words)
+            if (const Field* field = row.structure().find(word))
+                fields.setProperty(word, bridge->wrap(row.value(*field)));
+        const QJSValue result = TRY(watched([&] { return expression.function.call({fields}); }));
+        if (result.isError())
+            return fail(Error::Invalid, result.toString());
+        return ScriptBridge::unwrap(result);
+    }
+
+    QJSEngine engine;
+    ScriptBridge* bridge = new ScriptBridge{engine};
+    std::chrono::milliseconds patience{10'000};
+
+private:
+    QHash<QString, Expression> expressions_;
+    int depth_ = 0; ///< a function that a script calls may run another
+    Watchdog watchdog_{[this] { engine.setInterrupted(true); }};
+};
+
+Result<std::optional<QString>> findScript(const Paths& paths, const QString& name) {
+    if (!isPlainName(name) || name.contains(".."))
+        return fail(Error::Invalid, '"' + name + "\" is not the name of a program");
+    return paths.find("prg\\" + name + ".js");
+}
+
+ScriptEngine::ScriptEngine() : machine_(std::make_unique<Machine>()) {}
+
+ScriptEngine::~ScriptEngine() = default;
+
+void ScriptEngine::expose(const QString& name, QObject* object) {
+    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(object));
+}
+
+void ScriptEngine::define(const QString& name, Function function) {
+    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(std::move(function)));
+}
+
+void ScriptEngine::setVariable(const QString& name, const Value& value) {
+    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(value));
+}
+
+Value ScriptEngine::variable(const QString& name) const {
+    return ScriptBridge::unwrap(machine_->engine.globalObject().property(name));
+}
+
+Result<Value> ScriptEngine::runFile(const QString& realPath) {
+    const std::string bytes = TRY(readFile(realPath));
+    const QString source = QString::fromStdString(bytes);
+    if (!QByteArrayView{bytes}.isValidUtf8())
+        return fail(Error::Invalid, realPath + ": a script must be saved as UTF-8");
+    QStringList thrownAt;
+    const Result<QJSValue> result =
+        machine_->watched([&] { return machine_->engine.evaluate(source, realPath, 1, &thrownAt); });
+    if (!result)
+        return fail(realPath, result.error());
+    if (thrownAt.isEmpty() && !result->isError())
+        return ScriptBridge::unwrap(*result);
+    // Each entry is function:line:column:file; those of our wrappers have no file.
+    const QStringList inFile = thrownAt.filter(".js", Qt::CaseInsensitive);
+    const QString line = inFile.isEmpty() ? result->property("lineNumber").toString() : inFile[0].section(':', 1, 1);
+    return fail(Error::Invalid, realPath + ", line " + line + ": " + result->toString());
+}
+
+Result<Value> ScriptEngine::evaluate(const QString& expression, const Row& row) {
+    const QString text = expression.trimmed();
+    if (const Field* field = row.structure().find(text))
+        return row.value(*field);
+    for (const bool truth : {true, false})
+        if (text.compare(QLatin1String{truth ? ".t." : ".f."}, Qt::CaseInsensitive) == 0)
+            return truth;
+    const Result<Value> value = machine_->evaluate(text, row);
+    return value ? value : fail(text, value.error());
+}
+
+std::optional<SyntaxError> ScriptEngine::checkSyntax(const QString& source) {
+    // All of it is compiled before the first statement runs.
+    QJSEngine engine;
+    const QJSValue thrown = engine.evaluate("throw 0;" + source);
+    if (!thrown.isError())
+        return {};
+    return SyntaxError{thrown.property("lineNumber").toInt(), thrown.property("message").toString()};
+}
+
+void ScriptEngine::setPatience(std::chrono::milliseconds patience) {
+    machine_->patience = patience;
+}
+
+} // namespace qn

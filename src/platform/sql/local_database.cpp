@@ -1,0 +1,43 @@
+#include "platform/sql/local_database.h"
+
+#include "platform/sql/sqlite/statement.h"
+#include "platform/table/workspace.h"
+
+namespace qn {
+namespace {
+
+Result<LocalDatabase::Outcome> runOne(Workspace& tables, const QString& text, const Parameters& parameters) {
+    const std::string bytes = text.toStdString();
+    std::string_view rest = bytes;
+    sqlite::Statement statement{tables};
+    if (!TRY(statement.prepare(rest)) || TRY(sqlite::Statement{tables}.prepare(rest)))
+        return fail(Error::Invalid, "exactly one statement is expected");
+    return statement.run(parameters);
+}
+
+} // namespace
+
+Result<Cursor> LocalDatabase::query(const QString& statement, const Parameters& parameters) {
+    Outcome outcome = TRY(runOne(tables_, statement, parameters));
+    return outcome.rows ? std::move(*outcome.rows) : Cursor::inMemory({});
+}
+
+Result<std::int64_t> LocalDatabase::execute(const QString& statement, const Parameters& parameters) {
+    return TRY(runOne(tables_, statement, parameters)).changed;
+}
+
+Transactional& LocalDatabase::store() {
+    return tables_;
+}
+
+Result<> LocalDatabase::executeAll(const QString& statements, const std::function<void(Outcome)>& report) {
+    const std::string bytes = statements.toStdString();
+    for (std::string_view rest = bytes; !rest.empty();) {
+        sqlite::Statement statement{tables_};
+        if (TRY(statement.prepare(rest)))
+            report(TRY(statement.run({})));
+    }
+    return {};
+}
+
+} // namespace qn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sql/connection_string.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace qn {
+
+/// A private PostgreSQL that stands in for SQL Server, and ends with the test however that ends. From now on this
+/// process and its children reach it through the ODBC driver "SQL SERVER". A failure to start it fails the test.
+class TestServer {
+public:
+    TestServer();
+    ~TestServer() { stop(); }
+
+    /// The server's name is the folder of its socket. The password needs braces.
+    ServerLogin login() const { return {folder_.path(), "clerk", "a;b}c", "postgres"}; }
+
+    /// Runs statements on a connection of their own and gives their rows, as "a|1\nb|2". A failure ends the test.
+    QString sql(const QString& statements) const;
+
+    /// At once, as in a power cut.
+    void stop();
+    void start();
+
+private:
+    void launch(const QString& program, const QStringList& arguments);
+    QByteArray log() const;
+
+    // Not under TMPDIR: a socket's path is short, and the server's user must reach it.
+    QTemporaryDir folder_{"/tmp/pg-XXXXXX"};
+    QProcess process_;
+};
+
+} // namespace qn
