@@ -17,4 +17,7 @@ Answer msgbox(Runtime& runtime, const QString& chinese, const QString& english);
 /// Shows a failure in a stop box; true when there was none.
 bool succeeded(Runtime& runtime, const Result<>& result);
 
+/// For a failure that must not hold up unattended work: one line on standard error.
+void reportQuietly(const Error& error);
+
 } // namespace qn

@@ -16,7 +16,8 @@ struct Box {
     QString text; ///< plain; a carriage return breaks the line
     Icon icon = Icon::Information;
     std::vector<Answer> buttons{Answer::Ok}; ///< the first is the default
-    /// The answer when nobody is there to give one. With `None`, the button that does least.
+    /// The answer when nobody is there to give one: a box on screen takes it after a minute. With `None` such a box
+    /// waits, and a terminal without input takes the button that does least.
     Answer unattended = Answer::None;
 };
 

@@ -3,6 +3,7 @@
 #include "core/positions.h"
 #include "platform/base/value.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,15 @@ namespace qn {
 
 /// The name of the variable that holds a settings string.
 QString variableOf(Mark mark);
+
+/// The strings that always have 500 characters at the start, and of which `chksysMark` keeps a copy.
+inline constexpr std::array mainMarks{Mark::One, Mark::Two, Mark::Three, Mark::Four, Mark::Five, Mark::Six, Mark::Seven, Mark::Eight, Mark::Nine, Mark::Zero};
+/// The name of the variable that holds that copy.
+QString snapshotOf(Mark mark);
+
+// `Settings::raw` and `Settings::set` on any text.
+QString partOf(const QString& string, int position, int width);
+QString withPart(const QString& string, int position, int width, const QString& text);
 
 /// The public variables by name, in any case; the twenty settings strings are among them.
 class Settings {

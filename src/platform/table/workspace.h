@@ -21,6 +21,7 @@ public:
 
     /// Makes the views known by name, and the tables' tags, by which a lost index file is made again.
     void declare(std::vector<TableDefinition> tables, std::vector<ViewDefinition> views);
+    const std::vector<TableDefinition>& declaredTables() const { return tables_; }
     /// Null when none was declared under that name, in any case.
     const TableDefinition* declaredTable(const QString& name) const;
     const ViewDefinition* declaredView(const QString& name) const;

@@ -1,0 +1,146 @@
+#include "core/commands.h"
+
+#include "core/runtime.h"
+#include "core/scripts.h"
+#include "platform/script/script_engine.h"
+#include "platform/table/maintenance.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace qn {
+namespace {
+
+struct Syntax {
+    const char* word;
+    Command::Verb verb;
+    qsizetype fewest;
+    qsizetype most;
+    const char* usage;
+};
+
+constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
+constexpr std::array syntaxes{
+    Syntax{"do", Command::Verb::Do, 1, any, "do NAME [ARG...]"},
+    Syntax{"sql", Command::Verb::Sql, 1, any, "sql STATEMENTS"},
+    Syntax{"reindex", Command::Verb::Reindex, 0, 1, "reindex [TABLE]"},
+    Syntax{"pack", Command::Verb::Pack, 0, 1, "pack [TABLE]"},
+};
+
+Result<QStringList> splitWords(const QString& line) {
+    static const QRegularExpression word{R"re(\s*(?|"([^"]*)"|'([^']*)'|([^\s"']\S*))(?=\s|$))re"};
+    QStringList words;
+    for (qsizetype at = 0; at < line.size();) {
+        const QRegularExpressionMatch match =
+            word.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch())
+            return fail(Error::Invalid, line + ": a quote is not closed at the end of its word");
+        words << match.captured(1);
+        at = match.capturedEnd();
+    }
+    return words;
+}
+
+Result<Value> runScript(Runtime& runtime, const QString& name, const Arguments& arguments) {
+    const std::optional<QString> script = TRY(findScript(runtime.paths(), name));
+    if (!script)
+        return fail(Error::Missing, name + ": no such form, procedure or script");
+    ScriptEngine engine;
+    offerRuntime(engine, runtime);
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        engine.setVariable("arg" + QString::number(i + 1), arguments[i]);
+    engine.setVariable("argCount", arguments.size());
+    return engine.runFile(*script);
+}
+
+Result<Value> runByName(Runtime& runtime, const QStringList& words) {
+    const QString& name = words.front();
+    const Arguments arguments(words.begin() + 1, words.end());
+    return runtime.registry().find(name) ? runtime.run(name, arguments) : runScript(runtime, name, arguments);
+}
+
+Result<std::vector<Cursor>> runStatements(Runtime& runtime, const QString& statements) {
+    std::vector<Cursor> tables;
+    TRY(runtime.sql().executeAll(statements, [&](LocalDatabase::Outcome outcome) {
+        if (outcome.rows)
+            tables.push_back(std::move(*outcome.rows));
+    }));
+    return tables;
+}
+
+/// A data folder made by another program of the family may hold only some of ours.
+Result<QStringList> tablesPresent(const Workspace& tables) {
+    QStringList names;
+    for (const TableDefinition& table : tables.declaredTables())
+        if (tables.locate(table.name))
+            names << table.name;
+    if (names.isEmpty())
+        return fail(Error::Missing, "data: holds none of the tables");
+    return names;
+}
+
+/// One table that fails does not keep the others from their turn.
+Result<> maintain(Runtime& runtime, const QStringList& named, Result<> (*operation)(Table&)) {
+    const QStringList names = named.isEmpty() ? TRY(tablesPresent(runtime.tables())) : named;
+    std::optional<Error> failures;
+    for (const QString& name : names) {
+        runtime.prompts().showWait(name);
+        const Result<std::shared_ptr<Table>> table = runtime.tables().open(name, Access::Exclusive);
+        const Result<> done = table ? operation(**table) : fail(table.error());
+        if (done)
+            continue;
+        if (failures)
+            failures->message += u'\n' + done.error().message;
+        else
+            failures = done.error();
+    }
+    runtime.prompts().clearWait();
+    return failures ? fail(*failures) : Result<>{};
+}
+
+} // namespace
+
+Result<Command> Command::parse(const QString& line) {
+    static const QRegularExpression sql{R"(^sql\s+(.*))", QRegularExpression::CaseInsensitiveOption |
+                                                              QRegularExpression::DotMatchesEverythingOption};
+    if (const QRegularExpressionMatch match = sql.match(line.trimmed()); match.hasMatch())
+        return Command{Verb::Sql, {match.captured(1)}};
+    return fromWords(TRY(splitWords(line.trimmed())));
+}
+
+Result<Command> Command::fromWords(const QStringList& words) {
+    const auto* syntax = std::ranges::find(syntaxes, words.value(0).toLower(), &Syntax::word);
+    if (syntax == syntaxes.end())
+        return fail(Error::Invalid, u'"' + words.value(0) + "\": not a command (do, sql, reindex, pack)");
+    if (words.size() - 1 < syntax->fewest || words.size() - 1 > syntax->most)
+        return fail(Error::Invalid, QString{"usage: "} + syntax->usage);
+    return Command{syntax->verb, words.mid(1)};
+}
+
+Result<CommandOutput> runCommand(Runtime& runtime, const Command& command) {
+    CommandOutput output;
+    switch (command.verb) {
+    case Command::Verb::Do:
+        output.result = TRY(runByName(runtime, command.words));
+        break;
+    case Command::Verb::Sql:
+        output.tables = TRY(runStatements(runtime, command.words.join(u' ')));
+        break;
+    case Command::Verb::Reindex:
+        TRY(maintain(runtime, command.words, reindex));
+        break;
+    case Command::Verb::Pack:
+        TRY(maintain(runtime, command.words, pack));
+        break;
+    }
+    return output;
+}
+
+Result<CommandOutput> runCommand(Runtime& runtime, const QString& line) {
+    return runCommand(runtime, TRY(Command::parse(line)));
+}
+
+} // namespace qn

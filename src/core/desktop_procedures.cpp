@@ -1,0 +1,21 @@
+#include "core/desktop_procedures.h"
+
+#include "core/runtime.h"
+
+namespace qn {
+
+Result<> bellbox(Runtime& runtime, const QString& file) {
+    const std::optional<QString> sound = runtime.paths().find(file);
+    if (!sound)
+        return fail(Error::Missing, file + ": no such file");
+    return runtime.desktop().playSound(*sound);
+}
+
+void getPrn(Runtime& runtime) {
+    if (runtime.settings().is(setting::printerList, '0'))
+        runtime.desktop().setUpPage();
+    else
+        runtime.desktop().choosePrinter();
+}
+
+} // namespace qn

@@ -1,0 +1,67 @@
+#include "core/messages.h"
+
+#include "core/runtime.h"
+#include "platform/base/text.h"
+
+#include <iostream>
+
+namespace qn {
+namespace {
+
+/// All but its text, with the Chinese title.
+std::optional<Box> boxOfKind(QChar kind) {
+    using enum Answer;
+    using enum Box::Icon;
+    switch (kind.unicode()) {
+    case u'S':
+        return Box{"訊息視窗", {}, Information, {Ok}};
+    case u'W':
+        return Box{"警示視窗", {}, Stop, {Ok}};
+    case u'X':
+        return Box{"警示視窗", {}, Stop, {Ok, Cancel}};
+    case u'Y':
+        return Box{"選擇視窗", {}, Question, {Yes, No}};
+    case u'Z':
+        return Box{"選擇視窗", {}, Question, {Yes, No, Cancel}};
+    case u'R':
+        return Box{"訊息視窗", {}, Question, {Retry, Cancel}};
+    case u'I':
+        return Box{"訊息視窗", {}, Question, {Abort, Retry, Ignore}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Answer msgbox(Runtime& runtime, const QString& text, Answer unattended) {
+    const QChar kind = text.isEmpty() ? QChar{} : text.front().toUpper();
+    const QString shown = trim(text.mid(1));
+    if (std::optional<Box> box = boxOfKind(kind)) {
+        box->title = runtime.text(box->title, "Message window");
+        box->text = shown;
+        box->unattended = unattended;
+        return runtime.prompts().show(*box);
+    }
+    if (kind == u'D')
+        runtime.prompts().waitForKey(shown);
+    else if (kind == u'C')
+        runtime.prompts().showWait(shown);
+    return Answer::None;
+}
+
+Answer msgbox(Runtime& runtime, const QString& chinese, const QString& english) {
+    return msgbox(runtime, runtime.text(chinese, english));
+}
+
+bool succeeded(Runtime& runtime, const Result<>& result) {
+    if (!result)
+        msgbox(runtime, u'W' + result.error().message);
+    return result.has_value();
+}
+
+void reportQuietly(const Error& error) {
+    std::cerr << error.message.toStdString() + '\n';
+}
+
+} // namespace qn

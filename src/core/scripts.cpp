@@ -1,0 +1,33 @@
+#include "core/scripts.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/script/script_engine.h"
+
+#include <utility>
+
+namespace qn {
+namespace {
+
+int wholeArgument(const Arguments& arguments, std::size_t index) {
+    return static_cast<int>(numberArgument(arguments, index).toInteger().value_or(0));
+}
+
+} // namespace
+
+void offerRuntime(ScriptEngine& engine, Runtime& runtime) {
+    engine.define("msgbox", [&runtime](const Arguments& given) {
+        return Value{std::to_underlying(msgbox(runtime, textArgument(given, 0)))};
+    });
+    engine.define("getmark", [&runtime](const Arguments& given) {
+        return Value{runtime.settings().getmark(wholeArgument(given, 0), wholeArgument(given, 1))};
+    });
+    engine.define("get2mark", [&runtime](const Arguments& given) {
+        return Value{runtime.settings().get2mark(wholeArgument(given, 0), wholeArgument(given, 1))};
+    });
+    engine.define("getNmark", [&runtime](const Arguments& given) {
+        return Value{runtime.settings().getNmark(textArgument(given, 0), wholeArgument(given, 1), wholeArgument(given, 2))};
+    });
+}
+
+} // namespace qn

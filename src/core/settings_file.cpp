@@ -1,0 +1,175 @@
+#include "core/settings_file.h"
+
+#include "core/sealing_key.h"
+#include "core/secrets.h"
+#include "core/settings_json.h"
+#include "platform/base/durable_file.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qn {
+namespace {
+
+const QString sealedMember = "sealed";
+/// These mean nothing to another run.
+const QStringList neverSaved{"_xconnectionid", "_xupconnid", "_xdownconnid", "_xnowpwd"};
+
+/// A variable, or a field of one.
+struct SecretPlace {
+    QString variable;
+    int position = 0; ///< 0 for all of it
+    int width = 0;
+
+    QString name() const { return position == 0 ? variable : variable + u':' + QString::number(position); }
+
+    QString read(const Settings& settings) const {
+        const QString text = settings.variable(variable).toString();
+        return position == 0 ? text : partOf(text, position, width);
+    }
+
+    void write(Settings& settings, const QString& text) const {
+        settings.setVariable(variable,
+                             position == 0 ? text : withPart(settings.variable(variable).text(), position, width, text));
+    }
+
+    /// A fresh settings string is all zeros, and no key is made for that.
+    bool isFiller(const QString& text) const { return position != 0 && text.count(u'0') == width; }
+};
+
+std::vector<SecretPlace> secretPlaces() {
+    std::vector<SecretPlace> places;
+    for (const SettingField field : secretFields)
+        for (const QString& variable : {variableOf(field.mark), snapshotOf(field.mark)})
+            places.push_back({variable, field.position, field.width});
+    for (const QString& variable : secretVariables)
+        if (!neverSaved.contains(variable))
+            places.push_back({variable});
+    return places;
+}
+
+Result<> checkRequired(const Settings& settings) {
+    for (const QString name : {"_xsysmark", "_xtemppath", "_xtitle"})
+        if (settings.variable(name).type() != Value::Type::Text)
+            return fail(Error::Damaged, "the text " + name + " is missing");
+    if (settings.variable("_xtemppath").isEmpty())
+        return fail(Error::Damaged, "_xtemppath is empty");
+    for (const auto& [name, value] : settings.variables())
+        if (name.startsWith("_xsysmark") && !value.isNull() && value.type() != Value::Type::Text)
+            return fail(Error::Damaged, name + " is not a text");
+    return {};
+}
+
+Result<QJsonObject> parse(const QByteArray& content) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        return fail(Error::Damaged,
+                    QString{"line %1: %2"}.arg(content.left(error.offset).count('\n') + 1).arg(error.errorString()));
+    if (!document.isObject())
+        return fail(Error::Damaged, "not a JSON object");
+    return document.object();
+}
+
+struct Stored {
+    Settings settings;
+    QMap<QString, QString> sealed;
+};
+
+Result<Stored> decode(const QByteArray& content) {
+    QJsonObject json = TRY(parse(content));
+    Stored stored;
+    const QJsonValue sealed = json.take(sealedMember);
+    if (!sealed.isUndefined() && !sealed.isObject())
+        return fail(Error::Damaged, sealedMember + " is not an object");
+    for (const QString& name : sealed.toObject().keys())
+        stored.sealed[name] = sealed[name].toString();
+    for (const QString& name : neverSaved)
+        json.remove(name);
+    stored.settings = TRY(settingsFromJson(json));
+    TRY(checkRequired(stored.settings));
+    return stored;
+}
+
+QByteArray encode(const Stored& stored) {
+    QJsonObject json = toJson(stored.settings);
+    for (const QString& name : neverSaved)
+        json.remove(name);
+    QJsonObject sealed;
+    for (const auto& [name, text] : stored.sealed.asKeyValueRange())
+        sealed[name] = text;
+    json[sealedMember] = sealed;
+    return QJsonDocument{json}.toJson();
+}
+
+} // namespace
+
+QString SettingsFile::path() const {
+    return paths_.real("sysinit.ovl");
+}
+
+bool SettingsFile::exists() const {
+    const QFileInfo file{path()};
+    return file.exists() || file.isSymLink();
+}
+
+Result<SettingsFile::Restored> SettingsFile::load() {
+    Result<Stored> stored = decode(QByteArray::fromStdString(TRY(readFile(path()))));
+    if (!stored)
+        return fail(path(), stored.error());
+    std::optional<Error> unreadSecrets = unseal(stored->settings, stored->sealed);
+    return Restored{std::move(stored->settings), std::move(unreadSecrets)};
+}
+
+Result<> SettingsFile::save(const Settings& settings) {
+    if (const Result<> complete = checkRequired(settings); !complete)
+        return fail(Error::Invalid, path() + ": " + complete.error().message);
+    Stored stored{settings};
+    stored.sealed = TRY(seal(stored.settings));
+
+    const QFileInfo file{path()};
+    TRY(replaceFile(file.isSymLink() ? file.symLinkTarget() : path(), encode(stored).toStdString(), 0600));
+    unread_.removeIf([&](Sealed::iterator kept) { return stored.sealed.value(kept.key()) != kept.value(); });
+    return {};
+}
+
+std::optional<Error> SettingsFile::unseal(Settings& settings, const Sealed& sealed) {
+    unread_.clear();
+    if (sealed.isEmpty())
+        return {};
+    const Result<SealingKey> key = SealingKey::load(keyFile_);
+    for (const SecretPlace& place : secretPlaces()) {
+        // One that someone has written in the clear is newer than the sealed one.
+        if (!sealed.contains(place.name()) || !isBlank(place.read(settings)))
+            continue;
+        if (const auto secret = key ? key->open(place.name(), sealed[place.name()]) : std::nullopt)
+            place.write(settings, *secret);
+        else
+            unread_[place.name()] = sealed[place.name()];
+    }
+    if (unread_.isEmpty())
+        return {};
+    return key ? Error{Error::Invalid, keyFile_ + ": not the key that sealed them"} : key.error();
+}
+
+Result<SettingsFile::Sealed> SettingsFile::seal(Settings& settings) const {
+    Sealed sealed;
+    std::optional<SealingKey> key;
+    for (const SecretPlace& place : secretPlaces()) {
+        const QString secret = place.read(settings);
+        if (isBlank(secret) && unread_.contains(place.name()))
+            sealed[place.name()] = unread_[place.name()];
+        if (isBlank(secret) || place.isFiller(secret))
+            continue;
+        if (!key)
+            key = TRY(SealingKey::loadOrMake(keyFile_));
+        sealed[place.name()] = key->seal(place.name(), secret);
+        place.write(settings, {});
+    }
+    return sealed;
+}
+
+} // namespace qn

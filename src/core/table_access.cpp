@@ -1,0 +1,107 @@
+#include "core/table_access.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/base/file.h"
+#include "platform/base/text.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace qn {
+namespace {
+
+QString uniqueName() {
+    constexpr quint64 nineDigitsOfBase36 = 101'559'956'668'416;
+    return u'_' + QString::number(QRandomGenerator::system()->bounded(nineDigitsOfBase36), 36).rightJustified(9, u'0');
+}
+
+QString lastPartOf(const QString& stored) {
+    const qsizetype separator = std::max({stored.lastIndexOf(u'\\'), stored.lastIndexOf(u'/'), stored.lastIndexOf(u':')});
+    return trim(stored.mid(separator + 1));
+}
+
+Result<std::shared_ptr<Cursor>> underAlias(Runtime& runtime, const QString& name, const std::shared_ptr<Table>& table) {
+    Cursor cursor = TRY(cursorOver(table));
+    return runtime.cursors().add(aliasOf(name), std::move(cursor), table);
+}
+
+Result<std::shared_ptr<Cursor>> reopen(Runtime& runtime, const QString& name, Access access) {
+    runtime.cursors().close(aliasOf(name));
+    return underAlias(runtime, name, TRY(runtime.tables().open(trim(name), access)));
+}
+
+Result<> insist(Runtime& runtime, const QString& refusal, const std::function<Result<>()>& request) {
+    for (;;) {
+        Result<> result = request();
+        if (result || result.error().kind != Error::Busy)
+            return result;
+        msgbox(runtime, refusal);
+    }
+}
+
+} // namespace
+
+QString tempfile(Runtime& runtime, TempKind kind) {
+    QString name = uniqueName();
+    runtime.settings().setVariable("_xalias", name);
+    if (kind == TempKind::Cursor)
+        return name;
+    const QString folder = trim(runtime.settings().variable("_xtemppath").text());
+    return lastPartOf(folder).isEmpty() ? folder + name : folder + u'\\' + name;
+}
+
+Result<> erasetemp(Runtime& runtime, const QString& name) {
+    const QString stem = lastPartOf(name);
+    if (!isPlainName(stem))
+        return {};
+    runtime.cursors().close(aliasOf(name));
+    const QDir folder{folderOf(runtime.paths().real(trim(name)))};
+    for (const QString& file : folder.entryList(QDir::Files))
+        if ((file + u'.').startsWith(stem + u'.', Qt::CaseInsensitive))
+            TRY(removeFile(folder.filePath(file)));
+    return {};
+}
+
+QString aliasOf(const QString& name) {
+    return lastPartOf(name).section(u'.', 0, 0).toLower();
+}
+
+Result<std::shared_ptr<Cursor>> createdbf(Runtime& runtime, const QString& path, const QStringList& fields) {
+    Structure structure = TRY(Structure::parse(fields));
+    const TableDefinition definition{aliasOf(path), std::move(structure)};
+    return underAlias(runtime, path, TRY(runtime.tables().create(path, definition, Access::Scratch)));
+}
+
+Result<std::shared_ptr<Cursor>> openfile(Runtime& runtime, const QString& ctablename) {
+    return reopen(runtime, ctablename, Access::Shared);
+}
+
+Result<std::shared_ptr<Cursor>> openonly(Runtime& runtime, const QString& ctablename) {
+    const QString name = trim(ctablename);
+    if (runtime.cursors().has(name))
+        msgbox(runtime, runtime.text("W檔案使用中(%1)", "WFile in use(%1)").arg(name));
+    return reopen(runtime, name, Access::Exclusive);
+}
+
+Result<> lockfdb(Runtime& runtime, Table& table) {
+    return insist(runtime, runtime.text("S目前檔案被鎖定,請重試", "SThe current file is locked, please try again"),
+                  [&] { return table.lockTable(); });
+}
+
+Result<> lockrdb(Runtime& runtime, Table& table, RowNumber row) {
+    return insist(runtime, runtime.text("S目前記錄被鎖定,請重試", "SThe current record is locked, please try again"),
+                  [&] { return table.lockRow(row); });
+}
+
+Result<RowNumber> appenddb(Runtime& runtime, Table& table) {
+    const RowNumber row = TRY(table.append());
+    TRY(lockrdb(runtime, table, row));
+    return row;
+}
+
+void unlockdb(Table& table) {
+    table.unlock();
+}
+
+} // namespace qn

@@ -1,0 +1,81 @@
+#include "platform/desktop/system_desktop.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace qn {
+namespace {
+
+/// Each candidate is a program and its arguments.
+Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
+    QStringList missing;
+    for (const QStringList& candidate : candidates) {
+        const QString& name = candidate.front();
+        const QString program = QStandardPaths::findExecutable(name);
+        if (program.isEmpty()) {
+            missing << name;
+            continue;
+        }
+        if (!QProcess::startDetached(program, candidate.mid(1)))
+            return fail(Error::Failed, program + ": cannot be started");
+        return {};
+    }
+    return fail(Error::Missing, missing.join(", ") + ": not installed");
+}
+
+/// Absolute, so that no program takes it for an option.
+Result<QString> existingFile(const QString& path) {
+    const QFileInfo file{path};
+    if (!file.exists())
+        return fail(Error::Missing, path + ": no such file");
+    return file.absoluteFilePath();
+}
+
+} // namespace
+
+SystemDesktop::SystemDesktop() = default;
+SystemDesktop::~SystemDesktop() = default;
+
+Result<> SystemDesktop::open(const QString& document) {
+    const bool isAddress = !QUrl{document}.scheme().isEmpty();
+    const QString target = isAddress ? document : TRY(existingFile(document));
+    return startFirstInstalled({{"xdg-open", target}, {"gio", "open", target}});
+}
+
+Result<> SystemDesktop::start(const QString& program, const QStringList& arguments) {
+    return startFirstInstalled({QStringList{program} + arguments});
+}
+
+Result<> SystemDesktop::playSound(const QString& file) {
+    const QString sound = TRY(existingFile(file));
+    return startFirstInstalled({{"paplay", sound}, {"pw-play", sound}, {"aplay", "-q", sound}});
+}
+
+Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {
+    const bool chinese = layout == KeyboardLayout::Chinese;
+    return startFirstInstalled({{"fcitx5-remote", chinese ? "-o" : "-c"},
+                                {"fcitx-remote", chinese ? "-o" : "-c"},
+                                {"ibus", "engine", chinese ? "chewing" : "xkb:us::eng"}});
+}
+
+void SystemDesktop::setUpPage() {
+    QPageSetupDialog{&printer(), QApplication::activeWindow()}.exec();
+}
+
+void SystemDesktop::choosePrinter() {
+    QPrintDialog{&printer(), QApplication::activeWindow()}.exec();
+}
+
+QPrinter& SystemDesktop::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+} // namespace qn

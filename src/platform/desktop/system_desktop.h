@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace qn {
+
+/// The real desktop, through the small programs that Linux desktops have for each job.
+class SystemDesktop final : public Desktop {
+public:
+    SystemDesktop();
+    ~SystemDesktop() override;
+
+    Result<> open(const QString& document) override;
+    Result<> start(const QString& program, const QStringList& arguments) override;
+    Result<> playSound(const QString& file) override;
+    /// Chinese is typed through an input method here, so this switches that on and off.
+    Result<> activateKeyboardLayout(KeyboardLayout layout) override;
+    void setUpPage() override;
+    void choosePrinter() override;
+
+    /// The one on which reports are printed.
+    QPrinter& printer();
+
+private:
+    std::unique_ptr<QPrinter> printer_; ///< made on first use, as that asks the print server
+};
+
+} // namespace qn
