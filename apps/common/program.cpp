@@ -1,0 +1,104 @@
+#include "common/program.h"
+
+#include "common/routines.h"
+#include "core/messages.h"
+#include "core/sealing_key.h"
+#include "core/terminal_prompts.h"
+#include "core/ui/window_prompts.h"
+#include "platform/base/file.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace qn {
+namespace {
+
+bool isOnScreen() {
+    return !QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName());
+}
+
+std::unique_ptr<Prompts> promptsFor(Program::Kind kind) {
+    if (isOnScreen())
+        return std::make_unique<WindowPrompts>();
+    return std::make_unique<TerminalPrompts>(kind == Program::Kind::Terminal ? &std::cin : nullptr, std::cerr,
+                                             ::isatty(STDERR_FILENO) == 1);
+}
+
+/// Standard error is for our own messages, not for what the offscreen platform cannot do.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths:"))
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() + '\n';
+}
+
+} // namespace
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+Program::QtArguments::QtArguments(const char* name, Kind kind) : texts{name} {
+    qInstallMessageHandler(dropOffscreenNotices);
+    if (kind == Kind::Terminal || !hasDisplay())
+        texts.insert(texts.end(), {"-platform", "offscreen"});
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    count = static_cast<int>(texts.size());
+}
+
+Program::Program(const char* name, Kind kind, Registry registry)
+    : kind_(kind), arguments_(name, kind), registry_(std::move(registry)), prompts_(promptsFor(kind)),
+      runtime_(QDir::currentPath(), {clock_, *prompts_, desktop_, registry_, usualKeyFile()}) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (chineseButtons_.load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&chineseButtons_);
+}
+
+Program::~Program() {
+    Init(runtime_, LoadType::ShutDown);
+}
+
+Result<AfterStart> Program::start() {
+    StartUp startUp = startUpWithDatabases();
+    if (kind_ == Kind::Windows)
+        startUp.console = [this](Runtime& /*runtime*/) { return runConsole(); };
+    const AfterStart next = TRY(Init(runtime_, startUp));
+    applyProgramValues(runtime_);
+    if (runtime_.isEnglish())
+        QApplication::removeTranslator(&chineseButtons_);
+    return next;
+}
+
+Result<> Program::runConsole() {
+    if (!isOnScreen())
+        return fail(Error::Failed, "sysinit.exe asks for the maintenance console, which needs a display");
+    if (runtime_.isEnglish())
+        QApplication::removeTranslator(&chineseButtons_);
+    TRY(runtime_.run(consoleName));
+    return {};
+}
+
+Result<CommandOutput> Program::run(const Command& command) {
+    CommandOutput output = TRY(runCommand(runtime_, command));
+    if (command.verb == Command::Verb::Do && command.words.front().toLower() == schedulerName)
+        if (const std::optional<QString> stopFile = runtime_.paths().find("autopturn.set"))
+            TRY(removeFile(*stopFile));
+    return output;
+}
+
+int Program::exitStatus(const Result<>& result) {
+    if (result)
+        return 0;
+    prompts_->clearWait();
+    reportQuietly(result.error());
+    if (isOnScreen())
+        msgbox(runtime_, u'W' + result.error().message, Answer::Ok);
+    return 1;
+}
+
+} // namespace qn

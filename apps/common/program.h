@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/commands.h"
+#include "core/init.h"
+#include "core/runtime.h"
+#include "platform/desktop/system_desktop.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace qn {
+
+/// Whether the environment names a display, or a Qt platform that is to stand in for one.
+bool hasDisplay();
+
+/// What both programs stand on: the application, and a runtime in the current folder with the real services.
+class Program {
+public:
+    enum class Kind {
+        Windows,  ///< offscreen when there is no display; its messages then go to standard error, unanswered
+        Terminal, ///< needs no display, reads answers from standard input, and never runs the console
+    };
+
+    Program(const char* name, Kind kind, Registry registry);
+    ~Program();
+
+    Runtime& runtime() { return runtime_; }
+
+    Result<AfterStart> start();
+    /// `runCommand`, and when the scheduler has closed, erases the stop file so that it does not stop the next one.
+    Result<CommandOutput> run(const Command& command);
+    /// Reports a failure on standard error and on the screen, and gives the exit status.
+    int exitStatus(const Result<>& result);
+
+private:
+    /// Qt's own, so that it takes none of the user's arguments for its options.
+    struct QtArguments {
+        QtArguments(const char* name, Kind kind);
+
+        std::vector<std::string> texts;
+        std::vector<char*> pointers;
+        int count = 0;
+    };
+
+    Result<> runConsole();
+
+    Kind kind_;
+    QtArguments arguments_;
+    QApplication application_{arguments_.count, arguments_.pointers.data()};
+    QTranslator chineseButtons_;
+    Registry registry_;
+    Clock clock_;
+    std::unique_ptr<Prompts> prompts_;
+    SystemDesktop desktop_;
+    Runtime runtime_;
+};
+
+} // namespace qn
