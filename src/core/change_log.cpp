@@ -23,9 +23,9 @@ const QString logTable = ".\\sysqnlog";
 constexpr RowNumber mostRows = 10'000;
 
 Result<TableDefinition> logDefinition() {
-    Structure structure = TRY(Structure::parse({"datadate D", "sysname C(20)", "tradeno C(20)", "starttime C(15)",
-                                                "cmdname C(15)", "hostid C(20)", "osuser C(20)", "dbuser C(20)",
-                                                "okmark C(15)", "rem M", "transnote C(20)"}));
+    Structure structure = TRY(
+        Structure::parse({"datadate D", "sysname C(20)", "tradeno C(20)", "starttime C(15)", "cmdname C(15)",
+                          "hostid C(20)", "osuser C(20)", "dbuser C(20)", "okmark C(15)", "rem M", "transnote C(20)"}));
     return TableDefinition{"sysqnlog", std::move(structure)};
 }
 
@@ -36,8 +36,8 @@ QString commandWord(const Runtime& runtime, const QString& cmdname) {
         const char* english;
     };
     static constexpr std::array words{
-        Word{"NEWBTN", "新增", "New"},    Word{"SEABTN", "查詢", "Inquiry"},    Word{"EDITBTN", "修改", "Modify"},
-        Word{"DELBTN", "刪除", "Delete"}, Word{"SAVEBTN", "存檔", "Save"},      Word{"ABORTBTN", "放棄", "Abort"},
+        Word{"NEWBTN", "新增", "New"},    Word{"SEABTN", "查詢", "Inquiry"},     Word{"EDITBTN", "修改", "Modify"},
+        Word{"DELBTN", "刪除", "Delete"}, Word{"SAVEBTN", "存檔", "Save"},       Word{"ABORTBTN", "放棄", "Abort"},
         Word{"PRNBTN", "列印", "Print"},  Word{"SHOWBTN", "調整", "Adjustment"},
     };
     for (const Word& word : words)
@@ -65,7 +65,8 @@ Changes logRow(const Runtime& runtime, const LogEntry& entry) {
         {"osuser", systemUser()},
         {"dbuser", settings.variable("_xnowuser").text()},
         {"okmark", entry.okmark},
-        {"transnote", toDigits(runtime.today()) + u'/' + entry.transnote + trim(settings.variable("_xsysrunid").text())},
+        {"transnote",
+         toDigits(runtime.today()) + u'/' + entry.transnote + trim(settings.variable("_xsysrunid").text())},
     };
 }
 

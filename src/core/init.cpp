@@ -108,7 +108,8 @@ void Init(Runtime& runtime, LoadType loadType) {
 
 void applyProgramValues(Runtime& runtime) {
     Settings& settings = runtime.settings();
-    for (const char* name : {"_xlogin_time", "_xmsector", "_xmblock", "_xmblock1", "_xmblock2", "_xmifarekey", "_xmbaudrate"})
+    for (const char* name :
+         {"_xlogin_time", "_xmsector", "_xmblock", "_xmblock1", "_xmblock2", "_xmifarekey", "_xmbaudrate"})
         if (!settings.has(name))
             settings.setVariable(name, {});
     settings.setVariable("_checkmode", 3);

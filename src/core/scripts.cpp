@@ -26,7 +26,8 @@ void offerRuntime(ScriptEngine& engine, Runtime& runtime) {
         return Value{runtime.settings().get2mark(wholeArgument(given, 0), wholeArgument(given, 1))};
     });
     engine.define("getNmark", [&runtime](const Arguments& given) {
-        return Value{runtime.settings().getNmark(textArgument(given, 0), wholeArgument(given, 1), wholeArgument(given, 2))};
+        return Value{
+            runtime.settings().getNmark(textArgument(given, 0), wholeArgument(given, 1), wholeArgument(given, 2))};
     });
 }
 

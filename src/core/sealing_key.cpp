@@ -84,10 +84,9 @@ std::optional<QString> SealingKey::open(const QString& name, const QString& seal
     if (box.size() < nonceSize + tagSize)
         return {};
     QByteArray plain(box.size() - nonceSize - tagSize, '\0');
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(bytesOf(plain.data()), nullptr, nullptr,
-                                                   bytesOf(box.data() + nonceSize), box.size() - nonceSize,
-                                                   bytesOf(label.data()), label.size(), bytesOf(box.data()),
-                                                   bytesOf(bytes_.data())) != 0)
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            bytesOf(plain.data()), nullptr, nullptr, bytesOf(box.data() + nonceSize), box.size() - nonceSize,
+            bytesOf(label.data()), label.size(), bytesOf(box.data()), bytesOf(bytes_.data())) != 0)
         return {};
     return QString::fromUtf8(plain);
 }

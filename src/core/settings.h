@@ -13,7 +13,8 @@ namespace qn {
 QString variableOf(Mark mark);
 
 /// The strings that always have 500 characters at the start, and of which `chksysMark` keeps a copy.
-inline constexpr std::array mainMarks{Mark::One, Mark::Two, Mark::Three, Mark::Four, Mark::Five, Mark::Six, Mark::Seven, Mark::Eight, Mark::Nine, Mark::Zero};
+inline constexpr std::array mainMarks{Mark::One, Mark::Two,   Mark::Three, Mark::Four, Mark::Five,
+                                      Mark::Six, Mark::Seven, Mark::Eight, Mark::Nine, Mark::Zero};
 /// The name of the variable that holds that copy.
 QString snapshotOf(Mark mark);
 

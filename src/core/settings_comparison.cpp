@@ -17,7 +17,8 @@ QString changesOf(const Runtime& runtime, Mark mark) {
     const QString after = runtime.settings().string(mark);
     QString changes;
     if (before.size() != after.size())
-        changes = runtime.text("原長:%1新長:%2,", "Original length:%1New length:%2,").arg(before.size()).arg(after.size());
+        changes =
+            runtime.text("原長:%1新長:%2,", "Original length:%1New length:%2,").arg(before.size()).arg(after.size());
 
     const qsizetype length = std::max(before.size(), after.size());
     const QString oldCharacters = before.leftJustified(length, u'^');
@@ -25,7 +26,8 @@ QString changesOf(const Runtime& runtime, Mark mark) {
     for (int i = 0; i < length; ++i) {
         if (oldCharacters[i] == newCharacters[i])
             continue;
-        const QString change = isSecret(Switch{mark, i + 1}) ? "*/*" : QString{oldCharacters[i]} + u'/' + newCharacters[i];
+        const QString change =
+            isSecret(Switch{mark, i + 1}) ? "*/*" : QString{oldCharacters[i]} + u'/' + newCharacters[i];
         changes += QString::number(i + 1).rightJustified(4) + u':' + change + u',';
     }
     return changes;

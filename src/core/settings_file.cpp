@@ -32,8 +32,8 @@ struct SecretPlace {
     }
 
     void write(Settings& settings, const QString& text) const {
-        settings.setVariable(variable,
-                             position == 0 ? text : withPart(settings.variable(variable).text(), position, width, text));
+        settings.setVariable(
+            variable, position == 0 ? text : withPart(settings.variable(variable).text(), position, width, text));
     }
 
     /// A fresh settings string is all zeros, and no key is made for that.

@@ -14,10 +14,10 @@ using Values = std::initializer_list<std::pair<const char*, Value>>;
 
 void declareDefaults(Settings& settings) {
     for (const char* name :
-         {"_xaddress",    "_xtel",        "_xfax",     "_xprogram",  "_xprogram2",  "_xnowuser",   "_xtouchmode",
-          "_xoldverno",   "_xchoice",     "_xcolor1",  "_xcolor2",   "_xuserright", "_xtitleno",   "_xtextfile",
-          "_xbeginno",    "_xendno",      "_xdbcname", "_xsysname",  "_xdirpath",   "_xfaxpath",   "_xwebapi",
-          "_xservername", "_xftpserver",  "_xftpuser", "_xftppwd",   "_xftpsource", "_xftptarget", "_xftpruntime"})
+         {"_xaddress",    "_xtel",       "_xfax",     "_xprogram", "_xprogram2",  "_xnowuser",   "_xtouchmode",
+          "_xoldverno",   "_xchoice",    "_xcolor1",  "_xcolor2",  "_xuserright", "_xtitleno",   "_xtextfile",
+          "_xbeginno",    "_xendno",     "_xdbcname", "_xsysname", "_xdirpath",   "_xfaxpath",   "_xwebapi",
+          "_xservername", "_xftpserver", "_xftpuser", "_xftppwd",  "_xftpsource", "_xftptarget", "_xftpruntime"})
         settings.setVariable(name, "");
     for (const QChar number : QString{"12345"}) {
         settings.setVariable(QString{"_xtop"} + number, 0);

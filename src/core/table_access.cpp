@@ -17,7 +17,8 @@ QString uniqueName() {
 }
 
 QString lastPartOf(const QString& stored) {
-    const qsizetype separator = std::max({stored.lastIndexOf(u'\\'), stored.lastIndexOf(u'/'), stored.lastIndexOf(u':')});
+    const qsizetype separator =
+        std::max({stored.lastIndexOf(u'\\'), stored.lastIndexOf(u'/'), stored.lastIndexOf(u':')});
     return trim(stored.mid(separator + 1));
 }
 

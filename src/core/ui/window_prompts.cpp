@@ -14,8 +14,9 @@ namespace qn {
 namespace {
 
 /// In the order of `Answer`.
-constexpr std::array standardButtons{QMessageBox::NoButton, QMessageBox::Ok,     QMessageBox::Cancel, QMessageBox::Abort,
-                                     QMessageBox::Retry,    QMessageBox::Ignore, QMessageBox::Yes,    QMessageBox::No};
+constexpr std::array standardButtons{QMessageBox::NoButton, QMessageBox::Ok,    QMessageBox::Cancel,
+                                     QMessageBox::Abort,    QMessageBox::Retry, QMessageBox::Ignore,
+                                     QMessageBox::Yes,      QMessageBox::No};
 /// In the order of `Box::Icon`.
 constexpr std::array standardIcons{QMessageBox::Information, QMessageBox::Critical, QMessageBox::Question};
 
