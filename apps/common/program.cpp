@@ -6,9 +6,9 @@
 #include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
 #include "platform/base/file.h"
+#include "schema/routines.h"
 
 #include <QDir>
-#include <QLibraryInfo>
 
 #include <unistd.h>
 
@@ -55,8 +55,7 @@ Program::Program(const char* name, Kind kind, Registry registry)
     : kind_(kind), arguments_(name, kind), registry_(std::move(registry)), prompts_(promptsFor(kind)),
       runtime_(QDir::currentPath(), {clock_, *prompts_, desktop_, registry_, usualKeyFile()}) {
     QApplication::setQuitOnLastWindowClosed(false);
-    if (chineseButtons_.load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&chineseButtons_);
+    QApplication::installTranslator(&stockTexts_);
 }
 
 Program::~Program() {
@@ -64,23 +63,16 @@ Program::~Program() {
 }
 
 Result<AfterStart> Program::start() {
-    StartUp startUp = startUpWithDatabases();
-    if (kind_ == Kind::Windows)
-        startUp.console = [this](Runtime& /*runtime*/) { return runConsole(); };
+    StartUp startUp = startUpWithSchema();
+    if (kind_ == Kind::Terminal)
+        startUp.console = {};
+    else if (!isOnScreen())
+        startUp.console = [](Runtime& /*runtime*/) -> Result<> {
+            return fail(Error::Failed, "sysinit.exe asks for the maintenance console, which needs a display");
+        };
     const AfterStart next = TRY(Init(runtime_, startUp));
     applyProgramValues(runtime_);
-    if (runtime_.isEnglish())
-        QApplication::removeTranslator(&chineseButtons_);
     return next;
-}
-
-Result<> Program::runConsole() {
-    if (!isOnScreen())
-        return fail(Error::Failed, "sysinit.exe asks for the maintenance console, which needs a display");
-    if (runtime_.isEnglish())
-        QApplication::removeTranslator(&chineseButtons_);
-    TRY(runtime_.run(consoleName));
-    return {};
 }
 
 Result<CommandOutput> Program::run(const Command& command) {

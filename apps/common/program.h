@@ -3,10 +3,10 @@
 #include "core/commands.h"
 #include "core/init.h"
 #include "core/runtime.h"
+#include "core/ui/stock_texts.h"
 #include "platform/desktop/system_desktop.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 namespace qn {
 
@@ -42,17 +42,15 @@ private:
         int count = 0;
     };
 
-    Result<> runConsole();
-
     Kind kind_;
     QtArguments arguments_;
     QApplication application_{arguments_.count, arguments_.pointers.data()};
-    QTranslator chineseButtons_;
     Registry registry_;
     Clock clock_;
     std::unique_ptr<Prompts> prompts_;
     SystemDesktop desktop_;
     Runtime runtime_;
+    StockTexts stockTexts_{runtime_};
 };
 
 } // namespace qn

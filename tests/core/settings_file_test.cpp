@@ -1,0 +1,157 @@
+#include "core/secrets.h"
+#include "core/settings_comparison.h"
+#include "support/checks.h"
+#include "support/faults.h"
+#include "support/runtime/test_runtime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qn {
+namespace {
+
+struct SavedSettings : testing::Test, TestRuntime {
+    QJsonObject stored() const { return QJsonDocument::fromJson(folder.read("sysinit.ovl")).object(); }
+
+    bool isPrivate(const QString& name) const {
+        return (QFile::permissions(folder.path(name)) & (QFile::ReadGroup | QFile::ReadOther)) == 0;
+    }
+
+    const QString key = "key/secrets.key";
+};
+
+TEST_F(SavedSettings, KeepEveryTypeButNoHandleOrLogin) {
+    const std::map<QString, Value> kept{
+        {"_xtitle", "許功蓋 \"商行\"\\"},
+        {"_xStitleno", "A01"},
+        {"_xtop1", 9'007'199'254'740'993},
+        {"rate", -0.00005_d},
+        {"flag", true},
+        {"since", QDate{2024, 2, 29}},
+        {"never", QDate{}},
+    };
+    for (const auto& [name, value] : kept)
+        settings.setVariable(name, value);
+    for (const QString name : {"_xconnectionid", "_xupconnid", "_xdownconnid", "_xnowpwd"})
+        settings.setVariable(name, "transient");
+    must(runtime.saveSettings());
+    must(restart());
+
+    for (const auto& [name, value] : kept)
+        EXPECT_EQ(settings.variable(name), value) << name.toStdString();
+    EXPECT_EQ(stored()["_xstitleno"], "A01");
+    EXPECT_FALSE(folder.read("sysinit.ovl").contains("transient"));
+    EXPECT_TRUE(isPrivate("sysinit.ovl"));
+    EXPECT_FALSE(folder.exists(key)) << "there was nothing to seal";
+}
+
+TEST_F(SavedSettings, HoldNoSecretInTheClear) {
+    for (const SettingField field : secretFields)
+        settings.set(field, " 密碼" + QString(field.width, u'§'));
+    for (const QString& name : secretVariables)
+        settings.setVariable(name, "§§");
+    chksysMark(runtime, "INIT");
+    const Settings before = settings;
+    must(runtime.saveSettings());
+
+    EXPECT_FALSE(QString{folder.read("sysinit.ovl")}.contains(u'§'));
+    EXPECT_EQ(stored()["_xsysmark5"].toString().mid(148, 22), u'0' + QString(20, u' ') + u'0');
+    EXPECT_TRUE(isPrivate(key));
+    EXPECT_EQ(settings.variables(), before.variables());
+
+    must(restart());
+    for (const Mark mark : mainMarks)
+        EXPECT_EQ(settings.string(mark), before.string(mark));
+    EXPECT_EQ(settings.variable("_xcpyaeskey"), "§§");
+    EXPECT_EQ(chksysMark(runtime, "COMP"), "");
+}
+
+TEST_F(SavedSettings, SealASecretThatWasWrittenInByHand) {
+    settings.setVariable("_xftppwd", "older");
+    must(runtime.saveSettings());
+    QJsonObject edited = stored();
+    edited["_xftppwd"] = "by hand";
+    folder.write("sysinit.ovl", QJsonDocument{edited}.toJson());
+
+    must(restart());
+    must(runtime.saveSettings());
+    EXPECT_FALSE(folder.read("sysinit.ovl").contains("by hand"));
+    must(restart());
+    EXPECT_EQ(settings.variable("_xftppwd"), "by hand");
+}
+
+TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
+    settings.set(setting::mailPassword, "mail");
+    must(runtime.saveSettings());
+    const QByteArray rightKey = folder.read(key);
+
+    for (const QByteArray& otherKey : {QByteArray{}, QByteArray(32, 'k'), QByteArray{"short"}}) {
+        QFile::remove(folder.path(key));
+        if (!otherKey.isEmpty())
+            folder.write(key, otherKey);
+        prompts = {};
+        must(restart());
+        EXPECT_EQ(settings.text(setting::mailPassword), "");
+        ASSERT_EQ(prompts.boxes.size(), 1);
+        EXPECT_TRUE(prompts.boxes[0].text.contains(key));
+        EXPECT_EQ(prompts.boxes[0].unattended, Answer::Ok);
+        must(runtime.saveSettings());
+    }
+    settings.setVariable("_xftppwd", "new");
+    EXPECT_TRUE(failed(runtime.saveSettings(), Error::Damaged, key));
+    EXPECT_EQ(folder.read(key), "short");
+
+    folder.write(key, rightKey);
+    must(restart());
+    EXPECT_EQ(settings.text(setting::mailPassword), "mail");
+
+    settings.set(setting::mailPassword, "");
+    must(runtime.saveSettings());
+    must(restart());
+    EXPECT_EQ(settings.text(setting::mailPassword), "");
+}
+
+TEST_F(SavedSettings, AreOldOrNewWhateverFailsDuringASave) {
+    for (int operation = 1;; ++operation) {
+        Settings changed = settings;
+        const QString password = QString::number(operation);
+        const QString before = settings.text(setting::cloudKey);
+        changed.set(setting::cloudKey, password);
+
+        std::optional<Fault> fault{std::in_place, Fault::ForGood, operation};
+        const bool saved = runtime.saveSettings(changed).has_value();
+        const bool struck = fault->struck();
+        fault.reset();
+
+        EXPECT_EQ(saved, !struck);
+        EXPECT_EQ(settings.text(setting::cloudKey), saved ? password : before);
+        must(restart());
+        EXPECT_THAT(settings.text(setting::cloudKey), testing::AnyOf(password, saved ? password : before));
+        if (!struck)
+            break;
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(SavedSettings, AreRefusedWhenTheyWouldStopTheNextStart) {
+    settings.setVariable("_xtemppath", "");
+    EXPECT_TRUE(failed(runtime.saveSettings(), Error::Invalid, "_xtemppath"));
+    must(restart());
+}
+
+TEST_F(SavedSettings, MayBeALinkToASharedFile) {
+    QFile::rename(folder.path("sysinit.ovl"), folder.path("shared.ovl"));
+    QFile::link(folder.path("shared.ovl"), folder.path("sysinit.ovl"));
+    settings.setVariable("_xtitle", "linked");
+    must(runtime.saveSettings());
+    EXPECT_TRUE(folder.read("shared.ovl").contains("linked"));
+
+    QFile::remove(folder.path("shared.ovl"));
+    EXPECT_TRUE(failed(restart(), Error::Missing, "sysinit.ovl"));
+    EXPECT_TRUE(QFileInfo{folder.path("sysinit.ovl")}.isSymLink());
+}
+
+} // namespace
+} // namespace qn

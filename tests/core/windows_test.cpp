@@ -1,0 +1,79 @@
+#include "core/desktop_procedures.h"
+#include "core/ui/focus_aids.h"
+#include "core/ui/main_window.h"
+#include "platform/desktop/system_desktop.h"
+#include "support/checks.h"
+#include "support/runtime/test_runtime.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace qn {
+namespace {
+
+struct OnScreen : testing::Test, TestRuntime {};
+
+TEST_F(OnScreen, TheMainWindowNamesTheCompanyAndIsThereForForms) {
+    settings.setVariable("_xtitle", " 大 同 商行 ");
+    {
+        const MainWindow window{runtime};
+        EXPECT_EQ(window.windowTitle(), "澄曜電子發票管理系統 公司名稱:大同商行   軟體版本:V06.00.0056");
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(runtime.mainWindow(), &window);
+    }
+    EXPECT_EQ(runtime.mainWindow(), nullptr);
+}
+
+TEST_F(OnScreen, TheFocusAidsActOnTheActiveForm) {
+    QWidget form;
+    QWidget panel{&form};
+    QSpinBox box{&panel};
+    panel.setObjectName("Panel1");
+    box.setObjectName("Spin1");
+    box.setValue(5);
+    form.show();
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    for (const auto& [key, mode] : {std::pair{13, 1}, {13, 2}, {13, 3}, {32, 1}})
+        appendkey(key, mode);
+    QApplication::processEvents();
+    EXPECT_EQ(isSenabled("panel1.spin1.VALUE"), 3);
+    EXPECT_EQ(isSenabled("enabled"), true);
+    for (const QString path : {"panel2.spin1.value", "panel1.nothing", ""})
+        EXPECT_EQ(isSenabled(path), false);
+
+    QTimer::singleShot(0, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    tool_menu_model(runtime);
+    QTest::keyClick(&box, '8');
+    EXPECT_EQ(box.text(), "8") << "all was selected";
+}
+
+TEST_F(OnScreen, SoundsAndPrintersGoToTheDesktop) {
+    folder.write("jpg/BELL.WAV", "");
+    must(bellbox(runtime, "bell.wav"));
+    EXPECT_TRUE(failed(bellbox(runtime, "gong.wav"), Error::Missing, "gong.wav"));
+    getPrn(runtime);
+    settings.set(setting::printerList, u' ');
+    getPrn(runtime);
+    EXPECT_EQ(desktop.calls, (QStringList{"sound " + folder.path("jpg/BELL.WAV"), "set up page", "choose printer"}));
+}
+
+TEST(SystemDesktop, StartsProgramsWithoutAShellAndAdmitsWhatIsMissing) {
+    const TestFolder folder;
+    SystemDesktop desktop;
+    must(desktop.start("touch", {folder.path("a; b $HOME")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folder.exists("a; b $HOME"); }, 60'000));
+    EXPECT_TRUE(failed(desktop.start("tabtip.exe", {}), Error::Missing, "tabtip.exe"));
+    EXPECT_TRUE(failed(desktop.open(folder.path("manual.pdf")), Error::Missing, "manual.pdf"));
+}
+
+} // namespace
+} // namespace qn
