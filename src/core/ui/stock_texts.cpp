@@ -5,10 +5,13 @@
 #include <QLibraryInfo>
 #include <QThread>
 
+#include <tuple>
+
 namespace qn {
 
 StockTexts::StockTexts(const Runtime& runtime) : runtime_(runtime) {
-    load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Without that file they stay English.
+    std::ignore = load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString StockTexts::translate(const char* context, const char* source, const char* disambiguation, int count) const {
