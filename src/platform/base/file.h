@@ -49,6 +49,7 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     bool isWritable() const { return writable_; }
     const QString& path() const { return path_; }
+    void noteRenamed(const QString& path) { path_ = path; }
     Result<FileStatus> status() const;
 
     /// Fills the buffer; a file that ends too early is damaged.

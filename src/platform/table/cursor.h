@@ -131,6 +131,7 @@ private:
     Result<Changes> fit(const Changes& changes) const;
     Result<> edit(const std::function<void()>& change);
     Edit& currentEdit();
+    void rememberForRollback();
     Result<> write(Scope scope, OnConflict onConflict);
     Result<> write(RowNumber number, OnConflict onConflict);
 

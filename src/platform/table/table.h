@@ -8,9 +8,12 @@
 
 namespace qn {
 
-class TableFiles;
 class PendingRows;
+class TableFiles;
 class Workspace;
+enum class LockKind;
+struct RowChange;
+struct Search;
 
 enum class Access {
     Shared,
@@ -96,14 +99,18 @@ public:
     /// For the engine's own use.
     TableFiles& files() const { return *files_; }
     PendingRows& pending() const { return *pending_; }
+    void replaceFiles(std::unique_ptr<TableFiles> files);
+    Result<Hold> holdForWriting();
+    /// Whether the tags allow a row to change so; a new row has no `before`.
+    Result<> admit(const Record* before, const Record& after);
 
 private:
     Result<> refresh();
-    Result<Record> readKnown(RowNumber row);
-    Result<Record> lockAndRead(RowNumber row);
-    Result<> write(const Record* before, Record after, const Changes& changes);
-    Result<> admit(const Record* before, const Record& after);
-    Result<> checkUnique(const Tag& tag, const Record& record);
+    Result<Hold> hold(LockKind kind);
+    Result<std::vector<Record>> search(Search search);
+    Result<const RowChange*> lockAndRead(RowNumber row);
+    Result<> write(const RowChange* pending, Record record, const Changes& changes);
+    Result<> inTransaction(const std::function<Result<>()>& work);
 
     Workspace& workspace_;
     std::unique_ptr<TableFiles> files_;

@@ -28,8 +28,9 @@ public:
 
     /// Builds the tags, takes every table that is to be replaced exclusively, and swaps all of them in: all or none,
     /// also across a crash. A table that the workspace holds exclusively stays open, on its new files.
-    static Result<> install(std::span<TableBuilder> builders);
-    Result<> install() { return install({this, 1}); }
+    /// For `Access::Scratch` nothing is made to survive a crash.
+    static Result<> install(std::span<TableBuilder> builders, Access access = Access::Exclusive);
+    Result<> install(Access access = Access::Exclusive) { return install({this, 1}, access); }
 
 private:
     struct Work;
@@ -37,5 +38,9 @@ private:
 
     std::unique_ptr<Work> work_;
 };
+
+/// The value of a field of one table as a field of another would take it: texts as their stored bytes, and a text
+/// for a number or a date, or the other way round, converted.
+Result<Value> carriedValue(Table& source, const Record& record, const Field& from, const Field& to);
 
 } // namespace qn

@@ -46,6 +46,11 @@ public:
     // For the engine's own use.
     /// Finishes what a crash left half done in a folder, waiting first for a commit that is under way.
     Result<> recover(const QString& folder);
+    /// Null when nobody here has the table at this real path open.
+    std::shared_ptr<Table> opened(const QString& path);
+    /// The real path of a table's file, whether or not it exists.
+    QString placeOf(const QString& name) const;
+    std::vector<TagDefinition> declaredTags(const QString& path) const;
     void enlist(std::shared_ptr<Table> table);
     void countHolds(int change) { holds_ += change; }
 
@@ -53,6 +58,7 @@ private:
     void beginLevel(int /*depth*/) override {}
     Result<> commitLevel(int depth) override;
     void rollBackLevel(int depth) override;
+    Result<std::shared_ptr<Table>> openFile(const QString& path, Access access);
     void endTransaction();
     void mendIndexes();
 

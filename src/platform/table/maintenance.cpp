@@ -1,0 +1,118 @@
+#include "platform/table/maintenance.h"
+
+#include "platform/base/csv.h"
+#include "platform/base/durable_file.h"
+#include "platform/table/storage/index_writer.h"
+#include "platform/table/storage/table_files.h"
+#include "platform/table/table_builder.h"
+#include "platform/table/workspace.h"
+
+#include <algorithm>
+
+namespace qn {
+namespace {
+
+Result<> checkOursAlone(const Table& table) {
+    if (table.access() == Access::Shared || table.workspace().transactionDepth() > 0)
+        return fail(Error::Invalid, table.path() + ": this needs the table opened exclusively, outside a transaction");
+    return {};
+}
+
+Result<> replaceIndexFile(Table& table, const std::vector<Tag>& tags) {
+    TableFiles& files = table.files();
+    FileReplacement fresh = TRY(FileReplacement::begin(indexPathOf(table.path())));
+    fresh.file().inheritPermissions(table.path());
+    TRY(writeIndexFile(fresh.file(), files.rows, tags, RepeatedKeys::Keep));
+    TRY(fresh.commit());
+    if (files.rows.layout().namesIndexFile())
+        return {};
+
+    TableLayout layout = files.rows.layout();
+    layout.setNamesIndexFile(true);
+    TRY(files.file.write(TableLayout::flagsOffset, layout.header.substr(TableLayout::flagsOffset, 1)));
+    TRY(files.file.sync());
+    table.replaceFiles(TRY(
+        TableFiles::over(std::move(files.file), files.access, layout, table.workspace().declaredTags(fresh.target()))));
+    return {};
+}
+
+Result<> appendByRebuilding(Table& target, Table& source) {
+    TableBuilder builder = TRY(TableBuilder::beginLike(target));
+    TRY(target.files().rows.scan(1, Direction::Forward, [&](const Record& record) -> Result<bool> {
+        TRY(builder.append(target, record));
+        return true;
+    }));
+    TRY(builder.appendAll(source));
+    return builder.install(target.access());
+}
+
+} // namespace
+
+Result<> pack(Table& table) {
+    TRY(checkOursAlone(table));
+    TableBuilder builder = TRY(TableBuilder::beginLike(table));
+    TRY(builder.appendAll(table));
+    return builder.install(table.access());
+}
+
+Result<> removeAllRows(Table& table) {
+    TRY(checkOursAlone(table));
+    return TRY(TableBuilder::beginLike(table)).install(table.access());
+}
+
+Result<> reindex(Table& table) {
+    TRY(checkOursAlone(table));
+    const std::vector<Tag> tags = TRY(table.tags());
+    if (!std::ranges::all_of(tags, &Tag::isEvaluable)) {
+        const Table::Hold hold = TRY(table.holdForWriting());
+        return table.files().index.rebuildInPlace();
+    }
+    if (const std::optional<Error>& unreadable = table.files().index.unreadable(); tags.empty() && unreadable)
+        return fail(*unreadable);
+    return tags.empty() ? Result<>{} : replaceIndexFile(table, tags);
+}
+
+Result<> copyStructure(Table& model, const QString& name) {
+    return TRY(TableBuilder::beginLike(model, name)).install();
+}
+
+Result<> appendFrom(Table& target, Table& source) {
+    if (&target == &source)
+        return fail(Error::Invalid, target.path() + ": a table cannot be appended to itself");
+    // A transaction holds its rows in memory; writing the table anew does not, and pays when it at least doubles.
+    if (checkOursAlone(target) && TRY(source.rowCount()) > TRY(target.rowCount()))
+        return appendByRebuilding(target, source);
+
+    Transaction transaction{target.workspace()};
+    TRY(source.scan([&](const Record& record) -> Result<bool> {
+        Changes changes;
+        for (const Field& to : target.structure().fields()) {
+            if (const Field* from = source.structure().find(to.name)) {
+                Value value = TRY(carriedValue(source, record, *from, to));
+                changes.push_back({to.name, std::move(value)});
+            }
+        }
+        TRY(target.append(changes));
+        return true;
+    }));
+    return transaction.commit();
+}
+
+Result<> exportCsv(const Cursor& rows, const QString& realPath) {
+    FileReplacement file = TRY(FileReplacement::begin(realPath));
+    const auto appendLine = [&](const std::function<QString(const Field&)>& cell) {
+        QStringList cells;
+        for (const Field& field : rows.structure().fields())
+            if (!field.isInMemoFile())
+                cells << cell(field);
+        return file.append((csvLine(cells) + "\r\n").toStdString());
+    };
+    TRY(file.append("\xEF\xBB\xBF"));
+    TRY(appendLine([](const Field& field) { return field.name; }));
+    for (auto row = TRY(rows.neighbour(nullptr, Direction::Forward)); row;
+         row = TRY(rows.neighbour(&*row, Direction::Forward)))
+        TRY(appendLine([&](const Field& field) { return row->value(field).toString(); }));
+    return file.commit();
+}
+
+} // namespace qn

@@ -1,0 +1,137 @@
+#include "platform/table/storage/index_writer.h"
+
+#include "platform/base/bytes.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qn {
+namespace {
+
+using ItemAt = std::function<std::string_view(std::size_t)>;
+
+/// Writes one level of a tree at `end`, which it advances, and gives the items of the level above.
+Result<Node> writeLevel(File& file, PageOffset& end, Node node, std::size_t count, const ItemAt& itemAt) {
+    constexpr std::size_t batchSize = 1 << 18;
+    Node above{node.shape, false};
+    std::string pages;
+    std::size_t next = 0;
+    do {
+        node.items.clear();
+        for (PageRoom room{node.shape, node.leaf}; next < count && room.take(itemAt(next));)
+            node.items += itemAt(next++);
+        if (end >= IndexFile::lockByte - 2 * pageSize)
+            return fail(Error::Invalid, file.path() + ": the file would grow beyond 2 GB");
+        const PageOffset page = std::exchange(end, end + pageSize);
+        node.right = next < count ? end : noPage;
+        node.root = node.left == noPage && node.right == noPage;
+        pages += node.encode();
+        if (!node.root)
+            above.items += node.itemInParent(page);
+        node.left = page;
+        if (pages.size() >= batchSize || next == count) {
+            TRY(file.write(end - pages.size(), pages));
+            pages.clear();
+        }
+    } while (next < count);
+    return above;
+}
+
+Result<PageOffset> writeLevels(File& file, PageOffset end, KeyShape shape, std::size_t count, const ItemAt& entryAt) {
+    Node level = TRY(writeLevel(file, end, Node{shape}, count, entryAt));
+    while (level.size() > 0)
+        level =
+            TRY(writeLevel(file, end, Node{shape, false}, level.size(), [&](std::size_t i) { return level.item(i); }));
+    return end - pageSize;
+}
+
+} // namespace
+
+Result<SortedEntries> SortedEntries::of(const RowFile& rows, const Tag& tag) {
+    SortedEntries entries;
+    entries.entrySize_ = shapeOf(tag).entrySize();
+    entries.bytes_.reserve(rows.count() * entries.entrySize_);
+    TRY(rows.scan(1, Direction::Forward, [&](const Record& record) {
+        if (tag.holds(record))
+            tag.appendEntry(record, entries.bytes_);
+        return true;
+    }));
+    entries.order_.resize(entries.bytes_.size() / entries.entrySize_);
+    std::iota(entries.order_.begin(), entries.order_.end(), 0);
+    std::ranges::stable_sort(entries.order_, {}, [&](std::uint32_t i) { return entries.unsorted(i); });
+    return entries;
+}
+
+std::optional<RowNumber> SortedEntries::repeatedKey() const {
+    for (std::size_t i = 1; i < size(); ++i)
+        if ((*this)[i].starts_with((*this)[i - 1].substr(0, entrySize_ - 4)))
+            return rowOfEntry((*this)[i]);
+    return {};
+}
+
+KeyShape shapeOf(const Tag& tag) {
+    return {tag.keyWidth(), tag.fillByte()};
+}
+
+Coverage coverageUpTo(const Record* last, const std::vector<Tag>& tags) {
+    // FNV-1a for each tag, added up so that their order does not matter.
+    Coverage coverage{last ? last->number : 0, 1};
+    for (const Tag& tag : tags) {
+        if (!tag.isEvaluable())
+            continue;
+        std::uint64_t hash = 0xCBF29CE484222325;
+        const std::string filtered = tag.definition().filter.isEmpty() ? "" : "?";
+        for (const char byte : tag.name().toStdString() + filtered + (last ? tag.entry(*last) : ""))
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+        coverage.checksum += hash;
+    }
+    return coverage;
+}
+
+Result<Coverage> coverageUpTo(RowNumber last, const RowFile& rows, const std::vector<Tag>& tags) {
+    if (last == 0)
+        return coverageUpTo(nullptr, tags);
+    const Record record = TRY(rows.read(last));
+    return coverageUpTo(&record, tags);
+}
+
+std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record) {
+    QStringList key;
+    for (const Field* field : tag.fields())
+        key << record.value(*field).toString();
+    return fail(Error::Duplicate,
+                QString{"%1: another row has the key '%2' of tag %3"}.arg(tablePath, key.join(", "), tag.name()));
+}
+
+Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const SortedEntries& entries) {
+    return writeLevels(file, start, shape, entries.size(), [&](std::size_t i) { return entries[i]; });
+}
+
+Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys) {
+    const KeyShape nameShape = IndexFile::directory.shape;
+    std::vector<std::string> directory;
+    // The directory's first page follows its header, as other programs lay it out.
+    const PageOffset directoryStart = StoredTag::headerSize;
+    const std::size_t directoryPages = tags.size() <= 32 ? 1 : tags.size() / 16 + 2;
+    PageOffset end = directoryStart + directoryPages * pageSize;
+    for (const Tag& tag : tags) {
+        const SortedEntries entries = TRY(SortedEntries::of(rows, tag));
+        if (tag.definition().candidate && repeatedKeys == RepeatedKeys::Refuse)
+            if (const std::optional<RowNumber> row = entries.repeatedKey())
+                return duplicateKey(rows.path(), tag, TRY(rows.read(*row)));
+        const StoredTag stored{tag.definition(), true, end, tag.keyWidth()};
+        const PageOffset root = TRY(writeTree(file, end + StoredTag::headerSize, shapeOf(tag), entries));
+        TRY(file.write(stored.header, stored.encode(root)));
+        directory.push_back(cp950::sortKey(cp950::padRight(tag.name().toUpper(), nameShape.width)) +
+                            toBigEndian(stored.header, 4));
+        end = root + pageSize;
+    }
+    std::ranges::sort(directory);
+    const PageOffset root = TRY(writeLevels(file, directoryStart, nameShape, directory.size(),
+                                            [&](std::size_t i) { return std::string_view{directory[i]}; }));
+    TRY(file.write(0, StoredTag{.keyWidth = nameShape.width}.encode(root)));
+    return TRY(coverageUpTo(rows.count(), rows, tags)).writeTo(file);
+}
+
+} // namespace qn

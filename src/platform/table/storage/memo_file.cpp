@@ -1,0 +1,95 @@
+#include "platform/table/storage/memo_file.h"
+
+#include "platform/base/bytes.h"
+#include "platform/base/text.h"
+#include "platform/table/storage/table_layout.h"
+
+namespace qn {
+namespace {
+
+constexpr std::int64_t lockByte = 0x7FFFFFFE;
+constexpr int memoHeadSize = 8;
+
+} // namespace
+
+std::string MemoFile::header(std::uint32_t nextFreeBlock) {
+    std::string bytes(headerSize, '\0');
+    putBigEndian(bytes, 0, 4, nextFreeBlock);
+    putBigEndian(bytes, 6, 2, usualBlockSize);
+    return bytes;
+}
+
+std::string MemoFile::blocks(const Field& field, QByteArrayView content, int blockSize) {
+    std::string bytes = toBigEndian(field.type == FieldType::Memo ? 1 : 0, 4) + toBigEndian(content.size(), 4);
+    bytes.append(content.data(), content.size());
+    bytes.resize((bytes.size() + blockSize - 1) / blockSize * blockSize);
+    return bytes;
+}
+
+QByteArray MemoFile::contentOf(const Value& fitted) {
+    return fitted.type() == Value::Type::Text ? QByteArray::fromStdString(cp950::sortKey(fitted.text()))
+                                              : fitted.bytes();
+}
+
+Result<> MemoFile::open() {
+    if (file_.isOpen())
+        return {};
+    File file = TRY(File::openBestEffort(memoPathOf(tablePath_)));
+    blockSize_ = static_cast<int>(bigEndian(TRY(file.read(0, headerSize)), 6, 2));
+    if (blockSize_ == 0)
+        return fail(Error::Damaged, file.path() + ": its block size is 0");
+    file_ = std::move(file);
+    return {};
+}
+
+Result<QByteArray> MemoFile::read(std::uint32_t block) {
+    if (block == 0)
+        return QByteArray{};
+    TRY(open());
+    const std::int64_t offset = std::int64_t{block} * blockSize_;
+    const std::string head = TRY(file_.read(offset, memoHeadSize));
+    const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
+    if (offset < headerSize || bigEndian(head, 0, 4) > 2 || offset + memoHeadSize + length > TRY(file_.status()).size)
+        return fail(Error::Damaged, QString{"%1: the memo in block %2 is garbled"}.arg(file_.path()).arg(block));
+    QByteArray content{length, Qt::Uninitialized};
+    TRY(file_.read(offset + memoHeadSize, {content.data(), static_cast<std::size_t>(length)}));
+    return content;
+}
+
+Result<std::uint32_t> MemoFile::append(const Field& field, QByteArrayView content, std::chrono::milliseconds patience) {
+    if (content.isEmpty())
+        return 0;
+    TRY(open());
+    if (!TRY(keepTrying(patience, [&] { return file_.tryLock(lockByte, 1); })))
+        return fail(Error::Busy, file_.path() + ": another user has locked the file");
+    Result<std::uint32_t> block = appendLocked(blocks(field, content, blockSize_));
+    file_.unlock(lockByte, 1);
+    return block;
+}
+
+Result<std::uint32_t> MemoFile::appendLocked(const std::string& blocks) {
+    const auto nextFree = static_cast<std::int64_t>(bigEndian(TRY(file_.read(0, 4)), 0, 4));
+    // What lies beyond the pointer may be in use if the pointer is wrong, so the end of the file decides.
+    const std::int64_t block = (TRY(file_.status()).size + blockSize_ - 1) / blockSize_;
+    if (nextFree > block)
+        return fail(Error::Damaged, file_.path() + ": the file is cut short");
+    const std::int64_t end = block * blockSize_ + std::ssize(blocks);
+    if (end >= lockByte)
+        return fail(Error::Invalid, file_.path() + ": the file would grow beyond 2 GB");
+    unsynced_ = true;
+    TRY(file_.write(block * blockSize_, blocks));
+    // The pointer must not reach the disk before the blocks do, or a power cut leaves the file looking cut short.
+    if (durable_)
+        TRY(file_.sync());
+    TRY(file_.write(0, toBigEndian(end / blockSize_, 4)));
+    return static_cast<std::uint32_t>(block);
+}
+
+Result<> MemoFile::sync() {
+    if (unsynced_ && durable_)
+        TRY(file_.sync());
+    unsynced_ = false;
+    return {};
+}
+
+} // namespace qn

@@ -1,0 +1,31 @@
+#include "platform/table/storage/table_files.h"
+
+namespace qn {
+
+Result<File> TableFiles::openTableFile(const QString& path, Access access) {
+    File file = TRY(File::openBestEffort(path));
+    if (!TRY(file.tryLockOpening(access == Access::Shared ? LockKind::Shared : LockKind::Exclusive)))
+        return fail(Error::Busy, path + ": the table is in use");
+    return file;
+}
+
+Result<std::unique_ptr<TableFiles>> TableFiles::over(File file, Access access, TableLayout layout,
+                                                     const std::vector<TagDefinition>& declaredTags) {
+    // Some programs that know nothing of indexes clear the header's flag.
+    const bool indexed = layout.namesIndexFile() || TRY(fileStatus(indexPathOf(file.path()))).has_value();
+    return std::unique_ptr<TableFiles>{
+        new TableFiles{std::move(file), access, std::move(layout), indexed, declaredTags}};
+}
+
+TableFiles::TableFiles(File opened, Access access, TableLayout layout, bool indexed,
+                       const std::vector<TagDefinition>& declared)
+    : access(access), file(std::move(opened)), rows(file, std::move(layout)),
+      locks(file, rows.layout(), indexed, access == Access::Shared), memos(file.path(), access != Access::Scratch),
+      index(rows, locks, indexed, declared) {}
+
+Result<bool> TableFiles::isInPlace() const {
+    const std::optional<FileStatus> named = TRY(fileStatus(file.path()));
+    return named && named->isSameFile(TRY(file.status()));
+}
+
+} // namespace qn

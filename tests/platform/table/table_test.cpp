@@ -1,0 +1,243 @@
+#include "fixture.h"
+
+#include "platform/base/bytes.h"
+#include "support/processes.h"
+
+namespace qn {
+namespace {
+
+using testing::ElementsAre;
+using Tables = TableTest;
+
+TEST_F(Tables, AnotherReaderReadsWhatWeWrite) {
+    we.create(headsDefinition());
+    const auto heads = we.open("HEADS");
+    must(heads->append({{"no", "A1"},
+                        {"day", someDay},
+                        {"name", "許功蓋股份有限公司台北分公司"},
+                        {"amount", -12.345_d},
+                        {"mark", -7},
+                        {"paid", true},
+                        {"note", QString{300, u'字'}}}));
+    must(heads->setDeleted(must(heads->append({{"no", "A2"}}))));
+    must(heads->append());
+    must(heads->update(1, {{"note", "第一行\r\n第二行 "}}));
+
+    EXPECT_EQ(runPython(R"(
+import dbfread
+table = dbfread.DBF('heads.dbf')
+print(table.encoding, len(table.deleted))
+for row in table: print(list(row.values()))
+)",
+                        folder.path()),
+              R"(cp950 1
+['A1', datetime.date(2024, 5, 17), '許功蓋股份有限公司台', -12.35, -7, True, '第一行\r\n第二行 ']
+['', None, '', None, 0, None, None]
+)");
+}
+
+TEST_F(Tables, WeReadAndExtendWhatAnotherWriterMade) {
+    // The first kind has null flags and types that we do not know; the second has ten-digit memo pointers.
+    // The nullable fields come first because that writer gives every field a flag bit, not only these.
+    runPython(R"(
+import dbf, datetime, decimal
+def make(name, fields, kind, rows):
+    with dbf.Table(name, fields, dbf_type=kind, codepage='cp950') as table:
+        for row in rows: table.append(row)
+make('new', 'day D null; n N(8,2) null; no C(6); price Y; i I; ok L; note M', 'vfp',
+     [(datetime.date(2024, 5, 17), dbf.Null, '烏龍茶', decimal.Decimal('1.5'), -3, True, '備註'),
+      (dbf.Null, 1, 'gone', 0, 0, False, 'x'), (dbf.Null, -0.5, '綠', decimal.Decimal('9.25'), 4, False, '')])
+make('old', 'no C(6); note M', 'fp', [('一', '長' * 100)])
+)",
+              folder.path());
+    EXPECT_THAT(we.dump("new", {"no", "day", "n", "i", "ok", "note"}),
+                ElementsAre("烏龍茶|2024-05-17||-3|T|備註", "gone||1|0|F|x", "綠||-0.5|4|F|"));
+    EXPECT_THAT(we.dump("old"), ElementsAre("一|" + QString{100, u'長'}));
+
+    const auto table = we.open("new", Access::Exclusive);
+    must(table->update(1, {{"day", Value{}}, {"n", 2}}));
+    must(table->setDeleted(2));
+    must(pack(*table));
+    must(we.open("old")->append({{"no", "二"}, {"note", "新"}}));
+    EXPECT_EQ(runPython(R"(
+import dbf
+with dbf.Table('new') as table:
+    for row in table: print(row.no.strip(), row.price, row.day is dbf.Null, row.n, row.note)
+with dbf.Table('old') as table: print(table[1].note)
+)",
+                        folder.path()),
+              "烏龍茶 1.5000 True 2.0 備註\n綠 9.2500 True -0.5 \n新\n");
+}
+
+TEST_F(Tables, ARefusedWriteChangesNothing) {
+    we.create(headsDefinition(), someHeads(2));
+    const auto heads = we.open("heads");
+    const auto before = folder.files();
+    const struct {
+        Change change;
+        Error::Kind kind;
+        const char* naming;
+    } cases[] = {
+        {{"amount", 9999999.995_d}, Error::Invalid, "amount"},
+        {{"amount", Decimal::invalid()}, Error::Invalid, "amount"},
+        {{"mark", 2147483648}, Error::Invalid, "mark"},
+        {{"name", "发"}, Error::Invalid, "发"},
+        {{"note", "😀"}, Error::Invalid, "note"},
+        {{"day", "20240517"}, Error::Invalid, "day"},
+        {{"name", Value{}}, Error::Invalid, "null"},
+        {{"nothing", 1}, Error::Missing, "nothing"},
+        {{"no", invoiceNumber(1)}, Error::Duplicate, "AB00000001"},
+    };
+    for (const auto& [change, kind, naming] : cases) {
+        const Changes changes{{"note", "a memo first"}, change};
+        EXPECT_TRUE(failed(heads->append(changes), kind, naming));
+        EXPECT_TRUE(failed(heads->update(2, changes), kind, "heads.dbf"));
+    }
+    EXPECT_EQ(folder.files(), before);
+
+    must(heads->setDeleted(1));
+    must(heads->update(2, {{"no", invoiceNumber(1)}}));
+    EXPECT_TRUE(failed(heads->setDeleted(1, false), Error::Duplicate));
+}
+
+TEST_F(Tables, ChangingOneFieldWritesOnlyItsBytes) {
+    const QByteArray twoCodes = "\xA2\xCC";
+    we.create(headsDefinition(), {{{"no", "A1"}, {"name", twoCodes}}});
+    const auto heads = we.open("heads");
+    Transaction transaction{we.tables};
+    must(heads->update(1, {{"mark", 1}, {"name", "十"}}));
+    // A program that takes no locks changes the same row before we commit.
+    auto expected = folder.files();
+    expected["heads.dbf"].replace(twoCodes + ' ', twoCodes + '!');
+    folder.write("heads.dbf", expected["heads.dbf"]);
+    must(transaction.commit());
+
+    expected["heads.dbf"]
+            [littleEndian(expected["heads.dbf"].toStdString(), 8, 2) + must(heads->field("mark"))->offset] = 1;
+    EXPECT_EQ(folder.files(), expected);
+}
+
+TEST_F(Tables, AnUnreadableNumberIsNotTakenForZero) {
+    we.create(headsDefinition(), {{{"amount", 1234567.89_d}}});
+    folder.write("heads.dbf", folder.read("heads.dbf").replace("1234567.89", "**********"));
+    EXPECT_FALSE(must(we.tables.cursor("heads"))["amount"].number().isValid());
+}
+
+TEST_F(Tables, ATransactionIsSeenOnlyByItselfUntilItCommits) {
+    we.create(headsDefinition(), someHeads(3));
+    const auto heads = we.open("heads");
+    User other{folder};
+    Cursor byNumber = must(cursorOver(heads));
+    must(byNumber.setOrder("byno"));
+
+    Transaction outer{we.tables};
+    must(heads->append({{"no", "AA"}}));
+    must(heads->update(1, {{"no", "ZZ"}}));
+    must(heads->setDeleted(2));
+    {
+        const Transaction inner{we.tables};
+        must(heads->append({{"no", invoiceNumber(1)}}));
+        must(heads->update(1, {{"no", "A0"}}));
+        EXPECT_TRUE(failed(heads->append({{"no", "AA"}}), Error::Duplicate));
+    }
+    EXPECT_THAT(User::dump(byNumber, {"no"}), ElementsAre("AA", "AB00000003", "ZZ"));
+    EXPECT_THAT(other.dump("heads", {"no"}), ElementsAre("AB00000001", "AB00000002", "AB00000003"));
+    must(outer.commit());
+    EXPECT_THAT(other.dump("heads", {"no"}), ElementsAre("ZZ", "AB00000003", "AA"));
+    must(heads->check());
+}
+
+TEST_F(Tables, PackEmptyAndCopy) {
+    we.create(headsDefinition(), someHeads(10));
+    EXPECT_TRUE(failed(pack(*we.open("heads")), Error::Invalid, "exclusively"));
+    const auto heads = we.open("heads", Access::Exclusive);
+    for (RowNumber row = 1; row <= 8; ++row)
+        must(heads->setDeleted(row));
+    const qsizetype memosBefore = folder.read("heads.fpt").size();
+    must(pack(*heads));
+    EXPECT_THAT(we.dump("heads", {"no", "note"}), ElementsAre("AB00000009|", "AB00000010|備註"));
+    EXPECT_THAT(rowsWith(*heads, "no", "AB00000010"), ElementsAre(2));
+    EXPECT_LT(folder.read("heads.fpt").size(), memosBefore);
+    EXPECT_TRUE(failed(User{folder}.tables.open("heads"), Error::Busy)) << "it is still ours alone";
+
+    must(copyStructure(*heads, "copy"));
+    must(appendFrom(*we.open("copy"), *heads));
+    EXPECT_EQ(we.dump("copy"), we.dump("heads"));
+    EXPECT_TRUE(failed(appendFrom(*we.open("copy"), *heads), Error::Duplicate, "byno"));
+    must(removeAllRows(*heads));
+    EXPECT_EQ(must(heads->rowCount()), 0);
+    must(heads->check());
+    EXPECT_THAT(folder.files().keys(), ElementsAre("copy.cdx", "copy.dbf", "copy.fpt", "heads.cdx", "heads.dbf",
+                                                   "heads.fpt", journalFileName));
+}
+
+TEST_F(Tables, AppendFromGoesByFieldName) {
+    const Structure older =
+        must(Structure::parse({"extra C(2)", "NOTE C(10)", "name C(30)", "amount I NULL", "no N(4)"}));
+    we.create({"older", older}, {{{"no", 1}, {"name", "A許功蓋股份有限公司台北"}, {"amount", 5}, {"note", "短"}},
+                                 {{"no", 2}, {"amount", Value{}}}});
+    we.create({"wide", must(Structure::parse({"amount N(12)"}))},
+              {{{"amount", 1}}, {{"amount", 2}}, {{"amount", 99999999}}});
+    for (const Access access : {Access::Shared, Access::Exclusive}) {
+        TableDefinition definition = headsDefinition();
+        definition.tags.erase(definition.tags.begin());
+        we.create(definition);
+        const auto heads = we.open("heads", access);
+        must(appendFrom(*heads, *we.open("older")));
+        EXPECT_TRUE(failed(appendFrom(*heads, *we.open("wide")), Error::Invalid, "99999999"));
+        EXPECT_THAT(we.dump("heads"), ElementsAre("1||A許功蓋股份有限公司|5|0|F|短", "2|||0|0|F|"));
+        must(heads->check());
+    }
+}
+
+TEST_F(Tables, CsvExport) {
+    we.create(headsDefinition(),
+              {{{"no", "A1"}, {"day", someDay}, {"name", "甲,\"乙\""}, {"amount", 1.5_d}, {"note", "x"}}});
+    must(exportCsv(must(we.tables.cursor("heads")), folder.path("out.csv")));
+    EXPECT_EQ(
+        runPython("import csv; print(list(csv.reader(open('out.csv', encoding='utf-8-sig'))))", folder.path()),
+        "[['no', 'day', 'name', 'amount', 'mark', 'paid'], ['A1', '2024-05-17', '甲,\"乙\"', '1.5', '0', 'F']]\n");
+}
+
+TEST_F(Tables, DamagedFilesAreNamedAndLeftAlone) {
+    using Damage = std::function<void(QByteArray&)>;
+    const auto put = [](int offset, const QByteArray& bytes) -> Damage {
+        return [=](QByteArray& file) { file.replace(offset, bytes.size(), bytes); };
+    };
+    const auto cutTo = [](int size) -> Damage { return [=](QByteArray& file) { file.truncate(size); }; };
+    const std::pair<QString, Damage> cases[] = {
+        {"heads.dbf", cutTo(0)},
+        {"heads.dbf", cutTo(100)},
+        {"heads.dbf", cutTo(600)},
+        {"heads.dbf", put(0, "\x05")},
+        {"heads.dbf", put(4, "\xFF\xFF\xFF\xFF")},
+        {"heads.dbf", put(8, "\xFF\xFF")},
+        {"heads.dbf", put(10, "\x01")},
+        {"heads.dbf", put(32 + 16, "\xFF")},
+        {"heads.dbf", put(256, "x")},
+        {"heads.fpt", cutTo(100)},
+        {"heads.fpt", cutTo(520)},
+        {"heads.fpt", put(6, QByteArray(2, '\0'))},
+        {"heads.fpt", put(516, "\x7F")},
+        {"heads.cdx", cutTo(700)},
+        {"heads.cdx", put(0, "\x01")},
+        {"heads.cdx", put(1026, "\xFF")},
+    };
+    for (const auto& [name, damage] : cases) {
+        we.create(headsDefinition(), someHeads(5));
+        QByteArray bytes = folder.read(name);
+        damage(bytes);
+        folder.write(name, bytes);
+        const auto before = folder.files();
+        const auto use = [&]() -> Result<> {
+            Cursor heads = TRY(we.tables.cursor("heads"));
+            TRY(heads.last());
+            return heads.set("mark", 1);
+        };
+        EXPECT_TRUE(failed(use(), Error::Damaged, name));
+        EXPECT_EQ(folder.files(), before);
+    }
+}
+
+} // namespace
+} // namespace qn
