@@ -15,7 +15,7 @@
 namespace qn {
 namespace {
 
-/// What the next menu offers as the choice, if there is one.
+/// Whether there is a next menu, and which choice it offers.
 enum class Next { OfferQuit, OfferSame, End };
 
 class Console {
@@ -130,8 +130,7 @@ private:
                 ending_ = output ? Result<>{} : fail(output.error());
                 return Next::End;
             }
-            const Result<QString> shown = output ? commandText(*output) : fail(output.error());
-            screen_.showOutput(shown ? *shown : shown.error().message);
+            screen_.showOutput(output ? commandText(*output) : fail(output.error()));
             screen_.dropEntry();
         }
         return Next::OfferSame;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/result.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -38,8 +40,8 @@ public:
     bool read(ConsoleEntry& entry) { return read({&entry, 1}); }
     /// Takes the latest entry off the screen.
     virtual void dropEntry() = 0;
-    /// In place of the menu, until that is shown again.
-    virtual void showOutput(const QString& text) = 0;
+    /// A command's output, or why it failed, in place of the menu until that is shown again.
+    virtual void showOutput(const Result<QString>& output) = 0;
 };
 
 } // namespace qn

@@ -45,7 +45,7 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
             return code;
         const std::map<int, const char*> reasons{
             {repair::noFileChosen, "no file was chosen"},
-            {repair::cannotOpen, "the file cannot be opened, or copied first"},
+            {repair::cannotOpen, "the file cannot be opened or copied"},
             {repair::refused, "the file cannot be read and written"},
             {repair::tooShort, "the file is too short"},
             {repair::unknownType, "the file is of no known table type"},

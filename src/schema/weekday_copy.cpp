@@ -100,8 +100,8 @@ WeekdayCopy::~WeekdayCopy() {
 
 Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds patience) {
     const QString source = paths_.real(name);
-    if (!TRY(fileStatus(source)))
-        return {};
+    if (!TRY(fileStatus(source)) || TRY(filesToCopy(source)).isEmpty())
+        return name == "data" ? fail(Error::Missing, source + ": there is nothing to back up") : Result<>{};
     const std::vector<File> frozen = TRY(freezeTables(paths_, source, patience));
     for (const QString& file : TRY(filesToCopy(source)))
         TRY(copyFile(source + u'/' + file, staging() + u'/' + name + u'/' + file));

@@ -20,8 +20,9 @@ public:
     WeekdayCopy(WeekdayCopy&&) noexcept = default;
     ~WeekdayCopy();
 
-    /// The files of one of `backedUpFolders`, which may be missing. Its tables are all locked meanwhile, so their
-    /// copies show one moment; it is `Busy` when they cannot be had within the patience.
+    /// The files of one of `backedUpFolders`. Its tables are all locked meanwhile, so their copies show one moment;
+    /// it is `Busy` when they cannot be had within the patience. Only `data` must hold something: a share that is
+    /// not mounted must not cost the earlier copy.
     Result<> addFolder(const QString& name, std::chrono::milliseconds patience);
     /// A file of the working folder, which may be missing.
     Result<> addFile(const QString& name);

@@ -95,19 +95,24 @@ std::string_view viewOf(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-Result<Changes> convertedTexts(Table& table, const Record& record, Conversion& convert) {
-    Changes changes;
+/// Texts are converted where they lie in the row, which also serves those of variable length, ended by their length.
+Result<> appendConverted(TableBuilder& copy, Table& table, Record record, Conversion& convert) {
+    constexpr FieldType variableText{'V'};
+    Changes memos;
     for (const Field& field : table.structure().fields()) {
-        if (record.isNull(field) || (field.type != FieldType::Text && field.type != FieldType::Memo))
+        const bool isMemo = field.type == FieldType::Memo;
+        if (record.isNull(field) || (!isMemo && field.type != FieldType::Text && field.type != variableText))
             continue;
-        const QByteArray memo = field.type == FieldType::Memo ? TRY(table.memoBytes(record, field)) : QByteArray{};
-        const Result<QByteArray> text =
-            convert(field.type == FieldType::Memo ? viewOf(memo) : trimRight(record.raw(field)));
+        const QByteArray memo = isMemo ? TRY(table.memoBytes(record, field)) : QByteArray{};
+        const Result<QByteArray> text = convert(isMemo ? viewOf(memo) : trimRight(record.raw(field)));
         if (!text)
             return fail(QString{"%1, row %2, %3"}.arg(table.name()).arg(record.number).arg(field.name), text.error());
-        changes.push_back({field.name, *text});
+        if (isMemo)
+            memos.push_back({field.name, *text});
+        else
+            record.bytes.replace(field.offset, text->size(), viewOf(*text));
     }
-    return changes;
+    return copy.append(table, record, memos);
 }
 
 } // namespace
@@ -132,10 +137,9 @@ Result<> setdb_code(Runtime& runtime, const QString& table, const QString& targe
     runtime.cursors().close(aliasOf(table));
 
     TableBuilder copy = TRY(TableBuilder::beginLike(*source));
-    TRY(source->scan([&](const Record& record) -> Result<bool> {
-        TRY(copy.append(*source, record, TRY(convertedTexts(*source, record, convert))));
-        return true;
-    }));
+    const RowNumber count = TRY(source->rowCount());
+    for (RowNumber row = 1; row <= count; ++row)
+        TRY(appendConverted(copy, *source, TRY(source->read(row)), convert));
     return copy.install();
 }
 

@@ -24,8 +24,6 @@ constexpr int promptRow = 16;
 constexpr std::array ruleRows{promptRow - 1, promptRow + 2};
 constexpr int footerRow = screenRows - 1;
 
-enum Outcome { Filled, BackedOut };
-
 /// Its Chinese characters are exactly two columns wide.
 QFont screenFont() {
     QFont font{"WenQuanYi Zen Hei Mono"};
@@ -68,7 +66,6 @@ ConsoleWindow::ConsoleWindow(const QString& title) : output_(new QPlainTextEdit{
     output_->setReadOnly(true);
     output_->setFocusPolicy(Qt::NoFocus);
     output_->setFrameShape(QFrame::NoFrame);
-    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
     output_->setGeometry(cells(0, 0, screenColumns, ruleRows.front()));
     output_->hide();
 }
@@ -94,7 +91,8 @@ bool ConsoleWindow::read(std::span<ConsoleEntry> entries) {
     reading_ = entries;
     loop_ = &loop;
     focusEntry(0);
-    const bool filled = loop.exec() == Filled && reading_.empty();
+    loop.exec();
+    const bool filled = reading_.empty();
     loop_ = nullptr;
     reading_ = {};
     for (const ShownEntry& entry : entries_)
@@ -106,8 +104,9 @@ void ConsoleWindow::dropEntry() {
     entries_.pop_back();
 }
 
-void ConsoleWindow::showOutput(const QString& text) {
-    output_->setPlainText(text);
+void ConsoleWindow::showOutput(const Result<QString>& output) {
+    output_->setLineWrapMode(output ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    output_->setPlainText(output ? *output : output.error().message);
     output_->show();
     output_->raise();
 }
@@ -124,7 +123,7 @@ void ConsoleWindow::paintEvent(QPaintEvent* /*event*/) {
 void ConsoleWindow::closeEvent(QCloseEvent* /*event*/) {
     closed_ = true;
     if (loop_)
-        loop_->exit(BackedOut);
+        loop_->exit();
 }
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -189,7 +188,7 @@ bool ConsoleWindow::handleKey(std::size_t index, const QKeyEvent& key) {
     const bool isLast = index + 1 == reading_.size();
     switch (key.key()) {
     case Qt::Key_Escape:
-        loop_->exit(BackedOut);
+        loop_->exit();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -231,7 +230,7 @@ void ConsoleWindow::finishReading() {
     for (std::size_t i = 0; i < reading_.size(); ++i)
         reading_[i].text = box(i).text();
     reading_ = {};
-    loop_->exit(Filled);
+    loop_->exit();
 }
 
 } // namespace qn

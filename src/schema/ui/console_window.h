@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/result.h"
 #include "schema/console_screen.h"
 
 #include <QWidget>
@@ -30,7 +29,7 @@ public:
     void showMenu(const QStringList& captions, const QString& footer) override;
     bool read(std::span<ConsoleEntry> entries) override;
     void dropEntry() override;
-    void showOutput(const QString& text) override;
+    void showOutput(const Result<QString>& output) override;
 
 private:
     struct ShownEntry {
@@ -57,7 +56,7 @@ private:
     QPlainTextEdit* output_;
     std::vector<std::unique_ptr<QLabel>> texts_;
     std::vector<ShownEntry> entries_;
-    std::span<ConsoleEntry> reading_; ///< the last of `entries_`, while `loop_` runs
+    std::span<ConsoleEntry> reading_; ///< the last of `entries_`, until they are filled in
     QEventLoop* loop_ = nullptr;
     bool closed_ = false;
 };

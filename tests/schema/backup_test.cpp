@@ -1,0 +1,171 @@
+#include "platform/table/maintenance.h"
+#include "schema/backup.h"
+#include "support/checks.h"
+#include "support/faults.h"
+#include "support/processes.h"
+#include "support/runtime/test_runtime.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace qn {
+namespace {
+
+using testing::ElementsAre;
+
+struct Backup : testing::Test, TestRuntime {
+    Backup() {
+        settings.setVariable("_xbkdisk", "D");
+        settings.setVariable("_xbkdir", " QN BACK\\ ");
+        settings.setVariable("_xprogram", "01TAX");
+        QDir{folder.path()}.mkpath("drives/D");
+        folder.write("data/notes.txt", "first");
+    }
+
+    void runFirstBackup() {
+        prompts.answers = {Answer::Yes};
+        must(backup7(runtime));
+    }
+
+    void makeTables() {
+        const Structure fields = must(Structure::parse({"serial I", "note M"}));
+        for (const QString name : {"head", "line"})
+            must(runtime.tables().create("data\\" + name, {name, fields, {{"serialn", "serial"}}}));
+    }
+
+    const QString root = "drives/D/QN BACK/TAX";
+    const QString friday = root + "/5";
+};
+
+TEST_F(Backup, FillsTodaysFolderAndReplacesItAWeekLater) {
+    folder.write("rpt/old.frx", "form");
+    folder.write("data/" + journalFileName, "");
+    folder.write("data/.OUTP.DBF.1.new", "unfinished");
+    prompts.answers = {Answer::Yes};
+    must(backupcld(runtime));
+
+    EXPECT_TRUE(runtime.isEnding());
+    EXPECT_EQ(settings.variable("_xbkdir"), "QN BACK");
+    EXPECT_THAT(prompts.messages(),
+                ElementsAre(R"(備份目錄不存,產生備份目錄[D:\QN BACK\TAX])", "備份完成,請離開系統,重新進入!"));
+    ASSERT_EQ(prompts.waits.size(), 9);
+    EXPECT_EQ(prompts.waits[1], "資料整理中>1--2--3--4--5--6--7--OK");
+    EXPECT_EQ(prompts.waits[8], "資料整理中>1>>2>>3>>4>>5>>6>>7>>OK");
+    EXPECT_THAT(QDir{folder.path(root)}.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                ElementsAre("1", "2", "3", "4", "5", "6", "7"));
+    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt", "rpt/old.frx"));
+    EXPECT_EQ(QFile::permissions(folder.path(friday + "/SYSINIT.OVL")), QFile::permissions(folder.path("sysinit.ovl")));
+
+    QDir{folder.path("rpt")}.removeRecursively();
+    folder.write("data/notes.txt", "second");
+    folder.write(friday + "/data/mine/kept.txt", "someone's own");
+    must(backup7(runtime));
+    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/mine/kept.txt", "data/notes.txt"));
+    EXPECT_EQ(folder.read(friday + "/data/notes.txt"), "second");
+}
+
+TEST_F(Backup, RefusesABadTargetBeforeItWrites) {
+    QFile::link(folder.path(), folder.path("drives/E"));
+    const char* noDrive = "設定備份磁碟不存在,請檢查設定";
+    const char* noFolder = "備份目錄無法產生,請確認權限或磁碟空間是否足夠";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"F", "B", noDrive},           {"D:", "B", noDrive},    {"D", " ", noFolder},
+        {"D", R"(a\..\..)", noFolder}, {"E", "DATA", noFolder}, {"D", "B", R"(備份目錄不存,產生備份目錄D:\B\TAX)"},
+    };
+    for (const auto& [drive, name, message] : cases) {
+        settings.setVariable("_xbkdisk", drive);
+        settings.setVariable("_xbkdir", name);
+        prompts = {};
+        prompts.answers = {Answer::No};
+        EXPECT_FALSE(backup7(runtime));
+        EXPECT_THAT(prompts.messages(), ElementsAre(message)) << drive << name;
+    }
+    EXPECT_FALSE(runtime.isEnding());
+    EXPECT_TRUE(QDir{folder.path("drives/D")}.isEmpty());
+    EXPECT_FALSE(folder.exists("data/TAX"));
+}
+
+TEST_F(Backup, AFailureOrCrashAtAnyPointLeavesOneWholeCopy) {
+    makeTables();
+    runFirstBackup();
+    for (const Fault::Kind kind : {Fault::Once, Fault::DiskFull, Fault::Kill}) {
+        for (int operation = 1;; ++operation) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", operation " << operation);
+            const auto earlier = folder.files(friday);
+            auto later = earlier;
+            later["data/notes.txt"] = QByteArray::number(kind * 1000 + operation);
+            folder.write("data/notes.txt", later["data/notes.txt"]);
+
+            folder.write("outcome", "");
+            Child child{[&] {
+                const Fault fault{kind, operation};
+                if (backup7(runtime))
+                    folder.write("outcome", "done");
+                if (fault.struck())
+                    std::_Exit(1);
+            }};
+            const bool unharmed = child.succeeded();
+            // Killed between its two renames, it leaves the earlier copy under a hidden name.
+            const bool midSwap = kind == Fault::Kill && !folder.exists(friday);
+            const auto found = folder.files(midSwap ? root + "/.5.old" : friday);
+            ASSERT_TRUE(found == later || (found == earlier && folder.read("outcome") != "done"));
+            if (unharmed)
+                break;
+            if (midSwap)
+                must(backup7(runtime));
+        }
+    }
+    EXPECT_EQ(folder.files(root).size(), folder.files(friday).size() + 1) << "nothing is left but the lock file";
+}
+
+TEST_F(Backup, FailsWhenATableIsHeldExclusivelyOrTheDataIsGone) {
+    makeTables();
+    runFirstBackup();
+    const auto earlier = folder.files(friday);
+    folder.write("data/notes.txt", "second");
+    Workspace other{runtime.paths()};
+    const auto held = must(other.open("line", Access::Exclusive));
+    runtime.tables().setPatience({});
+
+    EXPECT_TRUE(failed(backup7(runtime), Error::Busy, "line.dbf"));
+    EXPECT_EQ(prompts.messages().last(), R"(D:\QN BACK\TAX資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄)");
+
+    QDir{folder.path()}.rename("data", "elsewhere");
+    EXPECT_TRUE(failed(backup7(runtime), Error::Missing, "data"));
+    EXPECT_EQ(folder.files(friday), earlier);
+}
+
+TEST_F(Backup, CopiesOneMomentWhileAnotherProcessWrites) {
+    constexpr std::chrono::minutes patience{1};
+    makeTables();
+    runFirstBackup();
+    const Child writer{[&] {
+        Workspace tables{runtime.paths()};
+        tables.setPatience(patience);
+        const std::array both{must(tables.open("head")), must(tables.open("line"))};
+        for (int serial = 0;; ++serial) {
+            Transaction transaction{tables};
+            for (const auto& table : both)
+                must(table->append({{"serial", serial}, {"note", QString{300, u'字'}}}));
+            must(transaction.commit());
+            QThread::usleep(500);
+        }
+    }};
+
+    runtime.tables().setPatience(patience);
+    QSet<RowNumber> moments;
+    for (int attempt = 0; attempt < 5000 && moments.size() < 15; ++attempt) {
+        must(backup7(runtime));
+        Workspace copy{runtime.paths()};
+        const auto head = must(copy.open(friday + "/data/head"));
+        const auto line = must(copy.open(friday + "/data/line"));
+        must(head->check());
+        must(line->check());
+        ASSERT_EQ(must(head->rowCount()), must(line->rowCount()));
+        moments << must(head->rowCount());
+    }
+    EXPECT_EQ(moments.size(), 15);
+}
+
+} // namespace
+} // namespace qn
