@@ -13,7 +13,8 @@ void makeSales(Workspace& tables, const QString& name, int rows) {
     const Structure structure = must(Structure::parse({"no C(10)", "customer C(10)", "amount N(14,4)", "rest C(100)"}));
     TableBuilder builder = must(TableBuilder::begin(tables, name, {name, structure, {{"no", "no", liveRowsOnly}}}));
     for (int i = 0; i < rows; ++i)
-        must(builder.append({{"no", QString::number(i)}, {"customer", QString::number(i / 2)}, {"amount", 0.35_d * i}}));
+        must(
+            builder.append({{"no", QString::number(i)}, {"customer", QString::number(i / 2)}, {"amount", 0.35_d * i}}));
     must(builder.install());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "core/server_access.h"
 #include "platform/base/file.h"
 #include "platform/base/text.h"
 #include "platform/table/maintenance.h"
@@ -91,6 +92,21 @@ Result<> insertLocally(Runtime& runtime, const LogEntry& entry) {
     return {};
 }
 
+bool insertOnServer(Runtime& runtime, const LogEntry& entry) {
+    const QString suffix =
+        trim(isBlank(entry.suffix) ? runtime.settings().variable("_xlog_head").text() : entry.suffix);
+    const QString table = suffix.isEmpty() ? "sysqnlog" : "sysqnlog_" + suffix;
+    QStringList columns;
+    Parameters texts;
+    for (const auto& [column, value] : logRow(runtime, entry)) {
+        columns << column;
+        texts.emplace_back(value.type() == Value::Type::Date ? toDigits(value.date()) : value.text());
+    }
+    const QString marks = QStringList(columns.size(), "?").join(", ");
+    return isIdentifier(table) &&
+           sqlrun(runtime, "insert into " + table + " (" + columns.join(", ") + ") values (" + marks + ')', texts);
+}
+
 /// Null when the user leaves the archive to a later start.
 Result<std::shared_ptr<Table>> takeLog(Runtime& runtime) {
     for (;;) {
@@ -111,8 +127,12 @@ Result<RowNumber> countLog(Runtime& runtime) {
 void insertlog(Runtime& runtime, const LogEntry& entry) {
     if (runtime.settings().is(setting::changeLog, '0'))
         return;
-    if (const Result<> inserted = insertLocally(runtime, entry); !inserted)
+    if (entry.target == LogTarget::Server) {
+        if (!insertOnServer(runtime, entry))
+            msgbox(runtime, "WLOG通道無法建立", "WLog connection can not be established");
+    } else if (const Result<> inserted = insertLocally(runtime, entry); !inserted) {
         reportQuietly(inserted.error());
+    }
 }
 
 bool hasLocalLog(const Runtime& runtime) {
