@@ -1,6 +1,5 @@
 #include "support/test_server.h"
 
-#include "support/folder.h"
 #include "support/processes.h"
 
 #include <QDeadlineTimer>
@@ -18,14 +17,6 @@ namespace {
 
 constexpr int patience = 120'000;
 
-// The driver manager remembers its folder for the life of the process.
-void registerDriver() {
-    static const TestFolder folder;
-    if (!folder.exists("odbcinst.ini"))
-        folder.write("odbcinst.ini", "[SQL SERVER]\nDriver=psqlodbcw.so\nBoolsAsChar=0\n");
-    qputenv("ODBCSYSINI", folder.path().toUtf8());
-}
-
 QString serverProgram(const QString& name) {
     const QDir installed{"/usr/lib/postgresql"};
     const QStringList versions = installed.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -42,7 +33,6 @@ const passwd* standInForRoot() {
 } // namespace
 
 TestServer::TestServer() {
-    registerDriver();
     if (const passwd* user = standInForRoot(); user && ::chown(qPrintable(folder_.path()), user->pw_uid, -1) != 0)
         throw std::runtime_error{"cannot hand the server its folder"};
     QFile password{folder_.filePath("password")};

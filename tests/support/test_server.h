@@ -7,8 +7,9 @@
 
 namespace qn {
 
-/// A private PostgreSQL that stands in for SQL Server, and ends with the test however that ends. From now on this
-/// process and its children reach it through the ODBC driver "SQL SERVER". A failure to start it fails the test.
+/// A private PostgreSQL that stands in for SQL Server, and ends with the test however that ends. Tests and the
+/// programs that they start reach it through the driver "SQL SERVER" of odbcinst.ini here. A failure to start it
+/// fails the test.
 class TestServer {
 public:
     TestServer();

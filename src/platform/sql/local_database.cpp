@@ -15,6 +15,14 @@ Result<LocalDatabase::Outcome> runOne(Workspace& tables, const QString& text, co
     return statement.run(parameters);
 }
 
+/// None when only blanks and remarks are left.
+Result<std::optional<LocalDatabase::Outcome>> runNext(Workspace& tables, std::string_view& text) {
+    sqlite::Statement statement{tables};
+    if (!TRY(statement.prepare(text)))
+        return std::nullopt;
+    return TRY(statement.run({}));
+}
+
 } // namespace
 
 Result<Cursor> LocalDatabase::query(const QString& statement, const Parameters& parameters) {
@@ -32,11 +40,9 @@ Transactional& LocalDatabase::store() {
 
 Result<> LocalDatabase::executeAll(const QString& statements, const std::function<void(Outcome)>& report) {
     const std::string bytes = statements.toStdString();
-    for (std::string_view rest = bytes; !rest.empty();) {
-        sqlite::Statement statement{tables_};
-        if (TRY(statement.prepare(rest)))
-            report(TRY(statement.run({})));
-    }
+    for (std::string_view rest = bytes; !rest.empty();)
+        if (std::optional<Outcome> outcome = TRY(runNext(tables_, rest)))
+            report(std::move(*outcome));
     return {};
 }
 

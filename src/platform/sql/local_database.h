@@ -9,7 +9,7 @@ class Workspace;
 /// Select, insert, update and delete, in SQLite's dialect, over the tables of a workspace. A table is found by its
 /// name when a statement needs it and is let go afterwards. This object holds nothing: make one where it is needed.
 ///
-/// Texts compare without trailing blanks and sort by their stored bytes, a date is 'yyyy-mm-dd' or '', a logical is
+/// Text fields compare without trailing blanks and sort by their bytes, a date is 'yyyy-mm-dd' or '', a logical is
 /// 1 or 0, `rowid` is the row's number, and deleted rows are not seen. A result column that is a field keeps that
 /// field's type; any other is a text or a number.
 class LocalDatabase final : public Database {

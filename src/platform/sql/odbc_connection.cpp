@@ -160,23 +160,24 @@ Result<OdbcConnection::Answer> OdbcConnection::send(const QString& statement, co
 
 Result<> OdbcConnection::begin() {
     TRY(open());
-    if (database_.transaction())
-        return {};
-    const QSqlError error = database_.lastError();
-    database_.close();
-    return serverFailure(error);
+    return database_.transaction() ? Result<>{} : abandon();
 }
 
 Result<> OdbcConnection::commit() {
-    if (!database_.commit())
-        return serverFailure(database_.lastError());
-    return {};
+    return database_.commit() ? Result<>{} : abandon();
 }
 
 void OdbcConnection::rollBack() {
     // Otherwise the connection would stay in manual mode, and later statements would never be committed.
     if (database_.isOpen() && !database_.rollback())
         database_.close();
+}
+
+Result<> OdbcConnection::abandon() {
+    const QSqlError error = database_.lastError();
+    rollBack();
+    database_.close();
+    return serverFailure(error);
 }
 
 } // namespace qn

@@ -29,6 +29,9 @@ public:
     void rollBack();
 
 private:
+    /// Gives the last failure, after which the state of the connection cannot be trusted.
+    Result<> abandon();
+
     QSqlDatabase database_;
 };
 

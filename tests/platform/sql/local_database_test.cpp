@@ -75,7 +75,7 @@ TEST_F(LocalSql, TextsSortByTheirStoredBytes) {
     must(sql.execute("insert into sale (no, rem) values ('丁', '丁'), ('乙', '乙'), ('a', 'a'), ('B', 'B')"));
     for (const QString order : {"no", "rem", "lower(rem) || rem collate cp950"})
         EXPECT_EQ(ask("select no from sale where no > 'B' order by " + order), "a;乙;丁");
-    EXPECT_EQ(ask("select max(no), max(rem || ''), count(*) from sale where upper(no) <> 'A '"), "丁|丁|3");
+    EXPECT_EQ(ask("select max(no), max(rem), count(*) from sale where no <> 'a ' and rem <> 'B  '"), "丁|丁|2");
 }
 
 TEST_F(LocalSql, MoneyStaysExact) {

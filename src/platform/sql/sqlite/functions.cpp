@@ -110,9 +110,7 @@ void giveRounded(sqlite3_context* call, int count, sqlite3_value** arguments) {
 } // namespace
 
 void addFunctions(sqlite3* connection, Values& values) {
-    // BINARY is the order of texts that come from no field.
-    for (const char* name : {textOrder, "BINARY"})
-        sqlite3_create_collation(connection, name, SQLITE_UTF8, nullptr, compareTexts);
+    sqlite3_create_collation(connection, textOrder, SQLITE_UTF8, nullptr, compareTexts);
     sqlite3_create_collation(connection, numberOrder, SQLITE_UTF8, nullptr, compareNumbers);
 
     for (const auto& [name, give] : {std::pair{"sum", &giveSum}, {"total", &giveTotal}, {"avg", &giveAverage}})

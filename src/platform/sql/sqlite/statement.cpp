@@ -14,11 +14,13 @@ using Rows = std::vector<std::vector<Value>>;
 
 constexpr int mostRuns = 50;
 
-int authorize(void* exchange, int action, const char* /*table*/, const char* name, const char* /*schema*/,
+int authorize(void* exchange, int action, const char* table, const char* name, const char* /*schema*/,
               const char* /*view*/) {
     switch (action) {
     case SQLITE_UPDATE:
-        static_cast<Exchange*>(exchange)->assigned.insert(name);
+        // Declaring a table counts as an update of SQLite's catalogue.
+        if (qstrcmp(table, "sqlite_master") != 0)
+            static_cast<Exchange*>(exchange)->assigned.insert(name);
         return SQLITE_OK;
     case SQLITE_FUNCTION:
         return qstrcmp(name, "load_extension") == 0 || qstrcmp(name, "fts3_tokenizer") == 0 ? SQLITE_DENY : SQLITE_OK;
