@@ -5,6 +5,7 @@
 #include "core/sealing_key.h"
 #include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
+#include "forms/ui/look/look.h"
 #include "platform/base/file.h"
 #include "schema/routines.h"
 
@@ -54,6 +55,7 @@ Program::QtArguments::QtArguments(const char* name, Kind kind) : texts{name} {
 Program::Program(const char* name, Kind kind, Registry registry)
     : kind_(kind), arguments_(name, kind), registry_(std::move(registry)), prompts_(promptsFor(kind)),
       runtime_(QDir::currentPath(), {clock_, *prompts_, desktop_, registry_, usualKeyFile()}) {
+    applyLook();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::installTranslator(&stockTexts_);
 }

@@ -1,6 +1,7 @@
 #include "common/routines.h"
 
 #include "core/utilities/routines.h"
+#include "forms/routines.h"
 #include "schema/routines.h"
 
 namespace qn {
@@ -9,6 +10,7 @@ Registry allRoutines() {
     Registry registry;
     addUtilityRoutines(registry);
     addSchemaRoutines(registry);
+    addFormRoutines(registry);
     return registry;
 }
 

@@ -15,6 +15,10 @@ class OpenCursors {
 public:
     /// In place of any under that alias. `table` is the one that it runs over directly, if any.
     std::shared_ptr<Cursor> add(const QString& alias, Cursor cursor, std::shared_ptr<Table> table = {});
+    /// The same for a cursor that has other holders already.
+    void share(const QString& alias, std::shared_ptr<Cursor> cursor, std::shared_ptr<Table> table = {}) {
+        open_[alias.toLower()] = {std::move(cursor), std::move(table)};
+    }
 
     bool has(const QString& alias) const { return find(alias) != nullptr; }
     /// These two are null when there is none.

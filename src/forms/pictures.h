@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace qn {
+
+/// What stands in for a picture file that the installation does not have.
+struct Picture {
+    const char* name;
+    const char* icon; ///< of the Breeze theme
+    const char* caption;
+    const char* english;
+};
+
+std::span<const Picture> pictures();
+/// By file name in any case, whatever folder stands before it. Null for a name that we do not know.
+const Picture* findPicture(const QString& name);
+
+} // namespace qn

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/positions.h"
+
+namespace qn::setting {
+
+inline constexpr Switch upperCaseKeys{Mark::One, 80};
+/// '0': the look-up form reads the phrases itself; '2': they come from the server; otherwise from `phrase`.
+inline constexpr Switch phraseSource{Mark::One, 106};
+
+} // namespace qn::setting

@@ -1,0 +1,68 @@
+#include "forms/ui/entry/pickers.h"
+
+#include "core/runtime.h"
+#include "forms/ui/entry/value_control.h"
+#include "forms/ui/form/std_forms.h"
+#include "platform/base/text.h"
+
+namespace qn {
+namespace {
+
+using Choice = std::optional<Value>;
+
+void pick(ValueControl& box, const std::function<Result<Choice>(Runtime&)>& choose) {
+    Runtime& runtime = box.form().runtime();
+    const Result<Choice> choice = choose(runtime);
+    if (!choice) {
+        showEntryMessage(runtime, choice.error().message);
+    } else if (*choice) {
+        box.setValue(**choice);
+        if (box.onChange)
+            box.onChange();
+    }
+    box.form().activateWindow();
+}
+
+QString startText(const ValueControl& box) {
+    return trim(box.value().text());
+}
+
+QString namedOrChosenFile(const ValueControl& box) {
+    const QString named = startText(box);
+    return named.isEmpty() ? box.form().runtime().prompts().chooseFile({}) : named;
+}
+
+} // namespace
+
+void pickPhrase(ValueControl& box, const PhraseProperties& properties, const PhraseRequest& request, bool keepBlanks) {
+    pick(box, [&](Runtime& runtime) -> Result<Choice> {
+        const auto phrase = TRY(choosePhrase(runtime, properties, request, startText(box)));
+        return phrase ? Choice{startText(box) + (keepBlanks ? *phrase : trim(*phrase))} : Choice{};
+    });
+}
+
+void pickDate(ValueControl& box, const QString& calendarForm) {
+    pick(box, [&](Runtime& runtime) -> Result<Choice> {
+        const Value date = TRY(runtime.run(calendarForm, {box.value()}));
+        return date.isEmpty() ? Choice{} : date;
+    });
+}
+
+void pickPhoto(ValueControl& box, const QString& photoForm, PickerPlace place, int photoType) {
+    pick(box, [&](Runtime& runtime) -> Result<Choice> {
+        const Arguments arguments{namedOrChosenFile(box), place.pshowrow, place.pshowcol, photoType};
+        const QString path = trim(TRY(runtime.run(photoForm, arguments)).text());
+        return path == noChoice ? Choice{} : path;
+    });
+}
+
+void openWorkbook(ValueControl& box) {
+    pick(box, [&](Runtime& runtime) -> Result<Choice> {
+        const QString path = namedOrChosenFile(box);
+        if (!path.isEmpty())
+            TRY(runtime.desktop().open(runtime.paths().find(path).value_or(runtime.paths().real(path))));
+        return Choice{path};
+    });
+}
+
+} // namespace qn
