@@ -4,6 +4,8 @@
 #include "support/faults.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QDir>
+
 namespace qn {
 namespace {
 
@@ -106,7 +108,10 @@ TEST_F(ChangeLog, IsArchivedAboveTenThousandRows) {
 
 TEST_F(ChangeLog, IsNotEmptiedUnlessItsArchiveIsWritten) {
     fillLog(10'001);
-    for (int operation = 1; rowCount() > 0; ++operation) {
+    QDir{folder.path("upd")}.removeRecursively();
+    EXPECT_TRUE(failed(archiveLog(runtime), Error::Missing, archive));
+    folder.write(archive, "an earlier one");
+    for (int operation = 1; rowCount() > 0; operation *= 2) {
         ASSERT_EQ(rowCount(), 10'001);
         const Fault fault{Fault::DiskFull, operation};
         ignore(archiveLog(runtime));

@@ -121,7 +121,11 @@ void WaitWindow::present() {
 }
 
 QWidget* windowInFront() {
-    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow(), mainWindow()})
+    QWidget* active = QApplication::activeWindow();
+    // Some window systems make the wait window active all the same.
+    if (active && active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        active = active->parentWidget();
+    for (QWidget* window : {QApplication::activeModalWidget(), active, mainWindow()})
         if (window && window->isVisible())
             return window;
     return nullptr;
