@@ -5,10 +5,10 @@
 #include "support/runtime/test_runtime.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 
 #include <sstream>
 
@@ -68,9 +68,11 @@ struct Windows : testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&entry));
     }
 
-    QString waitText() const {
-        const auto* label = entry.findChild<QLabel*>("waitWindow");
-        return label && label->isVisible() ? label->text() : QString{};
+    static QString waitText() {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "waitWindow" && window->isVisible())
+                return window->property("text").toString();
+        return {};
     }
 
     void post(Qt::Key key, const QString& text) {
@@ -104,8 +106,11 @@ TEST_F(Windows, KeepAWaitTextUntilTheUserActs) {
     EXPECT_EQ(waitText(), "");
 
     QTimer key;
-    key.callOnTimeout([&] { QTest::keyClick(&entry, 'b'); });
-    QTimer::singleShot(50, &key, [&] { key.start(1); });
+    key.callOnTimeout([&] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QTest::keyClick(&entry, 'b');
+    });
+    key.start(1);
     prompts.waitForKey("press");
     key.stop();
     QTest::keyClick(&entry, 'c');
