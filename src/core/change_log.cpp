@@ -5,14 +5,12 @@
 #include "core/server_access.h"
 #include "platform/base/file.h"
 #include "platform/base/text.h"
+#include "platform/desktop/system_facts.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
 
 #include <QScopeGuard>
 #include <QSysInfo>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <array>
 
@@ -47,11 +45,6 @@ QString commandWord(const Runtime& runtime, const QString& cmdname) {
     return cmdname;
 }
 
-QString systemUser() {
-    const passwd* account = ::getpwuid(::geteuid());
-    return account ? QString::fromLocal8Bit(account->pw_name) : QString::number(::geteuid());
-}
-
 /// All fields but `rem`.
 Changes logRow(const Runtime& runtime, const LogEntry& entry) {
     const Settings& settings = runtime.settings();
@@ -63,7 +56,7 @@ Changes logRow(const Runtime& runtime, const LogEntry& entry) {
         {"starttime", now.time().toString("HH:mm:ss")},
         {"cmdname", commandWord(runtime, entry.cmdname)},
         {"hostid", QSysInfo::machineHostName()},
-        {"osuser", systemUser()},
+        {"osuser", accountName()},
         {"dbuser", settings.variable("_xnowuser").text()},
         {"okmark", entry.okmark},
         {"transnote",

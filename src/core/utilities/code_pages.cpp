@@ -97,11 +97,10 @@ std::string_view viewOf(const QByteArray& bytes) {
 
 /// Texts are converted where they lie in the row, which also serves those of variable length, ended by their length.
 Result<> appendConverted(TableBuilder& copy, Table& table, Record record, Conversion& convert) {
-    constexpr FieldType variableText{'V'};
     Changes memos;
     for (const Field& field : table.structure().fields()) {
         const bool isMemo = field.type == FieldType::Memo;
-        if (record.isNull(field) || (!isMemo && field.type != FieldType::Text && field.type != variableText))
+        if (record.isNull(field) || (!isMemo && field.type != FieldType::Text && std::to_underlying(field.type) != 'V'))
             continue;
         const QByteArray memo = isMemo ? TRY(table.memoBytes(record, field)) : QByteArray{};
         const Result<QByteArray> text = convert(isMemo ? viewOf(memo) : trimRight(record.raw(field)));

@@ -24,7 +24,7 @@ Result<QString> runClient(const QString& name, const QStringList& arguments) {
     client.start(program, arguments);
     if (!client.waitForFinished(patienceMs))
         return fail(Error::Failed, name + ": " + client.errorString());
-    const QString output = QString::fromLocal8Bit(client.readAllStandardOutput()).trimmed();
+    QString output = QString::fromLocal8Bit(client.readAllStandardOutput()).trimmed();
     // faxstat exits with 0 also when it reaches no server; it then prints nothing but its complaint.
     if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0 || output.isEmpty())
         return fail(Error::Failed, name + ": " + QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
