@@ -1,5 +1,6 @@
 #include "core/scripts.h"
 
+#include "core/look_ups.h"
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/script/script_engine.h"
@@ -18,6 +19,10 @@ int wholeArgument(const Arguments& arguments, std::size_t index) {
 void offerRuntime(ScriptEngine& engine, Runtime& runtime) {
     engine.define("msgbox", [&runtime](const Arguments& given) {
         return Value{std::to_underlying(msgbox(runtime, textArgument(given, 0)))};
+    });
+    engine.define("getfldname", [&runtime](const Arguments& given) {
+        return getfldname(runtime, given.empty() ? Value{} : given[0], textArgument(given, 1), textArgument(given, 2),
+                          textArgument(given, 3));
     });
     engine.define("getmark", [&runtime](const Arguments& given) {
         return Value{runtime.settings().getmark(wholeArgument(given, 0), wholeArgument(given, 1))};

@@ -5,7 +5,7 @@ namespace qn {
 class Runtime;
 class ScriptEngine;
 
-/// Gives a script `msgbox`, `getmark`, `get2mark` and `getNmark`. The runtime must outlive the engine.
+/// Gives a script `msgbox`, `getfldname`, `getmark`, `get2mark` and `getNmark`. The runtime must outlive the engine.
 void offerRuntime(ScriptEngine& engine, Runtime& runtime);
 
 } // namespace qn

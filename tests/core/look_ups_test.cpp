@@ -1,6 +1,8 @@
 #include "core/look_ups.h"
 
+#include "core/scripts.h"
 #include "core/table_access.h"
+#include "platform/script/script_engine.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 
@@ -30,6 +32,13 @@ TEST_F(LocalLookUps, GiveTheFirstRowOfAWholeKeyOrATypedBlank) {
         EXPECT_EQ(must(getfldname(runtime, "A", "price", "no", blank.field)), blank.value);
     EXPECT_TRUE(prices->atEnd());
     EXPECT_TRUE(failed(getfldname(runtime, "A1", "closed", "no", "name"), Error::Missing, "closed"));
+}
+
+TEST_F(LocalLookUps, ServeInAnExpression) {
+    ScriptEngine engine;
+    offerRuntime(engine, runtime);
+    EXPECT_EQ(must(engine.evaluate("getfldname(no + '0', 'price', 'no', 'name')", Row{prices->structure(), 1, {"A1"}})),
+              "ten");
 }
 
 TEST_F(LocalLookUps, JoinTheFirstRowsOfAKey) {

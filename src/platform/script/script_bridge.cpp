@@ -41,7 +41,9 @@ Decimal toDecimal(double number) {
 
 } // namespace
 
-ScriptBridge::ScriptBridge(QJSEngine& engine) : QObject(&engine), engine_(engine) {}
+ScriptBridge::ScriptBridge(QJSEngine& engine) : engine_(engine) {
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
 
 QJSValue ScriptBridge::wrap(const Value& value) const {
     switch (value.type()) {
@@ -108,7 +110,9 @@ QObject* ScriptBridge::below(QObject* parent, const QString& name) const {
 }
 
 QJSValue ScriptBridge::wrapper(const QString& kind, const QJSValue& wrapped) {
-    return engine_.evaluate(wrappers).call({engine_.newQObject(this)}).property(kind).call({wrapped});
+    if (wrappers_.isUndefined())
+        wrappers_ = engine_.evaluate(wrappers).call({engine_.newQObject(this)});
+    return wrappers_.property(kind).call({wrapped});
 }
 
 } // namespace qn

@@ -14,7 +14,6 @@ class ScriptBridge final : public QObject {
     Q_OBJECT
 
 public:
-    /// The engine owns it.
     explicit ScriptBridge(QJSEngine& engine);
 
     QJSValue wrap(const Value& value) const;
@@ -31,6 +30,7 @@ private:
     QJSValue wrapper(const QString& kind, const QJSValue& wrapped);
 
     QJSEngine& engine_;
+    QJSValue wrappers_;
     std::deque<ScriptEngine::Function> functions_;
 };
 

@@ -61,7 +61,7 @@ public:
         QJSValue fields = engine.newObject();
         for (const QString& word : expression.words)
             if (const Field* field = row.structure().find(word))
-                fields.setProperty(word, bridge->wrap(row.value(*field)));
+                fields.setProperty(word, bridge.wrap(row.value(*field)));
         const QJSValue result = TRY(watched([&] { return expression.function.call({fields}); }));
         if (result.isError())
             return fail(Error::Invalid, result.toString());
@@ -69,7 +69,7 @@ public:
     }
 
     QJSEngine engine;
-    ScriptBridge* bridge = new ScriptBridge{engine};
+    ScriptBridge bridge{engine};
     std::chrono::milliseconds patience{10'000};
 
 private:
@@ -89,15 +89,15 @@ ScriptEngine::ScriptEngine() : machine_(std::make_unique<Machine>()) {}
 ScriptEngine::~ScriptEngine() = default;
 
 void ScriptEngine::expose(const QString& name, QObject* object) {
-    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(object));
+    machine_->engine.globalObject().setProperty(name, machine_->bridge.wrap(object));
 }
 
 void ScriptEngine::define(const QString& name, Function function) {
-    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(std::move(function)));
+    machine_->engine.globalObject().setProperty(name, machine_->bridge.wrap(std::move(function)));
 }
 
 void ScriptEngine::setVariable(const QString& name, const Value& value) {
-    machine_->engine.globalObject().setProperty(name, machine_->bridge->wrap(value));
+    machine_->engine.globalObject().setProperty(name, machine_->bridge.wrap(value));
 }
 
 Value ScriptEngine::variable(const QString& name) const {

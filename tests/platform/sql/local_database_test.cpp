@@ -75,6 +75,8 @@ TEST_F(LocalSql, TextsSortByTheirStoredBytes) {
     must(sql.execute("insert into sale (no, rem) values ('丁', '丁'), ('乙', '乙'), ('a', 'a'), ('B', 'B')"));
     for (const QString order : {"no", "rem", "lower(rem) || rem collate cp950"})
         EXPECT_EQ(ask("select no from sale where no > 'B' order by " + order), "a;乙;丁");
+    EXPECT_EQ(ask("select no from sale where no = 'b' collate nocase"), "B");
+    EXPECT_EQ(ask("select no from sale where no > '丁' collate binary"), "乙");
     EXPECT_EQ(ask("select max(no), max(rem), count(*) from sale where no <> 'a ' and rem <> 'B  '"), "丁|丁|2");
 }
 

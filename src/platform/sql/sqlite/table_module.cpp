@@ -74,13 +74,20 @@ int connect(sqlite3* connection, void* added, int /*count*/, const char* const* 
     return sqlite3_declare_vtab(connection, qUtf8Printable("create table x(" + columns.join(',') + ')'));
 }
 
+/// Whether all texts that meet the condition in its own order also meet it in ours.
+bool followsTextOrder(sqlite3_index_info& query, int condition) {
+    const char* order = sqlite3_vtab_collation(&query, condition);
+    const bool isEquality = query.aConstraint[condition].op == SQLITE_INDEX_CONSTRAINT_EQ;
+    return sqlite3_stricmp(order, textOrder) == 0 || (isEquality && sqlite3_stricmp(order, "BINARY") == 0);
+}
+
 /// The place of a usable condition on a column with one of these operators, or -1.
 int findCondition(sqlite3_index_info& query, const Field* field, std::initializer_list<int> operators) {
     for (int i = 0; i < query.nConstraint; ++i) {
         const auto& condition = query.aConstraint[i];
         if (condition.usable && condition.iColumn == (field ? field->index : rowidColumn) &&
             std::ranges::count(operators, condition.op) > 0 &&
-            (!field || isNumeric(*field) || sqlite3_stricmp(sqlite3_vtab_collation(&query, i), "NOCASE") != 0))
+            (!field || isNumeric(*field) || followsTextOrder(query, i)))
             return i;
     }
     return -1;
