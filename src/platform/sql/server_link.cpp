@@ -90,8 +90,10 @@ void ServerLink::rollBackLevel(int depth) {
 }
 
 Result<int> ServerLinks::connect(const QString& connectionString) {
-    std::shared_ptr<ServerLink> link = TRY(ServerLink::connect(connectionString));
-    links_[++lastHandle_] = std::move(link);
+    const Result<std::shared_ptr<ServerLink>> link = ServerLink::connect(connectionString);
+    if (!link)
+        return fail(link.error());
+    links_[++lastHandle_] = *link;
     return lastHandle_;
 }
 

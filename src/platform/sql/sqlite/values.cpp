@@ -18,8 +18,8 @@ constexpr int integerDigits = 18;
 
 int wholeDigitsOf(double number) {
     int digits = 0;
-    for (double limit = 1; limit <= std::abs(number); limit *= 10)
-        ++digits;
+    for (double limit = 1; digits < 40 && limit <= std::abs(number); ++digits)
+        limit *= 10;
     return digits;
 }
 
@@ -133,7 +133,7 @@ void Values::give(sqlite3_context* result, const Value& value, int decimals) {
 }
 
 Result<Value> Values::take(sqlite3_value* value) const {
-    const Value plain = plainValue(value);
+    Value plain = plainValue(value);
     if (sqlite3_value_type(value) != SQLITE_FLOAT || !plain.number().isValid())
         return plain;
     const int wholeDigits = wholeDigitsOf(sqlite3_value_double(value));
