@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace qn {
 namespace {
@@ -26,7 +27,7 @@ Units magnitude(Units units) {
 
 std::optional<Units> product(Units a, Units b) {
     Units result = 0;
-    if (__builtin_mul_overflow(a, b, &result) || result >= powersOfTen[maxDigits] || result <= -powersOfTen[maxDigits])
+    if (__builtin_mul_overflow(a, b, &result))
         return {};
     return result;
 }
@@ -50,6 +51,21 @@ bool takeSign(std::string_view& text) {
     return negative;
 }
 
+/// The units and places of what nearly every stored number is: up to 18 digits, with or without a point.
+std::optional<std::pair<std::int64_t, int>> parseShortAndPlain(std::string_view text) {
+    if (text.empty() || text.size() > 18 || text == ".")
+        return {};
+    std::int64_t units = 0;
+    int places = -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            units = units * 10 + (text[i] - '0');
+        else if (text[i] != '.' || std::exchange(places, static_cast<int>(text.size() - i) - 1) >= 0)
+            return {};
+    }
+    return std::pair{units, std::max(places, 0)};
+}
+
 std::optional<int> parseExponent(std::string_view text) {
     const bool negative = takeSign(text);
     std::uint8_t power = 0;
@@ -62,7 +78,7 @@ std::optional<int> parseExponent(std::string_view text) {
 } // namespace
 
 Decimal Decimal::checked(std::optional<Units> units, int places) {
-    if (!units || places > maxDigits || magnitude(*units) >= powersOfTen[maxDigits])
+    if (!units || places > maxDigits || *units >= powersOfTen[maxDigits] || *units <= -powersOfTen[maxDigits])
         return invalid();
     return {*units, places};
 }
@@ -77,6 +93,8 @@ Decimal Decimal::stripped() const {
 std::optional<Decimal> Decimal::parse(std::string_view text) {
     text = trim(text);
     const bool negative = takeSign(text);
+    if (const auto plain = parseShortAndPlain(text))
+        return Decimal{negative ? -plain->first : plain->first, plain->second};
     Units units = 0;
     int places = 0;
     int power = 0;
@@ -197,7 +215,7 @@ Decimal operator+(Decimal a, Decimal b) {
     Units sum = 0;
     if (!left || !right || __builtin_add_overflow(*left, *right, &sum))
         return Decimal::invalid();
-    return Decimal::checked(product(sum, 1), places);
+    return Decimal::checked(sum, places);
 }
 
 Decimal operator*(Decimal a, Decimal b) {

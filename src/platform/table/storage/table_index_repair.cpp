@@ -99,10 +99,17 @@ Result<> TableIndex::catchUp(RowNumber covered) {
 Result<> TableIndex::repair() {
     TRY(locks_.lockTable(TableLocks::Repair, repairPatience));
     return whileWriting([&]() -> Result<> {
-        for (const Tag& tag : std::vector{tags_}) {
-            const Result<> sound = checkTag(tag);
-            TRY(isDamage(sound) ? rebuildTag(tag) : sound);
+        // All are judged first: in a file that was cut short, a stale pointer could lead into the new pages.
+        std::vector<Tag> faulty;
+        for (const Tag& tag : tags_) {
+            if (const Result<> sound = checkTag(tag); isDamage(sound))
+                faulty.push_back(tag);
+            else
+                TRY(sound);
         }
+        TRY(file_->setCoverage({}));
+        for (const Tag& tag : faulty)
+            TRY(rebuildTag(tag));
         return {};
     });
 }
@@ -110,7 +117,7 @@ Result<> TableIndex::repair() {
 Result<> TableIndex::rebuildInPlace() {
     TRY(load());
     return whileWriting([&]() -> Result<> {
-        for (const Tag& tag : std::vector{tags_})
+        for (const Tag& tag : tags_)
             if (tag.isEvaluable())
                 TRY(rebuildTag(tag));
         return {};
@@ -131,8 +138,6 @@ Result<> TableIndex::whileWriting(const std::function<Result<>()>& write) {
 Result<> TableIndex::rebuildTag(const Tag& tag) {
     const Tree tree = *treeOf(tag);
     const SortedEntries entries = TRY(SortedEntries::of(rows_, tag));
-    // A pointer of a tag that was cut off must not come to lead into the new pages.
-    TRY(file_->setCoverage({}));
     const Result<PageOffset> root = writeTree(file(), file_->end(), tree.shape, entries);
     if (!root) {
         ignore(file().truncate(file_->end()));
