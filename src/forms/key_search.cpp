@@ -1,5 +1,6 @@
 #include "forms/key_search.h"
 
+#include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
 
@@ -19,7 +20,7 @@ Result<Found> findOnServer(Runtime& runtime, const KeySource& source, const Valu
     }();
     if (rows)
         return rows->hasRow() ? Found{0} : Found{};
-    qWarning("%s", qUtf8Printable(rows.error().message));
+    reportQuietly(rows.error());
     return fail(Error::Failed,
                 runtime.text("無法連接資料通道,請重新執行", "Can not connect the data connection,rerun"));
 }

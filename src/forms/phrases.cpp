@@ -1,5 +1,6 @@
 #include "forms/phrases.h"
 
+#include "core/messages.h"
 #include "core/runtime.h"
 #include "core/table_access.h"
 #include "forms/form_properties.h"
@@ -37,7 +38,7 @@ Result<Cursor> offeredPhrases(Runtime& runtime, const PhraseProperties& box, con
     Result<Cursor> phrases = serverPhrases(runtime, table, groups, reference);
     if (phrases)
         return phrases;
-    qWarning("%s", qUtf8Printable(phrases.error().message));
+    reportQuietly(phrases.error());
     return fail(Error::Failed,
                 english ? "The connection can not be established, please re-enter" : "無法連接資料通道,請重新執行");
 }

@@ -150,13 +150,10 @@ TEST_F(Entries, KeepTheFocusAndSwallowTheClickWhenRefused) {
     user::click(day);
     user::type("20230229");
     const std::function<void()> attempts[] = {
-        [&] { user::click(save); },
-        [&] { user::click(paid); },
-        [&] { user::click(name); },
-        [&] { user::click(pages->tabBar(), pages->tabBar()->tabRect(1).center()); },
-        [] { user::press(Qt::Key_Tab); },
-        [] { user::press(Qt::Key_F3); },
-        [] { user::press(Qt::Key_S, Qt::AltModifier); },
+        [&] { user::click(save); },       [&] { user::click(paid); },
+        [&] { user::click(name); },       [&] { user::click(pages->tabBar(), pages->tabBar()->tabRect(1).center()); },
+        [] { user::press(Qt::Key_Tab); }, [] { user::press(Qt::Key_Tab, Qt::ControlModifier); },
+        [] { user::press(Qt::Key_F3); },  [] { user::press(Qt::Key_S, Qt::AltModifier); },
     };
     for (const auto& attempt : attempts) {
         prompts.boxes.clear();
@@ -194,6 +191,10 @@ TEST_F(Entries, AnswerToTheFunctionKeys) {
     EXPECT_THAT(pressed, ElementsAre("save tea", "undo"));
 
     save->setEnabled(false);
+    user::click(name);
+    user::press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(name->text(), "tea");
+    user::click(paid);
     user::press(Qt::Key_F3);
     form.pcmdmenu = "form1.nothing";
     user::press(Qt::Key_F4);

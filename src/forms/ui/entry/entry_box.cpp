@@ -92,6 +92,9 @@ void EntryBox::adopt(const Field& field) {
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
+    // The hot key of a disabled button would otherwise type its letter.
+    if (event->modifiers() == Qt::AltModifier)
+        return event->ignore();
     if (event->key() != Qt::Key_Escape || !isEdited())
         return QLineEdit::keyPressEvent(event);
     display(value_);

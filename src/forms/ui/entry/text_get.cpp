@@ -17,6 +17,11 @@ TextGet::TextGet(StdForms& form) : QPlainTextEdit{&form}, ValueControl{form} {
         if (penablephrase)
             pickPhrase(*this, *this, {pphrasefilter}, true);
     };
+    const auto shade = [this, behaviour] {
+        viewport()->setBackgroundRole(behaviour->isOpen() ? QPalette::Base : QPalette::AlternateBase);
+    };
+    shade();
+    connect(&form, &StdForms::modeChanged, this, shade);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { notifyChange(); });
 }
 

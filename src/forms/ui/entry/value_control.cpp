@@ -11,7 +11,10 @@ void ValueControl::setValue(const Value& value) {
 }
 
 Result<> ValueControl::bind(std::shared_ptr<Cursor> cursor, const QString& field) {
-    adopt(*TRY(cursor->structure().field(field)));
+    const Field& bound = *TRY(cursor->structure().field(field));
+    adopt(bound);
+    // The row may hold a null, which has no type to go by.
+    display(bound.blank());
     cursor_ = std::move(cursor);
     field_ = field;
     refresh();

@@ -145,8 +145,10 @@ bool StdForms::event(QEvent* event) {
 }
 
 bool StdForms::focusNextPrevChild(bool next) {
-    guard_->leave([&] { QDialog::focusNextPrevChild(next); });
-    return true;
+    if (guard_->leave([&] { QDialog::focusNextPrevChild(next); }))
+        return true;
+    // A refused entry keeps the focus, unless Qt is asking because it was hidden or disabled.
+    return focusWidget() && focusWidget()->isVisible() && focusWidget()->isEnabled();
 }
 
 void StdForms::keyPressEvent(QKeyEvent* event) {

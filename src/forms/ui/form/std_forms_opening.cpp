@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "core/scripts.h"
 #include "forms/opening.h"
 #include "forms/ui/form/std_forms.h"
 #include "forms/ui/look/layouts.h"
@@ -29,6 +30,13 @@ const GuardedBar guardedBars[] = {
     {"prtseter1", printButtons},
     {"prtseter2", printButtons},
 };
+
+std::unique_ptr<ScriptEngine> scriptsOf(StdForms& form) {
+    auto engine = std::make_unique<ScriptEngine>();
+    offerRuntime(*engine, form.runtime());
+    engine->expose("ooKey", &form);
+    return engine;
+}
 
 } // namespace
 
@@ -116,32 +124,27 @@ QString StdForms::adjustmentName() const {
 }
 
 void StdForms::runHook() {
-    const auto found = findScript(runtime_.paths(), adjustmentName());
-    if (found && !*found)
+    const auto complain = [this](const QString& hook, const Error& error) {
+        reportQuietly(error);
+        msgbox(runtime_, "W調整程式" + hook + "有誤,請修正", "WAdjustment program " + hook + " errors,please modify");
+    };
+    const auto path = findScript(runtime_.paths(), adjustmentName());
+    if (!path)
+        return complain(adjustmentName(), path.error());
+    if (!*path)
         return;
-    const QString path = found ? **found : adjustmentName();
-    const auto ran = [&]() -> Result<Value> {
-        TRY(Result<std::optional<QString>>{found});
-        ScriptEngine engine;
-        engine.expose("ooKey", this);
-        return engine.runFile(path);
-    }();
-    if (ran)
-        return;
-    qWarning("%s", qUtf8Printable(ran.error().message));
-    msgbox(runtime_, "W調整程式" + path + "有誤,請修正", "WAdjustment program " + path + " errors,please modify");
+    if (const auto ran = scriptsOf(*this)->runFile(**path); !ran)
+        complain(**path, ran.error());
 }
 
 Result<Value> StdForms::evaluate(const QString& expression, const Row& row) {
-    ScriptEngine engine;
-    engine.expose("ooKey", this);
-    return engine.evaluate(expression, row);
+    return scriptsOf(*this)->evaluate(expression, row);
 }
 
 Result<> StdForms::loadLastRecord() {
     const auto key = lastKey(runtime_, *this);
     if (!key) {
-        qWarning("%s", qUtf8Printable(key.error().message));
+        reportQuietly(key.error());
         msgbox(runtime_, "W通道無法建立,請重新進入", "WThe connection can not be established, please re-enter");
         release();
         return {};

@@ -17,6 +17,9 @@ public:
     void setContent(int page, QLayout* content);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     StdForms& form_;
 };
 

@@ -114,6 +114,9 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
         return look::gap;
+    case PM_FocusFrameHMargin:
+        // Item views take the margin of their texts from this.
+        return widget && widget->inherits("QAbstractItemView") ? 6 : QProxyStyle::pixelMetric(metric, option, widget);
     case PM_TabBarTabOverlap:
     case PM_TabBarBaseOverlap:
         return 0;

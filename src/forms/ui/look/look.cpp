@@ -18,7 +18,7 @@ QPalette palette() {
     colors.setColor(QPalette::Disabled, QPalette::ButtonText, look::outline.darker(110));
     colors.setColor(QPalette::Base, Qt::white);
     colors.setColor(QPalette::Disabled, QPalette::Base, look::closedEntry);
-    colors.setColor(QPalette::AlternateBase, QColor{0xF4, 0xF7, 0xFD});
+    colors.setColor(QPalette::AlternateBase, look::closedEntry);
     colors.setColor(QPalette::Highlight, look::accent);
     colors.setColor(QPalette::HighlightedText, Qt::white);
     colors.setColor(QPalette::PlaceholderText, look::faintInk);
