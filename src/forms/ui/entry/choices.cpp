@@ -91,6 +91,7 @@ Combo::Combo(StdForms& form, const QStringList& items, Typing typing) : QComboBo
     setEditable(typing == FreeText);
     setInsertPolicy(NoInsert);
     setSizeAdjustPolicy(AdjustToContents);
+    setMinimumContentsLength(typing == FreeText ? 12 : 0);
     addItems(items);
     setCurrentIndex(-1);
     makeEntry(form, *this)->commit = [this] { return isEditable() ? verdictOf(store(value())) : Verdict{}; };

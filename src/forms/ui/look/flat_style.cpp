@@ -190,7 +190,8 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
         return stepper(1);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
         return all.adjusted(7, 3, -stepperWidth + look::gap, -3);
-    return QProxyStyle::subControlRect(control, option, part, widget);
+    const QRect area = QProxyStyle::subControlRect(control, option, part, widget);
+    return control == CC_GroupBox && part == SC_GroupBoxLabel ? area.translated(look::margin, 4) : area;
 }
 
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
