@@ -13,7 +13,7 @@ inline const QString noChoice = "NOSHOW";
 
 /// What a form says about itself to the base form, its controls and the command bar. A path names a control by the
 /// object names that lead to it, in any case; one that names none is passed over.
-struct FormProperties {
+struct FormProperties {    // NOLINT(clang-analyzer-optin.performance.Padding): grouped by subject
     int psetbackcolor = 1; ///< not 0: the form takes the colour `_xformrgb`
     int pxytype = 0;       ///< 1 to 4: opens at `_xtop<n>`, `_xleft<n>`; 5: centred; otherwise where it was put
     QString pscrprg;       ///< the start-up hook and the adjustment form; blank for "Scr_" and the form's name
