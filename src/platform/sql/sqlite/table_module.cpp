@@ -154,8 +154,10 @@ Result<> choosePlan(VirtualTable& self, sqlite3_index_info& query) {
 Value boundFrom(const Plan& plan, int place, sqlite3_value** arguments) {
     if (place < 0 || sqlite3_value_type(arguments[place]) == SQLITE_BLOB)
         return {};
-    const Value bound = asTypeOf(*plan.field, plainValue(arguments[place])).value_or(Value{});
-    return bound.number().isValid() ? bound : Value{};
+    const std::optional<Value> bound = asTypeOf(*plan.field, plainValue(arguments[place]));
+    if (!bound || !bound->number().isValid())
+        return {};
+    return *bound;
 }
 
 Result<> lookUp(VirtualTable& self, TableReader& reader, const Search& search) {
