@@ -6,7 +6,6 @@
 #include "forms/ui/look/look.h"
 #include "platform/base/text.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -123,9 +122,6 @@ void CursorGrid::scrollRows(int lines) {
 void CursorGrid::apply(const CursorModel::Move& move) {
     if (moving_)
         return;
-    // An open editor belongs to a place on the screen, so it must hand in its value before the rows shift.
-    if (QWidget* focused = QApplication::focusWidget(); focused && table_->viewport()->isAncestorOf(focused))
-        table_->setFocus();
     const Result<> moved = [&] {
         const QScopedValueRollback moving{moving_, true};
         return model_->apply(move);

@@ -39,10 +39,13 @@ public:
 
     QSize sizeHint() const override;
 
-private:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void setUpTable();
     void apply(const CursorModel::Move& move);
+    QScrollBar& rowBar() const { return *bar_; }
+
+private:
+    void setUpTable();
     void scrollRows(int lines);
     bool navigate(const QKeyEvent& key);
     void barUsed(int action);
