@@ -4,6 +4,8 @@
 #include "platform/base/text.h"
 #include "support/processes.h"
 
+#include <QProcess>
+
 #include <random>
 
 namespace qn {
@@ -171,6 +173,38 @@ TEST_F(Indexes, RowsThatAnotherProgramLeftOutAreFound) {
     // It fills in its blank row only after we have indexed it.
     runPython("import dbf\nwith dbf.Table('heads') as table: dbf.write(table[-1], no='N2')", folder.path());
     EXPECT_THAT(rowsWith(*heads, "no", "N2"), ElementsAre(302));
+    must(heads->check());
+}
+
+TEST_F(Indexes, KeepUpWithSuchAProgramWhileItWrites) {
+    constexpr int rows = 400;
+    we.create(headsDefinition());
+    const auto heads = we.open("heads");
+    QProcess writer;
+    writer.setWorkingDirectory(folder.path());
+    writer.start("/usr/bin/python3", {"-c", QString{R"(
+import dbf, random, time
+with dbf.Table('heads') as table:
+    for no in range(1, %1 + 1):
+        table.append()
+        table._meta.dfd.flush()
+        time.sleep(random.random() / 1000)
+        dbf.write(table[-1], no=str(no))
+        table._meta.dfd.flush()
+)"}
+                                                .arg(rows)});
+    ASSERT_TRUE(writer.waitForStarted());
+    // Row n is whole once row n + 1 is there.
+    RowNumber seen = 0;
+    for (bool ended = false;
+         !std::exchange(ended, writer.waitForFinished(0) || writer.state() == QProcess::NotRunning);) {
+        ignore(heads->select(*must(heads->field("no")), "any"));
+        for (const RowNumber whole = heads->rowCount().value_or(0) - 1; seen < whole; ++seen) {
+            const auto found = heads->select(*must(heads->field("no")), QString::number(seen + 1));
+            ASSERT_TRUE(!found || found->size() == 1) << "row " << seen + 1;
+        }
+    }
+    EXPECT_THAT(rowsWith(*heads, "no", QString::number(rows)), ElementsAre(rows));
     must(heads->check());
 }
 

@@ -109,6 +109,7 @@ Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const
 }
 
 Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys) {
+    const Coverage coverage = TRY(coverageUpTo(rows.count(), rows, tags));
     const KeyShape nameShape = IndexFile::directory.shape;
     std::vector<std::string> directory;
     // The directory's first page follows its header, as other programs lay it out.
@@ -131,7 +132,7 @@ Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>&
     const PageOffset root = TRY(writeLevels(file, directoryStart, nameShape, directory.size(),
                                             [&](std::size_t i) { return std::string_view{directory[i]}; }));
     TRY(file.write(0, StoredTag{.keyWidth = nameShape.width}.encode(root)));
-    return TRY(coverageUpTo(rows.count(), rows, tags)).writeTo(file);
+    return coverage.writeTo(file);
 }
 
 } // namespace qn

@@ -185,9 +185,9 @@ Result<bool> TableIndex::stage(const RowChanges& changes) {
     const auto affectsTags = [&](const auto& change) {
         return std::ranges::any_of(tags_, [&](const Tag& tag) { return change.second.affects(tag); });
     };
-    if (!expected_ || (!unreadable_ && std::ranges::none_of(changes, affectsTags)) || tags_.empty())
-        return false;
-    if (unreadable_ && !file_ && std::ranges::none_of(changes, affectsTags))
+    // What an unreadable file's tags depend on is unknown, so it is made anew before any write.
+    const bool garbled = unreadable_ && file_;
+    if (!expected_ || (!garbled && std::ranges::none_of(changes, affectsTags)))
         return false;
     TRY(settle());
     if (const Result<> staged = stageInTrees(changes); !staged) {
@@ -198,8 +198,7 @@ Result<bool> TableIndex::stage(const RowChanges& changes) {
         TRY(stageInTrees(changes));
     }
     const auto& [lastChanged, change] = *changes.rbegin();
-    staged_ = lastChanged >= rows_.count() ? coverageUpTo(&change.after, tags_)
-                                           : TRY(coverageUpTo(rows_.count(), rows_, tags_));
+    aim_ = lastChanged >= rows_.count() ? coverageUpTo(&change.after, tags_) : file_->coverage();
     return true;
 }
 
@@ -220,7 +219,7 @@ Result<> TableIndex::stageInTrees(const RowChanges& changes) {
 
 Result<> TableIndex::writeStaged() {
     TRY(file_->writeChanges());
-    return file_->setCoverage(staged_);
+    return file_->setCoverage(aim_);
 }
 
 } // namespace qn

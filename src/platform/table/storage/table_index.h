@@ -77,6 +77,7 @@ private:
     Result<> checkTag(const Tag& tag);
     Result<> rebuildTag(const Tag& tag);
     Result<> whileWriting(const std::function<Result<>()>& write);
+    Result<> aimAtAllRows();
     Result<> noteCoverage();
 
     const RowFile& rows_;
@@ -95,7 +96,7 @@ private:
     bool loaded_ = false;
     std::optional<RowNumber> settledAt_; ///< the row count when `settled_` was found, under this lock
     Result<> settled_;
-    Coverage staged_;
+    Coverage aim_; ///< the note to write once the work in hand is done
 
     bool suspect_ = false;
     std::string faultyHeader_;   ///< while the file's header is this, it is known to be out of step

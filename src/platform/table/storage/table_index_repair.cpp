@@ -40,9 +40,11 @@ Result<> TableIndex::settle() {
 Result<> TableIndex::bringIntoStep() {
     if (unreadable_)
         return recreate();
-    if (const std::optional<RowNumber> covered = TRY(coveredRows())) {
-        if (*covered == rows_.count())
-            return {};
+    const std::optional<RowNumber> covered = TRY(coveredRows());
+    if (covered == rows_.count())
+        return {};
+    TRY(aimAtAllRows());
+    if (covered) {
         if (Result<> result = catchUp(*covered); !isDamage(result))
             return result;
         suspect();
@@ -116,6 +118,7 @@ Result<> TableIndex::repair() {
 
 Result<> TableIndex::rebuildInPlace() {
     TRY(load());
+    TRY(aimAtAllRows());
     return whileWriting([&]() -> Result<> {
         for (const Tag& tag : tags_)
             if (tag.isEvaluable())
@@ -171,13 +174,18 @@ Result<> TableIndex::recreate() {
     return bringIntoStep();
 }
 
+// Taken before the rows are looked at: a program that fills in its new, blank row meanwhile must spoil the note.
+Result<> TableIndex::aimAtAllRows() {
+    aim_ = TRY(coverageUpTo(rows_.count(), rows_, tags_));
+    return {};
+}
+
 Result<> TableIndex::noteCoverage() {
-    const Coverage coverage = TRY(coverageUpTo(rows_.count(), rows_, tags_));
     suspect_ = false;
     faultyHeader_.clear();
     if (file().isWritable())
-        return file_->setCoverage(coverage);
-    unwrittenCoverage_ = coverage;
+        return file_->setCoverage(aim_);
+    unwrittenCoverage_ = aim_;
     return {};
 }
 
