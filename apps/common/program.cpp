@@ -1,10 +1,11 @@
 #include "common/program.h"
 
-#include "common/routines.h"
 #include "core/messages.h"
 #include "core/sealing_key.h"
 #include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
+#include "einvoice/routines.h"
+#include "einvoice/scheduler.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/file.h"
 #include "schema/routines.h"
@@ -80,7 +81,7 @@ Result<AfterStart> Program::start() {
 Result<CommandOutput> Program::run(const Command& command) {
     CommandOutput output = TRY(runCommand(runtime_, command));
     if (command.verb == Command::Verb::Do && command.words.front().toLower() == schedulerName)
-        if (const std::optional<QString> stopFile = runtime_.paths().find("autopturn.set"))
+        if (const std::optional<QString> stopFile = runtime_.paths().find(stopFileName))
             TRY(removeFile(*stopFile));
     return output;
 }

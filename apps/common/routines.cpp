@@ -1,6 +1,7 @@
 #include "common/routines.h"
 
 #include "core/utilities/routines.h"
+#include "einvoice/routines.h"
 #include "forms/routines.h"
 #include "schema/routines.h"
 
@@ -11,6 +12,7 @@ Registry allRoutines() {
     addUtilityRoutines(registry);
     addSchemaRoutines(registry);
     addFormRoutines(registry);
+    addInvoiceRoutines(registry);
     return registry;
 }
 

@@ -4,8 +4,6 @@
 
 namespace qn {
 
-inline const QString schedulerName = "auturnrecp";
-
 /// Every form and stand-alone procedure that can be reached by name.
 Registry allRoutines();
 

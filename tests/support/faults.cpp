@@ -21,6 +21,8 @@ ssize_t __real_pwrite(int, const void*, size_t, off_t);
 int __real_ftruncate(int, off_t);
 int __real_fdatasync(int);
 int __real_fsync(int);
+int __real_syncfs(int);
+int __real_linkat(int, const char*, int, const char*, int);
 int __real_rename(const char*, const char*);
 int __real_unlink(const char*);
 int __real_mkdir(const char*, mode_t);
@@ -138,6 +140,20 @@ int __wrap_fdatasync(int descriptor) {
 
 int __wrap_fsync(int descriptor) {
     return sync(descriptor, __real_fsync);
+}
+
+int __wrap_syncfs(int descriptor) {
+    if (goesWrong())
+        return -1;
+    if (!plan)
+        return __real_syncfs(descriptor);
+    // A sweep over all operations must not wait each time for what other programs have written.
+    plan->unsynced.clear();
+    return 0;
+}
+
+int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    return goesWrong(true) ? -1 : __real_linkat(fromFolder, from, toFolder, to, flags);
 }
 
 int __wrap_rename(const char* from, const char* to) {

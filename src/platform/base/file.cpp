@@ -5,10 +5,13 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -65,6 +68,16 @@ Result<File> File::openBestEffort(const QString& path) {
     Result<File> file = open(path, Update);
     if (!file && ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) != 0)
         return open(path, Read);
+    return file;
+}
+
+Result<File> File::createUnnamed(const QString& folder) {
+    File file;
+    file.path_ = folder;
+    file.writable_ = true;
+    file.descriptor_ = ::open(native(folder).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0666);
+    if (!file.isOpen())
+        return systemFailure(folder, "create");
     return file;
 }
 
@@ -128,6 +141,27 @@ Result<> File::sync() {
     return {};
 }
 
+Result<> File::syncFileSystem() {
+    if (::syncfs(descriptor_) != 0)
+        return systemFailure(path_, "sync");
+    return {};
+}
+
+bool File::canSyncFileSystem() const {
+    static constexpr std::array<std::int64_t, 6> local{EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,       BTRFS_SUPER_MAGIC,
+                                                       F2FS_SUPER_MAGIC, OVERLAYFS_SUPER_MAGIC, TMPFS_MAGIC};
+    struct statfs info {};
+    return ::fstatfs(descriptor_, &info) == 0 && std::ranges::count(local, info.f_type) > 0;
+}
+
+Result<> File::link(const QString& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, native(path).constData(), AT_SYMLINK_FOLLOW) != 0)
+        return systemFailure(path, "create");
+    path_ = path;
+    return {};
+}
+
 void File::inheritPermissions(const QString& from) {
     struct stat info {};
     if (::stat(native(from).constData(), &info) != 0)
@@ -186,6 +220,18 @@ Result<> renameFile(const QString& from, const QString& to) {
     if (::rename(native(from).constData(), native(to).constData()) != 0)
         return systemFailure(to, "replace");
     return {};
+}
+
+bool areOnOneMount(const QString& folder, const QString& other) {
+    // Two mounts of one device, and two sub-volumes of one mount, both refuse a rename.
+    const auto mountOf = [](const QString& path) -> std::optional<std::array<std::uint64_t, 3>> {
+        struct statx info {};
+        if (::statx(AT_FDCWD, native(path).constData(), 0, STATX_MNT_ID, &info) != 0)
+            return {};
+        return std::array<std::uint64_t, 3>{info.stx_mnt_id, info.stx_dev_major, info.stx_dev_minor};
+    };
+    const auto mount = mountOf(folder);
+    return mount && mount == mountOf(other);
 }
 
 Result<> removeFile(const QString& path) {

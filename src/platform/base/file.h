@@ -45,6 +45,8 @@ public:
     static Result<File> open(const QString& path, Mode mode, unsigned permissions = 0666);
     /// For update, or for reading where the file or its disk is write-protected.
     static Result<File> openBestEffort(const QString& path);
+    /// A new file that its folder does not list until `link`, and that goes with the process. Not on every file system.
+    static Result<File> createUnnamed(const QString& folder);
 
     bool isOpen() const { return descriptor_ >= 0; }
     bool isWritable() const { return writable_; }
@@ -60,6 +62,12 @@ public:
     Result<> write(std::int64_t offset, std::string_view bytes);
     Result<> truncate(std::int64_t size);
     Result<> sync();
+    /// Syncs all that is on the same file system, and fails when any write to it was lost since this file opened.
+    Result<> syncFileSystem();
+    /// Whether `syncFileSystem` is known to reach the disk. On a share it may get no further than the server's memory.
+    bool canSyncFileSystem() const;
+    /// Gives an unnamed file a path, which must be free.
+    Result<> link(const QString& path);
     /// Takes over the permissions and, where allowed, the owner of the file at a path, if there is one.
     void inheritPermissions(const QString& from);
 
@@ -81,6 +89,8 @@ Result<std::optional<FileStatus>> fileStatus(const QString& path);
 Result<std::string> readFile(const QString& path);
 /// Replaces what is at `to`. Like making and removing a file, it survives a power cut only after `syncFolder`.
 Result<> renameFile(const QString& from, const QString& to);
+/// Whether both folders exist and a file can be renamed from one into the other.
+bool areOnOneMount(const QString& folder, const QString& other);
 /// A file that is not there counts as removed.
 Result<> removeFile(const QString& path);
 Result<> syncFolder(const QString& path);

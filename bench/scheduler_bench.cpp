@@ -1,0 +1,199 @@
+// The scheduler's pass against the bare cost of its files, with and without a long history in the tables.
+
+#include "core/init.h"
+#include "core/runtime.h"
+#include "core/terminal_prompts.h"
+#include "core/ui/window_prompts.h"
+#include "einvoice/scheduler.h"
+#include "einvoice/ui/scheduler_form.h"
+#include "platform/base/file.h"
+#include "platform/desktop/system_desktop.h"
+#include "platform/table/table_builder.h"
+#include "schema/routines.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace qn {
+namespace {
+
+constexpr int dueInvoices = 10'000;
+constexpr int olderInvoices = 1'000'000;
+constexpr int linesEach = 5;
+constexpr int goodsCount = 2'000;
+constexpr int filesPerSync = 500;
+/// The longest that the windows may go unpainted during a pass, in milliseconds.
+constexpr qint64 longestFreeze = 1'000;
+
+struct FixedClock final : Clock {
+    QDateTime now() const override { return {QDate{2024, 5, 17}, QTime{9, 30}}; }
+};
+
+/// A started runtime in a working folder.
+struct Company {
+    Company(const QString& folder, Prompts& prompts)
+        : runtime{folder, {clock, prompts, desktop, registry, folder + "/secrets.key"}} {
+        must(makeFolder(folder));
+        must(Init(runtime, startUpWithSchema()));
+        applyProgramValues(runtime);
+    }
+
+    FixedClock clock;
+    SystemDesktop desktop;
+    Registry registry;
+    Runtime runtime;
+};
+
+void fill(Workspace& tables, const QString& name, int rows, const std::function<Changes(int)>& row) {
+    TableBuilder builder = must(TableBuilder::begin(tables, *tables.locate(name), *tables.declaredTable(name)));
+    for (int i = 0; i < rows; ++i)
+        must(builder.append(row(i)));
+    must(builder.install());
+}
+
+void makeCompany(const QString& folder, int older) {
+    std::ostringstream unheard;
+    TerminalPrompts prompts{nullptr, unheard, false};
+    Company company{folder, prompts};
+    Workspace& tables = company.runtime.tables();
+    const auto recpno = [](int i) { return QString::asprintf("AB%08d", i); };
+    const auto goodno = [](int i) { return QString::asprintf("G%05d", i); };
+    fill(tables, "company", 1, [](int) -> Changes {
+        return {{"idno", "12345675"}, {"titlename", "青山茶行有限公司"}, {"addresss", "臺北市大同區迪化街一段1號"}};
+    });
+    fill(tables, "schedule", 1, [](int) -> Changes { return {{"uptime1", "09:30:00"}, {"upday", "3"}}; });
+    fill(tables, "goods", goodsCount, [&](int i) -> Changes {
+        return {{"goodno", goodno(i)}, {"goodname", "凍頂烏龍茶 " + QString::number(i)}};
+    });
+    fill(tables, "outp", older + dueInvoices, [&](int i) -> Changes {
+        const int daysAgo = i < older ? 4 + (older - i) / 1000 : 0;
+        return {{"recpno", recpno(i)},  {"recpdate", company.clock.today().addDays(-daysAgo)},
+                {"tradetime", "08:15"}, {"ctmname", "許記餐飲股份有限公司"},
+                {"idno", "04595257"},   {"chkcode", "1234"},
+                {"prtmark", 1},         {"transmark", i < older ? 1 : 0},
+                {"saleamo", 1500},      {"tax3", 75},
+                {"tamount", 1575}};
+    });
+    fill(tables, "opitem", (older + dueInvoices) * linesEach, [&](int i) -> Changes {
+        const int line = i % linesEach + 1;
+        return {{"recpno", recpno(i / linesEach)},       {"pkno", line},     {"line_no", line},
+                {"goodno", goodno(i * 37 % goodsCount)}, {"tradeqty", line}, {"tax2price", 100}};
+    });
+}
+
+/// Used folders are set aside, not removed: making files right after removing many is several times slower.
+void renewFolder(const QString& folder) {
+    if (QFileInfo::exists(folder))
+        must(renameFile(folder, folder + u'-' + QString::number(QDateTime::currentMSecsSinceEpoch())));
+    must(makeFolder(folder));
+    ::sync();
+}
+
+/// Takes the marks of a pass back, having checked that it was whole.
+void undoPass(Runtime& runtime) {
+    const QString folder = runtime.paths().real("xml/C0401");
+    const std::int64_t marked = must(
+        runtime.sql().execute("update outp set transmark = 0 where recpdate = ? and transmark = 1", {runtime.today()}));
+    if (marked != dueInvoices || QDir{folder}.entryList(QDir::Files, QDir::Unsorted).size() != dueInvoices)
+        qFatal("the pass left invoices out");
+    renewFolder(folder);
+}
+
+/// Opens the real window and closes it after its first tick. Gives the longest time in which no event was handled.
+qint64 passInWindow(Runtime& runtime) {
+    SchedulerForm form{runtime};
+    must(form.start());
+    QElapsedTimer sinceLastBeat;
+    sinceLastBeat.start();
+    qint64 longest = 0;
+    QTimer heart;
+    heart.callOnTimeout([&] { longest = std::max(longest, sinceLastBeat.restart()); });
+    heart.start(10);
+    QEventLoop loop;
+    QObject::connect(form.findChild<QTimer*>("Timer1"), &QTimer::timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::max(longest, sinceLastBeat.elapsed());
+}
+
+void pass(benchmark::State& state, Runtime* runtime) {
+    for ([[maybe_unused]] const auto run : state)
+        Scheduler{*runtime}.tick();
+    undoPass(*runtime);
+}
+
+void bareFiles(benchmark::State& state, const QString& folder, const std::string& content) {
+    renewFolder(folder + "/staged");
+    renewFolder(folder + "/final");
+    const std::string staged = folder.toStdString() + "/staged/";
+    const std::string final = folder.toStdString() + "/final/";
+    const int finalFolder = ::open(final.c_str(), O_RDONLY);
+    bool fine = true;
+    for ([[maybe_unused]] const auto run : state) {
+        for (int first = 0; first < dueInvoices; first += filesPerSync) {
+            for (int i = first; i < first + filesPerSync; ++i) {
+                const int file = ::open((staged + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                fine &= ::write(file, content.data(), content.size()) == std::ssize(content) && ::close(file) == 0;
+            }
+            fine &= ::syncfs(finalFolder) == 0;
+            for (int i = first; i < first + filesPerSync; ++i)
+                fine &= ::rename((staged + std::to_string(i)).c_str(),
+                                 (final + "C0401_v31_AB0000" + std::to_string(i) + ".xml").c_str()) == 0;
+            fine &= ::fsync(finalFolder) == 0;
+        }
+    }
+    ::close(finalFolder);
+    if (!fine)
+        qFatal("cannot write the bare files");
+    ::sync();
+}
+
+template <typename... Arguments>
+void addBenchmark(const char* name, Arguments... arguments) {
+    benchmark::RegisterBenchmark(name, arguments...)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+int run(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir root;
+    bool fine = checkMemory("making the tables", 1000, [&] {
+        makeCompany(root.filePath("new"), 0);
+        makeCompany(root.filePath("old"), olderInvoices);
+        ::sync();
+    });
+    fine &= checkMemory("a pass in its window, after 1,000,000 invoices", 150, [&] {
+        const QApplication application{argc, argv};
+        WindowPrompts prompts;
+        Company company{root.filePath("old"), prompts};
+        const qint64 freeze = passInWindow(company.runtime);
+        std::printf("longest time without painting: %lld ms (at most %lld)\n", freeze, longestFreeze);
+        std::fflush(stdout);
+        ::_exit(freeze > longestFreeze ? 1 : 0);
+    });
+
+    const QApplication application{argc, argv};
+    WindowPrompts prompts;
+    Company fresh{root.filePath("new"), prompts};
+    Company old{root.filePath("old"), prompts};
+    const std::string message =
+        must(readFile(root.filePath(QString::asprintf("old/xml/C0401/C0401_v31_AB%08d.xml", olderInvoices))));
+    undoPass(old.runtime);
+    addBenchmark("bareFiles", bareFiles, root.path(), message);
+    addBenchmark("pass", pass, &fresh.runtime);
+    addBenchmark("passAfterHistory", pass, &old.runtime);
+    return runBenchmarks(argc, argv, {{"pass", "bareFiles", 2}, {"passAfterHistory", "pass", 1.25}}) | (fine ? 0 : 1);
+}
+
+} // namespace
+} // namespace qn
+
+int main(int argc, char** argv) {
+    return qn::run(argc, argv);
+}

@@ -1,0 +1,37 @@
+#include "common/program.h"
+#include "common/routines.h"
+#include "sample/sample.h"
+
+#include <QDir>
+
+namespace qn::sample {
+namespace {
+
+Result<> makeSample(Program& program) {
+    if (!QDir::current().isEmpty())
+        return fail(Error::Invalid, QDir::currentPath() + ": the sample company is made in an empty folder only");
+    TRY(program.start());
+    Runtime& runtime = program.runtime();
+    Transaction transaction{runtime.tables()};
+    for (const auto step : {addCompany, addInvoices, scheduleNow})
+        TRY(step(runtime));
+    TRY(transaction.commit());
+    return runtime.saveSettings();
+}
+
+} // namespace
+
+Result<> addRows(Runtime& runtime, const QString& table, const std::vector<Changes>& rows) {
+    const std::shared_ptr<Table> opened = TRY(runtime.tables().open(table));
+    for (const Changes& row : rows)
+        TRY(opened->append(row));
+    return {};
+}
+
+} // namespace qn::sample
+
+/// Makes the sample company in the current folder.
+int main() {
+    qn::Program program{"make_sample", qn::Program::Kind::Terminal, qn::allRoutines()};
+    return program.exitStatus(qn::sample::makeSample(program));
+}

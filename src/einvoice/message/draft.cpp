@@ -1,0 +1,121 @@
+#include "einvoice/message/draft.h"
+
+#include "platform/base/dates.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+namespace qn {
+namespace {
+
+constexpr std::size_t usualSize = 4096;
+
+bool isAllowedInXml(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+} // namespace
+
+Draft::Draft(MessageType type, const char* root, QString subject)
+    : type_(type), root_(root), subject_(std::move(subject)) {
+    const std::string space = std::string{"urn:GEINV:eInvoiceMessage:"} + codeOf(type) + ":3.1";
+    xml_.reserve(usualSize);
+    xml_.append("\xEF\xBB\xBF").append(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    xml_.append("<").append(root).append(R"( xmlns=")").append(space);
+    xml_.append(R"(" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance)");
+    xml_.append(R"(" xsi:schemaLocation=")").append(space).append(" ").append(codeOf(type)).append(R"(.xsd">)");
+}
+
+void Draft::open(std::string_view name) {
+    ((xml_ += '<') += name) += '>';
+}
+
+void Draft::close(std::string_view name) {
+    ((xml_ += "</") += name) += '>';
+}
+
+void Draft::text(std::string_view name, const QString& value) {
+    open(name);
+    for (const char byte : value.toUtf8()) {
+        if (byte == '&')
+            xml_ += "&amp;";
+        else if (byte == '<')
+            xml_ += "&lt;";
+        else if (byte == '>' && xml_.ends_with("]]"))
+            xml_ += "&gt;";
+        else if (isAllowedInXml(byte))
+            xml_ += byte;
+    }
+    close(name);
+}
+
+void Draft::empty(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        element(name, [] {});
+}
+
+void Draft::number(std::string_view name, Decimal value, int places, std::size_t width) {
+    const std::string digits = value.toAscii(places);
+    if (!value.isValid() || digits.size() > width)
+        refuse(QString::fromStdString(std::string{name} + ' ' + digits + " is too wide"));
+    element(name, [&] { xml_ += digits; });
+}
+
+void Draft::date(std::string_view name, QDate value) {
+    text(name, toDigits(value));
+}
+
+void Draft::refuse(const QString& reason) {
+    spoil({Error::Invalid, subject_ + ": " + reason});
+}
+
+void Draft::spoil(const Error& error) {
+    if (!failure_)
+        failure_ = error;
+}
+
+Result<Message> Draft::finish(const QString& number) {
+    const QString fileName = codeOf(type_) + ("_v31_" + number) + ".xml";
+    if (number.isEmpty() || !isPlainName(fileName))
+        refuse("its number cannot stand in a file name");
+    if (failure_)
+        return fail(*failure_);
+    close(root_);
+    return Message{fileName, std::move(xml_)};
+}
+
+const Field* SourceRow::field(const char* name) const {
+    const Result<const Field*> found = table_.field(name);
+    if (!found)
+        draft_.spoil(found.error());
+    return found.value_or(nullptr);
+}
+
+QString SourceRow::text(const char* name) const {
+    const Field* found = field(name);
+    if (!found)
+        return {};
+    const Result<Value> value = table_.value(record_, *found);
+    if (!value)
+        draft_.refuse(value.error().message);
+    return value ? trim(value->text()) : QString{};
+}
+
+QString SourceRow::stored(const char* name) const {
+    const Field* found = field(name);
+    return found ? cp950::decode(record_.raw(*found)) : QString{};
+}
+
+Decimal SourceRow::number(const char* name) const {
+    const Field* found = field(name);
+    const Decimal value = found ? record_.decimal(*found) : Decimal{};
+    if (!value.isValid())
+        draft_.refuse(QString{name} + " holds no number");
+    return value;
+}
+
+QDate SourceRow::date(const char* name) const {
+    const Field* found = field(name);
+    return found ? record_.date(*found) : QDate{};
+}
+
+} // namespace qn

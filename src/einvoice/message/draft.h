@@ -1,0 +1,71 @@
+#pragma once
+
+#include "einvoice/record_kinds.h"
+
+namespace qn {
+
+/// One file, ready to be written.
+struct Message {
+    QString fileName;
+    std::string content;
+};
+
+/// A message while it is being built. It keeps the first thing that goes wrong for `finish`, so that the code of a
+/// message can read as the list of its elements.
+class Draft {
+public:
+    /// `subject` names the record in a failure.
+    Draft(MessageType type, const char* root, QString subject);
+
+    template <std::invocable Children>
+    void element(std::string_view name, const Children& children) {
+        open(name);
+        children();
+        close(name);
+    }
+    /// Escaped, and without the characters that XML forbids.
+    void text(std::string_view name, const QString& value);
+    void empty(std::initializer_list<std::string_view> names);
+    /// Rounded half away from zero. One that then takes more than `width` characters spoils the message.
+    void number(std::string_view name, Decimal value, int places, std::size_t width = 14);
+    void date(std::string_view name, QDate value);
+
+    /// Spoils the message for what its record holds.
+    void refuse(const QString& reason);
+    void spoil(const Error& error);
+
+    /// `number` is the part of the file name that tells it from the others of its type.
+    Result<Message> finish(const QString& number);
+
+private:
+    void open(std::string_view name);
+    void close(std::string_view name);
+
+    MessageType type_;
+    const char* root_;
+    QString subject_;
+    std::string xml_;
+    std::optional<Error> failure_;
+};
+
+/// A row as a draft reads it. A field that is missing or unreadable spoils the draft.
+class SourceRow {
+public:
+    SourceRow(Draft& draft, Table& table, const Record& record) : draft_(draft), table_(table), record_(record) {}
+
+    /// Trimmed; also of a memo.
+    QString text(const char* name) const;
+    /// With its blanks.
+    QString stored(const char* name) const;
+    Decimal number(const char* name) const;
+    QDate date(const char* name) const;
+
+private:
+    const Field* field(const char* name) const;
+
+    Draft& draft_;
+    Table& table_;
+    const Record& record_;
+};
+
+} // namespace qn

@@ -1,0 +1,122 @@
+#include "einvoice/message/outbox.h"
+
+#include "platform/base/paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace qn {
+namespace {
+
+const QString hiddenPrefix = ".outgoing-";
+
+/// Syncing the file system waits for what other programs have written too, which a few files are not worth.
+constexpr std::size_t fewFiles = 8;
+
+/// Should this ever take the folder of a live process, its renames fail and its messages are written again.
+void removeAbandonedFolders(const QString& place) {
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-600);
+    for (const QFileInfo& found :
+         QDir{place}.entryInfoList({hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted))
+        if (found.lastModified() < longAgo)
+            QDir{found.filePath()}.removeRecursively();
+}
+
+/// The user knows the file by its final name only.
+std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
+    return fail(cause.kind, target + ": " + cause.message.section(": ", -2));
+}
+
+} // namespace
+
+Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QString& tempFolder, std::size_t expected) {
+    File opened = TRY(File::open(folder, File::Read));
+    if (!QFileInfo{folder}.isDir())
+        return fail(Error::Missing, folder + ": it is not a folder");
+    const bool syncsTogether = expected > fewFiles && opened.canSyncFileSystem();
+    std::unique_ptr<Outbox> outbox{new Outbox{std::move(opened), syncsTogether}};
+
+    const QString watched = QFileInfo{folder}.canonicalFilePath();
+    for (const QString& place : {QFileInfo{tempFolder}.canonicalFilePath(), folderOf(watched)}) {
+        if (place != watched && areOnOneMount(place, watched) && outbox->makeHiddenFolder(place)) {
+            outbox->hidesInside_ = false;
+            break;
+        }
+    }
+    return outbox;
+}
+
+Outbox::~Outbox() {
+    if (!hiddenFolder_.isEmpty())
+        QDir{hiddenFolder_}.removeRecursively();
+}
+
+Result<> Outbox::makeHiddenFolder(const QString& place) {
+    removeAbandonedFolders(place);
+    const QString path = place + u'/' + hiddenPrefix + QString::number(QRandomGenerator::system()->generate64(), 36);
+    if (const Result<> made = makeFolder(path); !made) {
+        QDir{}.rmdir(path);
+        return made;
+    }
+    hiddenFolder_ = path;
+    return {};
+}
+
+Result<File> Outbox::create(Waiting& waiting) {
+    // A link cannot replace a file, and removing the old message first could lose it.
+    if (hidesInside_ && !TRY(fileStatus(waiting.target)))
+        if (Result<File> unnamed = File::createUnnamed(folder()))
+            return unnamed;
+    if (hiddenFolder_.isEmpty())
+        TRY(makeHiddenFolder(folder()));
+    waiting.hiddenPath = hiddenFolder_ + u'/' + QString::number(++created_);
+    return File::open(waiting.hiddenPath, File::CreateNew);
+}
+
+Result<> Outbox::add(const QString& name, std::string_view content) {
+    Waiting waiting{folder() + u'/' + name};
+    const auto write = [&]() -> Result<> {
+        File file = TRY(create(waiting));
+        TRY(file.write(0, content));
+        if (!syncsTogether_)
+            TRY(file.sync());
+        if (waiting.hiddenPath.isEmpty())
+            waiting.unnamed = std::move(file);
+        return {};
+    };
+    if (const Result<> written = write(); !written) {
+        if (!waiting.hiddenPath.isEmpty())
+            ignore(removeFile(waiting.hiddenPath));
+        return failureOf(waiting.target, written.error());
+    }
+    waiting_.push_back(std::move(waiting));
+    return {};
+}
+
+std::vector<Result<>> Outbox::deliver() {
+    std::vector<Waiting> files = std::exchange(waiting_, {});
+    if (files.empty())
+        return {};
+    std::vector<Result<>> results(files.size(), syncsTogether_ ? folder_.syncFileSystem() : Result<>{});
+    if (!results.front())
+        return results;
+
+    std::ranges::transform(files, results.begin(), [](Waiting& file) {
+        return file.unnamed.isOpen() ? file.unnamed.link(file.target) : renameFile(file.hiddenPath, file.target);
+    });
+    if (const Result<> synced = syncEntries(); !synced)
+        std::ranges::fill(results, synced);
+    return results;
+}
+
+Result<> Outbox::syncEntries() {
+    // A link changes the file's own count of names too, which syncing the folder may leave out.
+    if (hidesInside_ && folder_.canSyncFileSystem())
+        return folder_.syncFileSystem();
+    return syncFolder(folder());
+}
+
+} // namespace qn

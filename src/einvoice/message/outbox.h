@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/base/file.h"
+
+#include <memory>
+#include <vector>
+
+namespace qn {
+
+/// Puts files into a folder that another program watches. Each appears whole and under its final name, or not at
+/// all, also when the process is killed or the power fails. What was added and not delivered is dropped.
+class Outbox {
+public:
+    /// Both paths are real, and the folder must exist. `expected` is about how many files there will be.
+    static Result<std::unique_ptr<Outbox>> open(const QString& folder, const QString& tempFolder, std::size_t expected);
+
+    Outbox(const Outbox&) = delete;
+    Outbox& operator=(const Outbox&) = delete;
+    ~Outbox();
+
+    const QString& folder() const { return folder_.path(); }
+
+    /// Writes a file out of sight. Each may keep a descriptor open, so deliver after some hundreds.
+    Result<> add(const QString& name, std::string_view content);
+    /// Puts the files in place, replacing any of their names, and gives a result for each in the order of `add`.
+    /// One that succeeded survives a power cut.
+    std::vector<Result<>> deliver();
+
+private:
+    struct Waiting {
+        QString target;
+        QString hiddenPath; ///< empty for an unnamed file
+        File unnamed;
+    };
+
+    Outbox(File folder, bool syncsTogether) : folder_(std::move(folder)), syncsTogether_(syncsTogether) {}
+
+    Result<> makeHiddenFolder(const QString& place);
+    Result<File> create(Waiting& waiting);
+    Result<> syncEntries();
+
+    File folder_;
+    bool syncsTogether_;
+    QString hiddenFolder_;
+    bool hidesInside_ = true; ///< no folder outside is on the same mount and open to us
+    std::size_t created_ = 0;
+    std::vector<Waiting> waiting_;
+};
+
+} // namespace qn

@@ -1,0 +1,125 @@
+#include "einvoice/message/outbox.h"
+
+#include "einvoice/fixture.h"
+#include "support/faults.h"
+#include "support/processes.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <utime.h>
+
+#include <fstream>
+
+namespace qn {
+namespace {
+
+/// Gives this process, which must have one thread, mounts of its own.
+bool haveOwnMounts() {
+    const std::string user = "0 " + std::to_string(::geteuid()) + " 1";
+    const std::string group = "0 " + std::to_string(::getegid()) + " 1";
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream{"/proc/self/setgroups"} << "deny";
+        std::ofstream{"/proc/self/uid_map"} << user;
+        std::ofstream{"/proc/self/gid_map"} << group;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+struct Outboxes : testing::Test {
+    Outboxes() {
+        must(makeFolder(temp));
+        must(makeFolder(watched));
+    }
+
+    /// Runs the checks in a process in which a small disk is mounted at this folder.
+    void withDiskAt(const QString& place, const std::function<void()>& checks) const {
+        const auto mount = [&] {
+            return haveOwnMounts() && ::mount("none", qUtf8Printable(place), "tmpfs", 0, "size=256k") == 0;
+        };
+        if (!Child{[&] { ::_exit(mount() ? 0 : 1); }}.succeeded())
+            GTEST_SKIP() << "this machine lets no process mount";
+        EXPECT_TRUE(Child{[&] {
+                        ASSERT_TRUE(mount());
+                        must(makeFolder(watched));
+                        checks();
+                    }}.succeeded());
+    }
+
+    /// How many were delivered.
+    qsizetype send(int count, const QByteArray& content) const {
+        const std::unique_ptr<Outbox> outbox = must(Outbox::open(watched, temp, count));
+        for (int i = 0; i < count; ++i)
+            ignore(outbox->add(QString::number(i) + ".xml", content.toStdString()));
+        return std::ranges::count_if(outbox->deliver(), &Result<>::has_value);
+    }
+
+    /// The folder holds nothing but whole messages.
+    void expectOnly(const QByteArray& content) const {
+        for (const QString& name : QDir{watched}.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(name.endsWith(".xml") && folder.read("disk/out/" + name) == content) << name.toStdString();
+    }
+
+    void expectCleanAfterEveryCrash() const {
+        const QByteArray content(2000, 'a');
+        const Watcher entries{watched, IN_CREATE | IN_MOVED_TO};
+        for (const int count : {2, 10}) {
+            bool finished = false;
+            for (int operation = 1; !finished && operation < 100; ++operation) {
+                for (const QString& name : QDir{watched}.entryList(QDir::Files))
+                    QDir{watched}.remove(name);
+                finished = Child{[&] {
+                               const Fault fault{Fault::PowerCut, operation};
+                               EXPECT_EQ(send(count, content), count);
+                           }}.succeeded();
+                expectOnly(content);
+                for (const QFileInfo& left :
+                     QDir{folder.path("disk")}.entryInfoList({".o*"}, QDir::Dirs | QDir::Hidden))
+                    QDir{left.filePath()}.removeRecursively();
+            }
+            EXPECT_TRUE(finished);
+        }
+        EXPECT_EQ(entries.names().size(), 10);
+
+        EXPECT_EQ(send(10, "replaced"), 10);
+        expectOnly("replaced");
+    }
+
+    TestFolder folder;
+    QString temp = folder.path("tmp");
+    QString watched = folder.path("disk/out");
+};
+
+TEST_F(Outboxes, ShowOnlyWholeFilesOnTheWorkingDisk) {
+    expectCleanAfterEveryCrash();
+}
+
+TEST_F(Outboxes, ShowOnlyWholeFilesOnAnotherDisk) {
+    withDiskAt(folder.path("disk"), [&] { expectCleanAfterEveryCrash(); });
+}
+
+TEST_F(Outboxes, ShowOnlyWholeFilesInTheRootOfAnotherDisk) {
+    withDiskAt(watched, [&] { expectCleanAfterEveryCrash(); });
+}
+
+TEST_F(Outboxes, DeliverWhatFitsOnADiskThatFills) {
+    withDiskAt(folder.path("disk"), [&] {
+        const QByteArray content(100'000, 'a');
+        EXPECT_EQ(send(10, content), 2);
+        EXPECT_EQ(folder.files("disk").size(), 2);
+        expectOnly(content);
+    });
+}
+
+TEST_F(Outboxes, ClearAwayWhatACrashLeftLongAgo) {
+    folder.write("tmp/.outgoing-old/1", "half");
+    folder.write("tmp/.outgoing-busy/1", "half");
+    const utimbuf longAgo{};
+    ::utime(qUtf8Printable(temp + "/.outgoing-old"), &longAgo);
+    send(1, "whole");
+    EXPECT_EQ(QDir{temp}.entryList({".o*"}, QDir::Dirs | QDir::Hidden), QStringList{".outgoing-busy"});
+}
+
+} // namespace
+} // namespace qn
