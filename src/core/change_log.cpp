@@ -103,6 +103,7 @@ bool insertOnServer(Runtime& runtime, const LogEntry& entry) {
 /// Null when the user leaves the archive to a later start.
 Result<std::shared_ptr<Table>> takeLog(Runtime& runtime) {
     for (;;) {
+        msgbox(runtime, "C封存異動記錄檔中,請稍後.........");
         Result<std::shared_ptr<Table>> log = runtime.tables().open(logTable, Access::Exclusive);
         if (log || log.error().kind != Error::Busy)
             return log;
@@ -161,7 +162,6 @@ Result<> archiveLog(Runtime& runtime) {
     if (TRY(countLog(runtime)) <= mostRows)
         return {};
 
-    msgbox(runtime, "C封存異動記錄檔中,請稍後.........");
     const auto clearWait = qScopeGuard([&] { runtime.prompts().clearWait(); });
     const std::shared_ptr<Table> log = TRY(takeLog(runtime));
     // Another station may have archived it while we waited; ours would then overwrite that file with next to nothing.

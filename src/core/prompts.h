@@ -21,6 +21,11 @@ struct Box {
     Answer unattended = Answer::None;
 };
 
+/// A text with its carriage returns as the line breaks of windows and terminals.
+inline QString withLineFeeds(QString text) {
+    return text.replace("\r\n", "\n").replace(u'\r', u'\n');
+}
+
 struct FileRequest {
     QString title;
     QString nameLabel;

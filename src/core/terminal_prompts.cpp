@@ -65,7 +65,7 @@ void TerminalPrompts::clearWait() {
 
 void TerminalPrompts::print(const QString& text) {
     clearWait();
-    output_ << QString{text}.replace("\r\n", "\n").replace(u'\r', u'\n').toStdString() + '\n' << std::flush;
+    output_ << withLineFeeds(text).toStdString() + '\n' << std::flush;
 }
 
 std::optional<QString> TerminalPrompts::ask(const QString& question) {

@@ -112,7 +112,7 @@ void WaitWindow::present() {
         delete label_;
         label_ = makeLabel(over);
     }
-    label_->setText(QString{text_}.replace("\r\n", "\n").replace(u'\r', u'\n'));
+    label_->setText(text_);
     label_->adjustSize();
     place(*label_);
     label_->show();

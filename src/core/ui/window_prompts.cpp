@@ -73,7 +73,7 @@ Answer WindowPrompts::show(const Box& box) {
     window.setWindowTitle(box.title);
     window.setIcon(standardIcons.at(std::to_underlying(box.icon)));
     window.setTextFormat(Qt::PlainText);
-    window.setText(QString{box.text}.replace("\r\n", "\n").replace(u'\r', u'\n'));
+    window.setText(withLineFeeds(box.text));
     for (const Answer answer : box.buttons)
         window.addButton(buttonOf(answer));
     window.setDefaultButton(buttonOf(box.buttons.front()));
@@ -96,7 +96,7 @@ QString WindowPrompts::chooseFile(const FileRequest& request) {
 }
 
 void WindowPrompts::waitForKey(const QString& text) {
-    wait_.show(text, WaitWindow::Stay::UntilCleared);
+    wait_.show(withLineFeeds(text), WaitWindow::Stay::UntilCleared);
     QEventLoop waiting;
     const InputTrap trap{[&](int /*key*/) { waiting.quit(); }};
     waiting.exec();

@@ -16,7 +16,7 @@ public:
 
     Answer show(const Box& box) override;
     QString chooseFile(const FileRequest& request) override;
-    void showWait(const QString& text) override { wait_.show(text, WaitWindow::Stay::UntilInput); }
+    void showWait(const QString& text) override { wait_.show(withLineFeeds(text), WaitWindow::Stay::UntilInput); }
     void waitForKey(const QString& text) override;
     void clearWait() override { wait_.clear(); }
     /// Waiting clicks are dropped, since the caller is in the middle of its work.
