@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QPrinter;
+
 namespace qn {
 
 enum class KeyboardLayout { English, Chinese };
@@ -22,9 +24,15 @@ public:
 
     virtual Result<> activateKeyboardLayout(KeyboardLayout layout) = 0;
 
-    /// These two dialogs change the printer on which reports are printed, unless they are cancelled.
+    /// The current printer, on which reports are printed.
+    virtual QPrinter& printer() = 0;
+    /// Makes the printer of that name current; for a blank name, the system's default.
+    virtual Result<> usePrinter(const QString& name) = 0;
+    /// These two dialogs change the current printer, unless they are cancelled.
     virtual void setUpPage() = 0;
     virtual void choosePrinter() = 0;
+    /// The same chooser, for a name only; empty when it is cancelled.
+    virtual QString askPrinterName() = 0;
 };
 
 } // namespace qn

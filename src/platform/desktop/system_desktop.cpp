@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -70,6 +71,25 @@ void SystemDesktop::setUpPage() {
 
 void SystemDesktop::choosePrinter() {
     QPrintDialog{&printer(), QApplication::activeWindow()}.exec();
+}
+
+QString SystemDesktop::askPrinterName() {
+    QPrinter chosen;
+    const bool accepted = QPrintDialog{&chosen, QApplication::activeWindow()}.exec() == QDialog::Accepted;
+    return accepted ? chosen.printerName() : QString{};
+}
+
+Result<> SystemDesktop::usePrinter(const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty()) {
+        printer_.reset();
+        return {};
+    }
+    const QPrinterInfo found = QPrinterInfo::printerInfo(wanted);
+    if (found.isNull())
+        return fail(Error::Missing, wanted + ": no such printer");
+    printer_ = std::make_unique<QPrinter>(found, QPrinter::HighResolution);
+    return {};
 }
 
 QPrinter& SystemDesktop::printer() {

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QPrinter;
-
 namespace qn {
 
 /// The real desktop, through the small programs that Linux desktops have for each job.
@@ -19,11 +17,11 @@ public:
     Result<> playSound(const QString& file) override;
     /// Chinese is typed through an input method here, so this switches that on and off.
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
+    QPrinter& printer() override;
+    Result<> usePrinter(const QString& name) override;
     void setUpPage() override;
     void choosePrinter() override;
-
-    /// The one on which reports are printed.
-    QPrinter& printer();
+    QString askPrinterName() override;
 
 private:
     std::unique_ptr<QPrinter> printer_; ///< made on first use, as that asks the print server

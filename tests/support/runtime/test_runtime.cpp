@@ -2,6 +2,8 @@
 
 #include "support/checks.h"
 
+#include <QPrinter>
+
 namespace qn {
 namespace {
 
@@ -56,6 +58,14 @@ Result<> TestDesktop::start(const QString& program, const QStringList& arguments
 
 Result<> TestDesktop::activateKeyboardLayout(KeyboardLayout layout) {
     return record(layout == KeyboardLayout::Chinese ? "layout Chinese" : "layout English");
+}
+
+QPrinter& TestDesktop::printer() {
+    if (!printer_) {
+        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return *printer_;
 }
 
 Result<> TestDesktop::record(const QString& call) {

@@ -47,14 +47,21 @@ public:
     Result<> start(const QString& program, const QStringList& arguments) override;
     Result<> playSound(const QString& file) override { return record("sound " + file); }
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
+    /// It prints into the PDF file that a test names with `setOutputFileName`; without one, there is no printer.
+    QPrinter& printer() override;
+    Result<> usePrinter(const QString& name) override { return record("use printer " + name); }
     void setUpPage() override { calls << "set up page"; }
     void choosePrinter() override { calls << "choose printer"; }
+    QString askPrinterName() override { return printerName; }
 
     QStringList calls;
     bool absent = false; ///< every call that can fail does
+    QString printerName; ///< what the user chooses
 
 private:
     Result<> record(const QString& call);
+
+    std::shared_ptr<QPrinter> printer_;
 };
 
 /// A runtime just after its first start in a folder of its own, as the programs start it, with nothing recorded yet.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/report/form.h"
+#include "platform/table/cursor.h"
+
+namespace qn {
+
+class Runtime;
+
+/// A report form and what it is run over.
+struct ReportJob {
+    QString name; ///< of a form in `rpt`; for those that we ship see output/shipped_files.h
+    Cursor& rows; ///< all that its filter lets through, in its order
+    /// What the form's expressions see by exactly these names, beside the public variables in lower case.
+    Changes variables;
+};
+
+/// The stored path of a form's table: a bare name lies in `rpt`.
+QString reportTable(const QString& name);
+/// One that we ship is first written into `rpt` when it is not there. `Missing` when there is none.
+Result<report::Form> openReportForm(Runtime& runtime, const QString& name);
+
+/// Leaves the rows on the first.
+Result<report::Document> layOutReport(Runtime& runtime, const ReportJob& job);
+/// On the current printer, without a dialog.
+Result<> printReport(Runtime& runtime, const ReportJob& job, report::PageRange pages = {});
+Result<> printDocument(Runtime& runtime, report::Document document, report::PageRange pages = {});
+
+/// Keeps the wait text of a report up, and the windows painted, for as long as it lives.
+class ReportWait {
+public:
+    explicit ReportWait(Runtime& runtime);
+    ReportWait(const ReportWait&) = delete;
+    ReportWait& operator=(const ReportWait&) = delete;
+    ~ReportWait();
+
+    report::Progress progress() const;
+
+private:
+    Runtime& runtime_;
+};
+
+} // namespace qn

@@ -1,0 +1,21 @@
+#include "platform/report/document.h"
+
+#include <algorithm>
+
+namespace qn::report {
+
+Result<> Document::keepOnly(PageRange range) {
+    if (range.first == 0 || range.last == 0)
+        return {};
+    const int first = std::max(range.first, 1);
+    const int last = std::min(range.last, pageCount());
+    if (first > last) {
+        const QString wanted = QString{"%1-%2"}.arg(range.first).arg(range.last);
+        return fail(Error::Invalid, QString{"%1: no pages %2; it has %3"}.arg(title, wanted).arg(pageCount()));
+    }
+    pages.resize(last);
+    pages.erase(pages.begin(), pages.begin() + (first - 1));
+    return {};
+}
+
+} // namespace qn::report
