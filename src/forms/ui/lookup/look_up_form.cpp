@@ -42,7 +42,7 @@ Result<> LookUpForm::build() {
     for (const auto& pager : pagers) {
         grid_->addTool(picture(pager.name, pager.picture, [this, move = pager.move] {
                            focus(grid_->Grid1);
-                           (grid_->Grid1->*move)();
+                           std::invoke(move, grid_->Grid1);
                        })->compact());
     }
     grid_->clickColumns = lookUp_.clickColumns;
