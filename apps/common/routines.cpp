@@ -3,6 +3,7 @@
 #include "core/utilities/routines.h"
 #include "einvoice/routines.h"
 #include "forms/routines.h"
+#include "output/tool_routines.h"
 #include "schema/routines.h"
 
 namespace qn {
@@ -12,6 +13,7 @@ Registry allRoutines() {
     addUtilityRoutines(registry);
     addSchemaRoutines(registry);
     addFormRoutines(registry);
+    addOutputTools(registry);
     addInvoiceRoutines(registry);
     return registry;
 }

@@ -1,0 +1,40 @@
+#include "output/programs/program_file.h"
+
+#include "platform/base/durable_file.h"
+#include "platform/base/paths.h"
+
+namespace qn {
+
+Result<ProgramFile> ProgramFile::open(const Paths& paths, const QString& name) {
+    const std::optional<QString> found = TRY(findScript(paths, name));
+    ProgramFile file;
+    file.path_ = found.value_or(paths.real("prg\\" + name + ".js"));
+    if (!found)
+        return file;
+    const std::string bytes = TRY(readFile(*found));
+    if (!QByteArrayView{bytes}.isValidUtf8())
+        return fail(Error::Invalid, *found + ": a script must be saved as UTF-8");
+    file.exists_ = true;
+    file.carriageReturns_ = bytes.contains("\r\n");
+    file.text_ = QString::fromStdString(bytes).replace("\r\n", "\n");
+    return file;
+}
+
+Result<> ProgramFile::save(const QString& text) {
+    TRY(makeFolder(folderOf(path_)));
+    TRY(replaceFile(path_, (carriageReturns_ ? QString{text}.replace("\n", "\r\n") : text).toStdString()));
+    text_ = text;
+    exists_ = true;
+    return {};
+}
+
+Result<> compileProgram(const Paths& paths, const QString& name) {
+    const ProgramFile file = TRY(ProgramFile::open(paths, name));
+    if (!file.exists())
+        return fail(Error::Missing, file.path() + ": no such file");
+    if (const std::optional<SyntaxError> error = ScriptEngine::checkSyntax(file.text()))
+        return fail(Error::Invalid, file.path() + ", line " + QString::number(error->line) + ": " + error->message);
+    return {};
+}
+
+} // namespace qn
