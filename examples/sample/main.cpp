@@ -16,6 +16,7 @@ Result<> makeSample(Program& program) {
     for (const auto step : {addCompany, addInvoices, scheduleNow})
         TRY(step(runtime));
     TRY(transaction.commit());
+    TRY(addPurchases(runtime));
     return runtime.saveSettings();
 }
 

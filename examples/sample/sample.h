@@ -35,6 +35,8 @@ Result<> addRows(Runtime& runtime, const QString& table, const std::vector<Chang
 Result<> addCompany(Runtime& runtime);
 /// The invoices, cancellations and allowances of the last days, and the blank ranges of the last period.
 Result<> addInvoices(Runtime& runtime);
+/// The purchase that those invoices were numbered from, which is the current one, and a spare one.
+Result<> addPurchases(Runtime& runtime);
 /// Switches the scheduler on, with every pass due in this minute and the next.
 Result<> scheduleNow(Runtime& runtime);
 

@@ -8,7 +8,7 @@ class Registry;
 
 inline const QString schedulerName = "auturnrecp";
 
-/// The scheduler, the message writer and `terminate`.
+/// The forms and procedures that turn invoices and keep their number ranges.
 void addInvoiceRoutines(Registry& registry);
 
 } // namespace qn

@@ -58,7 +58,7 @@ bool ShowGrid::eventFilter(QObject* /*watched*/, QEvent* event) {
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    if (table.currentIndex().column() <= 0)
+    if (enterChooses && table.currentIndex().column() <= 0)
         choose();
     return true;
 }

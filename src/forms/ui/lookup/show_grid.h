@@ -16,8 +16,9 @@ public:
     SCmdBtn* const Command1; ///< chooses
     SCmdBtn* const Command2; ///< cancels
 
-    /// A single click in so many leading columns chooses; a double click in any, and Enter in the first, always do.
+    /// A single click in so many leading columns chooses; a double click in any always does.
     int clickColumns = 0;
+    bool enterChooses = true; ///< in the first column
     /// These release the form with the key or "NOSHOW", unless they are replaced.
     std::function<void(const Value& key)> onChoose;
     std::function<void()> onCancel;

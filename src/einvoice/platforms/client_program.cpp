@@ -1,0 +1,56 @@
+#include "einvoice/platforms/client_program.h"
+
+#include "core/runtime.h"
+#include "einvoice/positions.h"
+#include "platform/base/text.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace qn {
+
+Result<QString> callClient(Runtime& runtime, const QString& client, const QString& method, const QJsonArray& arguments,
+                           std::chrono::milliseconds patience) {
+    const QString path = runtime.paths().real("prg\\" + client);
+    if (const QFileInfo file{path}; !file.isFile() || !file.isExecutable())
+        return fail(Error::Missing, path + ": there is no such program");
+
+    QEventLoop loop;
+    QProcess program;
+    program.setWorkingDirectory(runtime.paths().workingFolder());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&program, &QProcess::readyRead, &loop, [&] {
+        if (program.bytesAvailable() > largestReply)
+            program.kill();
+    });
+    program.start(path, {});
+    if (!program.waitForStarted())
+        return fail(Error::Failed, path + ": " + program.errorString());
+    const QJsonObject request{{"method", method}, {"arguments", arguments}};
+    program.write(QJsonDocument{request}.toJson(QJsonDocument::Compact) + '\n');
+    program.closeWriteChannel();
+
+    if (!awaitPlatform(runtime.prompts(), loop, patience)) {
+        program.kill();
+        program.waitForFinished();
+        return fail(Error::Failed, path + ": no reply in time");
+    }
+    if (program.bytesAvailable() > largestReply)
+        return fail(Error::Failed, path + ": the reply is too long");
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return fail(Error::Failed, QString{"%1: ended with status %2"}.arg(path).arg(program.exitCode()));
+    return QString::fromUtf8(program.readAll()).trimmed();
+}
+
+Result<QStringList> erecpIdentity(Runtime& runtime) {
+    const Settings& settings = runtime.settings();
+    const Cursor seller = TRY(runtime.tables().cursor("company"));
+    return QStringList{trim(seller["idno"].text()), settings.raw(setting::posNumber),
+                       settings.variable("_xposid").toString(), settings.text(setting::erecpMode)};
+}
+
+} // namespace qn

@@ -1,0 +1,51 @@
+#include "einvoice/platforms/web_page.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+namespace qn {
+namespace {
+
+/// A plain document would read any local file that the page names as its style sheet.
+class LonePage final : public QTextDocument {
+    QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
+};
+
+QString textOf(const QByteArray& html) {
+    QStringDecoder decode{QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8)};
+    LonePage page;
+    page.setHtml(decode(html));
+    return page.toPlainText().trimmed();
+}
+
+} // namespace
+
+Result<QString> readWebPage(Prompts& prompts, const QString& address, std::chrono::milliseconds patience) {
+    const QUrl url{address.contains("://") ? address : "http://" + address};
+    const QString page = url.toDisplayString(QUrl::RemoveUserInfo);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return fail(Error::Invalid, page + ": not a web address");
+
+    QEventLoop loop;
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest{url});
+    bool tooLong = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        tooLong = reply->bytesAvailable() > largestReply;
+        if (tooLong)
+            reply->abort();
+    });
+    if (!awaitPlatform(prompts, loop, patience))
+        return fail(Error::Failed, page + ": no reply in time");
+    if (tooLong)
+        return fail(Error::Failed, page + ": the page is too long");
+    if (reply->error() != QNetworkReply::NoError)
+        return fail(Error::Failed, page + ": " + reply->errorString());
+    return textOf(reply->readAll());
+}
+
+} // namespace qn

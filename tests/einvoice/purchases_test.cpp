@@ -1,0 +1,226 @@
+#include "einvoice/ranges/purchases.h"
+
+#include "core/change_log.h"
+#include "einvoice/ranges/invoice_period.h"
+#include "einvoice/ui/current_purchase_form.h"
+#include "einvoice/ui/range_entry_form.h"
+#include "einvoice/ui/range_menu_form.h"
+#include "forms/ui/lookup/cursor_grid.h"
+#include "range_fixture.h"
+
+namespace qn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Purchases : public RangeTest {
+public:
+    QString buy(const char* track) { return must(recordPurchase(runtime, {track, "00001000", "00001049"})); }
+
+    static CursorGrid& gridOf(const StdForms& form) { return *form.control<CursorGrid>("Grid1"); }
+    static QStringList shown(const StdForms& form, int column) {
+        const CursorModel& model = gridOf(form).model();
+        QStringList cells;
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells << model.data(model.index(row, column), Qt::DisplayRole).toString();
+        return cells;
+    }
+};
+
+TEST(InvoicePeriod, RunsFromAnOddMonthToTheNext) {
+    for (const QDate day : {QDate{2025, 11, 1}, QDate{2025, 12, 31}}) {
+        const InvoicePeriod period{day};
+        EXPECT_EQ(period.firstMonth() + period.lastMonth(), "1141111412");
+        EXPECT_EQ(period.firstDay(), QDate(2025, 11, 1));
+        EXPECT_EQ(period.lastDay(), QDate(2025, 12, 31));
+        EXPECT_EQ(period.index(), 5);
+    }
+}
+
+TEST_F(Purchases, AKeyedRangeIsRecordedAndThenAdjusted) {
+    add("taxseqno", {{"recpseqno", "A00041"}});
+    settings.set(setting::changeLog, u'1');
+    must(Crtqnlog(runtime));
+    RangeMenuForm menu{runtime};
+    show(menu);
+    screenshot(menu, "recpall2");
+
+    whenOpen("idnoadd2", [](StdForms& entry) { tap(entry, "A B 取消"); });
+    tap(menu, "購買設定");
+    EXPECT_FALSE(menu.isReleased());
+    whenOpen("idnoadd2", [](StdForms& entry) {
+        tap(entry, "A B");
+        user::click(entry.control("Stextbox2"));
+        tap(entry, "0 0 0 0 1 0 0 0");
+        user::press(Qt::Key_Tab);
+        user::type("00001049");
+        screenshot(entry, "recpadd");
+        tap(entry, "確定");
+    });
+    tap(menu, "購買設定");
+    EXPECT_TRUE(menu.isReleased());
+    EXPECT_THAT(prompts.messages(), ElementsAre("輸入資料不完整,請檢查", "新增購買發票序號:B00042"));
+    EXPECT_THAT(
+        column("select printf('%s %s %s %s-%s %s%s-%s %s %s%s-%s %s', tradeno, datadate, titleno, brecpmoth, "
+               "erecpmoth, rphead3, init3, final3, nowcount3, rphead2, init2, final2, nowcount2) from recpseq"),
+        ElementsAre("B00042 2024-02-29 A01 11301-11302 AB00001000-00001049 00000999 AB00001000-00001049 00000999"));
+    EXPECT_THAT(column("select monthno || ' ' || rpbdate || ' ' || rpedate from rphead"),
+                ElementsAre("11302 2024-01-01 2024-02-29"));
+    EXPECT_THAT(column("select taxtype || recphead from rphitem order by line_no"), ElementsAre("2AB", "3AB"));
+    EXPECT_EQ(savedPurchase(), "B00042    ");
+    EXPECT_THAT(column("select cmdname from sysqnlog where transnote like '%購買設定%'"),
+                ElementsAre("Scmdbtn11", "Scmdbtn13"));
+
+    addInvoice("AB00001010");
+    prompts.boxes.clear();
+    RangeMenuForm again{runtime};
+    show(again);
+    whenOpen("stdforms", [&](StdForms& adjustment) {
+        EXPECT_EQ(textOf(adjustment, "Fgetkey3.Text1"), "AB00000999");
+        tap(adjustment, "0 0 0 0 1 0 0 確定 9 確定");
+        screenshot(adjustment, "recpseqset");
+        EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00000999"));
+        tap(adjustment, "Backspace Backspace 1 0 確定");
+    });
+    tap(again, "調整發票");
+    EXPECT_THAT(prompts.messages(),
+                ElementsAre("新的購買序號未輸入或輸入長度不為8碼,請檢查", "發票號碼:AB00001010已開過,請檢查"));
+    EXPECT_THAT(column("select nowcount3 || ' ' || nowcount2 from recpseq"), ElementsAre("00001010 00000999"));
+}
+
+TEST_F(Purchases, TheKeypadObeysWidthAndMask) {
+    RangeEntryForm form{runtime};
+    show(form);
+    tap(form, "Backspace CAPS a CAPS ( B");
+    EXPECT_EQ(textOf(form, "Stextbox1"), "a(");
+    user::click(form.control("Stextbox3"));
+    tap(form, "1 A . 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(textOf(form, "Stextbox3"), "12345678");
+    tap(form, "Backspace");
+    user::type("0");
+    EXPECT_EQ(textOf(form, "Stextbox3"), "12345670");
+}
+
+TEST_F(Purchases, ANewTrackFollowsThoseOfItsPeriod) {
+    add("rphead", {{"monthno", " 11302"}, {"rpbdate", QDate{2024, 1, 2}}, {"rpedate", QDate{2024, 2, 28}}});
+    add("rphitem", {{"monthno", "11302"}, {"recphead", "AA"}, {"line_no", 4}});
+    add("rphitem", {{"monthno", "11212"}, {"recphead", "AB"}, {"line_no", 9}});
+    buy("AB");
+    must(recordPurchase(runtime, {"AB", "00000000", "00000049"}));
+    EXPECT_THAT(column("select line_no from rphitem where rpedate = '2024-02-28'"), ElementsAre("5", "6"));
+    EXPECT_THAT(column("select count(*) from rphead"), ElementsAre("1"));
+    EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00000999", "00000000"));
+}
+
+TEST_F(Purchases, AFailureLeavesAllRowsOrNoneAndTheOldCurrentPurchase) {
+    const QString old = buy("AA");
+    const auto rowCounts = [&] {
+        return column("select count(*) from recpseq union all select count(*) from rphitem").join(u' ');
+    };
+    QFile::rename(folder.path("data/rphitem.dbf"), folder.path("data/away"));
+    RangeMenuForm menu{runtime};
+    show(menu);
+    const auto keyRange = [](StdForms& entry) {
+        user::type("AB\t00001000\t00001049");
+        tap(entry, "確定");
+    };
+    whenOpen("idnoadd2", keyRange);
+    tap(menu, "購買設定");
+    QFile::rename(folder.path("data/away"), folder.path("data/rphitem.dbf"));
+    EXPECT_EQ(rowCounts(), "1 2");
+    EXPECT_EQ(savedPurchase().trimmed(), old);
+
+    QFile::remove(folder.path("sysinit.ovl"));
+    folder.write("sysinit.ovl/in the way", {});
+    whenOpen("idnoadd2", keyRange);
+    tap(menu, "購買設定");
+    EXPECT_EQ(rowCounts(), "2 4");
+    EXPECT_EQ(settings.text(setting::currentPurchase), old);
+    EXPECT_FALSE(menu.isReleased());
+    ASSERT_EQ(prompts.boxes.size(), 2);
+    EXPECT_TRUE(prompts.boxes[0].text.contains("rphitem"));
+    EXPECT_TRUE(prompts.boxes[1].text.contains("B00003已存檔,但未能設為目前序號"));
+}
+
+TEST_F(Purchases, AdjustingNeedsEightDigitsAndAPurchase) {
+    settings.set(setting::purchasePrefix, u' ');
+    const QString serial = buy("AB");
+    EXPECT_TRUE(failed(adjustPurchase(runtime, serial, "0000 123"), Error::Invalid, "8碼"));
+    must(adjustPurchase(runtime, settings.raw(setting::currentPurchase), "00001020"));
+    EXPECT_EQ(must(lastNumberUsed(runtime, serial)), "AB00001020");
+
+    settings.set(setting::currentPurchase, "X1");
+    CurrentPurchaseForm form{runtime};
+    show(form, {"2"});
+    user::type("00001030");
+    tap(form, "確定");
+    EXPECT_THAT(prompts.messages(), ElementsAre("目前購買序號:X1不存在,請檢查"));
+    EXPECT_FALSE(form.isReleased());
+    EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00001020"));
+}
+
+TEST_F(Purchases, SwitchingPicksFromTheOpenOnes) {
+    for (const char* track : {"AA", "AB", "AC"})
+        buy(track);
+    execute("update recpseq set clsmark = 1 where rphead3 = 'AA'");
+    CurrentPurchaseForm form{runtime};
+    show(form, {"1"});
+    whenOpen("stdforms", [](StdForms& list) {
+        screenshot(list, "lookrecpseq");
+        EXPECT_THAT(shown(list, 5), ElementsAre("AB00001000~00001049", "AC00001000~00001049"));
+        user::doubleClickCell(gridOf(list).table(), 0, 4);
+    });
+    user::click(form.control("Fgetkey1.Text1"));
+    whenOpen("stdforms", [](StdForms& list) { tap(list, "取消"); });
+    user::click(form.control("Fgetkey1.Text1"));
+    tap(form, "確定");
+    EXPECT_EQ(savedPurchase(), "B00002    ");
+    EXPECT_THAT(prompts.messages(), ElementsAre("系統參數更新完成,請關閉本系統,重新進入"));
+    EXPECT_TRUE(form.isReleased());
+}
+
+TEST_F(Purchases, ATypedSerialMustExistButMayBeClosedOrLackItsPrefix) {
+    settings.set(setting::purchasePrefix, u' ');
+    buy("AA");
+    buy("AB");
+    execute("update recpseq set clsmark = 1");
+    CurrentPurchaseForm form{runtime};
+    show(form, {"1"});
+    EXPECT_EQ(textOf(form, "Fgetkey3.Text1"), "");
+    tap(form, "7 確定");
+    ASSERT_TRUE(user::waitUntil([&] { return !prompts.boxes.empty(); }));
+    EXPECT_THAT(prompts.messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_FALSE(form.isReleased());
+    tap(form, "Backspace 0 0 0 0 1 確定");
+    EXPECT_EQ(savedPurchase(), "00001     ");
+}
+
+TEST_F(Purchases, TheLookUpBeginsAtASerialAndChoosesByOneClick) {
+    buy("AA");
+    buy("AB");
+    settings.set(setting::defaultCompany, "ZZ");
+    buy("AC");
+    CurrentPurchaseForm form{runtime};
+    show(form, {"1"});
+    user::type("B00002");
+    whenOpen("seekrecpseq", [](StdForms& list) {
+        screenshot(list, "seekrecpseq");
+        EXPECT_THAT(shown(list, 3), ElementsAre("青山茶行", ""));
+        user::press(Qt::Key_Return);
+        EXPECT_FALSE(list.isReleased());
+        user::clickCell(gridOf(list).table(), 1, 1);
+    });
+    user::press(Qt::Key_F2);
+    EXPECT_EQ(textOf(form, "Fgetkey1.Text1"), "B00003");
+
+    whenOpen("seekrecpseq", [](StdForms& list) {
+        EXPECT_THAT(shown(list, 0), ElementsAre("B00001", "B00002", "B00003"));
+        tap(list, "取消");
+    });
+    EXPECT_EQ(must(runtime.run("seekrecpseq", {QString(10, u' ')})), "");
+    EXPECT_THAT(prompts.messages(), IsEmpty());
+}
+
+} // namespace
+} // namespace qn
