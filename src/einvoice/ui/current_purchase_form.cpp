@@ -46,7 +46,7 @@ Result<> CurrentPurchaseForm::build() {
                                  {"目前發票序號", lastUsed_},
                                  {"調整使用發票", newLastUsed_}});
     QBoxLayout* entry = row({boxes, keypad->digits(5, 3)});
-    entry->setSpacing(3 * look::gap);
+    entry->insertSpacing(1, 2 * look::gap);
 
     SCmdBtn* accept = button("Scmdbtn16", "確定", [this] { succeeded(runtime(), save()); })->setPicture("ok.png");
     SCmdBtn* cancel = button("Scmdbtn14", "取消", [this] { release(); })->setPicture("del.png");

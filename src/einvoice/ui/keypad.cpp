@@ -59,13 +59,13 @@ SCmdBtn* Keypad::key(int number, const QString& caption, std::function<void()> p
     SCmdBtn* button = form_.button("Scmdbtn" + QString::number(number), caption, std::move(press));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(keySize);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setFontSize(*button, 20);
     return button;
 }
 
 SCmdBtn* Keypad::characterKey(int number, QChar character) {
     SCmdBtn* button = key(number, character, {});
+    button->setFixedSize(keySize);
     connect(button, &SCmdBtn::clicked, this, [this, button] { edit(0, button->caption()); });
     return button;
 }

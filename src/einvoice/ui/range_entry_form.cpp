@@ -29,7 +29,7 @@ Result<> RangeEntryForm::build() {
     fetcher->setVisible(runtime().settings().isOn(setting::electronicInvoices));
 
     QBoxLayout* keys = row({keypad->letters(14), keypad->digits(2, 1)});
-    keys->setSpacing(3 * look::gap);
+    keys->insertSpacing(1, 2 * look::gap);
     keys_ = panel("Keypad", keys);
     lockNotice_ = panel("Container4", row({"號碼不可自行輸入,請由平台取號", stretch}));
 
@@ -57,6 +57,7 @@ Result<> RangeEntryForm::init(const Arguments& /*arguments*/) {
         box->setEnabled(!locked);
     keys_->setVisible(!locked);
     lockNotice_->setVisible(locked);
+    focus(locked ? control("Scmdbtn44") : track_);
     centre();
     return {};
 }

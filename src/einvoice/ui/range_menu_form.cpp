@@ -44,6 +44,7 @@ Result<> RangeMenuForm::build() {
     SCmdBtn* cancel = tile("Scmdbtn2", "取消", "del.png", [this] { release(); });
     escapeButton = cancel;
     setLayout(column({label("Slabel1", windowTitle())->asHeading(), grid({{buy, change}, {adjust, cancel}})}));
+    buy->setFocus();
     return {};
 }
 
