@@ -44,6 +44,7 @@ void FormTest::makeTable(const QString& name, const std::vector<Changes>& rows) 
 }
 
 void FormTest::show(StdForms& form, const Arguments& arguments) {
+    form.setProperty("attended", true);
     must(form.start(arguments));
     if (!user::waitUntil([&] { return form.isReleased() || QApplication::activeWindow() == &form; }))
         throw std::runtime_error{"the form did not become active"};
