@@ -133,6 +133,8 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_ItemView_ActivateItemOnSingleClick:
         return 0;
+    case SH_LineEdit_PasswordCharacter:
+        return '*';
     case SH_Table_GridLineColor:
         return static_cast<int>(look::outline.lighter(118).rgb());
     default:

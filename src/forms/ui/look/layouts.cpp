@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace qn::layout {
@@ -63,6 +64,8 @@ void collectStops(QWidget& widget, QWidgetList& stops) {
         stops << pages->focusProxy();
         for (int i = 0; i < pages->count(); ++i)
             collectStops(*pages->widget(i), stops);
+    } else if (auto* scrolled = qobject_cast<QScrollArea*>(&widget); scrolled && scrolled->widget()) {
+        collectStops(*scrolled->widget(), stops);
     } else if (widget.layout()) {
         collectStops(*widget.layout(), stops);
     } else {
