@@ -3,6 +3,7 @@
 #include "core/utilities/routines.h"
 #include "einvoice/routines.h"
 #include "forms/routines.h"
+#include "output/reports/routines.h"
 #include "output/tool_routines.h"
 #include "schema/routines.h"
 
@@ -14,6 +15,7 @@ Registry allRoutines() {
     addSchemaRoutines(registry);
     addFormRoutines(registry);
     addOutputTools(registry);
+    addReportRoutines(registry);
     addInvoiceRoutines(registry);
     return registry;
 }

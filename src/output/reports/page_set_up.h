@@ -11,8 +11,6 @@ class Runtime;
 /// Shows the page set-up dialog and, unless it is cancelled, lists what was chosen in the cursor `csResult`. The
 /// current printer keeps its settings.
 void setprinter(Runtime& runtime);
-/// What a printer set-up button does: `setprinter` or the current printer's page set-up, as the settings say.
-void setUpPrinter(Runtime& runtime);
 
 /// Writes the current printer's paper, source and copies into those lines of a report form's header that it has.
 Result<> set92pzno(Runtime& runtime, const QString& reportFile);

@@ -6,6 +6,7 @@
 namespace qn {
 
 class Runtime;
+class ScriptEngine;
 
 /// A report form and what it is run over.
 struct ReportJob {
@@ -17,14 +18,19 @@ struct ReportJob {
 
 /// The stored path of a form's table: a bare name lies in `rpt`.
 QString reportTable(const QString& name);
-/// One that we ship is first written into `rpt` when it is not there. `Missing` when there is none.
+/// Writes a form that we ship into `rpt`, unless one of its name is there.
+Result<> supplyReportForm(Runtime& runtime, const QString& name);
+/// Supplies it first. `Missing` when there is none.
 Result<report::Form> openReportForm(Runtime& runtime, const QString& name);
 
-/// Leaves the rows on the first.
+// These leave the rows on the first. A form that names no paper takes the current printer's.
+Result<int> countPages(Runtime& runtime, const ReportJob& job);
 Result<report::Document> layOutReport(Runtime& runtime, const ReportJob& job);
 /// On the current printer, without a dialog.
 Result<> printReport(Runtime& runtime, const ReportJob& job, report::PageRange pages = {});
-Result<> printDocument(Runtime& runtime, report::Document document, report::PageRange pages = {});
+
+/// Gives a script the runtime's functions, the public variables and the job's own.
+void offerJob(ScriptEngine& script, Runtime& runtime, const ReportJob& job);
 
 /// Keeps the wait text of a report up, and the windows painted, for as long as it lives.
 class ReportWait {

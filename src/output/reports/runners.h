@@ -33,7 +33,6 @@ struct PdfOptions {
     QString confirmOverwrite = "no";
     QString showSaveAs = "never"; ///< or "always", or "nofile" for when `output` is blank
     QString showPdf = "no";       ///< or "yes", or "ask"
-    QString showProgress = "no";
     QString showProgressFinished = "no";
 };
 

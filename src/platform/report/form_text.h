@@ -21,6 +21,21 @@
 // after the bar the text or the script expression. See `Element` and `Paper` for the options and keys.
 namespace qn::report {
 
+inline constexpr const char* paperWord = "paper";
+
+/// One line in its parts, as the designer shows them.
+struct FormLine {
+    enum Length { Left, Top, Width, Height };
+
+    QString kind;
+    std::array<QString, 4> lengths; ///< a band has only the last
+    QString options;                ///< for the paper, its keys
+    QString text;
+};
+
+std::vector<FormLine> linesOf(const Form& form);
+Result<> addLine(Form& form, const FormLine& line);
+
 /// The error names the line.
 Result<Form> parseForm(const QString& text);
 

@@ -1,0 +1,157 @@
+#include "platform/report/document_file.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtEndian>
+
+#include <utility>
+
+namespace qn::report {
+namespace {
+
+constexpr QByteArrayView signature{"QNREPORT1\n"};
+constexpr quint32 largestXml = 1U << 30;
+
+QString number(double value) {
+    return QString::number(value, 'g', 8);
+}
+
+void writeItem(QXmlStreamWriter& xml, const Item& item) {
+    const QRectF& place = item.place;
+    xml.writeStartElement(itemWords.at(std::to_underlying(item.kind)));
+    xml.writeAttribute("band", bandWords.at(std::to_underlying(item.band)));
+    xml.writeAttribute("place", number(place.x()) + u' ' + number(place.y()) + u' ' + number(place.width()) + u' ' +
+                                    number(place.height()));
+    if (item.style.size != Style{}.size)
+        xml.writeAttribute("size", number(item.style.size));
+    if (item.style.bold)
+        xml.writeAttribute("bold", "1");
+    if (item.style.align != Align::Left)
+        xml.writeAttribute("align", alignWords.at(std::to_underlying(item.style.align)));
+    if (item.value.type() == Value::Type::Number)
+        xml.writeAttribute("number", item.value.toString());
+    if (item.value.type() == Value::Type::Date)
+        xml.writeAttribute("date", item.value.toString());
+    xml.writeCharacters(item.kind == ItemKind::Picture ? QString::fromLatin1(item.value.bytes().toBase64())
+                                                       : item.text);
+    xml.writeEndElement();
+}
+
+/// What is wrong is raised as the XML reader's own error, which ends every loop.
+class Reader {
+public:
+    explicit Reader(const QByteArray& xml) : xml_(xml) {}
+
+    Result<Document> read() {
+        Document document;
+        while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement)
+            require(!xml_.isDTD(), "a document type declaration is not accepted");
+        const QXmlStreamAttributes attributes = xml_.attributes();
+        require(xml_.name() == u"report" && attributes.value("version") == u"1", "not a report document");
+        document.title = attributes.value("title").toString();
+        document.paper = {numberIn(attributes.value("width"), 1, longestLength),
+                          numberIn(attributes.value("height"), 1, longestLength)};
+        while (xml_.readNextStartElement()) {
+            require(xml_.name() == u"page", "a page is expected");
+            Page& page = document.pages.emplace_back();
+            while (xml_.readNextStartElement())
+                page.push_back(readItem());
+        }
+        require(!document.pages.empty(), "there is no page");
+        if (xml_.hasError())
+            return fail(Error::Damaged, "line " + QString::number(xml_.lineNumber()) + ": " + xml_.errorString());
+        return document;
+    }
+
+private:
+    void require(bool condition, const char* otherwise) {
+        if (!condition && !xml_.hasError())
+            xml_.raiseError(otherwise);
+    }
+
+    double numberIn(QStringView text, double least, double most) {
+        bool isNumber = false;
+        const double value = text.toDouble(&isNumber);
+        require(isNumber && value >= least && value <= most, "a measure is out of range");
+        return value;
+    }
+
+    template <typename T>
+    T present(const std::optional<T>& found) {
+        require(found.has_value(), "an unknown name or value");
+        return found.value_or(T{});
+    }
+
+    QRectF placeIn(QStringView text) {
+        const QList<QStringView> parts = text.split(u' ');
+        const auto part = [&](int index) { return numberIn(parts.value(index), 0, 2 * longestLength); };
+        return {part(0), part(1), part(2), part(3)};
+    }
+
+    Item readItem() {
+        const QXmlStreamAttributes attributes = xml_.attributes();
+        Item item{present(named<ItemKind>(itemWords, xml_.name())),
+                  present(named<BandKind>(bandWords, attributes.value("band"))), placeIn(attributes.value("place"))};
+        item.style.bold = attributes.value("bold") == u"1";
+        if (attributes.hasAttribute("size"))
+            item.style.size = numberIn(attributes.value("size"), 1, largestFont);
+        if (attributes.hasAttribute("align"))
+            item.style.align = present(named<Align>(alignWords, attributes.value("align")));
+        if (attributes.hasAttribute("number"))
+            item.value = present(Decimal::parse(attributes.value("number")));
+        if (const QDate date = QDate::fromString(attributes.value("date"), Qt::ISODate); date.isValid())
+            item.value = date;
+        const QString text = xml_.hasError() ? QString{} : xml_.readElementText();
+        if (item.kind == ItemKind::Picture)
+            item.value = QByteArray::fromBase64(text.toLatin1());
+        else
+            item.text = text;
+        return item;
+    }
+
+    QXmlStreamReader xml_;
+};
+
+} // namespace
+
+QByteArray toXml(const Document& document, const Progress& progress) {
+    QByteArray bytes;
+    QXmlStreamWriter xml{&bytes};
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeStartElement("report");
+    xml.writeAttribute("version", "1");
+    xml.writeAttribute("title", document.title);
+    xml.writeAttribute("width", number(document.paper.width()));
+    xml.writeAttribute("height", number(document.paper.height()));
+    for (const Page& page : document.pages) {
+        progress();
+        xml.writeStartElement("page");
+        for (const Item& item : page)
+            writeItem(xml, item);
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return bytes;
+}
+
+Result<Document> fromXml(const QByteArray& xml) {
+    return Reader{xml}.read();
+}
+
+QByteArray packed(const QByteArray& xml) {
+    return qCompress(xml, 1).prepend(signature);
+}
+
+Result<QByteArray> unpacked(const QByteArray& file) {
+    const QByteArray deflated = file.mid(signature.size());
+    if (!file.startsWith(signature) || deflated.size() < 4 || qFromBigEndian<quint32>(deflated.data()) > largestXml)
+        return fail(Error::Damaged, "not a report document");
+    QByteArray xml = qUncompress(deflated);
+    if (xml.isEmpty())
+        return fail(Error::Damaged, "the document is damaged");
+    return xml;
+}
+
+} // namespace qn::report

@@ -1,0 +1,169 @@
+#include "fixture.h"
+#include "output/reports/ui/frm_options.h"
+#include "output/reports/ui/page_view.h"
+#include "output/reports/ui/previewer.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace qn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Preview : public ReportFormTest {
+protected:
+    /// Runs the script as the user of the window that this run code opens.
+    void inWindow(int code, const std::function<void()>& script) {
+        whenShown<PreviewWindow>([&](PreviewWindow& shown) {
+            window = &shown;
+            view = shown.findChild<PageView*>();
+            script();
+            click("cmdQuit");
+        });
+        must(xReport2(runtime, code, job, 0, 0, {}, nTotpage));
+    }
+
+    void click(const char* name) const { user::click(window->findChild<QWidget*>(name)); }
+
+    /// An empty name or range is left as the dialog proposes it.
+    void convert(const char* button, const QString& name = {}, const QString& range = {}) {
+        whenShown<FrmOptions>([&](FrmOptions& dialog) {
+            user::type(name);
+            if (!range.isEmpty()) {
+                user::click(dialog.findChild<QWidget*>("optPages"), {8, 12});
+                user::type(range);
+            }
+            screenshot(dialog, "export_options");
+            user::press(Qt::Key_Return);
+        });
+        click(button);
+    }
+
+    void open(const QString& name) {
+        whenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>()->setText(name);
+            user::press(Qt::Key_Return);
+        });
+        click("Command1");
+    }
+
+    PreviewWindow* window = nullptr;
+    PageView* view = nullptr;
+};
+
+TEST(PageRanges, AreReadAsThePreviewerDoes) {
+    const std::tuple<const char*, int, int> cases[] = {{"ALL", 0, 0}, {"", 0, 0},   {"5-", 5, 5},     {"0-3", 1, 3},
+                                                       {"9-2", 2, 9}, {"-4", 1, 4}, {"3  -7  ", 3, 7}};
+    for (const auto& [scope, first, last] : cases) {
+        EXPECT_EQ(pagesOf(scope).first, first) << scope;
+        EXPECT_EQ(pagesOf(scope).last, last) << scope;
+    }
+}
+
+TEST_F(Preview, PagesZoomsAndFinds) {
+    inWindow(run_code::preview, [&] {
+        EXPECT_EQ(window->findChild<QWidget*>("cmdPrint"), nullptr);
+        click("cmdLast");
+        click("cmdPrevious");
+        EXPECT_EQ(view->page(), 6);
+        click("cmdZoomIn");
+        EXPECT_EQ(view->percent(), 150);
+        window->findChild<QComboBox*>("cboZoom")->setCurrentIndex(0);
+        user::press(Qt::Key_PageDown);
+        EXPECT_EQ(view->page(), 7);
+
+        user::press(Qt::Key_F, Qt::ControlModifier);
+        user::type("商行12");
+        user::press(Qt::Key_Return);
+        EXPECT_EQ(view->page(), 1);
+        click("cmdFind");
+        EXPECT_EQ(view->page(), 3);
+        EXPECT_EQ(view->found()->text, "許功蓋商行120");
+        user::type("x");
+        user::press(Qt::Key_F3);
+        EXPECT_THAT(prompts.messages(), ElementsAre("找不到:商行12x"));
+    });
+}
+
+TEST_F(Preview, PrintsTheChosenPages) {
+    inWindow(run_code::toFile, [&] {
+        window->showNormal();
+        window->resize(1366, 700);
+        whenOpen("getppage", choosingPages("6-2"));
+        click("cmdPrint");
+        EXPECT_EQ(takePages(), "23456");
+        whenOpen("getppage", [](StdForms&) { user::press(Qt::Key_Escape); });
+        click("cmdPrint");
+        EXPECT_FALSE(folder.exists("paper.pdf"));
+        screenshot(*window, "previewer");
+
+        desktop.absent = true;
+        click("qnmailbtn");
+        EXPECT_THAT(prompts.messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    });
+}
+
+TEST_F(Preview, EachButtonWritesItsFormat) {
+    const std::tuple<const char*, const char*, const char*> buttons[] = {
+        {"Command5", "output.XLS", "PK"},         {"Command2", "output.DOC", "{\\rtf1"},
+        {"Command3", "output.PDF", "%PDF"},       {"Command4", "output.HTML", "<!DOCTYPE html>"},
+        {"txtbtn", "output.TXT", "\xEF\xBB\xBF"}, {"Xffbtn", "output.XFF", "QNREPORT"}};
+    inWindow(run_code::toFile, [&] {
+        for (const auto& [button, file, beginning] : buttons) {
+            prompts.waits.clear();
+            convert(button, {}, "3-7");
+            EXPECT_TRUE(folder.read(file).startsWith(beginning)) << file;
+            EXPECT_EQ(prompts.waits.contains("3  -7  "), QString{file} != "output.HTML") << file;
+        }
+        EXPECT_EQ(takePages("output.PDF"), "34567");
+        EXPECT_THAT(prompts.messages(), IsEmpty());
+
+        folder.write("bad.XFF", "x");
+        open("bad.XFF");
+        EXPECT_THAT(prompts.messages(), ElementsAre(folder.path("bad.XFF") + ": not a report document"));
+        open("output.XFF");
+        EXPECT_EQ(view->pageCount(), 5);
+        whenShown<FrmOptions>([](FrmOptions&) { user::press(Qt::Key_Return); });
+        must(static_cast<Previewer*>(window)->cmdExport("XML"));
+        EXPECT_EQ(folder.read("output.XML").count("<page>"), 5);
+    });
+}
+
+TEST_F(Preview, PicturesAreDoneOnlyWhenEveryPageIsSaved) {
+    rows = sampleRows(100);
+    inWindow(run_code::toFile, [&] {
+        convert("Command6", {}, "2-2");
+        EXPECT_THAT(prompts.messages(), ElementsAre("轉檔完成,共轉    3張,主檔名為:output1.JPG...."));
+        EXPECT_EQ(QImage{folder.path("output3.JPG")}.size(), QSize(1654, 2339));
+
+        folder.write("list.jpg2.JPG/in the way", {});
+        convert("Command6", "list.jpg");
+        ASSERT_EQ(prompts.boxes.size(), 2);
+        EXPECT_EQ(prompts.boxes[1].icon, Box::Icon::Stop);
+        EXPECT_TRUE(prompts.boxes[1].text.contains("list.jpg2.JPG"));
+    });
+}
+
+TEST_F(Preview, TheOptionsDialogEndsOnlyByItsButtons) {
+    settings.set(setting::english, '!');
+    CusOptions options{"2-3", "BMP", "c:\\out\\list.v2.pdf"};
+    whenShown<FrmOptions>([](FrmOptions& dialog) {
+        screenshot(dialog, "export_options_english");
+        dialog.close();
+        user::click(dialog.findChild<QWidget*>("optAll"), {8, 12});
+        user::press(Qt::Key_G, Qt::AltModifier);
+        user::waitUntil([&] { return !dialog.isVisible(); });
+    });
+    FrmOptions{runtime, options, conversionHint(runtime, "XLS")}.exec();
+    EXPECT_EQ(options.cPagescope + options.cTarget + u' ' + options.cOutputFile, "XLS list.v2.XLS");
+
+    whenShown<FrmOptions>([](FrmOptions&) { user::press(Qt::Key_Escape); });
+    FrmOptions{runtime, options, {}}.exec();
+    EXPECT_EQ(options.cOutputFile, "");
+}
+
+} // namespace
+} // namespace qn
