@@ -13,17 +13,24 @@ namespace qn::report {
 namespace {
 
 // Text is set at one fine size and then scaled, so that it breaks and fits alike on every device.
-constexpr double unitsPerPoint = 10;
+constexpr double unitsPerPoint = 4;
 constexpr double unitsPerMillimetre = unitsPerPoint / millimetresPerPoint;
+/// Qt does not embolden a larger font.
+constexpr double largestPixelSize = 60;
 constexpr double lineSpacing = 1.25;
 
 QRectF inUnits(const QRectF& place) {
     return {place.topLeft() * unitsPerMillimetre, place.size() * unitsPerMillimetre};
 }
 
+/// How much larger a text is drawn than it is set.
+double magnification(const Style& style) {
+    return std::max(style.size * unitsPerPoint / largestPixelSize, 1.0);
+}
+
 QFont fontOf(const Style& style) {
     QFont font{fontFamily};
-    font.setPixelSize(qRound(style.size * unitsPerPoint));
+    font.setPixelSize(qRound(style.size * unitsPerPoint / magnification(style)));
     font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
@@ -58,10 +65,11 @@ QSizeF breakLines(QTextLayout& layout, const Item& item, double width) {
 void paintText(QPainter& painter, const Item& item, const QFont& font) {
     const QRectF place = inUnits(item.place);
     QTextLayout layout{QString{item.text}.replace(u'\n', wraps(item) ? QChar::LineSeparator : QChar::Space), font};
-    const QSizeF block = breakLines(layout, item, place.width());
-    const QPointF corner{place.left(), wraps(item) ? place.top() : place.center().y() - block.height() / 2};
+    const double scale = magnification(item.style);
+    const QSizeF block = breakLines(layout, item, place.width() / scale);
     const double across = place.width() / block.width();
-    const double down = wraps(item) ? std::min(place.height() / block.height(), 1.0) : 1;
+    const double down = wraps(item) ? std::min(place.height() / block.height(), scale) : scale;
+    const QPointF corner{place.left(), wraps(item) ? place.top() : place.center().y() - down * block.height() / 2};
     if (across == 1 && down == 1)
         return layout.draw(&painter, corner);
     painter.save();

@@ -66,6 +66,11 @@ TEST(PageRanges, AreReadAsThePreviewerDoes) {
 TEST_F(Preview, PagesZoomsAndFinds) {
     inWindow(run_code::preview, [&] {
         EXPECT_EQ(window->findChild<QWidget*>("cmdPrint"), nullptr);
+        user::doubleClick(window->findChild<QWidget*>("txtPage"));
+        user::type("4");
+        user::press(Qt::Key_Return);
+        EXPECT_EQ(view->page(), 4);
+        view->setFocus();
         click("cmdLast");
         click("cmdPrevious");
         EXPECT_EQ(view->page(), 6);
@@ -116,7 +121,7 @@ TEST_F(Preview, EachButtonWritesItsFormat) {
             prompts.waits.clear();
             convert(button, {}, "3-7");
             EXPECT_TRUE(folder.read(file).startsWith(beginning)) << file;
-            EXPECT_EQ(prompts.waits.contains("3  -7  "), QString{file} != "output.HTML") << file;
+            EXPECT_EQ(prompts.waits.filter("3  -7").size() == 1, QString{file} != "output.HTML") << file;
         }
         EXPECT_EQ(takePages("output.PDF"), "34567");
         EXPECT_THAT(prompts.messages(), IsEmpty());

@@ -6,6 +6,7 @@
 #include "output/reports/ui/form_grid.h"
 #include "output/reports/ui/page_view.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QScopeGuard>
@@ -24,8 +25,8 @@ TEST_F(PageSetUp, SetprinterListsWhatWasConfirmed) {
     EXPECT_FALSE(runtime.cursors().has("csResult"));
 
     whenShown<QPageSetupDialog>([](QPageSetupDialog& dialog) {
-        dialog.accept();
-        dialog.printer()->setPageSize(QPageSize::A5);
+        dialog.findChild<QComboBox*>("pageSizeCombo")->setCurrentText("A5");
+        user::press(Qt::Key_Return);
     });
     setprinter(runtime);
     QStringList listed;

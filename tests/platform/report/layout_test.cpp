@@ -15,7 +15,7 @@ title 10
     label 0 0 50 5 | title
 head 10
     field 0 0 50 5 | pageno + "/" + pagecount + " from " + recno
-    field 50 0 50 5 sum | amount
+    field 50 0 50 5 picture=9.999 sum | amount
 detail 10
     field 0 0 50 5 picture=9,999.99 | amount
 summary 10
@@ -24,11 +24,8 @@ foot 10
     field 0 0 50 5 sum | 1)";
     const Document document = must(laidOut(form, sampleRows(3)));
     ASSERT_EQ(document.pageCount(), 3);
-    EXPECT_THAT(textsOf(document.pages[0]), ElementsAre("title", "1/3 from 1", "0", "1,000.01", "1"));
-    EXPECT_THAT(textsOf(document.pages[1]),
-                ElementsAre("2/3 from 2",
-                            testing::ResultOf([](const QString& text) { return text.left(8); }, "1000.005"), "2,000.01",
-                            "3,000.02", "2"));
+    EXPECT_THAT(textsOf(document.pages[0]), ElementsAre("title", "1/3 from 1", "0.000", "1,000.01", "1"));
+    EXPECT_THAT(textsOf(document.pages[1]), ElementsAre("2/3 from 2", "1000.005", "2,000.01", "3,000.02", "2"));
     EXPECT_EQ(textsOf(document.pages[2]).mid(2), (QStringList{"6000.030", "0"}));
     EXPECT_EQ(document.pages[2].back().place.top(), 30);
     EXPECT_EQ(must(laidOut(form, sampleRows(0))).pageCount(), 1);

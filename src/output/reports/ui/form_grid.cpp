@@ -69,7 +69,7 @@ FormGrid::FormGrid(const Runtime& runtime, const report::Form& form, QWidget* pa
     for (column = Kind; column < Options; ++column)
         item(0, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     setSpan(0, Options, 1, Count - Options);
-    setCurrentCell(rowCount() - 1, Kind);
+    setCurrentCell(std::min(rowCount() - 1, 1), Kind);
 }
 
 Result<report::Form> FormGrid::form() const {

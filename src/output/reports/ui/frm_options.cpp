@@ -53,8 +53,7 @@ FrmOptions::FrmOptions(Runtime& runtime, CusOptions& options, const QString& hin
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setFixedWidth(textWidth);
-    note->setFixedHeight(note->heightForWidth(textWidth));
-    note->setHidden(hint.isEmpty());
+    note->setFixedHeight(std::max(note->heightForWidth(textWidth), 0));
     setForeColor(*note, look::faintInk);
 
     QBoxLayout* whole = column(

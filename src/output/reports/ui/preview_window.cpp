@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSpinBox>
 
 #include <algorithm>
 
@@ -119,19 +118,19 @@ QWidget* PreviewWindow::makeToolbar() {
 }
 
 QLayout* PreviewWindow::makePaging() {
-    auto* number = new QSpinBox{this};
-    number->setObjectName("spnPage");
-    number->setButtonSymbols(QSpinBox::NoButtons);
+    auto* number = new QLineEdit{this};
+    number->setObjectName("txtPage");
     number->setAlignment(Qt::AlignCenter);
-    number->setKeyboardTracking(false);
-    number->setMinimumWidth(64);
+    number->setFixedWidth(64);
     auto* total = new QLabel{this};
-    connect(number, &QSpinBox::valueChanged, view_, &PageView::showPage);
-    connect(view_, &PageView::pageChanged, this, [=, this] {
-        const QSignalBlocker quiet{number};
-        number->setRange(1, view_->pageCount());
-        number->setValue(view_->page());
+    const auto showPosition = [=, this] {
+        number->setText(QString::number(view_->page()));
         total->setText("/ " + QString::number(view_->pageCount()));
+    };
+    connect(view_, &PageView::pageChanged, this, showPosition);
+    connect(number, &QLineEdit::editingFinished, view_, [=, this] {
+        view_->showPage(number->text().toInt());
+        showPosition();
     });
     const auto turn = [this](const char* name, const char* icon, const QString& tip, std::function<int()> target) {
         QToolButton* made = button(name, QIcon::fromTheme(icon), tip, [=, this] { view_->showPage(target()); });

@@ -98,17 +98,23 @@ std::string framed(const Item& item) {
            asPng(picture).toHex().toStdString() + "}\\par\n";
 }
 
+std::string property(const char* name, int value) {
+    return std::string{"{\\sp{\\sn "} + name + word("}{\\sv ", value) + "}}";
+}
+
+/// Behind the text, which does not flow round it.
 std::string drawing(const Item& item) {
+    constexpr int rectangle = 1;
+    constexpr int line = 20;
+    constexpr int unitsPerMillimetre = 36'000;
     if (item.kind != ItemKind::Line && item.kind != ItemKind::Box)
         return {};
-    const int width = twips(item.place.width());
-    const int height = twips(item.place.height());
-    const std::string shape = item.kind == ItemKind::Box
-                                  ? "\\dprect\\dpfillpat0"
-                                  : word("\\dpline\\dpptx0\\dppty0\\dpptx", width) + word("\\dppty", height);
-    return "{\\*\\do\\dobxpage\\dobypage\\dodhgt0" + shape + word("\\dpx", twips(item.place.left())) +
-           word("\\dpy", twips(item.place.top())) + word("\\dpxsize", width) + word("\\dpysize", height) +
-           word("\\dplinesolid\\dplinecor0\\dplinecog0\\dplinecob0\\dplinew", twips(lineWidth)) + "}\n";
+    const QRectF& place = item.place;
+    return word("{\\shp{\\*\\shpinst\\shpleft", twips(place.left())) + word("\\shptop", twips(place.top())) +
+           word("\\shpright", twips(place.right())) + word("\\shpbottom", twips(place.bottom())) +
+           "\\shpbxpage\\shpbypage\\shpwr3\\shpfblwtxt1" +
+           property("shapeType", item.kind == ItemKind::Box ? rectangle : line) + property("fFilled", 0) +
+           property("lineColor", 0) + property("lineWidth", qRound(lineWidth * unitsPerMillimetre)) + "}}\n";
 }
 
 std::string richPage(const Page& page, bool isFirst) {

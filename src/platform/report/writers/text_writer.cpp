@@ -55,9 +55,10 @@ QString aligned(const std::vector<Cell>& cells, const Widths& widths) {
 Result<> writeText(const Document& document, FileReplacement& file, const Progress& progress) {
     const Columns columns{document};
     const Widths widths = measure(document, columns, progress);
+    TRY(file.append("\uFEFF"));
     for (const Page& page : document.pages) {
         progress();
-        QString text = &page == &document.pages.front() ? "\uFEFF" : "\f\r\n";
+        QString text = &page == &document.pages.front() ? "" : "\f\r\n";
         for (const TextLine& line : textLinesOf(page))
             text += aligned(columns.cellsOf(line), widths) + "\r\n";
         TRY(file.append(viewOf(text.toUtf8())));

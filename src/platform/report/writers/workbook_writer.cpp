@@ -19,6 +19,7 @@ namespace {
 /// A spreadsheet would change the digits after these.
 constexpr int exactDigits = 15;
 constexpr int firstYear = 1900;
+constexpr double marginInches = 0.4;
 
 bool isExactNumber(const Item& item) {
     return item.value.type() == Value::Type::Number &&
@@ -119,6 +120,7 @@ private:
             worksheet_set_paper(sheet_, layout.pageSize().windowsId());
         if (layout.orientation() == QPageLayout::Landscape)
             worksheet_set_landscape(sheet_);
+        worksheet_set_margins(sheet_, marginInches, marginInches, marginInches, marginInches);
         worksheet_fit_to_pages(sheet_, 1, 0);
     }
 
