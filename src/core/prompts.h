@@ -31,6 +31,7 @@ struct FileRequest {
     QString nameLabel;
     QString openButton;
     QString folder;
+    QString filter; ///< as "BMP (*.bmp)"; empty for all files
 };
 
 inline constexpr int tabKey = 9;

@@ -4,7 +4,7 @@ namespace qn {
 
 class Registry;
 
-/// The forms that the entry boxes open by name.
+/// The pickers, which entry boxes and forms open by name, and the procedures `kybclose` and `transcode`.
 void addFormRoutines(Registry& registry);
 
 } // namespace qn

@@ -86,7 +86,7 @@ Answer WindowPrompts::show(const Box& box) {
 }
 
 QString WindowPrompts::chooseFile(const FileRequest& request) {
-    QFileDialog dialog{windowInFront(), request.title, request.folder};
+    QFileDialog dialog{windowInFront(), request.title, request.folder, request.filter};
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!request.nameLabel.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, request.nameLabel);

@@ -22,6 +22,10 @@ public:
     virtual Result<> start(const QString& program, const QStringList& arguments) = 0;
     virtual Result<> playSound(const QString& file) = 0;
 
+    virtual Result<> startCalculator() = 0;
+    virtual Result<> startTouchKeyboard() = 0;
+    /// Those of this user only, whoever started them.
+    virtual void closeTouchKeyboards() = 0;
     virtual Result<> activateKeyboardLayout(KeyboardLayout layout) = 0;
 
     /// The current printer, on which reports are printed.

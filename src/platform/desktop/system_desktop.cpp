@@ -1,5 +1,7 @@
 #include "platform/desktop/system_desktop.h"
 
+#include "platform/desktop/own_processes.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -12,6 +14,8 @@
 
 namespace qn {
 namespace {
+
+const QStringList touchKeyboards{"onboard", "florence", "matchbox-keyboard", "xvkbd", "wvkbd-mobintl"};
 
 /// Each candidate is a program and its arguments.
 Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
@@ -56,6 +60,21 @@ Result<> SystemDesktop::start(const QString& program, const QStringList& argumen
 Result<> SystemDesktop::playSound(const QString& file) {
     const QString sound = TRY(existingFile(file));
     return startFirstInstalled({{"paplay", sound}, {"pw-play", sound}, {"aplay", "-q", sound}});
+}
+
+Result<> SystemDesktop::startCalculator() {
+    return startFirstInstalled({{"gnome-calculator"}, {"kcalc"}, {"mate-calc"}, {"galculator"}, {"xcalc"}});
+}
+
+Result<> SystemDesktop::startTouchKeyboard() {
+    std::vector<QStringList> candidates;
+    for (const QString& name : touchKeyboards)
+        candidates.push_back({name});
+    return startFirstInstalled(candidates);
+}
+
+void SystemDesktop::closeTouchKeyboards() {
+    endOwnProcesses(touchKeyboards);
 }
 
 Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {

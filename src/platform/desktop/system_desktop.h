@@ -15,6 +15,9 @@ public:
     Result<> open(const QString& document) override;
     Result<> start(const QString& program, const QStringList& arguments) override;
     Result<> playSound(const QString& file) override;
+    Result<> startCalculator() override;
+    Result<> startTouchKeyboard() override;
+    void closeTouchKeyboards() override;
     /// Chinese is typed through an input method here, so this switches that on and off.
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
     QPrinter& printer() override;

@@ -46,6 +46,9 @@ public:
     Result<> open(const QString& document) override { return record("open " + document); }
     Result<> start(const QString& program, const QStringList& arguments) override;
     Result<> playSound(const QString& file) override { return record("sound " + file); }
+    Result<> startCalculator() override { return record("start calculator"); }
+    Result<> startTouchKeyboard() override { return record("start touch keyboard"); }
+    void closeTouchKeyboards() override { calls << "close touch keyboards"; }
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
     /// It prints into the PDF file that a test names with `setOutputFileName`; without one, there is no printer.
     QPrinter& printer() override;

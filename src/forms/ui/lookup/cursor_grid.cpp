@@ -135,7 +135,7 @@ bool CursorGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched != table_->viewport())
         return false;
     if (event->type() == QEvent::Resize) {
-        const int fitting = table_->viewport()->height() / rowHeight;
+        const int fitting = table_->viewport()->height() / table_->verticalHeader()->defaultSectionSize();
         if (fitting != model_->window().height())
             apply([fitting](RowWindow& rows) { return rows.setHeight(fitting); });
     } else if (event->type() == QEvent::Wheel) {

@@ -1,0 +1,21 @@
+#include "forms/help_topics.h"
+
+#include "core/runtime.h"
+#include "platform/base/text.h"
+
+namespace qn {
+
+Result<QString> helpTopic(Runtime& runtime, const QString& topic) {
+    if (const QString table = runtime.environment().helpTable; !table.isEmpty()) {
+        Cursor topics = TRY(runtime.tables().cursor(table));
+        TRY(topics.structure().require({"topic", "details"}));
+        const auto named = [&](const Row& row) {
+            return trim(row["topic"].text()).compare(trim(topic), Qt::CaseInsensitive) == 0;
+        };
+        if (TRY(topics.locate(named)))
+            return topics["details"].text();
+    }
+    return fail(Error::Missing, runtime.text("找不到說明主題: ", "No such help topic: ") + trim(topic));
+}
+
+} // namespace qn

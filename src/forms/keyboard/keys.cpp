@@ -1,0 +1,91 @@
+#include "forms/keyboard/keys.h"
+
+#include "platform/base/text.h"
+
+#include <array>
+#include <map>
+
+namespace qn::keyboard {
+namespace {
+
+template <typename T>
+using ByPanel = std::array<T, 4>;
+
+/// Cells that follow each other, one character each.
+struct Run {
+    int firstCell;
+    ByPanel<QStringView> characters;
+};
+
+constexpr Run runs[] = {
+    {1, {u"~", u"~", u"~", u"~"}},
+    {4, {u"1234567890-=@", u"1234567890-=@", u"!@#$%^&*()-=◆", u"ㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦ=@"}},
+    {17, {u"QWERTYUIOP[]\\", u"qwertyuiop[]\\", u"※▲[]|\\_?+7890", u"ㄆㄊㄍㄐㄔㄗㄧㄛㄟㄣ890"}},
+    {31, {u"ASDFGHJKL;’", u"asdfghjkl;’", u"【】◎☆★♀♂÷456", u"ㄇㄋㄎㄑㄕㄘㄨㄜㄠㄤ6"}},
+    {44, {u"ZXCVBNM,./", u"zxcvbnm,./", u",./<>。、123", u"ㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥ"}},
+    {56, {u" ", u" ", u" ", u" "}},
+};
+
+const std::map<int, Key> commonKeys{
+    {2, {Key::Close, "關閉"}},   {3, {Key::Backspace, "倒退"}},          {30, {Key::Clear, "清除"}},
+    {42, {Key::Enter, "Enter"}}, {43, {Key::TouchKeyboard, "系統鍵盤"}}, {60, {Key::Left, "←"}},
+    {61, {Key::Right, "→"}},
+};
+
+Key to(Panel target, Key::Action action = Key::SwitchToEnd) {
+    static constexpr ByPanel<const char*> captions{"ABC", "abc", "符號", "注音"};
+    return {action, captions[std::to_underlying(target)], target};
+}
+
+Key stay(Panel target) {
+    return to(target, Key::Switch);
+}
+
+using enum Panel;
+const Key fullStop{Key::Type, "。"};
+const std::map<int, ByPanel<Key>> panelKeys{
+    {54, {to(Symbols), to(Symbols), stay(Upper), to(Symbols)}},
+    {55, {to(Phonetic), to(Phonetic), stay(Phonetic), to(Upper)}},
+    {57, {to(Phonetic), to(Phonetic), Key{}, to(Upper)}},
+    {58, {to(Symbols), to(Symbols), stay(Phonetic), to(Symbols)}},
+    {59, {fullStop, fullStop, stay(Upper), fullStop}},
+    {62, {stay(Lower), stay(Upper), Key{Key::Type, ".tw"}, Key{Key::ClearComposition, "清除注音"}}},
+};
+
+} // namespace
+
+Key keyAt(Panel panel, int cell) {
+    const auto index = std::to_underlying(panel);
+    if (commonKeys.contains(cell))
+        return commonKeys.at(cell);
+    if (panelKeys.contains(cell))
+        return panelKeys.at(cell)[index];
+    for (const Run& run : runs) {
+        if (const int place = cell - run.firstCell; place >= 0 && place < run.characters[index].size()) {
+            const QChar character = run.characters[index][place];
+            return {panel == Phonetic && character.unicode() > 0x7F ? Key::Compose : Key::Type, character};
+        }
+    }
+    return {};
+}
+
+QString textOf(const Value& value, DateForm form) {
+    if (value.isEmpty())
+        return {};
+    if (value.type() == Value::Type::Date)
+        return formatDate(value.date(), form);
+    if (value.type() != Value::Type::Number)
+        return trim(value.toString());
+    const Decimal whole = value.number().rounded(0);
+    return whole.isZero() ? QString{} : whole.toString();
+}
+
+Value valueOf(const QString& text, Value::Type type, DateForm form) {
+    if (type == Value::Type::Date)
+        return parseDate(trim(text), form).value_or(QDate{});
+    if (type == Value::Type::Number)
+        return Decimal::leading(text);
+    return trim(text);
+}
+
+} // namespace qn::keyboard

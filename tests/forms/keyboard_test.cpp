@@ -1,0 +1,153 @@
+#include "forms/ui/entry/stext_box.h"
+#include "forms/ui/keyboard/keyboard_button.h"
+#include "forms/ui/look/layouts.h"
+#include "forms/ui/lookup/cursor_grid.h"
+#include "support/forms/test_forms.h"
+
+#include <QBoxLayout>
+#include <QTableView>
+
+namespace qn {
+namespace {
+
+constexpr int closeKey = 2, backspace = 3, clear = 30, enter = 42, left = 60, right = 61;
+
+class Keyboard : public FormTest {
+protected:
+    Value edit(const Value& value, const std::function<void()>& act) {
+        attend(act);
+        return must(runtime.run("qnkeyboard", {value}));
+    }
+
+    void attend(const std::function<void()>& act) {
+        whenOpen("qnkeyboard", [this, act](StdForms& opened) {
+            form = &opened;
+            act();
+        });
+    }
+
+    /// On the panel that shows.
+    void touch(const std::vector<int>& cells) const {
+        for (const int cell : cells) {
+            const auto keys = form->findChildren<QWidget*>("Shape" + QString::number(cell));
+            user::click(*std::ranges::find_if(keys, &QWidget::isVisible));
+        }
+    }
+
+    QString textOf(const QString& name) const { return form->control(name)->property("text").toString(); }
+
+    QString suggested() const {
+        QString words;
+        for (int box = 1; box <= 5; ++box)
+            words += textOf("txWord" + QString::number(box));
+        return words;
+    }
+
+    StdForms* form = nullptr;
+};
+
+TEST_F(Keyboard, AnswersWhatWasTypedInTheTypeItWasGiven) {
+    const QDate day{2024, 1, 15};
+    const struct {
+        Value given;
+        std::vector<int> cells;
+        Value answer;
+    } cases[] = {
+        {" old ", {45, enter}, "X"},
+        {" old ", {45, closeKey}, " old "},
+        {"ab", {left, 17, right, 56, 62, 17, 41, enter}, "Qa q’b"},
+        {"ab", {62, 17, enter}, "q"},                        // the case switch keeps the selection
+        {"ab", {54, 10, 62, 57, backspace, enter}, "ab&.t"}, // other switches go to the end
+        {"ab", {55, 27, 59, 55, 17, enter}, "ab8。Q"},
+        {QString(250, 'a'), {right, 17, enter}, QString(250, 'a')},
+        {0, {enter}, 0},
+        {12.6_d, {enter}, 13},
+        {12.6_d, {closeKey}, 12.6_d},
+        {5, {14, 4, 52, 8, 17, enter}, -1.5_d},
+        {day, {enter}, day},
+        {day, {right, backspace, 9, enter}, day.addDays(1)},
+        {day, {clear, enter}, QDate{}},
+        {day, {17, enter}, QDate{}},
+    };
+    for (const auto& [given, cells, answer] : cases) {
+        const Value answered = edit(given, [&, &cells = cells] { touch(cells); });
+        EXPECT_EQ(answered, answer);
+        EXPECT_EQ(answered.type(), answer.type());
+    }
+}
+
+TEST_F(Keyboard, StaysOpenForRealKeysAndTheTouchKeyboard) {
+    const Value answer = edit("", [&] {
+        user::type("茶a");
+        user::press(Qt::Key_Return);
+        form->close();
+        screenshot(*form, "keyboard");
+        touch({43});
+        desktop.absent = true;
+        touch({43, enter});
+    });
+    EXPECT_EQ(answer, "茶a");
+    EXPECT_EQ(desktop.calls, QStringList(2, "start touch keyboard"));
+    EXPECT_EQ(prompts.messages(), QStringList{"無法啟動WINDOWS鍵盤!"});
+}
+
+TEST_F(Keyboard, SuggestsWordsInCodePageOrder) {
+    std::vector<Changes> rows{{{"wdname", "白"}, {"s1", "ㄅ"}, {"s2", "ㄞ"}},
+                              {{"wdname", "票"}, {"s1", "ㄆ"}, {"s2", "ㄧ"}, {"s3", "ㄠ"}, {"s4", "ˋ"}}};
+    for (const QChar word : QString{"八巴扒芭疤吧把拔爸"})
+        rows.push_back({{"wdname", QString{word}}, {"s1", "ㄅ"}, {"s2", "ㄚ"}});
+    makeTable("wordset", rows);
+
+    const Value answer = edit("", [&] {
+        QWidget* list = form->control("showgrid1");
+        touch({55, 68});
+        EXPECT_FALSE(list->isVisible());
+        touch({4, 11});
+        EXPECT_EQ(suggested(), "八巴扒吧把");
+        touch({68});
+        screenshot(*form, "keyboard_phonetic");
+        user::click(form->control("txWord2"));
+        EXPECT_EQ(suggested() + textOf("composition"), "");
+
+        touch({17, 23, 39, 7, 4, clear, 55, 55});
+        EXPECT_EQ(textOf("composition") + suggested(), "ㄆㄧㄠˋㄅ票");
+        user::click(form->control("txWord1"));
+        touch({17});
+        user::clickCell(form->control<CursorGrid>("showgrid1.grid1")->table(), 1, 0);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(suggested(), "");
+        touch({4, 62, 17});
+        EXPECT_EQ(suggested(), "票");
+        touch({enter});
+    });
+    EXPECT_EQ(answer, "票疤");
+}
+
+TEST_F(Keyboard, ItsPictureEditsTheBoxThatHadTheFocus) {
+    BlankForm host{runtime};
+    host.setCondflag(Mode::Edit);
+    auto* secret = host.add<STextBox>("secret", "pass");
+    auto* barred = host.add<STextBox>("barred");
+    auto* picture = host.add<KeyboardButton>("keyboardbtn");
+    secret->setEchoMode(QLineEdit::Password);
+    picture->exclude(barred);
+    host.setLayout(layout::column({secret, barred, host.button("other", "other"), picture}));
+    show(host);
+
+    user::click(secret);
+    user::click(host.control("other"));
+    attend([&] {
+        EXPECT_FALSE(form->control<STextBox>("stextbox1")->displayText().contains("pass"));
+        touch({right, 4, enter});
+    });
+    user::click(picture);
+    EXPECT_EQ(secret->value(), "pass1");
+
+    registry.add({"qnkeyboard", Routine::Form, [](Runtime&, const Arguments&) { return Value{"opened"}; }});
+    user::click(barred);
+    user::click(picture);
+    EXPECT_EQ(secret->value().text() + barred->value().text(), "pass1");
+}
+
+} // namespace
+} // namespace qn
