@@ -13,7 +13,7 @@ Result<> makeSample(Program& program) {
     TRY(program.start());
     Runtime& runtime = program.runtime();
     Transaction transaction{runtime.tables()};
-    for (const auto step : {addCompany, addInvoices, scheduleNow})
+    for (const auto step : {addCompany, addInvoices, addPhrases, addWords, scheduleNow})
         TRY(step(runtime));
     TRY(transaction.commit());
     TRY(addPurchases(runtime));

@@ -37,6 +37,10 @@ Result<> addCompany(Runtime& runtime);
 Result<> addInvoices(Runtime& runtime);
 /// The purchase that those invoices were numbered from, which is the current one, and a spare one.
 Result<> addPurchases(Runtime& runtime);
+/// For the phrase picker.
+Result<> addPhrases(Runtime& runtime);
+/// A small dictionary for the keyboard's phonetic panel.
+Result<> addWords(Runtime& runtime);
 /// Switches the scheduler on, with every pass due in this minute and the next.
 Result<> scheduleNow(Runtime& runtime);
 

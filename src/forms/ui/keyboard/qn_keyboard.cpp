@@ -23,6 +23,7 @@ constexpr int longestText = 250;
 constexpr int wideBox = 794;
 constexpr int narrowBox = 429;
 constexpr int boxHeight = 48;
+constexpr int wordWidth = 46;
 constexpr int markerSize = 22;
 
 } // namespace
@@ -58,6 +59,8 @@ Result<> QnKeyboard::build() {
 QWidget* QnKeyboard::buildSuggestions() {
     composition_ = add<STextBox>("composition");
     composition_->setEnabled(false);
+    setForeColor(*composition_, look::ink);
+    setFontSize(*composition_, 20);
     composition_->setFixedSize(110, boxHeight);
     QBoxLayout* line = layout::row({composition_});
     line->setSpacing(look::gap / 2);
@@ -142,8 +145,11 @@ void QnKeyboard::showPanel(Panel panel) {
 void QnKeyboard::showSuggestions() {
     composition_->setValue(composer_.composition());
     const QStringList words = composer_.words();
-    for (int i = 0; i < std::ssize(wordKeys_); ++i)
-        setKeyCaption(*wordKeys_[i], words.value(i));
+    for (int i = 0; i < std::ssize(wordKeys_); ++i) {
+        const QString word = words.value(i);
+        setKeyCaption(*wordKeys_[i], word);
+        setFontSize(*wordKeys_[i], wordWidth / std::max<int>(word.size(), 2));
+    }
 }
 
 void QnKeyboard::clearComposition() {

@@ -21,7 +21,9 @@ WordList::WordList(StdForms& form, std::function<void(const QString& word)> choo
     : QWidget{&form}, grid_(form.add<CursorGrid>("Grid1")) {
     QTableView& table = grid_->table();
     table.setFocusPolicy(Qt::NoFocus);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table.horizontalHeader()->hide();
+    table.horizontalHeader()->setStretchLastSection(false);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(look::finger);
