@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qn {
@@ -151,7 +152,7 @@ std::string_view left(std::string_view text, int bytes) {
     std::size_t size = 0;
     while (size < text.size()) {
         const int step = isLead(text[size]) && size + 1 < text.size() && isTrail(text[size + 1]) ? 2 : 1;
-        if ((bytes -= step) < 0)
+        if (std::cmp_greater(size + step, bytes))
             break;
         size += step;
     }

@@ -3,6 +3,7 @@
 #include "platform/table/memory_rows.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qn {
 namespace {
@@ -198,8 +199,8 @@ Result<bool> Cursor::locate(const Changes& values) {
             if (std::optional<Row> row = match(*found))
                 return row;
         // The order knows nothing of pending keys.
-        for (auto edit = state_->edits.rbegin(); edit != state_->edits.rend(); ++edit)
-            if (std::optional<Row> row = match(edit->second.asRead))
+        for (const auto& [number, edit] : state_->edits | std::views::reverse)
+            if (std::optional<Row> row = match(edit.asRead))
                 return row;
         return std::nullopt;
     });

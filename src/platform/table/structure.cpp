@@ -29,7 +29,7 @@ Value::Type valueTypeOf(FieldType type) {
 Result<Value> fitText(const Field& field, const QString& text) {
     if (field.type == FieldType::Text && field.width == 0)
         return trimRight(text);
-    const QString kept = field.type == FieldType::Memo ? text : trimRight(cp950::left(text, field.width));
+    QString kept = field.type == FieldType::Memo ? text : trimRight(cp950::left(text, field.width));
     TRY(cp950::encode(kept));
     return kept;
 }

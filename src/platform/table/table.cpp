@@ -78,7 +78,7 @@ const Structure& Table::structure() const {
 }
 
 Result<const Field*> Table::field(const QString& name) const {
-    const Result<const Field*> field = structure().field(name);
+    Result<const Field*> field = structure().field(name);
     if (!field)
         return fail(path(), field.error());
     return field;

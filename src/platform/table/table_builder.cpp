@@ -269,11 +269,11 @@ Result<Value> carriedValue(Table& source, const Record& record, const Field& fro
     if (record.isNull(from))
         return to.nullable ? Value{} : to.blank();
     if (isText(from) && isText(to)) {
-        const std::string_view stored = trimRight(record.raw(from));
-        return from.isInMemoFile() ? TRY(source.memoBytes(record, from))
-                                   : QByteArray{stored.data(), std::ssize(stored)};
+        if (from.isInMemoFile())
+            return TRY(source.memoBytes(record, from));
+        return QByteArray::fromStdString(std::string{trimRight(record.raw(from))});
     }
-    const Value value = TRY(source.value(record, from));
+    Value value = TRY(source.value(record, from));
     if (value.type() == to.blank().type())
         return value;
     if (value.isEmpty())

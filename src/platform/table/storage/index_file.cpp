@@ -25,7 +25,7 @@ std::optional<QString> takeText(std::string_view& bytes) {
     const std::size_t end = bytes.find('\0');
     if (end == std::string_view::npos)
         return {};
-    const QString text = cp950::decode(trim(bytes.substr(0, end)));
+    QString text = cp950::decode(trim(bytes.substr(0, end)));
     bytes.remove_prefix(end + 1);
     return text;
 }

@@ -37,7 +37,7 @@ std::vector<Record> PendingRows::find(const Search& search) {
     }
 
     std::vector<Record> found;
-    const auto collect = [&](auto entry, auto end) {
+    const auto collect = [&](auto entry, const auto& end) {
         for (; entry != end && found.size() < search.most; ++entry)
             if (const Record& record = find(rowOfEntry(*entry))->after;
                 search.tag.holds(record) && search.wanted(record))
