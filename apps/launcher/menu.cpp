@@ -51,7 +51,7 @@ void showMenu(const Runtime& runtime, const std::function<void(const Routine&)>&
     layout->addSpacing(12);
     QObject::connect(addButton(menu, runtime.text("結束", "Quit")), &QPushButton::clicked, &menu, &QDialog::reject);
 
-    while (menu.exec() == QDialog::Accepted)
+    while (!runtime.isEnding() && menu.exec() == QDialog::Accepted)
         open(*chosen);
 }
 

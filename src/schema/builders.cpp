@@ -16,6 +16,15 @@ QString tablePath(const QString& folder, const TableDefinition& table) {
     return inFolder(folder, table.name.toUpper() + ".DBF");
 }
 
+/// The family's other programs keep a database file as a table. They could not read ours in its place, and theirs
+/// still describes the new tables.
+Result<bool> isOfAnotherProgram(const QString& databaseFile) {
+    if (TRY(fileStatus(databaseFile)).value_or(FileStatus{}).size == 0)
+        return false;
+    const char type = TRY(TRY(File::open(databaseFile, File::Read)).read(0, 1)).front();
+    return type >= '\x30' && type <= '\x32';
+}
+
 /// The new files of some databases, lying hidden beside the old ones.
 class Build {
 public:
@@ -33,6 +42,8 @@ public:
             show("Creating view " + view.name.toUpper() + "...");
             content.addView(view);
         }
+        if (TRY(isOfAnotherProgram(path)))
+            return {};
         FileReplacement file = TRY(FileReplacement::begin(path));
         TRY(file.append(content.bytes()));
         TRY(file.flush());

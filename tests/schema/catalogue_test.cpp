@@ -120,6 +120,13 @@ TEST_F(Databases, ABuilderEmptiesItsOwnAndRecordsItsViews) {
               R"({"DataType":"I","KeyField":true,"Name":"pkno","Updatable":true,"UpdateName":"tax!opitem.pkno"})");
 }
 
+TEST_F(Databases, ABuilderKeepsTheDatabaseFileOfAnotherProgram) {
+    const QByteArray theirs = folder.read("data/COMPANY.DBF");
+    folder.write("data/GA.DBC", theirs);
+    must(buildDatabases(tables, "data", allDatabases()));
+    EXPECT_EQ(folder.read("data/GA.DBC"), theirs);
+}
+
 TEST_F(Databases, ABuilderReplacesNothingWhileAnotherUserHoldsOneTable) {
     must(add("recpseq", {{"tradeno", "A00001"}}));
     const auto before = folder.files("data");

@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt complains about a machine without one, as a build server is.
+    const QTemporaryDir runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     qputenv("ODBCSYSINI", QN_ODBC_DRIVERS);
     testing::InitGoogleTest(&argc, argv);
     const QApplication application{argc, argv};
