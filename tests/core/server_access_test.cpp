@@ -100,6 +100,25 @@ TEST_F(ServerAccess, TransactionCallsGiveUpWithAMessage) {
                                                "通道連結不成功(Set Trans. Error),請重存"}));
 }
 
+TEST_F(ServerAccess, ASaveThatLosesTheServerWhileRetryingIsNeverReportedDone) {
+    settings.set(setting::transactionTries, "004");
+    EXPECT_EQ(sqlsettrans(runtime, handle, TransactionMode::Manual), 1);
+    EXPECT_TRUE(sqlrun(runtime, "delete from goods where size = ?", {"S"}));
+    server.stop();
+    prompts.whileShown = [&](const QString&) {
+        if (prompts.waits.size() == 2)
+            server.start();
+    };
+    EXPECT_EQ(sqlsetcomi(runtime, handle), -1);
+    EXPECT_EQ(prompts.waits.size(), 3);
+    EXPECT_EQ(prompts.messages(), QStringList{"存檔通道連結不成功(Set Commit. Error),請重存"});
+    EXPECT_EQ(sqlsettrans(runtime, handle, TransactionMode::Automatic), 1);
+
+    EXPECT_EQ(server.sql("select count(*) from goods"), "2");
+    EXPECT_TRUE(sqlrun(runtime, "delete from goods where size = ?", {"S"}));
+    EXPECT_EQ(server.sql("select name from goods"), "large");
+}
+
 TEST_F(ServerAccess, TheSettingsAreCopiedWithoutTheirSecrets) {
     EXPECT_EQ(savesqlmark(runtime, "pos", "sysmark2"), -1);
     EXPECT_EQ(getsqlmark(runtime, "pos"), -1);

@@ -165,6 +165,15 @@ TEST_F(Backup, CopiesOneMomentWhileAnotherProcessWrites) {
         moments << must(head->rowCount());
     }
     EXPECT_EQ(moments.size(), 15);
+
+    // The last copy, as another program reads it: every row of both tables whole, memo included.
+    const QString rows =
+        QString::number(must(must(Workspace{runtime.paths()}.open(friday + "/data/head"))->rowCount()));
+    EXPECT_EQ(runPython("import dbfread\n"
+                        "for t in ('head', 'line'):\n"
+                        "    print(sum(r['NOTE'] == '字' * 300 for r in dbfread.DBF(t + '.dbf', encoding='cp950')))",
+                        folder.path(friday + "/data")),
+              rows + u'\n' + rows + u'\n');
 }
 
 } // namespace

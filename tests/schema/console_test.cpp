@@ -64,6 +64,7 @@ struct Console : testing::Test, TestRuntime {
                 consoleWindow()->close();
             } else if (const QChar key = keys[typed++]; key == u'¶') {
                 screens << screenText();
+                saveScreenshot();
             } else {
                 press(key);
             }
@@ -86,6 +87,13 @@ struct Console : testing::Test, TestRuntime {
         if (screens.value(screen).contains(text))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << screens.value(screen).toStdString();
+    }
+
+    /// With QN_SCREENSHOTS set to a folder, the window as the test's name and the number of the screen.
+    void saveScreenshot() const {
+        if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+            consoleWindow()->grab().save(QString{"%1/console-%2-%3.png"}.arg(
+                shots, testing::UnitTest::GetInstance()->current_test_info()->name(), QString::number(screens.size())));
     }
 
     QStringList screens;

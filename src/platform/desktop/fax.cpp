@@ -40,6 +40,9 @@ QString plainName(QString name) {
 } // namespace
 
 Result<FaxServer> FaxServer::connect(const QString& host) {
+    // Checked here, so that a machine without it fails at the connect rather than at the first fax.
+    if (QStandardPaths::findExecutable("sendfax").isEmpty())
+        return fail(Error::Missing, "sendfax is not installed");
     TRY(runClient("faxstat", {"-h", host}));
     return FaxServer{host};
 }

@@ -15,7 +15,7 @@ struct FaxDocument {
 /// A HylaFAX server, reached through its client programs on the PATH.
 class FaxServer {
 public:
-    /// Fails when the client is not installed or the host does not answer.
+    /// Fails when `sendfax` or `faxstat` is not installed, or the host does not answer.
     static Result<FaxServer> connect(const QString& host);
 
     /// Queues the document without a cover page, and gives the job's number.
