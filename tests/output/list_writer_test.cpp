@@ -28,8 +28,8 @@ for row in sheet.iter_rows():
                 value = int(value)
             print("%s=%s|%s,%s,%s,%s" % (cell.coordinate, value, cell.font.name, int(cell.font.sz),
                                           "b" if cell.font.b else "", lines(cell)))
-print("widths", sheet.column_dimensions["A"].width, sheet.column_dimensions["B"].width,
-      sheet.column_dimensions["C"].width)
+# As stored: the sheet's program adds its margin to each.
+print("widths", *[("hidden" if sheet.column_dimensions[c].hidden else sheet.column_dimensions[c].width) for c in "ABC"])
 )";
 
 class ListWriterTest : public testing::Test, public TestRuntime {
@@ -76,7 +76,7 @@ TEST_F(ListWriterTest, GroupsAreSummedRoundedAndTotalled) {
                             "D10= |Calibri,11,,", "A11=None|標楷體,10,,tbl", "B11=小計:共   1 筆|標楷體,12,b,tb",
                             "C11=0|新細明體,10,,tbr", "D11= |Calibri,11,,", "A12=總計:共   3 筆|標楷體,10,,tbl",
                             "B12=None|標楷體,12,b,tb", "C12=5|新細明體,10,,tbr", "D12= |Calibri,11,,",
-                            "widths 0.0 20.7109375 13.28515625"));
+                            "widths hidden 20.7109375 13.28515625"));
 }
 
 TEST_F(ListWriterTest, HooksSeeAndSteerTheWork) {
@@ -112,7 +112,7 @@ TEST_F(ListWriterTest, HooksSeeAndSteerTheWork) {
                             "D5= |Calibri,11,,", "A6=None|標楷體,10,,tblr", "B6=None|標楷體,12,b,tblr",
                             "C6=改|新細明體,10,,tblr", "D6= |Calibri,11,,", "A7=總計:共   2 筆|標楷體,10,,tbl",
                             "B7=None|標楷體,12,b,tb", "C7=5|新細明體,10,,tbr", "D7= |Calibri,11,,",
-                            "widths 0.0 20.7109375 13.28515625"));
+                            "widths hidden 20.7109375 13.28515625"));
 }
 
 TEST_F(ListWriterTest, AMalformedColumnWritesNothing) {

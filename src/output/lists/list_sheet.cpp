@@ -83,10 +83,11 @@ lxw_format* ListSheet::format(const CellLook& look) {
     return made;
 }
 
-Result<> ListSheet::setWidth(int column, double width) {
+Result<> ListSheet::setWidth(int column, double width, bool hidden) {
     if (!sheet_)
         return check(LXW_ERROR_CREATING_TMPFILE);
-    return check(worksheet_set_column(sheet_, column - 1, column - 1, width, nullptr));
+    lxw_row_col_options options{.hidden = hidden ? LXW_TRUE : LXW_FALSE};
+    return check(worksheet_set_column_opt(sheet_, column - 1, column - 1, width, nullptr, &options));
 }
 
 Result<> ListSheet::write(int row, int column, const Value& value, CellLook look) {

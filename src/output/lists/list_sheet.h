@@ -53,7 +53,7 @@ public:
     ListSheet& operator=(const ListSheet&) = delete;
     ~ListSheet();
 
-    Result<> setWidth(int column, double width);
+    Result<> setWidth(int column, double width, bool hidden = false);
     /// A null value leaves the cell blank, though it takes the look.
     Result<> write(int row, int column, const Value& value, CellLook look);
     Result<> close();

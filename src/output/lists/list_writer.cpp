@@ -84,7 +84,8 @@ Result<> ListWriter::run() {
     grouped_ = trim(spec_.cSubmark).toInt();
     for (std::size_t index = 0; index < columns.size(); ++index) {
         const ListColumn& column = columns[index];
-        TRY(sheet_->sheet.setWidth(static_cast<int>(index) + 1, column.hidden() ? hiddenWidth : column.width));
+        TRY(sheet_->sheet.setWidth(static_cast<int>(index) + 1, column.hidden() ? hiddenWidth : column.width,
+                                   column.hidden()));
     }
     lxFholdkey = TRY(firstColumn());
     csubprint = "1";
