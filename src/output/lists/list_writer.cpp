@@ -1,6 +1,5 @@
 #include "output/lists/list_writer.h"
 
-#include "core/messages.h"
 #include "core/runtime.h"
 #include "core/scripts.h"
 #include "output/lists/list_sheet.h"
@@ -55,7 +54,6 @@ Result<> eprint(Runtime& runtime, Cursor& rows, const ListSpec& spec) {
     std::vector<ListColumn> columns;
     for (const QString& specification : spec.cFldtype)
         columns.push_back(TRY(ListColumn::parse(specification)));
-    msgbox(runtime, " MS.Excel資料轉檔中,請稍待...........", " MS.Excel please wait for data conversion....");
     ListWriter writer{runtime, rows, spec, std::move(columns)};
     const Result<> written = writer.run();
     runtime.prompts().clearWait();
@@ -90,7 +88,10 @@ Result<> ListWriter::run() {
     lxFholdkey = TRY(firstColumn());
     csubprint = "1";
     TRY(listtitle());
+    const QString wait =
+        trim(runtime_.text(" MS.Excel資料轉檔中,請稍待...........", " MS.Excel please wait for data conversion...."));
     while (!rows_.atEnd()) {
+        runtime_.prompts().showWait(wait);
         if (!isBlank(spec_.cEndstatus) && TRY(sheet_->script.evaluate(spec_.cEndstatus, rows_.row())).logical())
             break;
         TRY(writeRecord());
