@@ -10,7 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Each cell that holds something, as "A5=text|font,size,b,lines" with the lines as t, b, l and r (M when medium).
+/// Each cell that holds something, as "A5=text|font,size,b,lines" with the lines as t, b, l and r (capitals when
+/// medium), and w when it wraps.
 constexpr const char* readSheet = R"(
 import openpyxl, sys
 sheet = openpyxl.load_workbook(sys.stdin.readline().strip()).active
@@ -19,7 +20,7 @@ def lines(cell):
     for side, mark in (("top", "t"), ("bottom", "b"), ("left", "l"), ("right", "r")):
         style = getattr(cell.border, side).style
         marks += "" if style is None else (mark.upper() if style == "medium" else mark)
-    return marks
+    return marks + ("w" if cell.alignment.wrap_text and cell.alignment.vertical in (None, "top") else "")
 for row in sheet.iter_rows():
     for cell in row:
         if cell.value is not None or lines(cell):
@@ -65,7 +66,7 @@ TEST_F(ListWriterTest, GroupsAreSummedRoundedAndTotalled) {
     must(eprint(runtime, rows, spec));
     EXPECT_THAT(written(),
                 ElementsAre("B1=許功蓋商行|標楷體,18,b,", "A2=列印日期:2024.05.17/頁次:0|標楷體,10,,",
-                            "B3=銷貨清單|標楷體,14,b,", "A4=期間: 2024/05|標楷體,11,,", "A5=全部|標楷體,11,,",
+                            "B3=銷貨清單|標楷體,14,b,", "A4=期間: 2024/05|標楷體,11,,w", "A5=全部|標楷體,11,,",
                             "A6=代號|標楷體,10,,TBlr", "B6=名稱|標楷體,12,b,TBlr", "C6=金額|新細明體,10,,TBlr",
                             // Values go in as they are: none of these is a formula or an item of a row.
                             "A7=A|標楷體,10,,lr", "B7==1+1|標楷體,12,b,lr", "C7=1.5|新細明體,10,,lr",
@@ -108,9 +109,9 @@ TEST_F(ListWriterTest, HooksSeeAndSteerTheWork) {
     const QStringList cells = written();
     // The first two columns show on a group's first row only; every cell is boxed, and the list ends before B.
     EXPECT_THAT(cells.mid(6),
-                ElementsAre("A5=A|標楷體,10,,tblr", "B5==1+1|標楷體,12,b,tblr", "C5=改|新細明體,10,,tblr",
-                            "D5= |Calibri,11,,", "A6=None|標楷體,10,,tblr", "B6=None|標楷體,12,b,tblr",
-                            "C6=改|新細明體,10,,tblr", "D6= |Calibri,11,,", "A7=總計:共   2 筆|標楷體,10,,tbl",
+                ElementsAre("A5=A|標楷體,10,,tblrw", "B5==1+1|標楷體,12,b,tblrw", "C5=改|新細明體,10,,tblrw",
+                            "D5= |Calibri,11,,", "A6=None|標楷體,10,,tblrw", "B6=None|標楷體,12,b,tblrw",
+                            "C6=改|新細明體,10,,tblrw", "D6= |Calibri,11,,", "A7=總計:共   2 筆|標楷體,10,,tbl",
                             "B7=None|標楷體,12,b,tb", "C7=5|新細明體,10,,tbr", "D7= |Calibri,11,,",
                             "widths hidden 20.7109375 13.28515625"));
 }
