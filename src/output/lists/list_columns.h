@@ -4,6 +4,7 @@
 #include "platform/base/result.h"
 #include "platform/base/value.h"
 
+#include <utility>
 #include <vector>
 
 namespace qn {
@@ -60,7 +61,9 @@ struct ListItem {
     Value value;
     QString expression;
 
-    static ListItem of(const ListColumn& column, Value value) { return {Given, column.font, column.size, value, {}}; }
+    static ListItem of(const ListColumn& column, Value value) {
+        return {Given, column.font, column.size, std::move(value), {}};
+    }
     static ListItem text(const ListColumn& column, const QString& text) { return of(column, text); }
 };
 using ListRow = std::vector<ListItem>;

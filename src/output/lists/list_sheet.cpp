@@ -86,7 +86,7 @@ lxw_format* ListSheet::format(const CellLook& look) {
 Result<> ListSheet::setWidth(int column, double width, bool hidden) {
     if (!sheet_)
         return check(LXW_ERROR_CREATING_TMPFILE);
-    lxw_row_col_options options{.hidden = hidden ? LXW_TRUE : LXW_FALSE};
+    lxw_row_col_options options{.hidden = static_cast<std::uint8_t>(hidden ? LXW_TRUE : LXW_FALSE)};
     return check(worksheet_set_column_opt(sheet_, column - 1, column - 1, width, nullptr, &options));
 }
 

@@ -194,7 +194,7 @@ Result<> ListWriter::listtitle() {
 Result<> ListWriter::writeCompanyLines() {
     const Settings& settings = runtime_.settings();
     const auto variable = [&](const char* name) { return trim(settings.variable(name).toString()); };
-    const auto line = [&](int column, const QString& text, CellLook cell) -> Result<> {
+    const auto line = [&](int column, const QString& text, const CellLook& cell) -> Result<> {
         TRY(sheet_->sheet.write(nrow++, column, text, cell));
         ++npgrow;
         return {};

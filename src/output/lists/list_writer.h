@@ -51,8 +51,8 @@ public:
 
     /// Writes the title block from `nrow`.
     Result<> listtitle();
-    /// Writes one row at `nrow` over the first `columns` columns, and moves on a row. Fewer items end it early.
-    Result<> listdata(int columns, const ListRow& items, LineType lines = {});
+    /// Writes one row at `nrow` over the first `count` columns, and moves on a row. Fewer items end it early.
+    Result<> listdata(int count, const ListRow& items, LineType lines = {});
     Result<> eprint_e(); ///< the total
     Result<> eprint_s(); ///< the subtotal of a group
     Result<> eprint_l(); ///< the customer's name, in the second of seven columns
