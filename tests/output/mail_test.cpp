@@ -1,10 +1,12 @@
 #include "forms/ui/form/buttons.h"
+#include "forms/ui/look/layouts.h"
 #include "output/mail/mail_client.h"
 #include "output/mail/send_mail.h"
 #include "output/mail/ui/mail_button.h"
 #include "support/forms/test_forms.h"
 #include "support/processes.h"
 
+#include <QBoxLayout>
 #include <QProcess>
 
 namespace qn {
@@ -127,7 +129,10 @@ using MailClient = FormTest;
 TEST_F(MailClient, GetsEverythingEncodedAndTheButtonTellsOnlyTheTruth) {
     folder.write("a.pdf", "x");
     BlankForm form{runtime};
-    auto* mail = form.add<MsMail>("Msmail1");
+    MsMail* mail = nullptr;
+    form.onBuild = [&] { form.setLayout(layout::column({mail = form.add<MsMail>("Msmail1")})); };
+    show(form);
+    screenshot(form, "msmail");
     mail->pmailaddr = " --x?bcc=spy@d.tw ";
     mail->pmaisub = "好 & a";
     mail->pmailtext = " 1\n2";

@@ -80,6 +80,18 @@ TEST_F(Runners, EveryShippedFormIsWrittenWhenMissingAndThenLeftAlone) {
     }
 }
 
+TEST_F(Runners, TheTurnListPrintsEveryRowWithItsSums) {
+    Cursor list = Cursor::inMemory(*Structure::parse({"recpdate D", "recpno C(10)", "idno C(8)", "amount N(14,4)",
+                                                      "tax N(14,4)", "tamount N(14,4)", "uptmark I"}),
+                                   {{QDate{2024, 5, 2}, "AB00000001", "12345675", 1000.5_d, 50_d, 1050.5_d, 1},
+                                    {QDate{2024, 5, 3}, "AB00000002", "", 200_d, 10_d, 210_d, 0}});
+    must(printReport(runtime, {"rpchkrecp", list, {{"ldBdate", QDate{2024, 5, 1}}, {"lcRecptype", "發票開立"}}}));
+    const QString text = pdfText("paper.pdf").simplified().remove(u' ');
+    for (const char* shown : {"發票開立", "2024.05.01", "AB00000001", "12345675", "1000.5", "1050.5", "是",
+                              "AB00000002", "總計:共2筆", "1200.5", "1260.5", "第1頁,共1頁"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << '\n' << text.toStdString();
+}
+
 TEST_F(Runners, WithoutAnExportProgramTheRowsOrTheTemplateAreOffered) {
     rows = Cursor::inMemory(must(Structure::parse({"name C(20)", "amount N(8,2)"})),
                             {{"=cmd|x", -1.5_d}, {"hidden", 0}, {"@許,a", 2}});
