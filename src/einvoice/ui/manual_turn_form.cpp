@@ -18,6 +18,8 @@
 #include "output/ui/print_bar.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace qn {
 namespace {
@@ -161,23 +163,28 @@ void ManualTurnForm::unload() {
 Result<> ManualTurnForm::bindList() {
     const bool allowances = TurnList::hasAllowanceNumbers(kind());
     const QString amounts = runtime().settings().variable("camopic").text();
-    std::vector<GridColumn> columns{{"chkmk", "選取"},
-                                    {"recpdate", "發票日期"},
-                                    {"recpno", "發票號碼"},
-                                    {"tamount", "發票金額", 0, amounts},
-                                    {"tax", "外加稅金", 0, amounts},
-                                    {"amount", "未稅金額", 0, amounts},
-                                    {"idno", "客戶統編"},
-                                    {"uptmark", "已轉檔"},
-                                    {"prtmark", "已列"}};
+    std::vector<GridColumn> columns{{"chkmk", "選取", 4},
+                                    {"recpdate", "發票日期", 10},
+                                    {"recpno", "發票號碼", 10},
+                                    {"tamount", "發票金額", 12, amounts},
+                                    {"tax", "外加稅金", 11, amounts},
+                                    {"amount", "未稅金額", 12, amounts},
+                                    {"idno", "客戶統編", 9},
+                                    {"uptmark", "已轉檔", 6},
+                                    {"prtmark", "已列", 4}};
     if (allowances)
-        columns.insert(columns.begin() + 2, {"tradeno", "折讓單號"});
+        columns.insert(columns.begin() + 2, {"tradeno", "折讓單號", 10});
     browse_->pbrowselect = list_->alias();
     browse_->pbrowmark = "1" + QString(static_cast<int>(columns.size()) - 1, u'0');
     TRY(browse_->bind(columns));
+    ItemGrid& grid = *browse_->Grid1;
     for (const int column : {1, static_cast<int>(columns.size()) - 1, static_cast<int>(columns.size())})
-        browse_->Grid1->setTick(column);
-    browse_->Grid1->refresh();
+        grid.setTick(column);
+    // Every column in sight, with room for the scroll bar beside them.
+    const QTableView& table = grid.table();
+    grid.setMinimumWidth(table.verticalHeader()->sizeHint().width() + table.horizontalHeader()->length() +
+                         2 * table.frameWidth() + 2 * look::finger);
+    grid.refresh();
     return {};
 }
 
