@@ -66,7 +66,7 @@ Result<> ManualTurnForm::build() {
     dates_->Slabel1->setText("交易日期 從");
     dates_->Slabel2->setText("至");
     for (const auto& [box, name] : {std::pair{dates_->xbeginno, "Image1"}, {dates_->xendno, "Image3"}}) {
-        PictureButton* calendar = picture(name, "calendar.png", [this, box] {
+        PictureButton* calendar = picture(name, "calendar.png", [box] {
             pickDate(*box, "calendar");
             box->setFocus();
         });
@@ -113,7 +113,7 @@ QLayout* ManualTurnForm::buttons() {
     using namespace layout;
     // Each picture presses a hidden button that holds its action, as a start-up hook may expect.
     const auto action = [this](const char* pictureName, const char* file, const char* buttonName, const char* caption,
-                               std::function<Result<>()> work) {
+                               const std::function<Result<>()>& work) {
         SCmdBtn* hidden = button(buttonName, caption, [this, work] { succeeded(runtime(), work()); });
         hidden->hide();
         return std::pair{picture(pictureName, file,
@@ -229,7 +229,7 @@ Result<> ManualTurnForm::print(const PrintRun& request) {
         rows,
         {{"ldBdate", dates_->xbeginno->value()}, {"ldEdate", dates_->xendno->value()}, {"lcRecptype", kind().caption}}};
     int nTotpage = -1;
-    const Result<> printed =
+    Result<> printed =
         xReport2(runtime(), request.lnPrint, job, request.lnBpageno, request.lnEpageno, request.lcXr2exp_prg, nTotpage);
     TRY(rows.first());
     browse_->Grid1->refresh();
