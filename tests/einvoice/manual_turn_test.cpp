@@ -1,6 +1,7 @@
 #include "einvoice/ui/manual_turn_form.h"
 
 #include "einvoice/fixture.h"
+#include "forms/ui/entry/entry_box.h"
 #include "forms/ui/items/xbrowse.h"
 #include "output/ui/print_bar.h"
 #include "support/processes.h"
@@ -72,6 +73,7 @@ TEST_F(ManualTurn, AllowancesAreListedTickedTurnedAndPrinted) {
     EXPECT_EQ(grid->model().columnCount(), 10);
     EXPECT_THAT(prompts.messages(), IsEmpty());
     EXPECT_THAT(listed(), ElementsAre("0 D1 AB00000001 00", "0 D2 AB00000002 10"));
+    EXPECT_FALSE(grid->model().index(0, 7).data(Qt::CheckStateRole).isValid()) << "the buyer's number is no tick";
     screenshot(form, "erecpup1-allowances");
 
     tap("Container5.Image4");
@@ -154,6 +156,9 @@ TEST_F(ManualTurn, TheTopPicturesTeachHelpAndAdjust) {
                       }});
     }
     open();
+    whenOpen("calendar", [](StdForms& calendar) { calendar.releaseWith(QDate{2024, 5, 1}); });
+    tap("Pchoice_x1.Image3");
+    EXPECT_EQ(form.control<EntryBox>("Pchoice_x1.xendno")->value(), QDate(2024, 5, 1));
     form.control("prtseter1")->show();
     EXPECT_THAT(listed(), IsEmpty());
     tap("prtseter1.prtbtn");
