@@ -1,5 +1,6 @@
 // The scheduler's pass against the bare cost of its files, with and without a long history in the tables.
 
+#include "company.h"
 #include "core/init.h"
 #include "core/runtime.h"
 #include "core/terminal_prompts.h"
@@ -32,32 +33,6 @@ constexpr int goodsCount = 2'000;
 constexpr int filesPerSync = 500;
 /// The longest that the windows may go unpainted during a pass, in milliseconds.
 constexpr qint64 longestFreeze = 1'000;
-
-struct FixedClock final : Clock {
-    QDateTime now() const override { return {QDate{2024, 5, 17}, QTime{9, 30}}; }
-};
-
-/// A started runtime in a working folder.
-struct Company {
-    Company(const QString& folder, Prompts& prompts)
-        : runtime{folder, {clock, prompts, desktop, registry, folder + "/secrets.key"}} {
-        must(makeFolder(folder));
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-    }
-
-    FixedClock clock;
-    SystemDesktop desktop;
-    Registry registry;
-    Runtime runtime;
-};
-
-void fill(Workspace& tables, const QString& name, int rows, const std::function<Changes(int)>& row) {
-    TableBuilder builder = must(TableBuilder::begin(tables, *tables.locate(name), *tables.declaredTable(name)));
-    for (int i = 0; i < rows; ++i)
-        must(builder.append(row(i)));
-    must(builder.install());
-}
 
 void makeCompany(const QString& folder, int older) {
     std::ostringstream unheard;

@@ -5,10 +5,12 @@
 #include "einvoice/recptranxml.h"
 #include "einvoice/scheduler.h"
 #include "einvoice/ui/current_purchase_form.h"
+#include "einvoice/ui/manual_turn_form.h"
 #include "einvoice/ui/purchase_look_ups.h"
 #include "einvoice/ui/range_entry_form.h"
 #include "einvoice/ui/range_menu_form.h"
 #include "einvoice/ui/scheduler_form.h"
+#include "einvoice/ui/uni_link_form.h"
 
 namespace qn {
 namespace {
@@ -49,6 +51,7 @@ void addInvoiceRoutines(Registry& registry) {
     registry.add(formRoutine<SchedulerForm>(schedulerName, "自動轉檔處理"));
     registry.add({.name = "recptranxml", .run = runWriter, .answerOnFailure = "0"});
     registry.add({.name = "terminate", .run = runTerminate});
+    registry.add(formRoutine<ManualTurnForm>("erecpup1", "發票上傳作業"));
 
     registry.add(formRoutine<RangeMenuForm>("recpall2", "發票管理視窗"));
     registry.add(formRoutine<RangeEntryForm>("recpadd"));
@@ -57,6 +60,7 @@ void addInvoiceRoutines(Registry& registry) {
     registry.add({"seekrecpseq", Routine::Form, seekrecpseq});
     registry.add({.name = "getbotno", .run = runCounter});
     registry.add({.name = "getserno", .run = runDailyCounter});
+    registry.add(formRoutine<UniLinkForm>("setunimark"));
 }
 
 } // namespace qn

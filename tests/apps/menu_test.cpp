@@ -1,3 +1,4 @@
+#include "common/routines.h"
 #include "launcher/menu.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
@@ -35,6 +36,15 @@ TEST_F(LauncherMenu, OffersTheFormsWithACaptionAndComesBackAfterEach) {
         user.start(0);
     });
     EXPECT_EQ(opened, (QStringList{"second", "first"}));
+}
+
+TEST_F(LauncherMenu, OffersTheManualTurnAndTheRanges) {
+    const Registry programs = allRoutines();
+    QStringList offered;
+    for (const Routine& routine : programs.all())
+        if (!routine.menuCaption.isEmpty())
+            offered << routine.name;
+    EXPECT_THAT(offered, testing::IsSupersetOf({"erecpup1", "recpall2"}));
 }
 
 } // namespace

@@ -81,14 +81,20 @@ TEST_F(Runners, EveryShippedFormIsWrittenWhenMissingAndThenLeftAlone) {
 }
 
 TEST_F(Runners, TheTurnListPrintsEveryRowWithItsSums) {
-    Cursor list = Cursor::inMemory(*Structure::parse({"recpdate D", "recpno C(10)", "idno C(8)", "amount N(14,4)",
-                                                      "tax N(14,4)", "tamount N(14,4)", "uptmark I"}),
-                                   {{QDate{2024, 5, 2}, "AB00000001", "12345675", 1000.5_d, 50_d, 1050.5_d, 1},
-                                    {QDate{2024, 5, 3}, "AB00000002", "", 200_d, 10_d, 210_d, 0}});
-    must(printReport(runtime, {"rpchkrecp", list, {{"ldBdate", QDate{2024, 5, 1}}, {"lcRecptype", "發票開立"}}}));
+    Cursor list = Cursor::inMemory(
+        *Structure::parse({"chkmk I", "recpdate D", "tradeno C(10)", "recpno C(10)", "idno C(8)", "amount N(14,4)",
+                           "tax N(14,4)", "tamount N(14,4)", "uptmark I", "prtmark I"}),
+        {{1, QDate{2024, 5, 2}, "", "AB00000001", "12345675", 1000.5_d, 50_d, 1050.5_d, 1, 0},
+         {0, QDate{2024, 5, 3}, "", "AB00000002", "", 200_d, 10_d, 210_d, 0, 0}});
+    must(printReport(runtime, {"rpchkrecp",
+                               list,
+                               {{"ldBdate", QDate{2024, 5, 1}},
+                                {"ldEdate", QDate{2024, 5, 31}},
+                                {"lcRecptype", "發票開立"},
+                                {"camopic", ""}}}));
     const QString text = pdfText("paper.pdf").simplified().remove(u' ');
-    for (const char* shown : {"發票開立", "2024.05.01", "AB00000001", "12345675", "1000.5", "1050.5", "是",
-                              "AB00000002", "總計:共2筆", "1200.5", "1260.5", "第1頁,共1頁"})
+    for (const char* shown : {"發票開立", "2024.05.01", "2024.05.31", "AB00000001", "12345675", "1000.5", "1050.5",
+                              "AB00000002", "共2筆", "1200.5", "1260.5", "第1頁,共1頁"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << '\n' << text.toStdString();
 }
 

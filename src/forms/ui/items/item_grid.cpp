@@ -39,6 +39,8 @@ Result<> ItemGrid::bind(const std::shared_ptr<Cursor>& lines, const std::vector<
         table().setFocus();
     for (const EntryBox* box : std::exchange(boxes_, {}))
         delete box->parentWidget();
+    // The ticks were those of the former columns.
+    items().tickColumns.clear();
     TRY(setSource(lines, columns));
     for (int column = 1; column <= std::ssize(columns); ++column) {
         auto* holder = new QWidget{&table()};

@@ -16,7 +16,7 @@ class ItemGrid : public CursorGrid {
 public:
     explicit ItemGrid(StdForms& form);
 
-    /// Makes the columns' boxes anew.
+    /// Makes the columns' boxes anew; none is a tick until `setTick`.
     Result<> bind(const std::shared_ptr<Cursor>& lines, const std::vector<GridColumn>& columns);
     /// For a column's `check` or `onAccept`.
     EntryBox& box(int column) const { return *boxes_.at(column - 1); }
