@@ -40,10 +40,13 @@ Result<> LookUpForm::build() {
     };
     grid_ = add<ShowGrid>("Showgrid1");
     for (const auto& pager : pagers) {
-        grid_->addTool(picture(pager.name, pager.picture, [this, move = pager.move] {
-                           focus(grid_->Grid1);
-                           std::invoke(move, grid_->Grid1);
-                       })->compact());
+        // Each paging picture carries its caption ("最前", "上頁"…) beside it.
+        PictureButton* button = picture(pager.name, pager.picture, [this, move = pager.move] {
+                                    focus(grid_->Grid1);
+                                    std::invoke(move, grid_->Grid1);
+                                })->compact();
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        grid_->addTool(button);
     }
     grid_->clickColumns = lookUp_.clickColumns;
     grid_->onCancel = [this] {
