@@ -181,7 +181,7 @@ void bareFiles(benchmark::State& state, const QString& folder, const std::string
 }
 
 template <typename... Arguments>
-void addBenchmark(const char* name, Arguments... arguments) {
+void addBenchmark(const char* name, const Arguments&... arguments) {
     benchmark::RegisterBenchmark(name, arguments...)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
