@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -31,8 +32,8 @@ constexpr int olderInvoices = 1'000'000;
 constexpr int linesEach = 5;
 constexpr int goodsCount = 2'000;
 constexpr int filesPerSync = 500;
-/// The longest that the windows may go unpainted during a pass, in milliseconds.
-constexpr qint64 longestFreeze = 1'000;
+/// During a pass the windows are repainted a few times a second: never left unpainted longer than this (ms).
+constexpr qint64 longestFreeze = 400;
 
 void makeCompany(const QString& folder, int older) {
     std::ostringstream unheard;
@@ -82,20 +83,44 @@ void undoPass(Runtime& runtime) {
     renewFolder(folder);
 }
 
-/// Opens the real window and closes it after its first tick. Gives the longest time in which no event was handled.
-qint64 passInWindow(Runtime& runtime) {
+struct Liveliness {
+    qint64 longestFreeze = 0; ///< the longest time in which no event was handled
+    qint64 duration = 0;
+    int waitTexts = 0; ///< how many different wait texts were seen on the screen
+};
+
+const QLabel* shownWaitText() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "waitWindow" && window->isVisible())
+            return qobject_cast<const QLabel*>(window);
+    return nullptr;
+}
+
+/// Opens the real window and closes it after its first tick.
+Liveliness passInWindow(Runtime& runtime) {
     SchedulerForm form{runtime};
     must(form.start());
+    Liveliness seen;
+    QElapsedTimer sinceStart;
     QElapsedTimer sinceLastBeat;
+    sinceStart.start();
     sinceLastBeat.start();
-    qint64 longest = 0;
+    QString lastText;
     QTimer heart;
-    heart.callOnTimeout([&] { longest = std::max(longest, sinceLastBeat.restart()); });
+    heart.callOnTimeout([&] {
+        seen.longestFreeze = std::max(seen.longestFreeze, sinceLastBeat.restart());
+        if (const QLabel* wait = shownWaitText(); wait && wait->text() != lastText) {
+            lastText = wait->text();
+            ++seen.waitTexts;
+        }
+    });
     heart.start(10);
     QEventLoop loop;
     QObject::connect(form.findChild<QTimer*>("Timer1"), &QTimer::timeout, &loop, &QEventLoop::quit);
     loop.exec();
-    return std::max(longest, sinceLastBeat.elapsed());
+    seen.longestFreeze = std::max(seen.longestFreeze, sinceLastBeat.elapsed());
+    seen.duration = sinceStart.elapsed();
+    return seen;
 }
 
 void pass(benchmark::State& state, Runtime* runtime) {
@@ -131,7 +156,7 @@ void bareFiles(benchmark::State& state, const QString& folder, const std::string
 }
 
 template <typename... Arguments>
-void addBenchmark(const char* name, Arguments... arguments) {
+void addBenchmark(const char* name, const Arguments&... arguments) {
     benchmark::RegisterBenchmark(name, arguments...)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -147,10 +172,13 @@ int run(int argc, char** argv) {
         const QApplication application{argc, argv};
         WindowPrompts prompts;
         Company company{root.filePath("old"), prompts};
-        const qint64 freeze = passInWindow(company.runtime);
-        std::printf("longest time without painting: %lld ms (at most %lld)\n", freeze, longestFreeze);
+        const Liveliness seen = passInWindow(company.runtime);
+        const bool repainted = seen.waitTexts * 1000 >= 2 * seen.duration;
+        std::printf("longest time without painting: %lld ms (at most %lld); %d wait texts in a pass of %lld ms (at "
+                    "least two a second)\n",
+                    seen.longestFreeze, longestFreeze, seen.waitTexts, seen.duration);
         std::fflush(stdout);
-        ::_exit(freeze > longestFreeze ? 1 : 0);
+        ::_exit(seen.longestFreeze > longestFreeze || !repainted ? 1 : 0);
     });
 
     const QApplication application{argc, argv};

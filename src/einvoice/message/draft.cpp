@@ -83,8 +83,17 @@ Result<Message> Draft::finish(const QString& number) {
     return Message{fileName, std::move(xml_)};
 }
 
+Result<const Field*> NamedFields::field(const char* name) const {
+    for (const auto& [known, field] : known_)
+        if (known == name)
+            return field;
+    const Field* found = TRY(table_->field(name));
+    known_.emplace_back(name, found);
+    return found;
+}
+
 const Field* SourceRow::field(const char* name) const {
-    const Result<const Field*> found = table_.field(name);
+    const Result<const Field*> found = fields_.field(name);
     if (!found)
         draft_.spoil(found.error());
     return found.value_or(nullptr);
@@ -94,7 +103,7 @@ QString SourceRow::text(const char* name) const {
     const Field* found = field(name);
     if (!found)
         return {};
-    const Result<Value> value = table_.value(record_, *found);
+    const Result<Value> value = fields_.table().value(record_, *found);
     if (!value)
         draft_.refuse(value.error().message);
     return value ? trim(value->text()) : QString{};

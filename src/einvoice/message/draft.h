@@ -48,10 +48,27 @@ private:
     std::optional<Error> failure_;
 };
 
+/// A table with its fields by the names that the messages give them. A pass reads the same few fields of thousands of
+/// rows, so each name is looked up once.
+class NamedFields {
+public:
+    NamedFields() = default;
+    explicit NamedFields(Table& table) : table_(&table) {}
+
+    Table& table() const { return *table_; }
+    /// `name` is a literal, and is remembered by its address.
+    Result<const Field*> field(const char* name) const;
+
+private:
+    Table* table_ = nullptr;
+    mutable std::vector<std::pair<const char*, const Field*>> known_;
+};
+
 /// A row as a draft reads it. A field that is missing or unreadable spoils the draft.
 class SourceRow {
 public:
-    SourceRow(Draft& draft, Table& table, const Record& record) : draft_(draft), table_(table), record_(record) {}
+    SourceRow(Draft& draft, const NamedFields& fields, const Record& record)
+        : draft_(draft), fields_(fields), record_(record) {}
 
     /// Trimmed; also of a memo.
     QString text(const char* name) const;
@@ -64,7 +81,7 @@ private:
     const Field* field(const char* name) const;
 
     Draft& draft_;
-    Table& table_;
+    const NamedFields& fields_;
     const Record& record_;
 };
 

@@ -31,7 +31,7 @@ class RecordMessage {
 public:
     RecordMessage(Draft& draft, const Sender& sender, const SourceReader& reader, const Source& source)
         : xml_(draft), seller_(sender.seller), decimals_(sender.decimals), reader_(reader), source_(source),
-          head_(draft, reader.heads(), source.heads.front()) {}
+          head_(draft, reader.headFields(), source.heads.front()) {}
 
     void invoice() {
         xml_.element("Main", [&] { invoiceMain(); });
@@ -165,7 +165,7 @@ private:
         return lines;
     }
 
-    SourceRow rowOf(const Source::Line& line) const { return {xml_, reader_.lines(), line.record}; }
+    SourceRow rowOf(const Source::Line& line) const { return {xml_, reader_.lineFields(), line.record}; }
 
     /// Gives the line's amount before it was rounded.
     Decimal quantityAndPrice(const Item& item, const char* priceField) {
@@ -210,12 +210,13 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
     Draft draft{kind.type, layout.root, subject};
     (RecordMessage{draft, sender, reader, source}.*layout.children)();
-    return draft.finish(SourceRow{draft, reader.heads(), source.heads.front()}.text(kind.key));
+    return draft.finish(SourceRow{draft, reader.headFields(), source.heads.front()}.text(kind.key));
 }
 
 Result<Message> composeBlankRange(Table& blankrecpi, const Record& range, const QString& headBan) {
     Draft xml{MessageType::E0402, "BranchTrackBlank", QString{"%1: row %2"}.arg(blankrecpi.path()).arg(range.number)};
-    const SourceRow row{xml, blankrecpi, range};
+    const NamedFields fields{blankrecpi};
+    const SourceRow row{xml, fields, range};
     xml.element("Main", [&] {
         const QString branch = row.text("bridno");
         xml.text("HeadBan", taxNumber(headBan));

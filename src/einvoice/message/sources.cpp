@@ -44,6 +44,7 @@ Result<SourceReader::Keyed> SourceReader::Keyed::open(Workspace& tables, const c
     Keyed keyed;
     keyed.table = TRY(tables.open(name));
     keyed.key = TRY(keyed.table->field(key));
+    keyed.fields = NamedFields{*keyed.table};
     return keyed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "einvoice/record_kinds.h"
+#include "einvoice/message/draft.h"
 
 #include <QHash>
 
@@ -38,8 +38,9 @@ public:
     static Result<SourceReader> open(Workspace& tables, const RecordKind& kind);
 
     Table& heads() const { return *heads_.table; }
+    const NamedFields& headFields() const { return heads_.fields; }
     /// Only for a kind that has lines.
-    Table& lines() const { return *lines_.table; }
+    const NamedFields& lineFields() const { return lines_.fields; }
 
     /// One for each key. Other programs' writes wait meanwhile, so ask for a few dozen at a time.
     Result<std::vector<Source>> read(std::span<const Value> keys);
@@ -48,6 +49,7 @@ private:
     struct Keyed {
         std::shared_ptr<Table> table;
         const Field* key = nullptr;
+        NamedFields fields;
 
         static Result<Keyed> open(Workspace& tables, const char* name, const char* key);
     };
