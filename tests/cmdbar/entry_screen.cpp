@@ -92,13 +92,18 @@ QString EntryScreen::stored() {
     return invoices.join('\n');
 }
 
+void EntryScreen::retype(QWidget* box, const QString& text) {
+    form->focus(box);
+    user::press(Qt::Key_A, Qt::ControlModifier);
+    user::type(text);
+    user::press(Qt::Key_Tab);
+}
+
 void EntryScreen::enterInvoice(const QString& number, const QString& buyer,
                                const std::vector<std::pair<QString, QString>>& lines) {
     user::type(number);
     user::press(Qt::Key_Tab);
-    form->focus(form->fgetkey2->Text1);
-    user::type(buyer);
-    user::press(Qt::Key_Tab);
+    retype(form->fgetkey2->Text1, buyer);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0) {
             user::press(Qt::Key_F6);

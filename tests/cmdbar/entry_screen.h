@@ -29,6 +29,8 @@ protected:
     QString shown() const;
     /// The stored invoices and their lines, in the same form, one invoice to a line.
     virtual QString stored();
+    /// Puts the focus on the box, and types over what it holds.
+    void retype(QWidget* box, const QString& text);
     /// Types a new invoice's number and buyer, and its lines as goods and quantity.
     void enterInvoice(const QString& number, const QString& buyer,
                       const std::vector<std::pair<QString, QString>>& lines);

@@ -1,5 +1,7 @@
 #include "cmdbar/entry_screen.h"
 
+#include "core/change_log.h"
+
 #include <QApplication>
 
 namespace qn {
@@ -37,6 +39,79 @@ TEST_F(LocalEntry, NewSaveAndTheModesOfTheBar) {
     EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
     EXPECT_EQ(enabledMoves(), "top back next end brow");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1\nAB3 C001 | T001x2 W001x3");
+}
+
+TEST_F(LocalEntry, MovesEditsUndoesAndDeletes) {
+    settings.set(setting::changeLog, u'1');
+    must(Crtqnlog(runtime));
+    open();
+    press("topbtn");
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1");
+    EXPECT_EQ(enabledMoves(), "next end brow");
+    press("nextbtn");
+    EXPECT_EQ(enabledMoves(), "top back next end brow");
+    press("nextbtn");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    EXPECT_EQ(enabledMoves(), "top back brow");
+    form->fpointer1->onoffbtn(3);
+    press("backbtn");
+    press("backbtn");
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1");
+    EXPECT_THAT(prompts.messages(), ElementsAre("已最後一筆", "已最上一筆"));
+
+    press("editbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Edit);
+    EXPECT_EQ(enabledMoves(), "");
+    retype(form->fgetkey2->Text1, "C001");
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1");
+    EXPECT_EQ(enabledMoves(), "top back next end brow");
+
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(stored(), "AB1 C001 | T001x2 W001x1\nAB2 C001 | T001x1");
+
+    press("newbtn");
+    user::type("AB9");
+    press("abortbtn");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    EXPECT_EQ(stored(), "AB1 C001 | T001x2 W001x1\nAB2 C001 | T001x1");
+
+    press("topbtn");
+    prompts.answers = {Answer::No, Answer::Yes, Answer::Yes};
+    press("delbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Delete);
+    EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
+    press("delbtn");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    EXPECT_EQ(stored(), "AB2 C001 | T001x1");
+    EXPECT_EQ(enabledMoves(), "top back next end brow");
+    press("delbtn");
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(enabledMoves(), "top back brow");
+    EXPECT_EQ(prompts.boxes.back().buttons.front(), Answer::No);
+
+    const Cursor log = must(runtime.sql().query("select cmdname, tradeno from sysqnlog"));
+    QStringList rows;
+    must(log.forEach([&](const Row& row) { rows << row["cmdname"].text() + ' ' + row["tradeno"].text(); }));
+    EXPECT_THAT(rows, ElementsAre("Form1 進入處理", "放棄 AB1", "放棄 AB9"));
+}
+
+TEST_F(LocalEntry, LinesOfOneKeyFailTheSaveAndStoreNothing) {
+    open();
+    press("newbtn");
+    enterInvoice("AB3", "0000", {{"T001", "2"}});
+    user::click(form->xbrowse1->Scmdbtn3);
+    EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)"));
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(enabledMoves(), "top back next end brow");
 }
 
 } // namespace
