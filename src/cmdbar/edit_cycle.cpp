@@ -161,7 +161,7 @@ KeyFinder::Query EditCycle::keyQuery(bool withCondition, bool company, bool data
     return {setup_.psqlmaindbf, setup_.pmainfield, withCondition ? setup_.psqlwhere : QString{}, company, dataGroups};
 }
 
-bool EditCycle::showLastKey(const OpenEntry& entry, Database& database, KeyFinder::Query query) {
+bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query) {
     const auto key = KeyFinder{runtime_, database, std::move(query)}.greatest();
     if (!key) {
         reportQuietly(key.error());
@@ -171,7 +171,7 @@ bool EditCycle::showLastKey(const OpenEntry& entry, Database& database, KeyFinde
     if (!*key)
         msgbox(runtime_, "W檔內無任何資料", "WFile without any data");
     host_.properties().pDispkey = key->value_or("");
-    return show(entry.master->requery());
+    return true;
 }
 
 void EditCycle::save() {
@@ -218,15 +218,18 @@ void EditCycle::save() {
     msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code),
            "SSave unsuccessful,please check and re-input!!" + failureText(written.code));
     if (keepsEntry) {
-        putBack(*entry, snapshot);
+        // After the end of the transaction, whose roll-back would take the renumbering back.
         transaction.end();
+        putBack(*entry, snapshot);
         host_.refresh();
         return;
     }
     if (transaction.isRemote()) {
         const auto server = runtime_.server();
-        if (!server || !showLastKey(*entry, **server, keyQuery(true, true, false))) {
-            transaction.end();
+        const bool found = server && takeLastKey(**server, keyQuery(true, true, false));
+        // Requeried out of the transaction, whose end would take the requery back.
+        transaction.end();
+        if (!found || !show(entry->master->requery())) {
             host_.refresh();
             return;
         }
@@ -297,14 +300,19 @@ void EditCycle::remove() {
         discard(*entry, itemsFollow);
         msgbox(runtime_, "S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
         if (setup_.pSqlview) {
-            if (const auto server = runtime_.server())
-                showLastKey(*entry, **server, keyQuery(false, true, false));
+            const auto server = runtime_.server();
+            const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+            transaction.end();
+            if (found)
+                show(master.requery());
         } else {
             show(master.last());
         }
     } else if (setup_.pSqlview) {
         const auto server = runtime_.server();
-        if (server && showLastKey(*entry, **server, keyQuery(false, true, false)))
+        const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+        transaction.end();
+        if (found && show(master.requery()))
             host_.switchNavigator(std::vector<QString>{"T1", "B1", "N0", "E0"});
     } else {
         const auto moved = [&]() -> Result<> {
@@ -342,11 +350,11 @@ void EditCycle::undo() {
     const FormProperties& form = host_.properties();
     if (form.pNewflag) {
         if (form.pcsview) {
-            if (!showLastKey(*entry, runtime_.sql(), keyQuery(false, false, true)))
+            if (!takeLastKey(runtime_.sql(), keyQuery(false, false, true)) || !show(master.requery()))
                 return;
         } else if (setup_.pSqlview) {
             const auto server = runtime_.server();
-            if (!server || !showLastKey(*entry, **server, keyQuery(true, true, false)))
+            if (!server || !takeLastKey(**server, keyQuery(true, true, false)) || !show(master.requery()))
                 return;
         } else {
             show(master.last());

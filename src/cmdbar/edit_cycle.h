@@ -55,8 +55,8 @@ private:
     Written deleteEntry(const OpenEntry& entry);
     void discard(const OpenEntry& entry, bool items);
     void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
-    /// `pDispkey` to the largest key, and the master requeried; false after telling the user that it failed.
-    bool showLastKey(const OpenEntry& entry, Database& database, KeyFinder::Query query);
+    /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
+    bool takeLastKey(Database& database, KeyFinder::Query query);
     KeyFinder::Query keyQuery(bool withCondition, bool company, bool dataGroups) const;
     bool tableBuffered(const Cursor& cursor) const;
     template <typename T>
