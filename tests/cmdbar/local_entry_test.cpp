@@ -1,6 +1,7 @@
 #include "cmdbar/entry_screen.h"
 
 #include "core/change_log.h"
+#include "support/processes.h"
 
 #include <QApplication>
 
@@ -112,6 +113,32 @@ TEST_F(LocalEntry, LinesOfOneKeyFailTheSaveAndStoreNothing) {
     EXPECT_EQ(shown(), "AB2 C001 | T001x1");
     EXPECT_EQ(form->pCondflag(), Mode::Browse);
     EXPECT_EQ(enabledMoves(), "top back next end brow");
+}
+
+TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
+    open();
+    form->cmdmenu1->setup.potom = false;
+    const auto elsewhere = [&](const QString& statement) {
+        const ProgramRun run = runProgram(QN_PROGRAMS "/launcher", {"sql", statement}, folder.path());
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    };
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    elsewhere("update outp set ctmno = 'C009' where recpno = 'AB1'");
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(stored(), "AB1 C009 | T001x2 W001x1\nAB2 C001 | T001x1");
+
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    elsewhere("update outp set tradetime = '12:00:00' where recpno = 'AB1'");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(stored(), "AB1 C001 | T001x2 W001x1\nAB2 C001 | T001x1");
+    EXPECT_EQ(must(runtime.sql().query("select tradetime from outp where recpno = 'AB1'"))["tradetime"], "12:00:00");
 }
 
 } // namespace

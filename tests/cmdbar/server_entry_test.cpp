@@ -118,5 +118,26 @@ TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     EXPECT_EQ(server.sql("select line_no, pkno from opitem where recpno = 'AB3'"), "1.0|1");
 }
 
+TEST_F(ServerEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
+    open();
+    form->cmdmenu1->setup.potom = false;
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    server.sql("update outp set ctmno = 'C009' where recpno = 'AB1'");
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(form->pDispkey, "AB2");
+
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    server.sql("update outp set tradetime = '12:00:00' where recpno = 'AB1'");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(server.sql("select ctmno, tradetime from outp where recpno = 'AB1'"), "C001|12:00:00");
+}
+
 } // namespace
 } // namespace qn
