@@ -7,6 +7,43 @@
 #include <QApplication>
 
 namespace qn {
+namespace entry {
+
+void press(EntryForm& form, const char* button) {
+    QWidget* found = form.cmdmenu1->button(button);
+    if (!found)
+        found = form.fpointer1->button(button);
+    ASSERT_TRUE(found && found->isEnabled()) << button << " is not there to be pressed";
+    user::click(found);
+}
+
+void retype(EntryForm& form, QWidget* box, const QString& text) {
+    form.focus(box);
+    user::press(Qt::Key_A, Qt::ControlModifier);
+    user::type(text);
+    user::press(Qt::Key_Tab);
+}
+
+void enterInvoice(EntryForm& form, const QString& number, const QString& buyer,
+                  const std::vector<std::pair<QString, QString>>& lines) {
+    user::type(number);
+    user::press(Qt::Key_Tab);
+    retype(form, form.fgetkey2->Text1, buyer);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0) {
+            user::press(Qt::Key_F6);
+        } else {
+            user::clickCell(form.xbrowse1->Grid1->table(), static_cast<int>(i) - 1, 0);
+            user::press(Qt::Key_Down);
+        }
+        user::type(lines[i].first);
+        user::press(Qt::Key_Tab);
+        user::type(lines[i].second);
+        user::press(Qt::Key_Tab);
+    }
+}
+
+} // namespace entry
 
 EntryScreen::EntryScreen() {
     settings.set(setting::browseAfterSave, u'0');
@@ -39,14 +76,6 @@ void EntryScreen::makeInvoices() {
 void EntryScreen::open() {
     form = std::make_unique<EntryForm>(runtime);
     show(*form);
-}
-
-void EntryScreen::press(const char* button) {
-    QWidget* found = form->cmdmenu1->button(button);
-    if (!found)
-        found = form->fpointer1->button(button);
-    ASSERT_TRUE(found && found->isEnabled()) << button << " is not there to be pressed";
-    user::click(found);
 }
 
 namespace {
@@ -90,32 +119,6 @@ QString EntryScreen::stored() {
         invoices << head["recpno"].text() + ' ' + head["ctmno"].text() + " | " + listed(lines);
     }));
     return invoices.join('\n');
-}
-
-void EntryScreen::retype(QWidget* box, const QString& text) {
-    form->focus(box);
-    user::press(Qt::Key_A, Qt::ControlModifier);
-    user::type(text);
-    user::press(Qt::Key_Tab);
-}
-
-void EntryScreen::enterInvoice(const QString& number, const QString& buyer,
-                               const std::vector<std::pair<QString, QString>>& lines) {
-    user::type(number);
-    user::press(Qt::Key_Tab);
-    retype(form->fgetkey2->Text1, buyer);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 0) {
-            user::press(Qt::Key_F6);
-        } else {
-            user::clickCell(form->xbrowse1->Grid1->table(), static_cast<int>(i) - 1, 0);
-            user::press(Qt::Key_Down);
-        }
-        user::type(lines[i].first);
-        user::press(Qt::Key_Tab);
-        user::type(lines[i].second);
-        user::press(Qt::Key_Tab);
-    }
 }
 
 } // namespace qn

@@ -10,6 +10,17 @@
 
 namespace qn {
 
+/// What the user does on the example screen.
+namespace entry {
+/// A button of the bar or the navigator, by a click.
+void press(EntryForm& form, const char* button);
+/// Puts the focus on the box, and types over what it holds.
+void retype(EntryForm& form, QWidget* box, const QString& text);
+/// Types a new invoice's number and buyer, and its lines as goods and quantity.
+void enterInvoice(EntryForm& form, const QString& number, const QString& buyer,
+                  const std::vector<std::pair<QString, QString>>& lines);
+} // namespace entry
+
 /// The example screen over a small company: invoices AB1 with two lines and AB2 with one.
 class EntryScreen : public FormTest {
 protected:
@@ -20,8 +31,7 @@ protected:
     void makeInvoices();
     void open();
 
-    /// Presses a button of the bar or the navigator as the user does, by a click.
-    void press(const char* button);
+    void press(const char* button) { entry::press(*form, button); }
     /// The enabled buttons of the bar, such as "new search edit delete close print adjust".
     QString enabledButtons() const;
     QString enabledMoves() const;
@@ -29,11 +39,11 @@ protected:
     QString shown() const;
     /// The stored invoices and their lines, in the same form, one invoice to a line.
     virtual QString stored();
-    /// Puts the focus on the box, and types over what it holds.
-    void retype(QWidget* box, const QString& text);
-    /// Types a new invoice's number and buyer, and its lines as goods and quantity.
+    void retype(QWidget* box, const QString& text) { entry::retype(*form, box, text); }
     void enterInvoice(const QString& number, const QString& buyer,
-                      const std::vector<std::pair<QString, QString>>& lines);
+                      const std::vector<std::pair<QString, QString>>& lines) {
+        entry::enterInvoice(*form, number, buyer, lines);
+    }
 
     std::unique_ptr<EntryForm> form;
 };
