@@ -1,6 +1,7 @@
 #include "cmdbar/entry_screen.h"
 
 #include "core/change_log.h"
+#include "forms/ui/form/buttons.h"
 #include "support/processes.h"
 
 #include <QApplication>
@@ -139,6 +140,24 @@ TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
     press("savebtn");
     EXPECT_EQ(stored(), "AB1 C001 | T001x2 W001x1\nAB2 C001 | T001x1");
     EXPECT_EQ(must(runtime.sql().query("select tradetime from outp where recpno = 'AB1'"))["tradetime"], "12:00:00");
+}
+
+TEST_F(LocalEntry, SpeaksEnglishWhenTheSettingsSaySo) {
+    settings.set(setting::english, u'!');
+    open();
+    screenshot(*form, "entry_english");
+    const auto caption = [&](const char* button) {
+        const ButtonRow* row = form->cmdmenu1->button(button) ? static_cast<ButtonRow*>(form->cmdmenu1)
+                                                              : static_cast<ButtonRow*>(form->fpointer1);
+        return row->button(button)->caption() + '|' + row->button(button)->toolTip();
+    };
+    EXPECT_EQ(caption("newbtn"), " New\\<A|new data");
+    EXPECT_EQ(caption("abortbtn"), "Undo\\<U|abort data");
+    EXPECT_EQ(caption("endbtn"), " End\\<L| End data");
+    prompts.answers = {Answer::No};
+    press("delbtn");
+    EXPECT_EQ(prompts.boxes.back().title, "Message window");
+    EXPECT_EQ(prompts.boxes.back().text, "Are you sure you deleted?");
 }
 
 } // namespace
