@@ -142,6 +142,45 @@ TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
     EXPECT_EQ(must(runtime.sql().query("select tradetime from outp where recpno = 'AB1'"))["tradetime"], "12:00:00");
 }
 
+TEST_F(LocalEntry, HooksFunctionKeysEditCheckAndAdjustment) {
+    QStringList called;
+    for (const char* name : {"Scr_entry", "scr_stdadj"})
+        registry.add({name, Routine::Procedure, [&called, name](Runtime& ran, const Arguments&) -> Result<Value> {
+                          called << QString{name} + ' ' + ran.settings().variable("cAdjPrgname").text();
+                          return Value{};
+                      }});
+    open();
+    form->cmdmenu1->seekprg = [&] { called << "search " + enabledButtons(); };
+    form->cmdmenu1->printprg = [&] { called << "print " + enabledButtons(); };
+    press("seabtn");
+    press("prnbtn");
+    press("showbtn");
+    form->pscrprg = "Scr_none";
+    press("showbtn");
+    EXPECT_THAT(called, ElementsAre("search ", "print ", "Scr_entry ", "scr_stdadj Scr_entry"));
+    EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
+
+    form->peoffile = "goods";
+    press("editbtn");
+    form->focus(form->getkey1->Text1);
+    user::press(Qt::Key_F4);
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    must(runtime.sql().execute("delete from goods"));
+    press("editbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_THAT(prompts.messages(), ElementsAre("無資料可修改，請點選新增功能"));
+
+    form->peoffile = "@";
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "0000");
+    prompts.answers = {Answer::Yes};
+    user::press(Qt::Key_F3);
+    EXPECT_EQ(form->pCondflag(), Mode::Edit);
+    EXPECT_EQ(enabledButtons(), "save abort");
+    press("abortbtn");
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 0000 | T001x1");
+}
+
 TEST_F(LocalEntry, SpeaksEnglishWhenTheSettingsSaySo) {
     settings.set(setting::english, u'!');
     open();

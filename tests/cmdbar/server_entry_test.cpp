@@ -1,3 +1,4 @@
+#include "cmdbar/buttons.h"
 #include "cmdbar/entry_screen.h"
 #include "cmdbar/positions.h"
 #include "platform/sql/connection_string.h"
@@ -96,6 +97,25 @@ TEST_F(ServerEntry, KeepsTheCycleOnTheServersKeys) {
     EXPECT_EQ(shown(), "AB2 C001 | T001x1") << form->pDispkey.toString().toStdString();
     EXPECT_EQ(enabledMoves(), "top back brow");
     EXPECT_EQ(server.sql("select cmdname, tradeno from sysqnlog order by cmdname, tradeno"), "放棄|AB3\n放棄|AB9");
+}
+
+TEST_F(ServerEntry, ALostConnectionStopsTheMoveAndTheUndo) {
+    open();
+    press("newbtn");
+    server.stop();
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Abort);
+    EXPECT_EQ(enabledButtons(), "save abort");
+    server.start();
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+
+    server.stop();
+    form->fpointer1->onoffbtn(between);
+    press("backbtn");
+    EXPECT_EQ(form->pDispkey, "AB2");
+    EXPECT_THAT(prompts.messages(), ElementsAre("通道無法建立,請重新進入", "通道無法建立,請重新進入"));
 }
 
 TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
