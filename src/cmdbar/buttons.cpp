@@ -1,5 +1,8 @@
 #include "cmdbar/buttons.h"
 
+#include "core/settings.h"
+#include "platform/base/text.h"
+
 #include <QStringList>
 
 namespace qn {
@@ -64,6 +67,11 @@ bool enables(const QString& code) {
 }
 
 } // namespace
+
+bool rightAllows(const Settings& settings, const QString& rights, int place) {
+    const QString trimmed = trim(rights);
+    return !settings.isOn(setting::rightsCheck) || place < 1 || trimmed.size() < place || trimmed[place - 1] != u'0';
+}
 
 std::span<const BarButton> commandButtons() {
     return commandBar;

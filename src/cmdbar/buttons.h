@@ -7,6 +7,12 @@
 
 namespace qn {
 
+class Settings;
+
+/// Whether the rights string lets the user take the action at this place, counted from 1; 0 is no place. Rights are
+/// checked only when the settings say so, and a blank or short string withholds nothing.
+bool rightAllows(const Settings& settings, const QString& rights, int place);
+
 /// One button of a bar, as it is declared once for the Chinese and the English texts.
 struct BarButton {
     const char* name;

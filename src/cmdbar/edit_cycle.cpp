@@ -21,9 +21,7 @@ QString failureText(const FailureCode& code) {
 } // namespace
 
 bool EditCycle::allows(int right) const {
-    const QString rights = trim(host_.properties().pUserright);
-    return !runtime_.settings().isOn(setting::rightsCheck) || right < 1 || rights.size() < right ||
-           rights[right - 1] != u'0';
+    return rightAllows(runtime_.settings(), host_.properties().pUserright, right);
 }
 
 Result<OpenEntry> EditCycle::openEntry() {
@@ -80,11 +78,15 @@ void EditCycle::newRecord() {
 }
 
 void EditCycle::search() {
-    if (!allows(commandButtons()[1].right))
+    runHook(commandButtons()[1].right, &EntryHost::runSearch);
+}
+
+void EditCycle::runHook(int right, void (EntryHost::*hook)()) {
+    if (!allows(right))
         return;
     setFlags(Mode::Browse, false, false, true);
     host_.switchBar(states::busy);
-    host_.runSearch();
+    (host_.*hook)();
     host_.switchBar(states::browse);
 }
 
@@ -112,12 +114,7 @@ void EditCycle::close() {
 }
 
 void EditCycle::print() {
-    if (!allows(commandButtons()[7].right))
-        return;
-    setFlags(Mode::Browse, false, false, true);
-    host_.switchBar(states::busy);
-    host_.runPrint();
-    host_.switchBar(states::browse);
+    runHook(commandButtons()[7].right, &EntryHost::runPrint);
 }
 
 void EditCycle::adjust() {

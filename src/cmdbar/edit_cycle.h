@@ -47,6 +47,8 @@ private:
     };
 
     void setFlags(Mode mode, bool isNew, bool updating, bool notePosition);
+    /// Search and print: the host's hook, with the buttons off while it runs.
+    void runHook(int right, void (EntryHost::*hook)());
     void enterEntry();
     void toBrowse();
     void log(const QString& command, const QString& document);

@@ -21,34 +21,24 @@ int rightOf(const char* name) {
 } // namespace
 
 bool EditOnlyCycle::allows(int right) const {
-    const QString rights = trim(host_.properties().pUserright);
-    return !runtime_.settings().isOn(setting::rightsCheck) || right < 1 || rights.size() < right ||
-           rights[right - 1] != u'0';
+    return rightAllows(runtime_.settings(), host_.properties().pUserright, right);
 }
 
-void EditOnlyCycle::toBrowse(bool notePosition) {
+void EditOnlyCycle::enter(Mode mode, bool notePosition) {
     FormProperties& form = host_.properties();
     if (notePosition)
         if (const auto rows = runtime_.cursors().find(trim(setup_.ptablename)))
             form.pNowpos = rows->rowNumber();
-    host_.setMode(Mode::Browse);
+    host_.setMode(mode);
     form.pNewflag = false;
-    form.pUpdmode = false;
-    host_.showEntry(false);
+    form.pUpdmode = mode == Mode::Edit;
+    host_.showEntry(mode == Mode::Edit);
     host_.refresh();
 }
 
 void EditOnlyCycle::edit() {
-    if (!allows(rightOf("editbtn")))
-        return;
-    FormProperties& form = host_.properties();
-    if (const auto rows = runtime_.cursors().find(trim(setup_.ptablename)))
-        form.pNowpos = rows->rowNumber();
-    host_.setMode(Mode::Edit);
-    form.pNewflag = false;
-    form.pUpdmode = true;
-    host_.showEntry(true);
-    host_.refresh();
+    if (allows(rightOf("editbtn")))
+        enter(Mode::Edit, true);
 }
 
 Result<> EditOnlyCycle::dropEmptyRows(Cursor& rows) {
@@ -79,7 +69,7 @@ void EditOnlyCycle::save() {
     transaction.end();
     if (setup_.pViewdbf)
         succeeded(runtime_, cursor.requery());
-    toBrowse(false);
+    enter(Mode::Browse, false);
 }
 
 void EditOnlyCycle::undo() {
@@ -88,7 +78,7 @@ void EditOnlyCycle::undo() {
         if (setup_.pViewdbf)
             succeeded(runtime_, rows->requery());
     }
-    toBrowse(false);
+    enter(Mode::Browse, false);
 }
 
 void EditOnlyCycle::close() {

@@ -39,8 +39,8 @@ public:
         : runtime_(runtime), host_(host), setup_(setup) {}
 
     void edit();
-    void search() { toBrowse(true); }
-    void print() { toBrowse(false); }
+    void search() { enter(Mode::Browse, true); }
+    void print() { enter(Mode::Browse, false); }
     void save();
     void undo();
     void close();
@@ -49,7 +49,8 @@ public:
     bool allows(int right) const;
 
 private:
-    void toBrowse(bool notePosition);
+    /// Edit or browse, with the buttons and flags of each.
+    void enter(Mode mode, bool notePosition);
     Result<> dropEmptyRows(Cursor& rows);
 
     Runtime& runtime_;
