@@ -14,7 +14,7 @@ class Settings;
 bool rightAllows(const Settings& settings, const QString& rights, int place);
 
 /// One button of a bar, as it is declared once for the Chinese and the English texts.
-struct BarButton {
+struct BarButton { // NOLINT(clang-analyzer-optin.performance.Padding): in the order of the tables
     const char* name;
     const char* caption;
     char hotKey;

@@ -20,6 +20,13 @@ QString failureText(const FailureCode& code) {
 
 } // namespace
 
+void EditCycle::Written::note(int place, const Result<>& result) {
+    if (!result) {
+        reportQuietly(result.error());
+        code[place] = '0';
+    }
+}
+
 bool EditCycle::allows(int right) const {
     return rightAllows(runtime_.settings(), host_.properties().pUserright, right);
 }
@@ -125,16 +132,10 @@ void EditCycle::adjust() {
 EditCycle::Written EditCycle::writeEntry(const OpenEntry& entry) {
     Written written;
     const OnConflict onConflict = setup_.potom ? OnConflict::Overwrite : OnConflict::Fail;
-    const auto note = [&](int place, const Result<>& result) {
-        if (!result) {
-            reportQuietly(result.error());
-            written.code[place] = '0';
-        }
-    };
     Cursor& master = *entry.master;
-    note(0, master.update(tableBuffered(master) ? Scope::AllRows : Scope::CurrentRow, onConflict));
+    written.note(0, master.update(tableBuffered(master) ? Scope::AllRows : Scope::CurrentRow, onConflict));
     for (const auto& [place, item] : entry.items)
-        note(place + 1, item->update(Scope::AllRows, OnConflict::Overwrite));
+        written.note(place + 1, item->update(Scope::AllRows, OnConflict::Overwrite));
     return written;
 }
 
@@ -242,12 +243,6 @@ void EditCycle::save() {
 
 EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
     Written written;
-    const auto note = [&](int place, const Result<>& result) {
-        if (!result) {
-            reportQuietly(result.error());
-            written.code[place] = '0';
-        }
-    };
     // Marking keeps the lines, so that the record can still be read whole.
     const bool marks = runtime_.settings().isOn(setting::softDelete) && setup_.pkillmark && setup_.pViewdbf;
     Cursor& master = *entry.master;
@@ -255,17 +250,11 @@ EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
         TRY(marks ? master.set({{"delmark", 1}, {"deldate", runtime_.today()}}) : master.remove());
         return master.update(Scope::CurrentRow, OnConflict::Overwrite);
     };
-    note(0, changeMaster());
+    written.note(0, changeMaster());
     if (marks || !setup_.pViewdbf)
         return written;
-    for (const auto& [place, item] : entry.items) {
-        const auto removeAll = [&item]() -> Result<> {
-            for (bool found = TRY(item->first()); found; found = TRY(item->next()))
-                TRY(item->remove());
-            return item->update(Scope::AllRows, OnConflict::Overwrite);
-        };
-        note(place + 1, removeAll());
-    }
+    for (const auto& [place, item] : entry.items)
+        written.note(place + 1, removeAll(*item));
     return written;
 }
 
@@ -367,6 +356,12 @@ void EditCycle::undo() {
     host_.switchBar(states::browse);
     host_.enableNavigator(true);
     host_.focusKey();
+}
+
+Result<> removeAll(Cursor& rows) {
+    for (bool found = TRY(rows.first()); found; found = TRY(rows.next()))
+        TRY(rows.remove());
+    return rows.update(Scope::AllRows, OnConflict::Overwrite);
 }
 
 Result<> renumberLines(Cursor& lines) {

@@ -44,6 +44,8 @@ private:
     struct Written {
         FailureCode code = FailureCode(11, '1');
         bool failed() const { return code.contains('0'); }
+        /// The result of the cursor at this place of the code.
+        void note(int place, const Result<>& result);
     };
 
     void setFlags(Mode mode, bool isNew, bool updating, bool notePosition);
@@ -71,6 +73,8 @@ private:
     const BarSetup& setup_;
 };
 
+/// Deletes every row, and writes that over other users' changes.
+Result<> removeAll(Cursor& rows);
 /// `line_no` of the rows 1, 2, 3 … in their order, where the cursor has such a numeric field; the current row stays.
 Result<> renumberLines(Cursor& lines);
 

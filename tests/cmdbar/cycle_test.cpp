@@ -7,7 +7,6 @@ namespace qn {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST_F(CycleTest, SoftDeleteMarksTheHeadAndKeepsItsLines) {
     makeHeads({"A1", "A2", "A3"});

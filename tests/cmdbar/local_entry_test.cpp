@@ -10,7 +10,6 @@ namespace qn {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class LocalEntry : public EntryScreen {
 protected:
