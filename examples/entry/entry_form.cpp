@@ -145,25 +145,44 @@ void EntryForm::startHead() {
 
 void EntryForm::takeBuyer() {
     const auto buyer = runtime().sql().query("select ctmname, idno from ctm where ctmno = ?", {head()->value("ctmno")});
-    if (!succeeded(runtime(), buyer.has_value() ? Result<>{} : Result<>{std::unexpected(buyer.error())}) ||
-        !buyer->hasRow())
+    if (!buyer || !buyer->hasRow())
         return;
     const bool business = !isBlank((*buyer)["idno"].text());
     succeeded(
         runtime(),
         head()->set({{"ctmname", (*buyer)["ctmname"]}, {"idno", (*buyer)["idno"]}, {"recptype", business ? 1 : 2}}));
+    // The lines entered so far are priced anew, with or without the tax.
+    Cursor& line = *lines();
+    const RowNumber current = line.rowNumber();
+    const auto reprice = [&]() -> Result<> {
+        for (bool found = TRY(line.first()); found; found = TRY(line.next()))
+            if (const std::optional<Decimal> price = priceOf(line["goodno"]))
+                TRY(line.set(
+                    {{"saleprice", *price}, {"tax2price", *price}, {"amount", line["tradeqty"].number() * *price}}));
+        if (current != 0)
+            TRY(line.goTo(current));
+        return {};
+    };
+    succeeded(runtime(), reprice());
     total();
+}
+
+std::optional<Decimal> EntryForm::priceOf(const Value& goodno) const {
+    const auto goods = runtime().sql().query("select listprice from goods where goodno = ?", {goodno});
+    if (!goods || !goods->hasRow())
+        return std::nullopt;
+    // The list prices include the tax, which a business's invoice shows apart.
+    const Decimal listed = (*goods)["listprice"].number();
+    return head()->value("recptype").integer() == 1 ? withoutTax(listed) : listed;
 }
 
 void EntryForm::takeGoods() {
     Cursor& line = *lines();
     Cursor& invoice = *head();
-    const auto goods = runtime().sql().query("select listprice from goods where goodno = ?", {line["goodno"]});
-    if (!goods || !goods->hasRow())
+    const std::optional<Decimal> price = priceOf(line["goodno"]);
+    if (!price)
         return;
-    const Decimal listed = (*goods)["listprice"].number();
-    const Decimal price = invoice["recptype"].integer() == 1 ? withoutTax(listed) : listed;
-    Changes changes{{"recpno", invoice[key]}, {"saleprice", price}, {"tax2price", price}};
+    Changes changes{{"recpno", invoice[key]}, {"saleprice", *price}, {"tax2price", *price}};
     if (line["tradeqty"].number().isZero())
         changes.push_back({"tradeqty", 1});
     // Each new line takes the next number that the head hands out; a copied line keeps its own.

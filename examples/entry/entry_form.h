@@ -11,7 +11,8 @@ class GetKey;
 class XBrowse;
 
 /// A small invoice entry screen: the head of an invoice, its lines, the command bar and the navigator. It works
-/// over the local views of the sample company, or over the server when `_xconnectionid` names a link.
+/// over the local views of the sample company, or over the server when `_xconnectionid` names a link; goods and buyers
+/// are looked up in the local tables either way.
 ///
 /// This is the pattern for a data-entry screen: declare the cursors, place the bar and the navigator on the form
 /// under their own names, and give both the same keys.
@@ -37,6 +38,8 @@ private:
     void takeBuyer();
     /// The line's key, invoice and price, once its goods are known.
     void takeGoods();
+    /// For the invoice's kind of buyer; none for goods that are not known.
+    std::optional<Decimal> priceOf(const Value& goodno) const;
     /// Amounts of the line and of the invoice.
     void total();
 

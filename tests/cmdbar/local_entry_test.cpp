@@ -115,6 +115,21 @@ TEST_F(LocalEntry, LinesOfOneKeyFailTheSaveAndStoreNothing) {
     EXPECT_EQ(enabledMoves(), "top back next end brow");
 }
 
+TEST_F(LocalEntry, ABuyerOfLaterPricesTheLinesAnew) {
+    open();
+    press("newbtn");
+    enterInvoice("AB3", "0000", {{"T001", "2"}});
+    const auto totals = [&] {
+        const auto head = form->cursor("outp_v");
+        return QStringList{form->cursor("opitem_v")->value("saleprice").toString(), head->value("amount").toString(),
+                           head->value("tax").toString(), head->value("tamount").toString()}
+            .join(' ');
+    };
+    EXPECT_EQ(totals(), "630 1260 0 1260");
+    retype(form->fgetkey2->Text1, "C001");
+    EXPECT_EQ(totals(), "600 1200 60 1260");
+}
+
 TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
     open();
     form->cmdmenu1->setup.potom = false;
