@@ -4,8 +4,7 @@
 
 namespace qn::setting {
 
-inline constexpr Switch oracleServer{Mark::One, 21}; ///< '2': the server takes no one-row limit
-inline constexpr Switch hideBrowse{Mark::One, 29};   ///< on with '!'
+inline constexpr Switch hideBrowse{Mark::One, 29}; ///< on with '!'
 /// Over server views, a save that fails puts the entry back for another try.
 inline constexpr Switch keepFailedEntry{Mark::One, 64};
 inline constexpr Switch softDelete{Mark::One, 76};
