@@ -1,0 +1,216 @@
+#include "entry/entry_form.h"
+
+#include "cmdbar/ui/cmd_menu.h"
+#include "cmdbar/ui/fpointer.h"
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "forms/ui/entry/get_key.h"
+#include "forms/ui/entry/key_boxes.h"
+#include "forms/ui/items/xbrowse.h"
+#include "forms/ui/look/layouts.h"
+#include "platform/base/text.h"
+#include "platform/sql/remote_view.h"
+
+#include <QBoxLayout>
+#include <QRandomGenerator>
+
+namespace qn {
+namespace {
+
+// Both the bar and the navigator find and compare records by the invoice number.
+constexpr const char* key = "recpno";
+
+Decimal withoutTax(const Decimal& price) {
+    return price.dividedBy(1.05_d, 0);
+}
+
+} // namespace
+
+EntryForm::EntryForm(Runtime& runtime)
+    : StdForms{runtime, "entry", runtime.text("發票輸入", "Invoice entry")}, overServer_(runtime.server().has_value()) {
+    pxytype = 5;
+    if (overServer_) {
+        // The views are the server's; the form opens on the last invoice.
+        pSqlQuery = true;
+        pSqlmainfield = key;
+        pSqlmaindbf = "outp";
+        pSqlItemtable = "opitem_v";
+    } else {
+        tables = {{"outp_v"}, {"opitem_v"}};
+    }
+}
+
+Result<> EntryForm::load() {
+    if (overServer_) {
+        const auto link = TRY(runtime().server());
+        keep("outp_v", TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}},
+                                      [this] { return Parameters{pDispkey}; })));
+        keep("opitem_v",
+             TRY(remoteView(link, {"select * from opitem where recpno = ? order by line_no", "opitem", {key, "pkno"}},
+                            [this] { return Parameters{head()->value(key)}; })));
+    } else {
+        TRY(head()->last());
+        TRY(lines()->requery());
+    }
+    // The lines wait for the save, so that head and lines are written together.
+    return lines()->setBuffering(Buffering::Table);
+}
+
+Result<> EntryForm::build() {
+    using namespace layout;
+    fgetkey1 = add<FGetKey>("fgetkey1", runtime().text("發票號碼", "Invoice"));
+    TRY(fgetkey1->Text1->bind("outp_v.recpno"));
+    fgetkey1->setMainkey(true);
+    fgetkey1->pshowselect = "outp";
+    fgetkey1->pshoworder = "outpn";
+    fgetkey1->pshowkey = key;
+    fgetkey1->pSqlview = overServer_;
+    fgetkey1->Text1->onAccept = [this] { startHead(); };
+
+    getkey1 = add<GetKey>("getkey1", runtime().text("發票日期", "Date"));
+    TRY(getkey1->Text1->bind("outp_v.recpdate"));
+    fgetkey2 = add<FGetKey>("fgetkey2", runtime().text("客戶代號", "Buyer"));
+    TRY(fgetkey2->Text1->bind("outp_v.ctmno"));
+    fgetkey2->Text1->onAccept = [this] { takeBuyer(); };
+    auto* name = add<GetKey>("getkey2", runtime().text("客戶名稱", "Name"));
+    TRY(name->Text1->bind("outp_v.ctmname"));
+
+    std::vector<QWidget*> totals;
+    for (const auto& [field, chinese, english] :
+         {std::tuple{"amount", "銷售額", "Sales"}, {"tax", "稅額", "Tax"}, {"tamount", "總計", "Total"}}) {
+        auto* box = add<GetKey>(QString{"total_"} + field, runtime().text(chinese, english));
+        TRY(box->Text1->bind(QString{"outp_v."} + field));
+        box->Text1->setReadOnly(true);
+        box->Text1->setFocusPolicy(Qt::NoFocus);
+        totals.push_back(box);
+    }
+
+    xbrowse1 = add<XBrowse>("xbrowse1");
+    TRY(xbrowse1->bind({{"goodno", runtime().text("商品編號", "Goods")},
+                        {"tradeqty", runtime().text("數量", "Quantity")},
+                        {"saleprice", runtime().text("單價", "Price")},
+                        {"amount", runtime().text("金額", "Amount")}}));
+    xbrowse1->pbrowmark = "1110";
+    EntryBox& goods = xbrowse1->Grid1->box(1);
+    goods.check = [this](const Value& goodno) -> Verdict {
+        const auto found = runtime().sql().query("select goodno from goods where goodno = ?", {goodno});
+        if (!found)
+            return Refusal{found.error().message};
+        return found->hasRow() || isBlank(goodno.text()) ? Verdict{}
+                                                         : Refusal{runtime().text("此資料不在檔內", "Not in the file")};
+    };
+    goods.onAccept = [this] { takeGoods(); };
+    xbrowse1->Grid1->box(2).onAccept = [this] { total(); };
+    xbrowse1->Grid1->box(3).onAccept = [this] { total(); };
+
+    cmdmenu1 = add<CmdMenu>("cmdmenu1");
+    fpointer1 = add<FPointer>("fpointer1");
+    for (EntryCursors* cursors : std::initializer_list<EntryCursors*>{&cmdmenu1->setup, &fpointer1->setup}) {
+        cursors->ptablename = "outp_v";
+        cursors->pitemtables = {"opitem_v"};
+        cursors->psqlmaindbf = "outp";
+        cursors->pViewdbf = true;
+        cursors->pSqlview = overServer_;
+        cursors->potom = true;
+    }
+    cmdmenu1->setup.pmainfield = key;
+    fpointer1->setup.pmainkey = key;
+
+    QWidget* const bar = cmdmenu1;
+    QWidget* const navigator = fpointer1;
+    setLayout(column({row({fgetkey1, getkey1, stretch}), row({fgetkey2, name, stretch}), xbrowse1,
+                      row({totals[0], totals[1], totals[2], stretch}), row({bar, stretch, navigator})}));
+    setCondflag(Mode::Browse);
+    return {};
+}
+
+void EntryForm::startHead() {
+    Cursor& invoice = *head();
+    if (pCondflag() != Mode::New || !invoice.hasRow() || !invoice["recpdate"].isEmpty())
+        return;
+    const auto company = runtime().sql().query("select titleno from company");
+    const Value seller = runtime().settings().variable("_xcpymk").integer() == 1
+                             ? runtime().settings().variable("_xStitleno")
+                         : company && company->hasRow() ? (*company)["titleno"]
+                                                        : Value{""};
+    succeeded(runtime(), invoice.set({{"recpdate", runtime().today()},
+                                      {"tradetime", runtime().clock().now().time().toString("HH:mm:ss")},
+                                      {"titleno", seller},
+                                      {"recptype", 2},
+                                      {"taxmark", 1},
+                                      {"taxrate", 5},
+                                      {"chkcode", QString::number(QRandomGenerator::global()->bounded(1000, 10000))}}));
+    refresh();
+}
+
+void EntryForm::takeBuyer() {
+    const auto buyer = runtime().sql().query("select ctmname, idno from ctm where ctmno = ?", {head()->value("ctmno")});
+    if (!buyer || !buyer->hasRow())
+        return;
+    const bool business = !isBlank((*buyer)["idno"].text());
+    succeeded(
+        runtime(),
+        head()->set({{"ctmname", (*buyer)["ctmname"]}, {"idno", (*buyer)["idno"]}, {"recptype", business ? 1 : 2}}));
+    // The lines entered so far are priced anew, with or without the tax.
+    Cursor& line = *lines();
+    const RowNumber current = line.rowNumber();
+    const auto reprice = [&]() -> Result<> {
+        for (bool found = TRY(line.first()); found; found = TRY(line.next()))
+            if (const std::optional<Decimal> price = priceOf(line["goodno"]))
+                TRY(line.set(
+                    {{"saleprice", *price}, {"tax2price", *price}, {"amount", line["tradeqty"].number() * *price}}));
+        if (current != 0)
+            TRY(line.goTo(current));
+        return {};
+    };
+    succeeded(runtime(), reprice());
+    total();
+}
+
+std::optional<Decimal> EntryForm::priceOf(const Value& goodno) const {
+    const auto goods = runtime().sql().query("select listprice from goods where goodno = ?", {goodno});
+    if (!goods || !goods->hasRow())
+        return std::nullopt;
+    // The list prices include the tax, which a business's invoice shows apart.
+    const Decimal listed = (*goods)["listprice"].number();
+    return head()->value("recptype").integer() == 1 ? withoutTax(listed) : listed;
+}
+
+void EntryForm::takeGoods() {
+    Cursor& line = *lines();
+    Cursor& invoice = *head();
+    const std::optional<Decimal> price = priceOf(line["goodno"]);
+    if (!price)
+        return;
+    Changes changes{{"recpno", invoice[key]}, {"saleprice", *price}, {"tax2price", *price}};
+    if (line["tradeqty"].number().isZero())
+        changes.push_back({"tradeqty", 1});
+    // Each new line takes the next number that the head hands out; a copied line keeps its own.
+    if (line["pkno"].integer() == 0) {
+        const std::int64_t next = invoice["imaxno"].integer() + 1;
+        changes.push_back({"pkno", next});
+        succeeded(runtime(), invoice.set("imaxno", next));
+    }
+    succeeded(runtime(), line.set(changes));
+    total();
+}
+
+void EntryForm::total() {
+    Cursor& invoice = *head();
+    Cursor& line = *lines();
+    if (line.hasRow())
+        succeeded(runtime(), line.set("amount", line["tradeqty"].number() * line["saleprice"].number()));
+    Decimal sum;
+    succeeded(runtime(), line.forEach([&](const Row& each) { sum += each["amount"].number(); }));
+    const bool business = invoice["recptype"].integer() == 1;
+    const Decimal tax = business ? (sum * 0.05_d).rounded(0) : 0;
+    succeeded(runtime(),
+              invoice.set({{"amount", sum}, {"saleamo", sum}, {"tax", tax}, {"tax3", tax}, {"tamount", sum + tax}}));
+    refresh();
+}
+
+Routine entryRoutine() {
+    return formRoutine<EntryForm>("entry", "發票輸入");
+}
+
+} // namespace qn

@@ -1,0 +1,380 @@
+#include "cmdbar/edit_cycle.h"
+
+#include "cmdbar/buttons.h"
+#include "cmdbar/entry_transaction.h"
+#include "cmdbar/positions.h"
+#include "cmdbar/shown.h"
+#include "core/change_log.h"
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/base/text.h"
+
+namespace qn {
+namespace {
+
+const QString everyMove[] = {"ALL"};
+
+QString failureText(const FailureCode& code) {
+    return '(' + code + ')';
+}
+
+} // namespace
+
+void EditCycle::Written::note(int place, const Result<>& result) {
+    if (!result) {
+        reportQuietly(result.error());
+        code[place] = '0';
+    }
+}
+
+bool EditCycle::allows(int right) const {
+    return rightAllows(runtime_.settings(), host_.properties().pUserright, right);
+}
+
+Result<OpenEntry> EditCycle::openEntry() {
+    return OpenEntry::find(runtime_, setup_);
+}
+
+void EditCycle::setFlags(Mode mode, bool isNew, bool updating, bool notePosition) {
+    FormProperties& form = host_.properties();
+    if (notePosition)
+        if (const auto master = runtime_.cursors().find(trim(setup_.ptablename)))
+            form.pNowpos = master->rowNumber();
+    host_.setMode(mode);
+    form.pNewflag = isNew;
+    form.pUpdmode = updating;
+}
+
+void EditCycle::enterEntry() {
+    host_.refresh();
+    host_.switchBar(states::entry);
+    host_.enableNavigator(false);
+    host_.focusKey();
+}
+
+void EditCycle::toBrowse() {
+    setFlags(Mode::Browse, false, false, false);
+    host_.switchBar(states::browse);
+    host_.enableNavigator(true);
+    host_.switchNavigator(everyMove);
+}
+
+bool EditCycle::tableBuffered(const Cursor& cursor) const {
+    return cursor.buffering() == Buffering::Table;
+}
+
+void EditCycle::log(const QString& command, const QString& document) {
+    const LogTarget target = setup_.pSqlview ? LogTarget::Server : LogTarget::Local;
+    if (target == LogTarget::Local && !hasLocalLog(runtime_))
+        return;
+    insertlog(runtime_, {.sysname = host_.caption(), .tradeno = document, .cmdname = command, .target = target});
+}
+
+void EditCycle::newRecord() {
+    if (!allows(commandButtons()[0].right))
+        return;
+    const auto entry = openEntry();
+    if (!show(entry))
+        return;
+    setFlags(Mode::New, true, true, true);
+    if (!show(entry->master->append()))
+        return toBrowse();
+    if (setup_.pViewdbf)
+        show(entry->requeryItems());
+    enterEntry();
+}
+
+void EditCycle::search() {
+    runHook(commandButtons()[1].right, &EntryHost::runSearch);
+}
+
+void EditCycle::runHook(int right, void (EntryHost::*hook)()) {
+    if (!allows(right))
+        return;
+    setFlags(Mode::Browse, false, false, true);
+    host_.switchBar(states::busy);
+    (host_.*hook)();
+    host_.switchBar(states::browse);
+}
+
+void EditCycle::edit() {
+    if (!allows(commandButtons()[2].right))
+        return;
+    if (const QString needed = trim(host_.properties().peoffile); needed != "@") {
+        if (!show(checkSqlName(needed)))
+            return;
+        const auto rows = runtime_.sql().query("select count(*) as n from " + needed);
+        if (!show(rows))
+            return;
+        if ((*rows)["n"].integer() == 0) {
+            msgbox(runtime_, "S 無資料可修改，請點選新增功能");
+            return;
+        }
+    }
+    setFlags(Mode::Edit, false, true, true);
+    enterEntry();
+}
+
+void EditCycle::close() {
+    log("closebtn", host_.document());
+    host_.release();
+}
+
+void EditCycle::print() {
+    runHook(commandButtons()[7].right, &EntryHost::runPrint);
+}
+
+void EditCycle::adjust() {
+    if (allows(commandButtons()[8].right))
+        host_.adjust();
+}
+
+EditCycle::Written EditCycle::writeEntry(const OpenEntry& entry) {
+    Written written;
+    const OnConflict onConflict = setup_.potom ? OnConflict::Overwrite : OnConflict::Fail;
+    Cursor& master = *entry.master;
+    written.note(0, master.update(tableBuffered(master) ? Scope::AllRows : Scope::CurrentRow, onConflict));
+    for (const auto& [place, item] : entry.items)
+        written.note(place + 1, item->update(Scope::AllRows, OnConflict::Overwrite));
+    return written;
+}
+
+void EditCycle::discard(const OpenEntry& entry, bool items) {
+    entry.master->revert(tableBuffered(*entry.master) ? Scope::AllRows : Scope::CurrentRow);
+    if (items)
+        for (const auto& [place, item] : entry.items)
+            item->revert(Scope::AllRows);
+}
+
+void EditCycle::putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot) {
+    entry.master->restore(snapshot.front());
+    for (std::size_t i = 0; i < entry.items.size(); ++i) {
+        Cursor& item = *entry.items[i].second;
+        item.restore(snapshot[i + 1]);
+        show(renumberLines(item));
+    }
+}
+
+KeyFinder::Query EditCycle::keyQuery(bool withCondition, bool company, bool dataGroups) const {
+    return {setup_.psqlmaindbf, setup_.pmainfield, withCondition ? setup_.psqlwhere : QString{}, company, dataGroups};
+}
+
+bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query) {
+    const auto key = KeyFinder{runtime_, database, std::move(query)}.greatest();
+    if (!key) {
+        reportQuietly(key.error());
+        msgbox(runtime_, "W通道無法建立,請重新進入", "WConnection can not be established, please re-enter");
+        return false;
+    }
+    if (!*key)
+        msgbox(runtime_, "W檔內無任何資料", "WFile without any data");
+    host_.properties().pDispkey = key->value_or("");
+    return true;
+}
+
+void EditCycle::save() {
+    const auto entry = openEntry();
+    if (!show(entry))
+        return;
+    const bool keepsEntry = setup_.pSqlview && runtime_.settings().isOn(setting::keepFailedEntry);
+    std::vector<Cursor::Bookmark> snapshot{entry->master->bookmark()};
+    for (const auto& [place, item] : entry->items)
+        snapshot.push_back(item->bookmark());
+
+    EntryTransaction transaction{runtime_, setup_.pSqlview ? entry->master->store() : nullptr,
+                                 EntryTransaction::Tries::AsSettings};
+    if (!transaction.begin())
+        return;
+    const Written written = writeEntry(*entry);
+    if (!written.failed()) {
+        if (!transaction.commit()) {
+            // The changes are pending again, and the user may save once more.
+            if (!transaction.isRemote())
+                msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code),
+                       "SSave unsuccessful,please check and re-input!!" + failureText(written.code));
+            transaction.end();
+            host_.refresh();
+            return;
+        }
+        transaction.end();
+        if (setup_.pViewdbf)
+            show(entry->requeryItems());
+        const bool goOn = !runtime_.settings().isOn(setting::browseAfterSave) &&
+                          msgbox(runtime_, "Y存檔完畢!是否繼續", "YSave success! To continue") == Answer::Yes;
+        if (!goOn)
+            toBrowse();
+        else if (host_.mode() == Mode::New)
+            newRecord();
+        else
+            edit();
+        host_.refresh();
+        return;
+    }
+
+    transaction.rollBack();
+    discard(*entry, setup_.potom);
+    msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code),
+           "SSave unsuccessful,please check and re-input!!" + failureText(written.code));
+    if (keepsEntry) {
+        // After the end of the transaction, whose roll-back would take the renumbering back.
+        transaction.end();
+        putBack(*entry, snapshot);
+        host_.refresh();
+        return;
+    }
+    if (transaction.isRemote()) {
+        const auto server = runtime_.server();
+        const bool found = server && takeLastKey(**server, keyQuery(true, true, false));
+        // Requeried out of the transaction, whose end would take the requery back.
+        transaction.end();
+        if (!found || !show(entry->master->requery())) {
+            host_.refresh();
+            return;
+        }
+    } else {
+        show(entry->master->last());
+    }
+    transaction.end();
+    if (setup_.pViewdbf)
+        show(entry->requeryItems());
+    toBrowse();
+    host_.refresh();
+}
+
+EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
+    Written written;
+    // Marking keeps the lines, so that the record can still be read whole.
+    const bool marks = runtime_.settings().isOn(setting::softDelete) && setup_.pkillmark && setup_.pViewdbf;
+    Cursor& master = *entry.master;
+    const auto changeMaster = [&]() -> Result<> {
+        TRY(marks ? master.set({{"delmark", 1}, {"deldate", runtime_.today()}}) : master.remove());
+        return master.update(Scope::CurrentRow, OnConflict::Overwrite);
+    };
+    written.note(0, changeMaster());
+    if (marks || !setup_.pViewdbf)
+        return written;
+    for (const auto& [place, item] : entry.items)
+        written.note(place + 1, removeAll(*item));
+    return written;
+}
+
+void EditCycle::remove() {
+    const auto entry = openEntry();
+    if (!allows(commandButtons()[3].right) || !show(entry) || !entry->master->hasRow())
+        return;
+    setFlags(Mode::Delete, false, false, true);
+    host_.switchBar(states::busy);
+    const auto finish = [&] {
+        host_.refresh();
+        host_.switchBar(states::browse);
+    };
+    if (setup_.pdelask) {
+        const Box question{runtime_.text("訊息視窗", "Message window"),
+                           runtime_.text("是否確定刪除?", "Are you sure you deleted?"),
+                           Box::Icon::Question,
+                           {Answer::No, Answer::Yes}};
+        if (runtime_.prompts().show(question) != Answer::Yes)
+            return finish();
+    }
+    Cursor& master = *entry->master;
+    EntryTransaction transaction{runtime_, setup_.pSqlview ? master.store() : nullptr, EntryTransaction::Tries::Once};
+    const bool begun = transaction.begin();
+    const bool done = begun && !deleteEntry(*entry).failed() && transaction.commit();
+    const bool itemsFollow = setup_.pViewdbf && setup_.potom;
+    if (!done) {
+        transaction.rollBack();
+        discard(*entry, itemsFollow);
+        msgbox(runtime_, "S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
+        if (setup_.pSqlview) {
+            const auto server = runtime_.server();
+            const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+            transaction.end();
+            if (found)
+                show(master.requery());
+        } else {
+            show(master.last());
+        }
+    } else if (setup_.pSqlview) {
+        const auto server = runtime_.server();
+        const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+        transaction.end();
+        if (found && show(master.requery()))
+            host_.switchNavigator(std::vector<QString>{"T1", "B1", "N0", "E0"});
+    } else {
+        const auto moved = [&]() -> Result<> {
+            if (!TRY(master.next())) {
+                if (itemsFollow)
+                    TRY(master.requery());
+                TRY(master.last());
+                host_.switchNavigator(std::vector<QString>{"T1", "B1", "N0", "E0"});
+                return {};
+            }
+            if (itemsFollow) {
+                const Value key = master[trim(setup_.pmainfield)];
+                TRY(master.requery());
+                if (!TRY(master.locate({{trim(setup_.pmainfield), key}})))
+                    TRY(master.last());
+            }
+            host_.switchNavigator(std::vector<QString>{"T1", "B1", "N1", "E1"});
+            return {};
+        };
+        show(moved());
+    }
+    transaction.end();
+    if (itemsFollow)
+        show(entry->requeryItems());
+    finish();
+}
+
+void EditCycle::undo() {
+    const auto entry = openEntry();
+    if (!show(entry))
+        return;
+    discard(*entry, setup_.potom);
+    host_.setMode(Mode::Abort);
+    Cursor& master = *entry->master;
+    const FormProperties& form = host_.properties();
+    if (form.pNewflag) {
+        if (form.pcsview) {
+            if (!takeLastKey(runtime_.sql(), keyQuery(false, false, true)) || !show(master.requery()))
+                return;
+        } else if (setup_.pSqlview) {
+            const auto server = runtime_.server();
+            if (!server || !takeLastKey(**server, keyQuery(true, true, false)) || !show(master.requery()))
+                return;
+        } else {
+            show(master.last());
+        }
+    } else if (setup_.pSqlview || form.pcsview) {
+        show(master.first());
+    }
+    if (setup_.pViewdbf)
+        show(entry->requeryItems());
+    host_.setMode(Mode::Browse);
+    log("abortbtn", host_.document());
+    host_.refresh();
+    host_.switchBar(states::browse);
+    host_.enableNavigator(true);
+    host_.focusKey();
+}
+
+Result<> removeAll(Cursor& rows) {
+    for (bool found = TRY(rows.first()); found; found = TRY(rows.next()))
+        TRY(rows.remove());
+    return rows.update(Scope::AllRows, OnConflict::Overwrite);
+}
+
+Result<> renumberLines(Cursor& lines) {
+    const Field* lineNo = lines.structure().find("line_no");
+    if (!lineNo || (lineNo->type != FieldType::Number && lineNo->type != FieldType::Integer))
+        return {};
+    const RowNumber current = lines.rowNumber();
+    int number = 0;
+    for (bool found = TRY(lines.first()); found; found = TRY(lines.next()))
+        TRY(lines.set("line_no", ++number));
+    if (current != 0)
+        TRY(lines.goTo(current));
+    return {};
+}
+
+} // namespace qn

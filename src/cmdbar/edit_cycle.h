@@ -1,0 +1,81 @@
+#pragma once
+
+#include "cmdbar/entry_host.h"
+#include "cmdbar/entry_setup.h"
+#include "cmdbar/key_finder.h"
+#include "cmdbar/shown.h"
+
+namespace qn {
+
+class EntryTransaction;
+
+/// The command bar's properties beside the cursors.
+struct BarSetup : EntryCursors {
+    QString pmainfield = "tradeno";
+    bool pdelask = true;
+    bool pkillmark = true; ///< the form allows soft delete
+};
+
+/// Which cursors failed in a save: '1' for each that was written, or is not used, and '0' for each that was not;
+/// the master first, then the ten item cursors.
+using FailureCode = QString;
+
+/// The edit cycle of a data-entry form, without its buttons: each action changes the cursors, the form's flags and
+/// the buttons through the host. Every user-facing message goes through the runtime's prompts.
+class EditCycle {
+public:
+    EditCycle(Runtime& runtime, EntryHost& host, const BarSetup& setup)
+        : runtime_(runtime), host_(host), setup_(setup) {}
+
+    void newRecord();
+    void search();
+    void edit();
+    void close();
+    void print();
+    void adjust();
+    void save();
+    void remove();
+    void undo();
+
+    /// Whether the rights let the user take the action at this place of the rights string.
+    bool allows(int right) const;
+
+private:
+    struct Written {
+        FailureCode code = FailureCode(11, '1');
+        bool failed() const { return code.contains('0'); }
+        /// The result of the cursor at this place of the code.
+        void note(int place, const Result<>& result);
+    };
+
+    void setFlags(Mode mode, bool isNew, bool updating, bool notePosition);
+    /// Search and print: the host's hook, with the buttons off while it runs.
+    void runHook(int right, void (EntryHost::*hook)());
+    void enterEntry();
+    void toBrowse();
+    void log(const QString& command, const QString& document);
+    Result<OpenEntry> openEntry();
+    Written writeEntry(const OpenEntry& entry);
+    Written deleteEntry(const OpenEntry& entry);
+    void discard(const OpenEntry& entry, bool items);
+    void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
+    /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
+    bool takeLastKey(Database& database, KeyFinder::Query query);
+    KeyFinder::Query keyQuery(bool withCondition, bool company, bool dataGroups) const;
+    bool tableBuffered(const Cursor& cursor) const;
+    template <typename T>
+    bool show(const Result<T>& result) {
+        return shown(runtime_, result);
+    }
+
+    Runtime& runtime_;
+    EntryHost& host_;
+    const BarSetup& setup_;
+};
+
+/// Deletes every row, and writes that over other users' changes.
+Result<> removeAll(Cursor& rows);
+/// `line_no` of the rows 1, 2, 3 … in their order, where the cursor has such a numeric field; the current row stays.
+Result<> renumberLines(Cursor& lines);
+
+} // namespace qn

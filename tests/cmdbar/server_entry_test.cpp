@@ -1,0 +1,163 @@
+#include "cmdbar/buttons.h"
+#include "cmdbar/entry_screen.h"
+#include "cmdbar/positions.h"
+#include "platform/sql/connection_string.h"
+#include "support/test_server.h"
+
+namespace qn {
+namespace {
+
+using testing::ElementsAre;
+
+const char* const schema =
+    "create table outp (recpno varchar(10) primary key, recpdate date, tradetime varchar(8), titleno varchar(10),"
+    " ctmno varchar(10), ctmname varchar(80), idno varchar(9), recptype numeric(1), taxmark numeric(1),"
+    " taxrate numeric(10,4), amount numeric(14,4), saleamo numeric(14,4), tax numeric(10), tax3 numeric(14,4),"
+    " tamount numeric(14,4), imaxno int, chkcode varchar(4));"
+    "create table opitem (recpno varchar(10), line_no numeric(5,1), pkno int, goodno varchar(20),"
+    " tradeqty numeric(13,3), saleprice numeric(14,4), tax2price numeric(14,4), amount numeric(14,4),"
+    " unique (recpno, pkno));"
+    "create table sysqnlog (datadate char(8), sysname text, tradeno text, starttime text, cmdname text,"
+    " hostid text, osuser text, dbuser text, okmark text, transnote text);"
+    "insert into outp (recpno, ctmno, titleno, imaxno) values ('AB1', '0000', 'A01', 2), ('AB2', 'C001', 'A01', 1),"
+    " ('B1', 'C001', 'B02', 0);"
+    "insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB1', 1, 1, 'T001', 2),"
+    " ('AB1', 2, 2, 'W001', 1), ('AB2', 1, 1, 'T001', 1)";
+
+class ServerEntry : public EntryScreen {
+protected:
+    ServerEntry() {
+        server.sql(schema);
+        settings.setVariable("_xconnectionid", must(runtime.links().connect(connectionString(server.login()))));
+        settings.setVariable("_xcpymk", 1);
+        settings.setVariable("_xStitleno", "A01");
+        settings.set(setting::changeLog, u'1');
+    }
+
+    QString stored() override {
+        QStringList invoices;
+        for (const QString& head : server.sql("select recpno, ctmno from outp where titleno = 'A01' order by recpno")
+                                       .split('\n', Qt::SkipEmptyParts)) {
+            const QString number = head.section('|', 0, 0);
+            QStringList lines;
+            for (const QString& line :
+                 server.sql("select goodno, tradeqty from opitem where recpno = '" + number + "' order by line_no")
+                     .split('\n', Qt::SkipEmptyParts))
+                lines << line.section('|', 0, 0) + 'x' + line.section('|', 1, 1);
+            invoices << number + ' ' + head.section('|', 1, 1) + " | " + lines.join(' ');
+        }
+        return invoices.join('\n');
+    }
+
+    TestServer server;
+};
+
+TEST_F(ServerEntry, KeepsTheCycleOnTheServersKeys) {
+    open();
+    ASSERT_TRUE(form->overServer());
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    press("topbtn");
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1");
+    EXPECT_EQ(enabledMoves(), "next end brow");
+    form->fpointer1->onoffbtn(3);
+    press("backbtn");
+    EXPECT_EQ(enabledMoves(), "next end brow");
+    press("nextbtn");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    press("nextbtn");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+    EXPECT_EQ(enabledMoves(), "top back brow");
+    EXPECT_THAT(prompts.messages(), ElementsAre("檔內無任何資料或已是最上筆資料", "檔內無任何資料或已是最後筆資料"));
+
+    press("newbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::New);
+    EXPECT_EQ(enabledButtons(), "save abort");
+    enterInvoice("AB3", "C001", {{"T001", "2"}, {"W001", "3"}});
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000\nAB3 C001 | T001x2.000 W001x3.000");
+    EXPECT_EQ(server.sql("select amount, tax, tamount, imaxno from outp where recpno = 'AB3'"),
+              "2100.0000|105|2205.0000|2");
+
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "0000");
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(enabledMoves(), "top back next end brow");
+
+    press("newbtn");
+    user::type("AB9");
+    press("abortbtn");
+    EXPECT_EQ(shown(), "AB3 C001 | T001x2 W001x3");
+
+    prompts.answers = {Answer::Yes};
+    press("delbtn");
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000");
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1") << form->pDispkey.toString().toStdString();
+    EXPECT_EQ(enabledMoves(), "top back brow");
+    EXPECT_EQ(server.sql("select cmdname, tradeno from sysqnlog order by cmdname, tradeno"), "放棄|AB3\n放棄|AB9");
+}
+
+TEST_F(ServerEntry, ALostConnectionStopsTheMoveAndTheUndo) {
+    open();
+    press("newbtn");
+    server.stop();
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Abort);
+    EXPECT_EQ(enabledButtons(), "save abort");
+    server.start();
+    press("abortbtn");
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(shown(), "AB2 C001 | T001x1");
+
+    server.stop();
+    form->fpointer1->onoffbtn(between);
+    press("backbtn");
+    EXPECT_EQ(form->pDispkey, "AB2");
+    EXPECT_THAT(prompts.messages(), ElementsAre("通道無法建立,請重新進入", "通道無法建立,請重新進入"));
+}
+
+TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
+    settings.set(setting::keepFailedEntry, u'1');
+    open();
+    press("newbtn");
+    enterInvoice("AB3", "0000", {{"T001", "2"}});
+    user::click(form->xbrowse1->Scmdbtn3);
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)"));
+    EXPECT_EQ(form->pCondflag(), Mode::New);
+    EXPECT_EQ(enabledButtons(), "save abort");
+    EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000");
+
+    user::click(form->xbrowse1->Scmdbtn2);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000\nAB3 0000 | T001x2.000");
+    EXPECT_EQ(server.sql("select line_no, pkno from opitem where recpno = 'AB3'"), "1.0|1");
+}
+
+TEST_F(ServerEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
+    open();
+    form->cmdmenu1->setup.potom = false;
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    server.sql("update outp set ctmno = 'C009' where recpno = 'AB1'");
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_EQ(form->pCondflag(), Mode::Browse);
+    EXPECT_EQ(form->pDispkey, "AB2");
+
+    press("topbtn");
+    press("editbtn");
+    retype(form->fgetkey2->Text1, "C001");
+    server.sql("update outp set tradetime = '12:00:00' where recpno = 'AB1'");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_EQ(server.sql("select ctmno, tradetime from outp where recpno = 'AB1'"), "C001|12:00:00");
+}
+
+} // namespace
+} // namespace qn
