@@ -56,6 +56,7 @@ void PageFrame::addPage(const QString& caption, QLayout* content) {
     auto* scroll = new PageScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(inner);
     scroll->viewport()->setAutoFillBackground(false);
     auto* holder = new QVBoxLayout{page};
