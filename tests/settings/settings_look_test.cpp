@@ -1,5 +1,6 @@
 #include "settings_fixture.h"
 
+#include "settings/ui/maintenance_form.h"
 #include "settings/ui/page_frame.h"
 #include "settings/ui/settings_forms.h"
 
@@ -43,6 +44,11 @@ TEST_F(SettingsLookTest, EveryTabIsInSightAndEveryPageFitsTheWidthOfASmallScreen
         EXPECT_LE(form.sizeHint().height(), smallScreen.height());
         FormTest::screenshot(form, form.objectName());
     }
+    MaintenanceForm maintenance{runtime};
+    show(maintenance);
+    EXPECT_LE(maintenance.sizeHint().width(), smallScreen.width());
+    EXPECT_LE(maintenance.sizeHint().height(), smallScreen.height());
+    FormTest::screenshot(maintenance, "autondx");
 }
 
 } // namespace
