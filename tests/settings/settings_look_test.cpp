@@ -5,6 +5,7 @@
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QScrollArea>
 
 namespace qn {
@@ -25,6 +26,7 @@ void expectPagesFit(PagedForm& form, const QString& name) {
         EXPECT_LE(content->sizeHint().width() + 2 * 14 + 20, smallScreen.width()) << name.toStdString() << page;
         EXPECT_TRUE(form.findChild<QWidget*>(QString{"Tab%1"}.arg(page))->isVisible());
         form.resize(smallScreen);
+        QCoreApplication::processEvents();
         FormTest::screenshot(form, QString{"%1-%2"}.arg(name).arg(page, 2, 10, QChar{u'0'}));
     }
 }

@@ -22,7 +22,7 @@ Result<> MaintenanceForm::build() {
     using namespace layout;
     panel_ = new MaintenancePanel{*this, sharedDatabasesPlan()};
     for (QWidget* note : panel_->notes)
-        note->hide();
+        note->setVisible(false);
     panel_->Getkey1->Label1->hide();
     panel_->Scmdbtn2->hide();
     QWidget* pictures =
@@ -34,7 +34,7 @@ Result<> MaintenanceForm::build() {
     keyboard->setFocusPolicy(Qt::NoFocus);
     setLayout(
         column({row({label("Slabel9", windowTitle())->asHeading(), stretch, layout::panel("funbar", row({keyboard}))}),
-                picture("Image2", "autondxh.jpg"), pictures, panel_}));
+                decoration(*this, "Image2", "autondxh.jpg"), pictures, panel_}));
     focus(panel_->Getkey1->Text1);
     return {};
 }

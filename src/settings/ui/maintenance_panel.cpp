@@ -13,9 +13,25 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 
 namespace qn {
+
+QLabel* decoration(StdForms& form, const QString& name, const QString& file) {
+    auto* picture = new QLabel;
+    picture->setObjectName(name);
+    for (const char* folder : {"jpg\\", "\\qntools\\jpg\\"}) {
+        if (const QImage image{form.runtime().paths().real(folder + file)}; !image.isNull()) {
+            picture->setPixmap(QPixmap::fromImage(image));
+            return picture;
+        }
+    }
+    picture->hide();
+    return picture;
+}
 
 MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
     : QWidget{&form}, form_(form), plan_(std::move(plan)) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QProgressBar;
 
 namespace qn {
@@ -13,6 +14,10 @@ class SCmdBtn;
 class SLabel;
 class StdForms;
 class STextBox;
+
+/// A picture that only adorns: the installation's file of that name in a folder `jpg`, at its own size; hidden when
+/// there is none.
+QLabel* decoration(StdForms& form, const QString& name, const QString& file);
 
 /// `gendbc`: keeps the tables of its host's plan in order, by the code typed into its box. Its buttons maintain,
 /// update the structure and leave; the run's progress shows as a bar and a percentage.

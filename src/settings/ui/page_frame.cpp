@@ -53,6 +53,8 @@ void PageFrame::addPage(const QString& caption, QLayout* content) {
     inner->setAutoFillBackground(false);
     content->setContentsMargins(look::margin, look::margin, look::margin, look::margin);
     inner->setLayout(content);
+    // A page that is too high scrolls; it is never squeezed.
+    inner->setMinimumHeight(inner->sizeHint().height());
     auto* scroll = new PageScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

@@ -41,7 +41,7 @@ void logSave(Runtime& runtime, const QString& step) {
 } // namespace
 
 AdvancedSettingsForm::AdvancedSettingsForm(Runtime& runtime)
-    : PagedForm{runtime, {"advmark", "進階系統參數設定", advancedSaved, page::advancedPages(), 8}} {
+    : PagedForm{runtime, {"advmark", "進階系統參數設定", advancedSaved, page::advancedPages(), 12}} {
     pxytype = 4;
 }
 
