@@ -49,7 +49,8 @@ TEST_F(PageRulesTest, TheSystemSaveForcesTheTaxKindEndsTheTemporaryFolderAndLogs
     retype(form, "Page1.Stextbox1", "");
     tap(form, "Image4");
     ASSERT_TRUE(form.isReleased());
-    EXPECT_EQ(prompts.messages(), (QStringList{"啟動稅金依貨品計算，稅別設定為應稅！", "系統參數更新完成,請關閉本系統,重新進入"}));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"啟動稅金依貨品計算，稅別設定為應稅！", "系統參數更新完成,請關閉本系統,重新進入"}));
     EXPECT_TRUE(settings.is(setting::defaultTaxKind, '0'));
     EXPECT_TRUE(settings.is(setting::customerB2B, '2'));
     EXPECT_EQ(settings.variable("_xtemppath").text(), "\\");
@@ -143,6 +144,33 @@ TEST_F(PageRulesTest, TheAdvancedFormAddsAScheduleRowMirrorsTheVoidFolderAndAsks
     EXPECT_EQ(settings.text({Mark::Three, 306, 60}), "作廢\\C0701\\");
     EXPECT_EQ(must(runtime.sql().query("select upmodule from schedule"))["upmodule"].integer(), 1);
     EXPECT_EQ(settings.string(Mark::Seven).size(), 400);
+}
+
+TEST_F(PageRulesTest, EditPicturesOpenTheDesignerAndTheEditorAndTheCheckNamesTheLine) {
+    settings.set(setting::threePartByPort, u'1');
+    settings.set(setting::threePartFormat, u'1');
+    settings.set(setting::threePartPrinterName, "發票機");
+    folder.write("prg/udf_recppr3_1.js", "var total = 1;\nvar broken = ;\n");
+    SystemSettingsForm form{runtime};
+    show(form);
+    form.resize(1366, 768);
+    tap(form, "Tab3");
+    whenOpen("prgedit", [](StdForms& editor) { user::click(editor.control("closebtn")); });
+    tap(form, "Page3.Image1");
+    EXPECT_EQ(desktop.calls.last(), "use printer 發票機");
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages()[0], "請按確定鈕開始編譯程式!");
+    EXPECT_TRUE(prompts.messages()[1].contains("udf_recppr3_1") && prompts.messages()[1].contains('2'))
+        << prompts.messages()[1].toStdString();
+
+    tap(form, "Tab5");
+    for (const char* report : {"rprecpe1", "rprecpe21", "rprecpe22", "rprecpe23"})
+        whenOpen("reportdesigner", [report](StdForms& designer) {
+            EXPECT_TRUE(designer.windowTitle().endsWith(report));
+            user::click(designer.control("closebtn"));
+        });
+    tap(form, "Page5.Image1");
+    EXPECT_FALSE(folder.exists("rpt/rprecpe1.frx")) << "a blank form is written only when it is saved";
 }
 
 } // namespace
