@@ -156,7 +156,7 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
     if (code.toUpper() == backUpFolder.toUpper() + u'\\')
         return backUpFolder + u'\\';
-    const QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
     if (canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder)))
         return fail(Error::Invalid, "來源目錄不可為資料目錄本身,資料未更新");

@@ -19,7 +19,7 @@ void focusOn(SettingsForm& form, const Place& place) {
 
 } // namespace
 
-Action lookUpPurchase(Place serial) {
+Action lookUpPurchase(const Place& serial) {
     return [=](SettingsForm& form) {
         const QString chosen = form.openForm("seekrecpseq", {QString(10, u' ')}).toString();
         if (!trim(chosen).isEmpty())
@@ -28,7 +28,8 @@ Action lookUpPurchase(Place serial) {
     };
 }
 
-Action testLink(Place host, Place login, Place password, Place database, const QString& handleVariable) {
+Action testLink(const Place& host, const Place& login, const Place& password, const Place& database,
+                const QString& handleVariable) {
     return [=](SettingsForm& form) {
         if (!form.commitEntry())
             return;
@@ -38,7 +39,7 @@ Action testLink(Place host, Place login, Place password, Place database, const Q
     };
 }
 
-Action choosePrinter(Place printer, Place port) {
+Action choosePrinter(const Place& printer, const Place& port) {
     return [=](SettingsForm& form) {
         const QString chosen = form.runtime().desktop().askPrinterName();
         form.put(printer, chosen);
@@ -47,7 +48,7 @@ Action choosePrinter(Place printer, Place port) {
     };
 }
 
-Action designReports(Place printer, QStringList forms, bool labels) {
+Action designReports(const Place& printer, QStringList forms, bool labels) {
     return [=](SettingsForm& form) {
         Runtime& runtime = form.runtime();
         succeeded(runtime, runtime.desktop().usePrinter(trim(form.shown(printer))));
@@ -59,7 +60,7 @@ Action designReports(Place printer, QStringList forms, bool labels) {
     };
 }
 
-Action editProgram(std::function<QString(const SettingsForm&)> name, QString missingText) {
+Action editProgram(const std::function<QString(const SettingsForm&)>& name, QString missingText) {
     return [=](SettingsForm& form) {
         Runtime& runtime = form.runtime();
         const QString program = name(form);

@@ -116,8 +116,8 @@ void editInvoicePrinting(SettingsForm& form) {
         return;
     }
     succeeded(form.runtime(), form.runtime().desktop().usePrinter(trim(form.shown(setting::threePartPrinterName))));
-    const QString program = stored.is(setting::threePartFormat, '0') ? "udf_recppr3" : "udf_recppr3_1";
-    editProgram([=](const SettingsForm&) { return program; }, "S匯出檔(")(form);
+    QString program = stored.is(setting::threePartFormat, '0') ? "udf_recppr3" : "udf_recppr3_1";
+    editProgram([&program](const SettingsForm&) { return program; }, "S匯出檔(")(form);
 }
 
 Page peripheralsOne() {
@@ -161,7 +161,7 @@ QString receiptForm(const SettingsForm& form, int n) {
 }
 
 Line receiptRow(int n) {
-    const auto named = [n](const char* kind, int number) { return QString{kind} + QString::number(number); };
+    const auto named = [](const char* kind, int number) { return QString{kind} + QString::number(number); };
     const Action report = [n](SettingsForm& form) {
         designReports(setting::receiptPrinterName(n), {receiptForm(form, n)})(form);
     };
