@@ -4,6 +4,7 @@
 #include "forms/ui/entry/choices.h"
 #include "forms/ui/entry/entry_box.h"
 #include "settings/positions.h"
+#include "settings/ui/page_frame.h"
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,19 @@ TEST_F(PageRulesTest, TheAdvancedFormAddsAScheduleRowMirrorsTheVoidFolderAndAsks
     EXPECT_EQ(settings.text({Mark::Three, 306, 60}), "作廢\\C0701\\");
     EXPECT_EQ(must(runtime.sql().query("select upmodule from schedule"))["upmodule"].integer(), 1);
     EXPECT_EQ(settings.string(Mark::Seven).size(), 400);
+}
+
+TEST_F(PageRulesTest, TheArrowsTurnThePagesRound) {
+    SystemSettingsForm form{runtime};
+    show(form);
+    form.resize(1366, 768);
+    user::click(form.control("Image1"));
+    EXPECT_EQ(form.frame()->current(), 6);
+    user::click(form.control("Image2"));
+    EXPECT_EQ(form.frame()->current(), 1);
+    tap(form, "Tab5");
+    user::click(form.control("Image2"));
+    EXPECT_EQ(form.frame()->current(), 6);
 }
 
 TEST_F(PageRulesTest, EditPicturesOpenTheDesignerAndTheEditorAndTheCheckNamesTheLine) {

@@ -8,8 +8,33 @@
 #include "settings/ui/page_frame.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 
 namespace qn {
+namespace {
+
+/// The highlighted picture while the pointer is over the button, the plain one otherwise.
+class Highlight final : public QObject {
+public:
+    Highlight(PictureButton& button, QIcon plain, QIcon lit)
+        : QObject{&button}, button_(button), plain_(std::move(plain)), lit_(std::move(lit)) {
+        button.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Enter && !lit_.isNull())
+            button_.setIcon(lit_);
+        else if (event->type() == QEvent::Leave && !plain_.isNull())
+            button_.setIcon(plain_);
+        return false;
+    }
+
+    PictureButton& button_;
+    QIcon plain_, lit_;
+};
+
+} // namespace
 
 PagedForm::PagedForm(Runtime& runtime, Shape shape)
     : SettingsForm{runtime, shape.name, shape.caption, shape.savedMessage}, pages_(std::move(shape.pages)),
@@ -39,12 +64,20 @@ Result<> PagedForm::build() {
     escapeButton = cancel;
     Items bottom;
     if (arrows_) {
-        bottom.emplace_back(picture("Image1", "left.png", [this] { turnBy(-1); })->setCaption("上一頁"));
-        bottom.emplace_back(picture("Image2", "right.png", [this] { turnBy(1); })->setCaption("下一頁"));
+        bottom.emplace_back(arrow("Image1", "left", "上一頁", -1));
+        bottom.emplace_back(arrow("Image2", "right", "下一頁", 1));
     }
     bottom.insert(bottom.end(), {stretch, saving, accept, cancel});
     setLayout(column({title, content, row(bottom)}));
     return {};
+}
+
+PictureButton* PagedForm::arrow(const QString& name, const QString& picture, const QString& caption, int pages) {
+    PictureButton* button =
+        this->picture(name, picture + ".png", [this, pages] { turnBy(pages); })->setCaption(caption);
+    new Highlight{*button, pictureIcon(runtime().paths(), picture + ".png"),
+                  pictureIcon(runtime().paths(), picture + "2.png")};
+    return button;
 }
 
 void PagedForm::added(const page::Entry& entry, QWidget& control) {

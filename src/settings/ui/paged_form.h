@@ -5,6 +5,7 @@
 namespace qn {
 
 class KeyboardButton;
+class PictureButton;
 class PageFrame;
 
 /// A settings form as its pages' tables make it: under a title strip with the help and keyboard pictures, its pages,
@@ -30,6 +31,7 @@ protected:
     void added(const page::Entry& entry, QWidget& control) override;
 
 private:
+    PictureButton* arrow(const QString& name, const QString& picture, const QString& caption, int pages);
     void turnBy(int pages);
 
     std::vector<page::Page> pages_;
