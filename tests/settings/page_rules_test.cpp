@@ -147,6 +147,28 @@ TEST_F(PageRulesTest, TheAdvancedFormAddsAScheduleRowMirrorsTheVoidFolderAndAsks
     EXPECT_EQ(settings.string(Mark::Seven).size(), 400);
 }
 
+TEST_F(PageRulesTest, ACounterLeftUntouchedDoesNotWindBackWhatAnotherStationAdvanced) {
+    AdvancedSettingsForm form{runtime};
+    show(form, {1, 2, 8});
+    form.resize(1366, 768);
+    tap(form, "Page8.Stextbox2");
+    Workspace station{runtime.paths()};
+    const auto counters = must(station.open("data\\seqno"));
+    must(counters->update(1, {{"outpseqno", "O000000009"}}));
+    tap(form, "Page8.Stextbox1");
+    tap(form, "Image4");
+    ASSERT_TRUE(form.isReleased());
+    EXPECT_EQ(must(runtime.sql().query("select outpseqno from seqno"))["outpseqno"].text(), "O000000009");
+
+    AdvancedSettingsForm cancelled{runtime};
+    show(cancelled, {1, 2, 8});
+    cancelled.resize(1366, 768);
+    retype(cancelled, "Page8.Stextbox2", "O000000020");
+    tap(cancelled, "Page8.Stextbox1");
+    tap(cancelled, "Image3");
+    EXPECT_EQ(must(runtime.sql().query("select outpseqno from seqno"))["outpseqno"].text(), "O000000020");
+}
+
 TEST_F(PageRulesTest, TheArrowsTurnThePagesRound) {
     SystemSettingsForm form{runtime};
     show(form);

@@ -9,6 +9,7 @@
 #include "settings/ui/maintenance_panel.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace qn {
 
@@ -25,6 +26,10 @@ Result<> MaintenanceForm::build() {
         note->setVisible(false);
     panel_->Getkey1->Label1->hide();
     panel_->Scmdbtn2->hide();
+    panel_->endsProgram = true;
+    background_ = decoration(*this, "background", "autondx.jpg");
+    background_->setParent(this);
+    background_->lower();
     QWidget* pictures =
         layout::panel("Container2", row({picture("Image6", "stru.jpg", [this] { panel_->updateStructure(); }),
                                          picture("Image7", "maintain.jpg", [this] { panel_->maintain(); }),
@@ -37,6 +42,14 @@ Result<> MaintenanceForm::build() {
                 decoration(*this, "Image2", "autondxh.jpg"), pictures, panel_}));
     focus(panel_->Getkey1->Text1);
     return {};
+}
+
+void MaintenanceForm::resizeEvent(QResizeEvent* event) {
+    StdForms::resizeEvent(event);
+    if (background_) {
+        background_->setScaledContents(true);
+        background_->setGeometry(rect());
+    }
 }
 
 } // namespace qn

@@ -2,6 +2,8 @@
 
 #include "forms/ui/form/std_forms.h"
 
+class QLabel;
+
 namespace qn {
 
 class MaintenancePanel;
@@ -15,9 +17,11 @@ public:
 
 protected:
     Result<> build() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MaintenancePanel* panel_ = nullptr;
+    QLabel* background_ = nullptr; ///< the installation's picture, when it has one
 };
 
 } // namespace qn

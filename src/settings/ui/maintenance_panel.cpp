@@ -104,6 +104,8 @@ void MaintenancePanel::run(Result<MaintenanceEnd> (Maintenance::*work)(const QSt
         form_.focus(Getkey1->Text1);
         return;
     }
+    if (endsProgram && *ended == MaintenanceEnd::Done)
+        runtime.endProgram();
     form_.release();
 }
 

@@ -37,6 +37,8 @@ public:
     SCmdBtn *Scmdbtn1, *Scmdbtn2, *Scmdbtn3, *Scmdbtn4;
     /// Those that a host may hide.
     std::vector<QWidget*> notes;
+    /// A finished run also ends the program, as the maintenance form's does.
+    bool endsProgram = false;
 
 private:
     void run(Result<MaintenanceEnd> (Maintenance::*work)(const QString&));
