@@ -5,6 +5,7 @@
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 namespace qn {
 namespace {
@@ -61,8 +62,10 @@ QString validValue(const Entry& entry, int i) {
     }
     if (entry.place.variable == "_xtemppath")
         return "D:\\暫存\\" + QString::number(i) + "\\";
-    QString text;
     const int length = entry.place.variable.isEmpty() ? width : std::min(width, 12);
+    if (page::isSecret(entry.place))
+        return ("秘" + QString::number(i)).leftJustified(length, u'S');
+    QString text;
     for (int k = 0; k < length; ++k)
         text += k == length / 2 && length >= 4 ? QChar{u' '} : alphabet[(i * 7 + k * 3) % alphabet.size()];
     return text;
@@ -162,9 +165,22 @@ TEST_F(SettingsPagesTest, EveryFormSavesWhatItLoadedUnchanged) {
         const Settings before = settings;
         std::unique_ptr<PagedForm> form = formCase.make(runtime);
         show(*form);
+        const std::vector<Entry> entries = settingEntries(*form);
+        for (const Entry& entry : entries) {
+            if (page::isSecret(entry.place)) {
+                EXPECT_EQ(dynamic_cast<QLineEdit*>(form->controlAt(entry.place))->echoMode(), QLineEdit::Password)
+                    << entry.name.toStdString();
+            }
+        }
         user::click(form->control("Image4"));
         ASSERT_TRUE(form->isReleased()) << formCase.name << ": " << prompts.messages().join('\n').toStdString();
         expectSame(settings, expectedAfterSave(before, formCase, false), formCase.name);
+        const QString file = QString::fromUtf8(folder.read("sysinit.ovl"));
+        for (int i = 0; i < std::ssize(entries); ++i) {
+            if (page::isSecret(entries[i].place)) {
+                EXPECT_FALSE(file.contains(validValue(entries[i], i).trimmed())) << entries[i].name.toStdString();
+            }
+        }
         must(restart());
         expectSame(settings, expectedAfterSave(before, formCase, true), QString{formCase.name} + " after a restart");
         settings = fresh;
