@@ -6,6 +6,7 @@
 #include "output/reports/routines.h"
 #include "output/tool_routines.h"
 #include "schema/routines.h"
+#include "settings/routines.h"
 
 namespace qn {
 
@@ -17,6 +18,7 @@ Registry allRoutines() {
     addOutputTools(registry);
     addReportRoutines(registry);
     addInvoiceRoutines(registry);
+    addSettingsRoutines(registry);
     return registry;
 }
 

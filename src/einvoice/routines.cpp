@@ -10,7 +10,6 @@
 #include "einvoice/ui/range_entry_form.h"
 #include "einvoice/ui/range_menu_form.h"
 #include "einvoice/ui/scheduler_form.h"
-#include "einvoice/ui/uni_link_form.h"
 
 namespace qn {
 namespace {
@@ -60,7 +59,6 @@ void addInvoiceRoutines(Registry& registry) {
     registry.add({"seekrecpseq", Routine::Form, seekrecpseq});
     registry.add({.name = "getbotno", .run = runCounter});
     registry.add({.name = "getserno", .run = runDailyCounter});
-    registry.add(formRoutine<UniLinkForm>("setunimark"));
 }
 
 } // namespace qn

@@ -2,6 +2,7 @@
 
 #include "forms/ui/look/look.h"
 
+#include <QAbstractSpinBox>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -10,6 +11,12 @@ namespace qn {
 namespace {
 
 constexpr int stepperWidth = 36;
+
+/// A spin box without buttons is stepped by pictures beside it.
+bool hasSteppers(const QStyleOptionComplex* option) {
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    return !spin || spin->buttonSymbols != QAbstractSpinBox::NoButtons;
+}
 
 /// Smooth lines for as long as it lives.
 class Drawing {
@@ -187,7 +194,7 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     if (control == CC_SpinBox && part == SC_SpinBoxDown)
         return stepper(2);
     if (control == CC_SpinBox && part == SC_SpinBoxEditField)
-        return all.adjusted(6, 3, -2 * stepperWidth, -3);
+        return all.adjusted(6, 3, hasSteppers(option) ? -2 * stepperWidth : -6, -3);
     if (control == CC_ComboBox && part == SC_ComboBoxArrow)
         return stepper(1);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
@@ -246,6 +253,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     };
     if (control == CC_ComboBox)
         return sign(SC_ComboBoxArrow, {{{-5, -2}, {0, 3}, {5, -2}}});
+    if (!hasSteppers(option))
+        return;
     sign(SC_SpinBoxDown, {{{-5, 0}, {5, 0}}});
     sign(SC_SpinBoxUp, {{{-5, 0}, {5, 0}, {0, 0}, {0, -5}, {0, 5}}});
 }

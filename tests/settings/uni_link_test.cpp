@@ -1,7 +1,7 @@
-#include "einvoice/ui/uni_link_form.h"
+#include "settings_fixture.h"
 
 #include "core/settings_file.h"
-#include "einvoice/fixture.h"
+#include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-using UniLink = InvoiceTest;
+using UniLink = SettingsTest;
 
 TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
     const SettingField link{Mark::Eight, 208, 54};
@@ -23,16 +23,15 @@ TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
         user::type(text);
     };
 
-    UniLinkForm cancelled{runtime};
+    LinkSettingsForm cancelled{runtime, LinkSettingsForm::Link::Uni};
     show(cancelled);
     retype(cancelled, "Stextbox1", "S1");
-    user::click(cancelled.control("Image2"));
+    user::click(cancelled.control("Image3"));
     EXPECT_TRUE(cancelled.isReleased());
     EXPECT_EQ(settings.raw(link), '0' + QString(50, u'0') + "XYZ");
 
-    UniLinkForm form{runtime};
+    LinkSettingsForm form{runtime, LinkSettingsForm::Link::Uni};
     show(form);
-    screenshot(form, "setunimark");
     EXPECT_TRUE(form.control<QAbstractButton>("Opkey7.Option1")->isChecked());
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->text().trimmed(), QString(30, u'0'));
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->echoMode(), QLineEdit::Password);
@@ -40,7 +39,7 @@ TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
     retype(form, "Stextbox1", "SELLER-ID-LONGER");
     retype(form, "Stextbox2", "P1");
     retype(form, "Stextbox4", "hush");
-    user::click(form.control("Image1"));
+    user::click(form.control("Image4"));
     EXPECT_TRUE(form.isReleased());
     EXPECT_THAT(prompts.messages(), ElementsAre("參數更新完成"));
     const QString expected = "1SELLER-ID-P1        hush" + QString(26, u' ') + "XYZ";

@@ -1,0 +1,233 @@
+#include "settings/maintenance.h"
+
+#include "core/commands.h"
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/base/durable_file.h"
+#include "platform/table/maintenance.h"
+#include "platform/table/table_builder.h"
+#include "schema/catalogue.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace qn {
+namespace {
+
+const QString dataFolder = "data";
+const QString backUpFolder = "bak";
+
+/// The failure, with the name of the table that it befell.
+Result<> ofTable(const QString& table, const Result<>& result) {
+    if (!result)
+        return fail(result.error().kind, table + ": " + result.error().message);
+    return {};
+}
+
+/// The files of a real folder that a copy of it holds; the journal of the commits is never copied.
+QStringList filesIn(const QString& folder) {
+    QStringList files = QDir{folder}.entryList(QDir::Files);
+    files.removeIf([](const QString& name) { return name.compare(journalFileName, Qt::CaseInsensitive) == 0; });
+    return files;
+}
+
+Result<> copyFiles(const QString& from, const QString& to) {
+    TRY(makeFolder(to));
+    for (const QString& name : filesIn(from))
+        TRY(copyFile(from + u'/' + name, to + u'/' + name));
+    return syncFolder(to);
+}
+
+bool isAbsolute(const QString& stored) {
+    static const QRegularExpression drive{R"(^[A-Za-z]:\\)"};
+    return stored.startsWith(u'/') || stored.startsWith(u'\\') || drive.match(stored).hasMatch();
+}
+
+QString canonicalFolder(const QString& real) {
+    const QString canonical = QFileInfo{real}.canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo{real}.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+int MaintenancePlan::tableCount() const {
+    int count = 0;
+    for (const Database& database : databases)
+        count += static_cast<int>(database.tables.size());
+    return count;
+}
+
+MaintenancePlan sharedDatabasesPlan() {
+    MaintenancePlan plan;
+    std::vector<DatabaseDefinition> definitions{stDatabase(), gaDatabase(), taxDatabase()};
+    for (const DatabaseDefinition& definition : definitions) {
+        MaintenancePlan::Database& database = plan.databases.emplace_back();
+        database.name = definition.name.toUpper();
+        for (const TableDefinition& table : definition.tables)
+            database.tables << table.name.toUpper();
+    }
+    plan.build = [definitions](Runtime& runtime, const BuildHooks& hooks) {
+        runtime.cursors().closeAll();
+        return buildDatabases(runtime.tables(), dataFolder, definitions, hooks);
+    };
+    return plan;
+}
+
+Maintenance::Maintenance(Runtime& runtime, MaintenancePlan plan, std::function<void(int, int)> progress)
+    : runtime_(runtime), plan_(std::move(plan)), progress_(std::move(progress)) {}
+
+QString Maintenance::percentage(int done, int total) {
+    const int percent = total == 0 ? 100 : done * 100 / total;
+    return QString::number(percent).rightJustified(4) + u'%';
+}
+
+void Maintenance::advance() {
+    ++done_;
+    if (progress_)
+        progress_(done_, plan_.tableCount());
+}
+
+Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
+    if (code.startsWith(u'@'))
+        return runCommandCode(code.mid(1));
+    done_ = 0;
+    for (const MaintenancePlan::Database& database : plan_.databases) {
+        const std::optional<Held> held = TRY(holdDatabase(database));
+        if (!held)
+            return MaintenanceEnd::Refused;
+        for (const auto& [name, table] : *held) {
+            TRY(maintainTable(name, *table, code));
+            advance();
+        }
+    }
+    if (progress_)
+        progress_(plan_.tableCount(), plan_.tableCount());
+    msgbox(runtime_, "S資料索引完成", "SCompletion of the data index");
+    return MaintenanceEnd::Done;
+}
+
+Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& command) {
+    if (command.toUpper() == "QUIT") {
+        msgbox(runtime_, "S結束資料維護", "SComplete the data maintenance");
+        return MaintenanceEnd::Stays;
+    }
+    TRY(runCommand(runtime_, command));
+    msgbox(runtime_, "S完成" + command + "指令,請繼續<@QUIT結束>",
+           "SComplete " + command + " command,please continue<@QUIT>");
+    return MaintenanceEnd::Stays;
+}
+
+Result<std::optional<Maintenance::Held>> Maintenance::holdDatabase(const MaintenancePlan::Database& database) {
+    Held held;
+    for (const QString& name : database.tables) {
+        const QString stored = dataFolder + u'\\' + name;
+        if (!runtime_.tables().locate(stored))
+            continue;
+        Result<std::shared_ptr<Table>> table = runtime_.tables().open(stored, Access::Exclusive);
+        if (!table && table.error().kind == Error::Busy) {
+            msgbox(runtime_, "W資料庫:" + database.name + "使用中,請離線後,確認無使用者正在使用");
+            return std::optional<Held>{};
+        }
+        TRY(ofTable(name, table ? Result<>{} : fail(table.error())));
+        held.emplace_back(name, std::move(*table));
+    }
+    return held;
+}
+
+Result<> Maintenance::maintainTable(const QString& name, Table& table, const QString& code) {
+    TRY(ofTable(name, pack(table)));
+    if (code == "ZAP" && name != "HELPQN")
+        TRY(ofTable(name, removeAllRows(table)));
+    if (code == "DEMO")
+        msgbox(runtime_, "Y範例資料產生", "YSample data generation");
+    const qsizetype at = code.indexOf(u'@');
+    if (code.startsWith(u'#') && at > 0 && code.mid(1, at - 1) == name) {
+        Command command = TRY(Command::parse(code.mid(at + 1)));
+        if ((command.verb == Command::Verb::Pack || command.verb == Command::Verb::Reindex) && command.words.isEmpty())
+            command.words << dataFolder + u'\\' + name;
+        TRY(ofTable(name, [&]() -> Result<> {
+            TRY(runCommand(runtime_, command));
+            return {};
+        }()));
+    }
+    return ofTable(name, reindex(table));
+}
+
+Result<QString> Maintenance::sourceFolder(const QString& code) const {
+    if (code.toUpper() == backUpFolder.toUpper() + u'\\')
+        return backUpFolder + u'\\';
+    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    const Paths& paths = runtime_.paths();
+    if (canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder)))
+        return fail(Error::Invalid, "來源目錄不可為資料目錄本身,資料未更新");
+    for (const MaintenancePlan::Database& database : plan_.databases) {
+        for (const QString& name : database.tables) {
+            if (runtime_.tables().locate(source + name))
+                return source;
+        }
+    }
+    return fail(Error::Missing, "來源目錄" + code + "中沒有任何資料表,資料未更新");
+}
+
+Result<> Maintenance::backUp() {
+    const Paths& paths = runtime_.paths();
+    const QString data = paths.real(dataFolder), copies = paths.real(backUpFolder);
+    runtime_.prompts().showWait("資料備份中(1)......,請稍後!");
+    // The earlier copy stands until the new one is whole.
+    const QString staging = copies + "/.new";
+    QDir{staging}.removeRecursively();
+    TRY(copyFiles(data, staging));
+    for (const QString& name : filesIn(copies))
+        TRY(removeFile(copies + u'/' + name));
+    for (const QString& name : filesIn(staging))
+        TRY(renameFile(staging + u'/' + name, copies + u'/' + name));
+    TRY(syncFolder(copies));
+    QDir{staging}.removeRecursively();
+
+    runtime_.prompts().showWait("資料備份中(2)......,請稍後!");
+    const QString dated = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
+    if (QFileInfo::exists(dated))
+        return fail(Error::Duplicate, dated + ": the dated back-up exists already");
+    return copyFiles(data, dated);
+}
+
+Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
+    const bool fresh = code == "NEW";
+    const bool fromBackUp = code.toUpper() == backUpFolder.toUpper() + u'\\';
+    runtime_.prompts().showWait("資料庫離線檢查中,請稍後!");
+    std::vector<Held> holds;
+    for (const MaintenancePlan::Database& database : plan_.databases) {
+        std::optional<Held> held = TRY(holdDatabase(database));
+        if (!held) {
+            runtime_.prompts().clearWait();
+            return MaintenanceEnd::Refused;
+        }
+        holds.push_back(std::move(*held));
+    }
+    const QString source = fresh ? QString{} : TRY(sourceFolder(code));
+    if (fromBackUp || plan_.alwaysBackUp)
+        TRY(backUp());
+
+    runtime_.prompts().showWait("資料回覆中請稍後!");
+    done_ = 0;
+    BuildHooks hooks{.displayStatus = [this](const QString& text) { runtime_.prompts().showWait(text); }};
+    if (!fresh) {
+        hooks.fill = [&](const TableDefinition& definition, TableBuilder& builder) -> Result<> {
+            const QString name = definition.name.toUpper();
+            if (runtime_.tables().locate(source + name)) {
+                const std::shared_ptr<Table> rows = TRY(runtime_.tables().open(source + name));
+                TRY(ofTable(name, builder.appendAll(*rows)));
+            }
+            advance();
+            return {};
+        };
+    }
+    TRY(plan_.build(runtime_, hooks));
+    runtime_.prompts().clearWait();
+    if (progress_)
+        progress_(plan_.tableCount(), plan_.tableCount());
+    msgbox(runtime_, "S資料結構更新完成", "SData structure update is complete");
+    return MaintenanceEnd::Done;
+}
+
+} // namespace qn

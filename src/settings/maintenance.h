@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/base/result.h"
+#include "schema/builders.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace qn {
+
+class Runtime;
+class Table;
+
+/// What a maintenance run keeps in order: databases of the data folder, each with its tables, and the builder that
+/// makes them anew.
+struct MaintenancePlan {
+    struct Database {
+        QString name;       ///< as the messages show it: "ST"
+        QStringList tables; ///< in the order of the run
+    };
+
+    std::vector<Database> databases;
+    /// Makes every database of the plan anew in the data folder, its tables filled by the hooks' `fill`; the old
+    /// tables stand until all the new ones are whole.
+    std::function<Result<>(Runtime&, const BuildHooks&)> build;
+    /// The panel's own update backs the data up whatever the code.
+    bool alwaysBackUp = false;
+
+    int tableCount() const;
+};
+
+/// The three shared databases, in the order of the maintenance form.
+MaintenancePlan sharedDatabasesPlan();
+
+/// How a run ended, for the form that started it.
+enum class MaintenanceEnd {
+    Done,    ///< the work is done and the form closes
+    Stays,   ///< a maintenance command ran, or the code quits it: the form stays open
+    Refused, ///< someone else uses a database; nothing was touched
+};
+
+/// The maintain and the structure update of the maintenance panel and the maintenance form, by the code typed in
+/// their code box. Each run holds every table of a database exclusively from its check to its end. It shows its wait
+/// texts and its messages itself; a failure is left to the caller to show, and names the table.
+class Maintenance {
+public:
+    /// `progress` gets the tables done so far and their number.
+    Maintenance(Runtime& runtime, MaintenancePlan plan, std::function<void(int, int)> progress = {});
+
+    /// Packs and re-indexes every table; 'ZAP' empties them, 'DEMO' asks first, '#TABLE@command' runs a command on one
+    /// table, and '@command' runs a command by itself.
+    Result<MaintenanceEnd> maintain(const QString& code);
+    /// Builds the databases anew with the rows of the old ones ('BAK\', backed up first), of the samples ('SMP\'), of
+    /// a folder that the code names, or none ('NEW'). Deleted rows and fields that the new tables lack are dropped.
+    Result<MaintenanceEnd> updateStructure(const QString& code);
+
+    /// The percentage as the panel's box shows it: "  2%".
+    static QString percentage(int done, int total);
+
+private:
+    using Held = std::vector<std::pair<QString, std::shared_ptr<Table>>>;
+
+    Result<MaintenanceEnd> runCommandCode(const QString& command);
+    /// Every present table of the database, exclusively; none when one is in use.
+    Result<std::optional<Held>> holdDatabase(const MaintenancePlan::Database& database);
+    Result<> maintainTable(const QString& name, Table& table, const QString& code);
+    Result<> backUp();
+    /// The stored path of a table's rows for the update; empty for none.
+    Result<QString> sourceFolder(const QString& code) const;
+    void advance();
+
+    Runtime& runtime_;
+    MaintenancePlan plan_;
+    std::function<void(int, int)> progress_;
+    int done_ = 0;
+};
+
+} // namespace qn

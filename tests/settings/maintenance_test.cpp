@@ -1,0 +1,164 @@
+#include "settings_fixture.h"
+
+#include "forms/ui/entry/stext_box.h"
+#include "platform/table/transaction.h"
+#include "schema/builders.h"
+#include "settings/maintenance.h"
+#include "settings/ui/maintenance_form.h"
+#include "settings/ui/maintenance_panel.h"
+#include "support/faults.h"
+#include "support/processes.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace qn {
+namespace {
+
+const QStringList memos{"中文備註一：許功蓋", "已刪除的列", "第三張發票\n兩行"};
+
+class MaintenanceTest : public SettingsTest {
+public:
+    MaintenanceTest() { must(buildDatabases(runtime.tables(), "data", allDatabases())); }
+
+    /// `outp` as an older program left it: a column more, three rows with memos, the second deleted.
+    void makeOldInvoices() {
+        Workspace& tables = runtime.tables();
+        TableDefinition old = *tables.declaredTable("outp");
+        std::vector<Field> fields = old.structure.fields();
+        fields.push_back(must(Field::parse("oldcol C(5)")));
+        old.structure = Structure{fields};
+        const auto table = must(tables.create("data\\outp", old));
+        Transaction transaction{tables};
+        for (int n = 0; n < memos.size(); ++n)
+            must(table->append(
+                {{"recpno", QString{"AB%1"}.arg(n + 1, 8, 10, QChar{u'0'})}, {"remark", memos[n]}, {"oldcol", "x"}}));
+        must(table->setDeleted(2));
+        must(transaction.commit());
+    }
+
+    /// The live rows' memos, and whether the extra column is there.
+    std::pair<QStringList, bool> invoices(const QString& path = "data\\outp") {
+        const auto table = must(runtime.tables().open(path));
+        QStringList found;
+        must(table->scan([&](const Record& record) -> Result<bool> {
+            if (!record.isDeleted())
+                found << must(table->value(record, *must(table->field("remark")))).text();
+            return true;
+        }));
+        return {found, table->structure().has("oldcol")};
+    }
+};
+
+const QStringList kept{memos[0], memos[2]};
+
+TEST_F(MaintenanceTest, AStructureUpdateKeepsRowsAndMemosDropsDeletedRowsAndOldColumnsAndBacksUpTwice) {
+    makeOldInvoices();
+    MaintenanceForm form{runtime};
+    show(form);
+    EXPECT_EQ(form.panel().code(), "BAK\\");
+    user::click(form.control("Image6"));
+    ASSERT_TRUE(form.isReleased()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(prompts.messages().last(), "資料結構更新完成");
+    EXPECT_EQ(form.panel().Stextbox1->value().text(), " 100%");
+
+    EXPECT_EQ(invoices(), std::pair(kept, false));
+    EXPECT_EQ(invoices("bak\\outp").second, true);
+    EXPECT_TRUE(folder.exists("bak/20240517_093000/OUTP.DBF"));
+    EXPECT_EQ(folder.read("bak/20240517_093000/OUTP.DBF"), folder.read("bak/OUTP.DBF"));
+    const QString read = runPython("import dbfread\n"
+                                   "rows = list(dbfread.DBF('data/OUTP.DBF', encoding='cp950'))\n"
+                                   "print(len(rows), 'OLDCOL' in rows[0], rows[0]['REMARK'])\n",
+                                   folder.path());
+    EXPECT_EQ(read.trimmed(), "2 False " + memos[0]);
+}
+
+TEST_F(MaintenanceTest, ACodeWhoseFolderHoldsNoTableStopsBeforeTheRebuild) {
+    makeOldInvoices();
+    for (const QString code : {"ZAP", "", ".\\", "SMP\\"}) {
+        Maintenance maintenance{runtime, sharedDatabasesPlan()};
+        EXPECT_FALSE(maintenance.updateStructure(code)) << code.toStdString();
+        EXPECT_EQ(invoices(), std::pair(kept, true)) << code.toStdString();
+    }
+    EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
+}
+
+TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherProcess) {
+    makeOldInvoices();
+    const auto before = folder.files("data");
+    Child scheduler{[&] {
+        Workspace other{runtime.paths()};
+        const auto held = must(other.open("data\\outp"));
+        folder.write("holding", "");
+        QThread::sleep(60);
+    }};
+    ASSERT_TRUE(user::waitUntil([&] { return folder.exists("holding"); }));
+    runtime.tables().setPatience({});
+    Maintenance maintenance{runtime, sharedDatabasesPlan()};
+    EXPECT_EQ(must(maintenance.updateStructure("BAK\\")), MaintenanceEnd::Refused);
+    EXPECT_EQ(prompts.messages().last(), "資料庫:TAX使用中,請離線後,確認無使用者正在使用");
+    EXPECT_EQ(folder.files("data"), before);
+    EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
+    // The maintain does the databases before it as it goes, and stops at the one in use.
+    EXPECT_EQ(must(maintenance.maintain("ZAP")), MaintenanceEnd::Refused);
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+}
+
+TEST_F(MaintenanceTest, AFailingFileOperationAtAnyPointLosesNoRow) {
+    // Two tables of one database keep the run short; the mechanism is that of the three databases.
+    DatabaseDefinition invoicesOnly = taxDatabase();
+    std::erase_if(invoicesOnly.tables,
+                  [](const TableDefinition& table) { return table.name != "outp" && table.name != "opitem"; });
+    invoicesOnly.views.clear();
+    MaintenancePlan plan{.databases = {{"TAX", {"OUTP", "OPITEM"}}},
+                         .build = [&](Runtime& owner, const BuildHooks& hooks) {
+                             return buildDatabases(owner.tables(), "data", {&invoicesOnly, 1}, hooks);
+                         }};
+    for (const QFileInfo& file : QDir{folder.path("data")}.entryInfoList(QDir::Files)) {
+        if (!file.baseName().startsWith("OUTP") && !file.baseName().startsWith("OPITEM"))
+            QFile::remove(file.filePath());
+    }
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        makeOldInvoices();
+        clock.time = clock.time.addSecs(1);
+        prompts.boxes.clear();
+        bool struck = false;
+        const Result<MaintenanceEnd> ended = [&] {
+            const Fault fault{Fault::Once, operation};
+            Result<MaintenanceEnd> result = Maintenance{runtime, plan}.updateStructure("BAK\\");
+            struck = fault.struck();
+            return result;
+        }();
+        const auto [found, oldLayout] = invoices();
+        ASSERT_EQ(found, kept);
+        EXPECT_TRUE(!ended || !oldLayout);
+        EXPECT_EQ(prompts.messages().contains("資料結構更新完成"), ended.has_value());
+        if (!struck)
+            break;
+    }
+}
+
+TEST_F(MaintenanceTest, MaintainCodes) {
+    makeOldInvoices();
+    Maintenance maintenance{runtime, sharedDatabasesPlan()};
+    EXPECT_EQ(must(maintenance.maintain("@quit")), MaintenanceEnd::Stays);
+    EXPECT_EQ(prompts.messages().last(), "結束資料維護");
+    EXPECT_FALSE(maintenance.maintain("@sql SELECT nothing FROM nowhere"));
+    EXPECT_NE(prompts.messages().last().left(2), "完成");
+    EXPECT_EQ(must(maintenance.maintain("@reindex outp")), MaintenanceEnd::Stays);
+    EXPECT_EQ(prompts.messages().last(), "完成reindex outp指令,請繼續<@QUIT結束>");
+
+    EXPECT_EQ(must(maintenance.maintain("#OUTP@pack")), MaintenanceEnd::Done);
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+    EXPECT_EQ(must(runtime.tables().open("data\\outp"))->rowCount().value(), 2) << "packed";
+    EXPECT_EQ(must(maintenance.maintain("zap")), MaintenanceEnd::Done);
+    EXPECT_EQ(invoices().first, kept);
+    EXPECT_EQ(must(maintenance.maintain("ZAP")), MaintenanceEnd::Done);
+    EXPECT_TRUE(invoices().first.isEmpty());
+    EXPECT_EQ(Maintenance::percentage(1, 37), "   2%");
+    EXPECT_EQ(Maintenance::percentage(37, 37), " 100%");
+}
+
+} // namespace
+} // namespace qn

@@ -1,0 +1,45 @@
+#include "settings_fixture.h"
+
+#include "einvoice/routines.h"
+#include "output/tool_routines.h"
+#include "settings/routines.h"
+
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace qn {
+
+SettingsTest::SettingsTest() {
+    addOutputTools(registry);
+    addInvoiceRoutines(registry);
+    addSettingsRoutines(registry);
+    makeTable("seqno", {{{"ctmseqno", "C000000001"},
+                         {"outpseqno", "O000000001"},
+                         {"goodseqno", "G000000001"},
+                         {"inpseqno", "I000000001"}}});
+    makeTable("taxseqno", {{{"recpseqno", "A00001"}, {"obrseqno", "B000000001"}}});
+    makeTable("schedule", {{{"uptime1", "08:30:00"}, {"upday", "3"}}});
+    makeTable("company", {{{"titleno", "01"}, {"idno", "12345678"}}});
+    makeTable("recpseq");
+}
+
+void SettingsTest::bringIntoSight(QWidget& control) {
+    for (QWidget* above = control.parentWidget(); above; above = above->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(above->parentWidget())) {
+            if (pages->indexOf(above) >= 0 && pages->currentWidget() != above &&
+                above->objectName().startsWith("Page")) {
+                const QString tab = "Tab" + above->objectName().mid(4);
+                if (QWidget* button = control.window()->findChild<QWidget*>(tab))
+                    user::click(button);
+            }
+        }
+    }
+    for (QWidget* above = control.parentWidget(); above; above = above->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(above))
+            scroll->ensureWidgetVisible(&control);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace qn

@@ -1,0 +1,57 @@
+#include "settings_fixture.h"
+
+#include "settings/ui/maintenance_form.h"
+#include "settings/ui/page_frame.h"
+#include "settings/ui/settings_forms.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QScrollArea>
+
+namespace qn {
+namespace {
+
+using SettingsLookTest = SettingsTest;
+
+constexpr QSize smallScreen{1366, 768};
+
+/// Every page fits the screen's width, so that only its height may scroll; the tabs stay in sight above it.
+void expectPagesFit(PagedForm& form, const QString& name) {
+    PageFrame* frame = form.frame();
+    ASSERT_TRUE(frame);
+    for (int page = 1; page <= frame->count(); ++page) {
+        frame->turnTo(page);
+        QWidget* content = form.findChild<QWidget*>(QString{"Page%1Content"}.arg(page));
+        ASSERT_TRUE(content);
+        EXPECT_LE(content->sizeHint().width() + 2 * 14 + 20, smallScreen.width()) << name.toStdString() << page;
+        EXPECT_TRUE(form.findChild<QWidget*>(QString{"Tab%1"}.arg(page))->isVisible());
+        form.resize(smallScreen);
+        QCoreApplication::processEvents();
+        FormTest::screenshot(form, QString{"%1-%2"}.arg(name).arg(page, 2, 10, QChar{u'0'}));
+    }
+}
+
+TEST_F(SettingsLookTest, EveryTabIsInSightAndEveryPageFitsTheWidthOfASmallScreen) {
+    AdvancedSettingsForm advanced{runtime};
+    show(advanced, {1, 2, 14});
+    EXPECT_EQ(advanced.frame()->current(), 14);
+    expectPagesFit(advanced, "advmark");
+    SystemSettingsForm system{runtime};
+    show(system);
+    expectPagesFit(system, "setmark");
+    for (const auto link : {LinkSettingsForm::Link::Import, LinkSettingsForm::Link::Uni}) {
+        LinkSettingsForm form{runtime, link};
+        show(form);
+        EXPECT_LE(form.sizeHint().width(), smallScreen.width());
+        EXPECT_LE(form.sizeHint().height(), smallScreen.height());
+        FormTest::screenshot(form, form.objectName());
+    }
+    MaintenanceForm maintenance{runtime};
+    show(maintenance);
+    EXPECT_LE(maintenance.sizeHint().width(), smallScreen.width());
+    EXPECT_LE(maintenance.sizeHint().height(), smallScreen.height());
+    FormTest::screenshot(maintenance, "autondx");
+}
+
+} // namespace
+} // namespace qn
