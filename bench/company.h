@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/runtime.h"
+#include "core/terminal_prompts.h"
 #include "platform/desktop/system_desktop.h"
 
 #include <functional>
+#include <sstream>
 
 namespace qn {
 
@@ -12,10 +14,13 @@ struct FixedClock final : Clock {
     QDateTime now() const override { return {QDate{2024, 5, 17}, QTime{9, 30}}; }
 };
 
-/// A started runtime in a working folder, with the schema.
+/// A started runtime in a working folder, with the schema; without prompts of its own, it says nothing.
 struct Company {
+    explicit Company(const QString& folder) : Company{folder, quiet} {}
     Company(const QString& folder, Prompts& prompts);
 
+    std::ostringstream unheard;
+    TerminalPrompts quiet{nullptr, unheard, false};
     FixedClock clock;
     SystemDesktop desktop;
     Registry registry;

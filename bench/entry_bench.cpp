@@ -3,6 +3,7 @@
 #include "cmdbar/edit_cycle.h"
 #include "cmdbar/positions.h"
 #include "cmdbar/record_moves.h"
+#include "company.h"
 #include "core/init.h"
 #include "core/runtime.h"
 #include "core/terminal_prompts.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int few = 2'000;
 constexpr int many = 200'000;
 constexpr int linesEach = 2;
-
-struct FixedClock final : Clock {
-    QDateTime now() const override { return {QDate{2024, 5, 17}, QTime{9, 30}}; }
-};
 
 /// A form that shows nothing: the bar and the navigator talk to it.
 struct Screen final : EntryHost, NavigatorHost {
@@ -54,20 +51,10 @@ QString recpno(int i) {
     return QString::asprintf("AB%08d", i);
 }
 
-void fill(Workspace& tables, const QString& name, int rows, const std::function<Changes(int)>& row) {
-    TableBuilder builder = must(TableBuilder::begin(tables, *tables.locate(name), *tables.declaredTable(name)));
-    for (int i = 0; i < rows; ++i)
-        must(builder.append(row(i)));
-    must(builder.install());
-}
-
 /// A company of that many invoices, with the entry screen's cursors open, standing in the middle.
-class Company {
+class Entries {
 public:
-    Company(const QString& folder, int invoices)
-        : runtime_{folder, {clock_, prompts_, desktop_, registry_, folder + "/secrets.key"}} {
-        must(Init(runtime_, startUpWithSchema()));
-        applyProgramValues(runtime_);
+    Entries(const QString& folder, int invoices) : company_{folder} {
         runtime_.settings().set(setting::browseAfterSave, u'1');
         runtime_.settings().set(setting::changeLog, u'0');
         Workspace& tables = runtime_.tables();
@@ -98,12 +85,8 @@ public:
     Cursor& lines() { return *must(runtime_.cursors().get("opitem_v")); }
 
 private:
-    FixedClock clock_;
-    std::ostringstream unheard_;
-    TerminalPrompts prompts_{nullptr, unheard_, false};
-    SystemDesktop desktop_;
-    Registry registry_;
-    Runtime runtime_;
+    Company company_;
+    Runtime& runtime_ = company_.runtime;
     Screen screen_;
     BarSetup bar_;
     NavigatorSetup navigator_;
@@ -111,14 +94,14 @@ private:
     RecordMoves moves_{runtime_, screen_, navigator_};
 };
 
-void move(benchmark::State& state, Company* company) {
+void move(benchmark::State& state, Entries* company) {
     for ([[maybe_unused]] auto _ : state) {
         company->moves().next();
         company->moves().back();
     }
 }
 
-void save(benchmark::State& state, Company* company) {
+void save(benchmark::State& state, Entries* company) {
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         company->cycle().edit();
@@ -130,7 +113,7 @@ void save(benchmark::State& state, Company* company) {
 }
 
 /// A new invoice of two lines, saved and deleted again.
-void addAndDelete(benchmark::State& state, Company* company) {
+void addAndDelete(benchmark::State& state, Entries* company) {
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         if (!company->head().hasRow() || company->head()["recpno"].text().startsWith("AC"))
@@ -153,9 +136,9 @@ void addAndDelete(benchmark::State& state, Company* company) {
 int main(int argc, char** argv) {
     using namespace qn;
     const QTemporaryDir folder;
-    Company small{folder.filePath("few"), few};
-    Company large{folder.filePath("many"), many};
-    using Work = void (*)(benchmark::State&, Company*);
+    Entries small{folder.filePath("few"), few};
+    Entries large{folder.filePath("many"), many};
+    using Work = void (*)(benchmark::State&, Entries*);
     for (const auto& [name, work] :
          {std::pair<const char*, Work>{"move", move}, {"save", save}, {"addAndDelete", addAndDelete}}) {
         benchmark::RegisterBenchmark((std::string{name} + "/few").c_str(), work, &small);

@@ -1,20 +1,13 @@
 // The structure update of a small and a ten times larger company: its time grows with the rows, and its memory stays
 // low.
 
-#include "core/init.h"
-#include "core/runtime.h"
-#include "core/terminal_prompts.h"
+#include "company.h"
 #include "platform/base/file.h"
-#include "platform/desktop/system_desktop.h"
-#include "platform/table/table_builder.h"
-#include "schema/routines.h"
 #include "settings/maintenance.h"
 #include "support.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <sstream>
 
 namespace qn {
 namespace {
@@ -23,37 +16,10 @@ constexpr int smallCompany = 20'000;
 constexpr int largeCompany = 200'000;
 constexpr int linesEach = 3;
 
-struct FixedClock final : Clock {
-    QDateTime now() const override { return {QDate{2024, 5, 17}, QTime{9, 30}}; }
-};
-
 /// Each run makes a dated back-up of the same name.
 void removeDatedBackUps(const QString& folder) {
     for (const QString& name : QDir{folder + "/bak"}.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir{folder + "/bak/" + name}.removeRecursively();
-}
-
-struct Company {
-    explicit Company(const QString& folder)
-        : runtime{folder, {clock, prompts, desktop, registry, folder + "/secrets.key"}} {
-        must(makeFolder(folder));
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-    }
-
-    std::ostringstream unheard;
-    TerminalPrompts prompts{nullptr, unheard, false};
-    FixedClock clock;
-    SystemDesktop desktop;
-    Registry registry;
-    Runtime runtime;
-};
-
-void fill(Workspace& tables, const QString& name, int rows, const std::function<Changes(int)>& row) {
-    TableBuilder builder = must(TableBuilder::begin(tables, *tables.locate(name), *tables.declaredTable(name)));
-    for (int i = 0; i < rows; ++i)
-        must(builder.append(row(i)));
-    must(builder.install());
 }
 
 void makeCompany(const QString& folder, int invoices) {
