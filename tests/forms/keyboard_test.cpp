@@ -128,10 +128,12 @@ TEST_F(Keyboard, ItsPictureEditsTheBoxThatHadTheFocus) {
     host.setCondflag(Mode::Edit);
     auto* secret = host.add<STextBox>("secret", "pass");
     auto* barred = host.add<STextBox>("barred");
+    auto* passed = host.add<STextBox>("passed");
     auto* picture = host.add<KeyboardButton>("keyboardbtn");
     secret->setEchoMode(QLineEdit::Password);
     picture->exclude(barred);
-    host.setLayout(layout::column({secret, barred, host.button("other", "other"), picture}));
+    picture->passOver(passed);
+    host.setLayout(layout::column({secret, barred, passed, host.button("other", "other"), picture}));
     show(host);
 
     user::click(secret);
@@ -147,6 +149,12 @@ TEST_F(Keyboard, ItsPictureEditsTheBoxThatHadTheFocus) {
     user::click(barred);
     user::click(picture);
     EXPECT_EQ(secret->value().text() + barred->value().text(), "pass1");
+
+    // A box passed over leaves the keyboard on the one before it.
+    user::click(secret);
+    user::click(passed);
+    user::click(picture);
+    EXPECT_EQ(secret->value().text() + passed->value().text(), "opened");
 }
 
 } // namespace

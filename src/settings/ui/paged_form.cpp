@@ -81,8 +81,9 @@ PictureButton* PagedForm::arrow(const QString& name, const QString& picture, con
 }
 
 void PagedForm::added(const page::Entry& entry, QWidget& control) {
+    // A box that is no target leaves the keyboard on the last one that was.
     if (!entry.takesKeyboard)
-        keyboard_->exclude(&control);
+        keyboard_->passOver(&control);
 }
 
 void PagedForm::turnBy(int pages) {

@@ -19,7 +19,10 @@ KeyboardButton::KeyboardButton(StdForms& form) : PictureButton{form, "keyboard.j
 void KeyboardButton::focusMoved(QWidget* focused) {
     if (!focused || focused->window() != &form_)
         return;
-    if (std::ranges::any_of(excluded_, [&](const QWidget* control) { return control->isAncestorOf(focused); }))
+    const auto holds = [focused](const QWidget* control) { return control->isAncestorOf(focused); };
+    if (std::ranges::any_of(passedOver_, holds))
+        return;
+    if (std::ranges::any_of(excluded_, holds))
         pobjname_.clear();
     else if (auto* box = qobject_cast<EntryBox*>(focused))
         pobjname_ = box;

@@ -16,6 +16,8 @@ public:
 
     /// The focus on this control, or inside it, leaves the keyboard without a box until another gets the focus.
     void exclude(const QWidget* control) { excluded_ << control; }
+    /// The focus on this control, or inside it, leaves the keyboard's box as it was.
+    void passOver(const QWidget* control) { passedOver_ << control; }
 
 private:
     void focusMoved(QWidget* focused);
@@ -23,6 +25,7 @@ private:
 
     StdForms& form_;
     QList<const QWidget*> excluded_;
+    QList<const QWidget*> passedOver_;
     QPointer<EntryBox> pobjname_;
 };
 
