@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+// Leaks that are not ours: PostgreSQL's driver when its server goes away, the gesture recognisers that Qt registers
+// for touch scrolling and keeps until the end, and the PDF library's render thread.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:psqlodbc\nleak:QScroller::grabGesture\nleak:libQt6Pdf.so\n";
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

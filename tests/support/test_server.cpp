@@ -12,11 +12,6 @@
 
 #include <csignal>
 
-// PostgreSQL's driver leaks when its server goes away.
-extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:psqlodbc";
-}
-
 namespace qn {
 namespace {
 
