@@ -36,6 +36,21 @@ for row in table: print(list(row.values()))
 )");
 }
 
+TEST_F(Tables, AnotherReaderReadsAWorkTableWithAPicture) {
+    const QByteArray picture = QByteArray{"\x89PNG\r\n\x1A\n\0\0", 10}.repeated(20);
+    const auto work = must(we.tables.create(
+        "work", {"work", must(Structure::parse({"photo G", "n N(5) NULL", "day D NULL", "c C(4)"}))}, Access::Scratch));
+    must(work->append({{"photo", picture}, {"n", Value{}}, {"day", someDay}, {"c", "a"}}));
+    must(work->append({{"n", -12}, {"day", Value{}}}));
+    EXPECT_EQ(runPython(R"(
+import dbfread
+for row in dbfread.DBF('work.dbf'):
+    print(row['PHOTO'] == b'\x89PNG\r\n\x1a\n\0\0' * 20 or row['PHOTO'], row['N'], row['DAY'], row['C'])
+)",
+                        folder.path()),
+              "True None 2024-05-17 a\nNone -12 None \n");
+}
+
 TEST_F(Tables, WeReadAndExtendWhatAnotherWriterMade) {
     // The first kind has null flags and types that we do not know; the second has ten-digit memo pointers; the
     // third is the oldest kind, without a database name after its fields.
