@@ -249,13 +249,20 @@ TEST_F(Tables, DamagedFilesAreNamedAndLeftAlone) {
         damage(bytes);
         folder.write(name, bytes);
         const auto before = folder.files();
-        const auto use = [&]() -> Result<> {
-            Cursor heads = TRY(we.tables.cursor("heads"));
-            TRY(heads.last());
-            return heads.set("mark", 1);
-        };
-        EXPECT_TRUE(failed(use(), Error::Damaged, name));
-        EXPECT_EQ(folder.files(), before);
+        // One who knows the tags would make a damaged index file anew, but must leave the others alone too.
+        User informed{folder};
+        informed.tables.declare({headsDefinition()}, {});
+        for (User* user : {&we, &informed}) {
+            if (user == &informed && name.endsWith(".cdx"))
+                continue;
+            const auto use = [&]() -> Result<> {
+                Cursor heads = TRY(user->tables.cursor("heads"));
+                TRY(heads.last());
+                return heads.set("mark", 1);
+            };
+            EXPECT_TRUE(failed(use(), Error::Damaged, name));
+            EXPECT_EQ(folder.files(), before) << name.toStdString();
+        }
     }
 }
 
