@@ -35,6 +35,25 @@ void lookUp(Table& table, const Tag& tag) {
     }
 }
 
+/// Every live row is found under the value of each field that a tag leads with, or the look-up fails.
+void lookForEveryRow(Table& table) {
+    std::vector<Record> live;
+    ignore(table.scan([&](const Record& record) {
+        live.push_back(record);
+        return true;
+    }));
+    for (const Tag& tag : table.tags().value_or(std::vector<Tag>{})) {
+        if (!tag.isEvaluable())
+            continue;
+        const Field& field = *tag.fields().front();
+        for (const Record& record : live) {
+            const Result<std::vector<Record>> found = table.select(field, record.value(field));
+            if (found && std::ranges::none_of(*found, [&](const Record& row) { return row.number == record.number; }))
+                qFatal("a look-up hid row %d", static_cast<int>(record.number));
+        }
+    }
+}
+
 } // namespace
 
 SampleTable::SampleTable() {
@@ -71,6 +90,9 @@ void SampleTable::exercise(const QString& extension, const QByteArray& content) 
     for (const Tag& tag : table.tags().value_or(std::vector<Tag>{}))
         if (tag.isEvaluable())
             lookUp(table, tag);
+    // The rows are sound when the index file is garbled, and no fault of it may hide one.
+    if (extension == "cdx")
+        lookForEveryRow(table);
     Transaction transaction{tables};
     for (int i = 1; i <= 3; ++i) {
         ignore(table.append(rowValues(i * 120)));
@@ -81,6 +103,8 @@ void SampleTable::exercise(const QString& extension, const QByteArray& content) 
         blanks.push_back({field.name, field.blank()});
     ignore(table.update(2, blanks));
     ignore(transaction.commit());
+    if (extension == "cdx")
+        lookForEveryRow(table);
     ignore(table.check());
     ignore(extension == "cdx" ? reindex(table) : pack(table));
 }

@@ -166,6 +166,28 @@ TEST_F(LocalSql, TagsAndLookupsFindWhatAScanFinds) {
     EXPECT_EQ(ask("select rowid from tagged where rowid in (0, 4, 5, 301)"), "4");
 }
 
+TEST_F(LocalSql, DeletedRowsAreNeitherSeenNorChanged) {
+    must(sql.execute("insert into sale (no, qty) values ('A', 1), ('B', 2), ('C', 3)"));
+    const auto sale = must(tables.open("sale"));
+    must(sale->setDeleted(2));
+    const std::pair<QString, QString> cases[] = {
+        {"select group_concat(no, ',') from sale", "A,C"},
+        {"select count(*) from sale where no = 'B'", "0"},
+        {"select no from sale where no >= 'A' order by no desc", "C;A"},
+        {"select max(no), min(qty) from sale where qty >= 2", "C|3"},
+        {"select rowid from sale where rowid = 2", ""},
+    };
+    for (const auto& [select, expected] : cases)
+        EXPECT_EQ(ask(select), expected) << select.toStdString();
+    EXPECT_EQ(must(sql.execute("update sale set qty = 9")), 2);
+    EXPECT_EQ(must(sql.execute("insert into sale (no) values ('B')")), 1);
+    EXPECT_EQ(must(sql.execute("delete from sale where qty = 9")), 2);
+    EXPECT_EQ(ask("select rowid, no from sale"), "4|B");
+    const Record deleted = must(sale->read(2));
+    EXPECT_TRUE(deleted.isDeleted());
+    EXPECT_EQ(deleted.value(*must(sale->field("qty"))), 2);
+}
+
 TEST_F(LocalSql, AStatementIsAllOrNothing) {
     must(sql.execute("insert into sale (no, qty) values ('A', 1), ('B', 99999)"));
     const QMap<QString, QByteArray> before = folder.files();

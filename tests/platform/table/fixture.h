@@ -5,6 +5,7 @@
 #include "platform/table/workspace.h"
 #include "support/checks.h"
 #include "support/folder.h"
+#include "support/processes.h"
 
 namespace qn {
 
@@ -73,6 +74,16 @@ inline std::vector<RowNumber> rowsWith(Table& table, const QString& field, const
     std::vector<RowNumber> rows;
     for (const Record& record : must(table.select(*must(table.field(field)), value)))
         rows.push_back(record.number);
+    return rows;
+}
+
+/// The row numbers of a tag as an outside reader finds them.
+inline std::vector<RowNumber> dumpedRows(const QString& file, const QString& tag, const QString& type) {
+    const ProgramRun run = runProgram("index_dump", {"--tag=" + tag.toUpper(), "--type=" + type, file});
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    std::vector<RowNumber> rows;
+    for (const QString& line : run.output.split(u'\n', Qt::SkipEmptyParts))
+        rows.push_back(line.section(u' ', -1).toInt());
     return rows;
 }
 

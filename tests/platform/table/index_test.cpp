@@ -15,16 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Indexes = TableTest;
 
-/// The row numbers of a tag as an outside reader finds them.
-std::vector<RowNumber> dumpedRows(const QString& file, const QString& tag, const QString& type) {
-    const ProgramRun run = runProgram("index_dump", {"--tag=" + tag.toUpper(), "--type=" + type, file});
-    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
-    std::vector<RowNumber> rows;
-    for (const QString& line : run.output.split(u'\n', Qt::SkipEmptyParts))
-        rows.push_back(line.section(u' ', -1).toInt());
-    return rows;
-}
-
 std::size_t tagHeader(const QByteArray& file, const QByteArray& expression) {
     return file.indexOf(expression + '\0', 1024) - 512;
 }

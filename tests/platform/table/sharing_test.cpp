@@ -38,7 +38,32 @@ TEST_F(Sharing, FourProcessesLoseNoRowAndNoUpdate) {
     for (Child& child : children)
         EXPECT_TRUE(child.succeeded());
 
-    must(we.open("heads")->check());
+    const auto heads = we.open("heads");
+    must(heads->check());
+    // An outside reader finds every row in each tag, in the order of its key and then of the row numbers.
+    struct Entry {
+        std::string no;
+        std::string day;
+        Decimal amount;
+        RowNumber row;
+    };
+    std::vector<Entry> entries;
+    must(heads->scan([&](const Record& record) {
+        const auto raw = [&](const char* field) { return std::string{record.raw(*must(heads->field(field)))}; };
+        entries.push_back({raw("no"), raw("day"), record.decimal(*must(heads->field("amount"))), record.number});
+        return true;
+    }));
+    const auto inOrderOf = [&](auto Entry::*key) {
+        std::ranges::sort(
+            entries, [&](const Entry& a, const Entry& b) { return std::tie(a.*key, a.row) < std::tie(b.*key, b.row); });
+        std::vector<RowNumber> rows;
+        std::ranges::transform(entries, std::back_inserter(rows), &Entry::row);
+        return rows;
+    };
+    EXPECT_EQ(dumpedRows(folder.path("heads.cdx"), "byno", "char"), inOrderOf(&Entry::no));
+    EXPECT_EQ(dumpedRows(folder.path("heads.cdx"), "byday", "num"), inOrderOf(&Entry::day));
+    EXPECT_EQ(dumpedRows(folder.path("heads.cdx"), "byamount", "num"), inOrderOf(&Entry::amount));
+
     const QStringList rows = we.dump("heads", {"no", "amount", "note"});
     EXPECT_EQ(rows.size(), 1 + (processes + 1) * rowsEach);
     EXPECT_EQ(rows.first(), QString{"COUNTER|%1|"}.arg(processes * rowsEach));

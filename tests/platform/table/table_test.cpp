@@ -36,8 +36,24 @@ for row in table: print(list(row.values()))
 )");
 }
 
+TEST_F(Tables, AnotherReaderReadsAWorkTableWithAPicture) {
+    const QByteArray picture = QByteArray{"\x89PNG\r\n\x1A\n\0\0", 10}.repeated(20);
+    const auto work = must(we.tables.create(
+        "work", {"work", must(Structure::parse({"photo G", "n N(5) NULL", "day D NULL", "c C(4)"}))}, Access::Scratch));
+    must(work->append({{"photo", picture}, {"n", Value{}}, {"day", someDay}, {"c", "a"}}));
+    must(work->append({{"n", -12}, {"day", Value{}}}));
+    EXPECT_EQ(runPython(R"(
+import dbfread
+for row in dbfread.DBF('work.dbf'):
+    print(row['PHOTO'] == b'\x89PNG\r\n\x1a\n\0\0' * 20 or row['PHOTO'], row['N'], row['DAY'], row['C'])
+)",
+                        folder.path()),
+              "True None 2024-05-17 a\nNone -12 None \n");
+}
+
 TEST_F(Tables, WeReadAndExtendWhatAnotherWriterMade) {
-    // The first kind has null flags and types that we do not know; the second has ten-digit memo pointers.
+    // The first kind has null flags and types that we do not know; the second has ten-digit memo pointers; the
+    // third is the oldest kind, without a database name after its fields.
     // The nullable fields come first because that writer gives every field a flag bit, not only these.
     runPython(R"(
 import dbf, datetime, decimal
@@ -48,25 +64,29 @@ make('new', 'day D null; n N(8,2) null; no C(6); price Y; i I; ok L; note M', 'v
      [(datetime.date(2024, 5, 17), dbf.Null, '烏龍茶', decimal.Decimal('1.5'), -3, True, '備註'),
       (dbf.Null, 1, 'gone', 0, 0, False, 'x'), (dbf.Null, -0.5, '綠', decimal.Decimal('9.25'), 4, False, '')])
 make('old', 'no C(6); note M', 'fp', [('一', '長' * 100)])
+make('three', 'no C(6); n N(5,1); day D; ok L', 'db3', [('甲', 1.5, datetime.date(2024, 5, 17), True), ('b', -2, None, False)])
 )",
               folder.path());
     EXPECT_THAT(we.dump("new", {"no", "day", "n", "i", "ok", "note"}),
                 ElementsAre("烏龍茶|2024-05-17||-3|T|備註", "gone||1|0|F|x", "綠||-0.5|4|F|"));
     EXPECT_THAT(we.dump("old"), ElementsAre("一|" + QString{100, u'長'}));
+    EXPECT_THAT(we.dump("three"), ElementsAre("甲|1.5|2024-05-17|T", "b|-2||F"));
 
     const auto table = we.open("new", Access::Exclusive);
     must(table->update(1, {{"day", Value{}}, {"n", 2}}));
     must(table->setDeleted(2));
     must(pack(*table));
     must(we.open("old")->append({{"no", "二"}, {"note", "新"}}));
+    must(we.open("three")->append({{"no", "丙"}, {"n", -0.5_d}, {"day", someDay}}));
     EXPECT_EQ(runPython(R"(
 import dbf
 with dbf.Table('new') as table:
     for row in table: print(row.no.strip(), row.price, row.day is dbf.Null, row.n, row.note)
 with dbf.Table('old') as table: print(table[1].note)
+with dbf.Table('three') as table: print(len(table), table[2].no.strip(), table[2].n, table[2].day, table[2].ok)
 )",
                         folder.path()),
-              "烏龍茶 1.5000 True 2.0 備註\n綠 9.2500 True -0.5 \n新\n");
+              "烏龍茶 1.5000 True 2.0 備註\n綠 9.2500 True -0.5 \n新\n3 丙 -0.5 2024-05-17 None\n");
 }
 
 TEST_F(Tables, ARefusedWriteChangesNothing) {
@@ -229,13 +249,20 @@ TEST_F(Tables, DamagedFilesAreNamedAndLeftAlone) {
         damage(bytes);
         folder.write(name, bytes);
         const auto before = folder.files();
-        const auto use = [&]() -> Result<> {
-            Cursor heads = TRY(we.tables.cursor("heads"));
-            TRY(heads.last());
-            return heads.set("mark", 1);
-        };
-        EXPECT_TRUE(failed(use(), Error::Damaged, name));
-        EXPECT_EQ(folder.files(), before);
+        // One who knows the tags would make a damaged index file anew, but must leave the others alone too.
+        User informed{folder};
+        informed.tables.declare({headsDefinition()}, {});
+        for (User* user : {&we, &informed}) {
+            if (user == &informed && name.endsWith(".cdx"))
+                continue;
+            const auto use = [&]() -> Result<> {
+                Cursor heads = TRY(user->tables.cursor("heads"));
+                TRY(heads.last());
+                return heads.set("mark", 1);
+            };
+            EXPECT_TRUE(failed(use(), Error::Damaged, name));
+            EXPECT_EQ(folder.files(), before) << name.toStdString();
+        }
     }
 }
 
