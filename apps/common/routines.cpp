@@ -5,6 +5,7 @@
 #include "forms/routines.h"
 #include "output/reports/routines.h"
 #include "output/tool_routines.h"
+#include "retail/retail_screen.h"
 #include "schema/routines.h"
 
 namespace qn {
@@ -17,6 +18,7 @@ Registry allRoutines() {
     addOutputTools(registry);
     addReportRoutines(registry);
     addInvoiceRoutines(registry);
+    retail::addRetailRoutines(registry);
     return registry;
 }
 
