@@ -101,5 +101,93 @@ TEST_F(Retail, AStoppedGoodsAndAMissingTableChangeNothing) {
     EXPECT_EQ(must(runtime.cursors().get("outp_v"))->value("imaxno"), Value{0});
 }
 
+TEST_F(Retail, CombinedBarCodesAccumulationPartsAndPriceBreaks) {
+    settings.set(Switch{Mark::Five, 206}, u'1');
+    settings.set(SettingField{Mark::Five, 207, 12}, "010607051202");
+    settings.set(Switch{Mark::Nine, 393}, u'1');
+    settings.set(Switch{Mark::Seven, 84}, u'1');
+    settings.setVariable("_xSoftverno", "001");
+    settings.set(Switch{Mark::Nine, 392}, u'1');
+    makeShop(runtime, {{{"goodno", "123456"}, {"goodname", "禮盒"}, {"listprice", 300}, {"cobmk", 1},
+                        {"maxqty1", 1}, {"mprice1", 290}, {"maxqty2", 2}, {"mprice2", 280}},
+                       {{"goodno", "P1"}, {"goodname", "罐"}, {"cost", 7}, {"scost", 5}},
+                       {{"goodno", "A1"}, {"listprice", 10}}, {{"goodno", "A10"}, {"listprice", 20}}});
+    makeHostTable(runtime, "bom", "prodno C(20)", {{{"prodno", "123456"}}});
+    makeHostTable(runtime, "bitem", "prodno C(20), line_no N(5,1), goodno C(20), bomqty N(13,3)",
+                  {{{"prodno", "123456"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 2}},
+                   {{"prodno", "A1"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 9}}});
+
+    touch("1234560025099");
+    EXPECT_THAT(lines("line_no pkno goodno tradeqty saleprice rem okind prodno gnote15 cost"),
+                ElementsAre("1|1|123456|1|290|99||||0", "2|2|P1|2|0||附|123456|            2|5"));
+    touch("1234560025099");
+    EXPECT_THAT(lines("goodno tradeqty saleprice"), ElementsAre("123456|2|280", "P1|4|0"));
+    settings.set(Switch{Mark::Five, 206}, u'0');
+    touch("A1");
+    EXPECT_THAT(lines("line_no goodno saleprice"), ElementsAre("1|123456|280", "2|P1|0", "3|A1|10"));
+    EXPECT_EQ(host.box(Box::stextbox8), Value{3});
+    EXPECT_EQ(host.box(Box::stextbox9), Value{7});
+}
+
+TEST_F(Retail, AQuantityPromotionOffersItsAddOnOnceEarned) {
+    settings.set(Switch{Mark::Nine, 300}, u'1');
+    makeShop(runtime, {{{"goodno", "A1"}, {"goodname", "茶"}, {"listprice", 100}},
+                       {{"goodno", "A10"}, {"listprice", 100}},
+                       {{"goodno", "G1"}, {"goodname", "杯"}, {"listprice", 50}, {"cost", 20}}});
+    addPromotion("promotion2", {{"goodno", "A1"}, {"goodno2", "G1"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
+    addPromotion("promotion2", {{"goodno", "A10"}, {"goodno2", "G1"}, {"tradeqty", 1}, {"tradeqty2", 1}, {"promprice", 1}});
+    host.addOns = {{1, true}};
+
+    touch("A1");
+    EXPECT_TRUE(host.forms.isEmpty());
+    touch("A1");
+    ASSERT_EQ(host.offers.size(), 1U);
+    EXPECT_EQ(host.offers[0].addOnName, "杯");
+    EXPECT_EQ(host.offers[0].maximum, Decimal{1});
+    EXPECT_THAT(lines("line_no pkno goodno saleprice okind gnote15 cost"),
+                ElementsAre("1|1|A1|100||Y|0", "2|2|A1|100||Y|0", "3|3|G1|25|促|Y|20"));
+    touch("A1");
+    EXPECT_EQ(host.offers.size(), 1U);
+    EXPECT_EQ(must(runtime.cursors().get("outp_v"))->value("imaxno"), Value{4});
+}
+
+TEST_F(Retail, AGoodsOfOtherWeekdaysGoesWithTheChildrenItBrought) {
+    settings.set(Switch{Mark::Nine, 299}, u'1');
+    settings.set(Switch{Mark::Seven, 84}, u'1');
+    settings.set(Switch{Mark::Six, 208}, u'1');
+    settings.set(Switch{Mark::Six, 308}, u'1');
+    settings.setVariable("_xSoftverno", "001");
+    makeSecondScreen(runtime);
+    makeShop(runtime, {{{"goodno", "K1"}, {"goodname", "組"}, {"listprice", 100}, {"cobmk", 1}},
+                       {{"goodno", "P1"}, {"goodname", "件"}}, {{"goodno", "A1"}, {"listprice", 5}}});
+    makeHostTable(runtime, "bom", "prodno C(20)", {{{"prodno", "K1"}}});
+    makeHostTable(runtime, "bitem", "prodno C(20), line_no N(5,1), goodno C(20), bomqty N(13,3)",
+                  {{{"prodno", "K1"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 1}}});
+    addPromotion("promotion1", {{"goodno", "K1"}, {"day1", 1}, {"day10", 1}, {"promprice", 80}});
+
+    touch("A1");
+    touch("K1");
+    EXPECT_THAT(prompts.messages(), ElementsAre("此商品為限時促銷"));
+    EXPECT_THAT(lines("goodno"), ElementsAre("A1"));
+    EXPECT_EQ(host.box(Box::stextbox2), Value{1});
+    EXPECT_EQ(must(runtime.cursors().get("outp_v"))->value("imaxno"), Value{3});
+    EXPECT_THAT(listed(must(runtime.tables().cursor("scr2_datai")), "pkno goodname2 delmark"),
+                ElementsAre("1||0", "2|組|1", "3|件|1"));
+
+    clock.time = clock.time.addDays(3);
+    touch("K1");
+    EXPECT_THAT(lines("goodno saleprice okind"), ElementsAre("A1|5|", "K1|80|促", "P1|0|附"));
+}
+
+TEST_F(Retail, AnEmptyDocumentShowsNoLine) {
+    makeShop(runtime, {});
+    touch("nothing");
+    EXPECT_THAT(prompts.messages(), ElementsAre("無此貨品,請重新輸入"));
+    EXPECT_EQ(shown(Box::stextbox1), "");
+    EXPECT_EQ(host.box(Box::stextbox2), Value{0});
+    EXPECT_EQ(host.box(Box::stextbox10), Value{0});
+    EXPECT_EQ(host.box(Box::stextbox3), Value{0});
+}
+
 } // namespace
 } // namespace qn::tiles
