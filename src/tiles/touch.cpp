@@ -72,10 +72,11 @@ RulePrice priceByRule(QChar rule, const Row& goods, const Customer& customer, in
     }
 }
 
-Result<Counted> countLines(Touch& touch, const std::function<bool(const Row&)>& counts) {
+Result<Counted> countLines(Touch& touch, const std::function<bool(const Row&)>& counts, const QString& amountField) {
     Counted counted{TRY(touch.document.lines())};
     for (const Row& line : counted.lines) {
-        counted.amount += amountOf(line, touch.decimals);
+        counted.amount += amountField.isEmpty() ? amountOf(line, touch.decimals)
+                                                : line[amountField].number().rounded(touch.decimals.amount);
         if (!counts || counts(line))
             counted.quantity += line["tradeqty"].number();
     }
@@ -101,9 +102,12 @@ Result<Decimal> taxOf(Touch& touch, const Counted& counted, const TaxRule& rule)
     return rule.perGoods ? base.tax(rate, touch.decimals) : percentOf(amount, rate, touch.decimals.amount);
 }
 
-Result<Shown> showCurrent(Touch& touch, std::optional<LineKey> touched, Decimal tax, Decimal amount, Redraw redraw,
-                          const QString& quantityField) {
-    TRY(touch.document.goToOrLast(touched));
+Result<Shown> showCurrent(Touch& touch, std::optional<LineKey> touched, Decimal tax, Decimal amount,
+                          Untouched untouched, Redraw redraw, const QString& quantityField) {
+    if (untouched == Untouched::LastLine)
+        TRY(touch.document.goToOrLast(touched));
+    else if (!touched || !TRY(touch.document.goTo(*touched)))
+        TRY(touch.document.leaveLines());
     const Row& line = touch.document.current();
     Host& host = touch.host;
     host.setBox(Box::getkey7, tax);

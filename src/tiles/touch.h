@@ -61,7 +61,9 @@ struct Counted {
     Decimal amount;
     Decimal quantity;
 };
-Result<Counted> countLines(Touch& touch, const std::function<bool(const Row&)>& counts = {});
+/// `counts` says which lines' quantities count; `amountField` names a line amount to sum in place of the products.
+Result<Counted> countLines(Touch& touch, const std::function<bool(const Row&)>& counts = {},
+                           const QString& amountField = {});
 
 /// How the tax of a document is found.
 struct TaxRule {
@@ -73,10 +75,13 @@ struct TaxRule {
 /// The tax in `getkey7`, which keeps the host's value for a kind that is not taxed.
 Result<Decimal> taxOf(Touch& touch, const Counted& counted, const TaxRule& rule);
 
+/// Which line is current after a touch that touched none.
+enum class Untouched { LastLine, NoLine };
 /// `getkey7`, `stextbox3`, the redraw, and the current line's name, number and quantity. The current line is the
-/// touched one, or else the last; in an empty document the boxes read blank, 0 and 0.
+/// touched one; without a current line the boxes read blank, 0 and 0.
 Result<sales::Shown> showCurrent(Touch& touch, std::optional<sales::LineKey> touched, Decimal tax, Decimal amount,
-                                 Redraw redraw = Redraw::grid, const QString& quantityField = "tradeqty");
+                                 Untouched untouched = Untouched::LastLine, Redraw redraw = Redraw::grid,
+                                 const QString& quantityField = "tradeqty");
 
 /// The pole display or the 8-digit display, as the tile's settings choose.
 struct Display {

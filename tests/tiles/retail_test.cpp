@@ -108,10 +108,17 @@ TEST_F(Retail, CombinedBarCodesAccumulationPartsAndPriceBreaks) {
     settings.set(Switch{Mark::Seven, 84}, u'1');
     settings.setVariable("_xSoftverno", "001");
     settings.set(Switch{Mark::Nine, 392}, u'1');
-    makeShop(runtime, {{{"goodno", "123456"}, {"goodname", "禮盒"}, {"listprice", 300}, {"cobmk", 1},
-                        {"maxqty1", 1}, {"mprice1", 290}, {"maxqty2", 2}, {"mprice2", 280}},
+    makeShop(runtime, {{{"goodno", "123456"},
+                        {"goodname", "禮盒"},
+                        {"listprice", 300},
+                        {"cobmk", 1},
+                        {"maxqty1", 1},
+                        {"mprice1", 290},
+                        {"maxqty2", 2},
+                        {"mprice2", 280}},
                        {{"goodno", "P1"}, {"goodname", "罐"}, {"cost", 7}, {"scost", 5}},
-                       {{"goodno", "A1"}, {"listprice", 10}}, {{"goodno", "A10"}, {"listprice", 20}}});
+                       {{"goodno", "A1"}, {"listprice", 10}},
+                       {{"goodno", "A10"}, {"listprice", 20}}});
     makeHostTable(runtime, "bom", "prodno C(20)", {{{"prodno", "123456"}}});
     makeHostTable(runtime, "bitem", "prodno C(20), line_no N(5,1), goodno C(20), bomqty N(13,3)",
                   {{{"prodno", "123456"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 2}},
@@ -134,8 +141,10 @@ TEST_F(Retail, AQuantityPromotionOffersItsAddOnOnceEarned) {
     makeShop(runtime, {{{"goodno", "A1"}, {"goodname", "茶"}, {"listprice", 100}},
                        {{"goodno", "A10"}, {"listprice", 100}},
                        {{"goodno", "G1"}, {"goodname", "杯"}, {"listprice", 50}, {"cost", 20}}});
-    addPromotion("promotion2", {{"goodno", "A1"}, {"goodno2", "G1"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
-    addPromotion("promotion2", {{"goodno", "A10"}, {"goodno2", "G1"}, {"tradeqty", 1}, {"tradeqty2", 1}, {"promprice", 1}});
+    addPromotion("promotion2",
+                 {{"goodno", "A1"}, {"goodno2", "G1"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
+    addPromotion("promotion2",
+                 {{"goodno", "A10"}, {"goodno2", "G1"}, {"tradeqty", 1}, {"tradeqty2", 1}, {"promprice", 1}});
     host.addOns = {{1, true}};
 
     touch("A1");
@@ -159,7 +168,8 @@ TEST_F(Retail, AGoodsOfOtherWeekdaysGoesWithTheChildrenItBrought) {
     settings.setVariable("_xSoftverno", "001");
     makeSecondScreen(runtime);
     makeShop(runtime, {{{"goodno", "K1"}, {"goodname", "組"}, {"listprice", 100}, {"cobmk", 1}},
-                       {{"goodno", "P1"}, {"goodname", "件"}}, {{"goodno", "A1"}, {"listprice", 5}}});
+                       {{"goodno", "P1"}, {"goodname", "件"}},
+                       {{"goodno", "A1"}, {"listprice", 5}}});
     makeHostTable(runtime, "bom", "prodno C(20)", {{{"prodno", "K1"}}});
     makeHostTable(runtime, "bitem", "prodno C(20), line_no N(5,1), goodno C(20), bomqty N(13,3)",
                   {{{"prodno", "K1"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 1}}});

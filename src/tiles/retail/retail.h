@@ -36,7 +36,29 @@ struct RetailProfile {
     Switch promotionsOverPreset{Mark::A, 241}; ///< '0'
 };
 
+/// Where `thobjs` finds its switches.
+struct ServerRetailProfile {
+    Switch noLevels{Mark::One, 274};
+    Switch standardCost{Mark::One, 328};
+    Switch priceRule{Mark::Four, 79};
+    Switch priceBreaks{Mark::Nine, 338};
+    Switch timedPromotions{Mark::A, 111};
+    Switch quantityPromotions{Mark::A, 112};
+    Switch promotionsOverPreset{Mark::A, 113}; ///< '0'
+    Switch perGoodsTax{Mark::Three, 386};      ///< '!'
+    Switch displayOn{Mark::Four, 80};
+    Switch poleCharacters{Mark::Six, 376};
+    Switch displayKind{Mark::Six, 377};
+    SettingField poleWidth{Mark::Six, 378, 2};
+    Switch digitValue{Mark::Zero, 171};
+    Switch endClick{Mark::Four, 81};
+};
+
 /// The touch of `thobj` on the goods of its `pgoodno`.
 Result<> touchRetail(Runtime& runtime, Host& host, const QString& pgoodno, const RetailProfile& profile = {});
+
+/// The touch of `thobjs`, whose goods, customers and promotions are on the server.
+Result<> touchServerRetail(Runtime& runtime, Host& host, const QString& pgoodno,
+                           const ServerRetailProfile& profile = {});
 
 } // namespace qn::tiles

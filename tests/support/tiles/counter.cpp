@@ -107,6 +107,14 @@ void makeShop(Runtime& runtime, const std::vector<Changes>& goods, const std::ve
     makeHostTable(runtime, "promotion2", promotionClauses);
 }
 
+void makeServerShop(Runtime& runtime, const std::vector<Changes>& goods, const std::vector<Changes>& customers) {
+    makeServerTable(runtime, "st_goods", goodsClauses, goods);
+    makeServerTable(runtime, "st_ctm", ctmClauses, customers);
+    makeServerTable(runtime, "st_endsales", "goodno C(20), gmark N(1,0), besdate D, eesdate D");
+    makeServerTable(runtime, "st_promotion1", promotionClauses);
+    makeServerTable(runtime, "st_promotion2", promotionClauses);
+}
+
 QStringList documentLines(Runtime& runtime, const QString& fields, const QString& alias) {
     return listed(*must(runtime.cursors().get(alias)), fields);
 }

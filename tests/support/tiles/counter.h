@@ -103,6 +103,8 @@ void openDocument(Runtime& runtime, const QString& headAlias = "outp_v", const Q
                   const QString& lines = lineClauses);
 /// The local tables of a shop: goods, ctm, endsales, promotion1 and promotion2, with these goods and customers.
 void makeShop(Runtime& runtime, const std::vector<Changes>& goods, const std::vector<Changes>& customers = {});
+/// The same tables on `_xconnectionid`, named with "st_" in front.
+void makeServerShop(Runtime& runtime, const std::vector<Changes>& goods, const std::vector<Changes>& customers = {});
 /// The lines of the document, each with the fields named in "a b" as "1|2".
 QStringList documentLines(Runtime& runtime, const QString& fields, const QString& alias = "opitem_v");
 
