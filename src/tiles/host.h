@@ -32,6 +32,7 @@ enum class Box {
     stextbox9,
     stextbox10,
     stextbox11,
+    scmdbtn28, ///< a button that takes the focus
 };
 
 /// The shapes and buttons of `form1` whose click a tile raises.

@@ -84,15 +84,15 @@ private:
         const Decimal price = goods[onOffer ? "proprice" : "listprice"].number();
         const Decimal units = goods["pqty"].number().isZero() ? Decimal{1} : goods["pqty"].number();
         return touch_.document.add({{"line_no", nextLine},
-                                    {"goodno", goods["goodno"]},
+                                    {"goodno", trimRight(goods["goodno"].text())},
                                     {"tradeqty", weighed.quantity},
                                     {"saleprice", price},
                                     {"saleprice2", price},
                                     {"rem", weighed.text},
-                                    {"cost", goods["cost"]},
-                                    {"stax", goods["stax"]},
+                                    {"cost", goods["cost"].number()},
+                                    {"stax", goods["stax"].number()},
                                     {"wtradeqty", weighed.quantity * units},
-                                    {"goodno2", goods["pgoodno"]}});
+                                    {"goodno2", trimRight(goods["pgoodno"].text())}});
     }
 
     Result<> finish(std::optional<LineKey> current) {

@@ -100,7 +100,7 @@ Result<> quantityPromotion(RetailSale& sale) {
                          {"tradeqty", choice.quantity},
                          {"saleprice", price},
                          {"saleprice2", price},
-                         {"cost", addOnGoods["cost"]},
+                         {"cost", addOnGoods["cost"].number()},
                          {"okind", kind::promotion},
                          {"gnote15", usedUp},
                          {"pkno", key}}));

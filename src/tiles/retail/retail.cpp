@@ -230,7 +230,7 @@ private:
                                           {"saleprice2", price},
                                           {"rem", remark + u' ' + weightText},
                                           {"cost", cost},
-                                          {"stax", (*goods)["stax"]}}));
+                                          {"stax", (*goods)["stax"].number()}}));
         if (rowsOnScreen())
             addscr2item(touch.runtime.tables(), {TRY(screenRowOf(TRY(line(*touched))))});
         warnOfStock(quantity);
@@ -271,7 +271,7 @@ private:
             const Decimal each = part["bomqty"].number();
             TRY(touch.document.append({{"line_no", key},
                                        {"pkno", key},
-                                       {"goodno", part["goodno"]},
+                                       {"goodno", trimRight(part["goodno"].text())},
                                        {"tradeqty", each},
                                        {"saleprice", 0},
                                        {"cost", partCosts[i]},

@@ -153,7 +153,7 @@ private:
                                      {"saleprice2", price_},
                                      {"rem", ""},
                                      {"cost", cost_},
-                                     {"stax", (*goods_)["stax"]},
+                                     {"stax", (*goods_)["stax"].number()},
                                      {"gamount", price_.rounded(touch_.decimals.amount)}}));
         if (breaks_)
             TRY(breakPrices());
@@ -161,8 +161,8 @@ private:
             const LineKey key = TRY(document.takeKey());
             TRY(document.append({{"line_no", key},
                                  {"pkno", key},
-                                 {"goodno", part["goodno"]},
-                                 {"tradeqty", part["bomqty"]},
+                                 {"goodno", trimRight(part["goodno"].text())},
+                                 {"tradeqty", part["bomqty"].number()},
                                  {"saleprice", 0},
                                  {"cost", partCost},
                                  {"okind", kind::part},
@@ -258,12 +258,12 @@ private:
         const Lines lines = TRY(document.lines());
         const Decimal price = addOnPrice(*addOn_, addOnGoods["listprice"].number(), touch_.decimals);
         return document.append({{"line_no", lines.back()["line_no"].number() + 1},
-                                {"goodno", (*addOn_)["goodno2"]},
+                                {"goodno", trimRight((*addOn_)["goodno2"].text())},
                                 {"tradeqty", choice.quantity},
                                 {"saleprice", price},
                                 {"saleprice2", price},
                                 {"gamount", (choice.quantity * price).rounded(touch_.decimals.amount)},
-                                {"cost", addOnGoods["cost"]},
+                                {"cost", addOnGoods["cost"].number()},
                                 {"okind", kind::promotion},
                                 {"gnote15", usedUp},
                                 {"pkno", key}});
