@@ -35,7 +35,8 @@ enum class Box {
     scmdbtn28, ///< a button that takes the focus
 };
 
-/// The shapes and buttons of `form1` whose click a tile raises.
+/// The shapes and buttons of `form1` whose click a tile raises. A tile that clicks `scmdbtn2` prints its own label
+/// (the host's `printchotype` is "1" during that click).
 enum class Click { shape48, shape9, shape64, scmdbtn2 };
 
 /// What a tile redraws after its touch.
