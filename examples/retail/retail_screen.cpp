@@ -2,18 +2,18 @@
 
 #include "core/decimals.h"
 #include "core/runtime.h"
+#include "platform/base/dates.h"
 #include "platform/base/text.h"
 #include "retail/shop_tables.h"
 #include "sales/catalogue.h"
+#include "tiles/ui/face_tile.h"
 #include "tiles/ui/goods_tile.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,19 +23,23 @@
 namespace qn::retail {
 
 using tiles::Box;
+using Look = TileKind::Look;
 
 namespace {
 
 constexpr int columns = 4;
-constexpr int pageSize = 12;
-
 constexpr int boxPlaces = 8;
 
-const QStringList lineColumns{"line_no", "goodno", "goodname", "tradeqty", "saleprice", "okind", "rem"};
-const QStringList lineHeadings{"行", "貨號", "品名", "數量", "單價", "類", "備註"};
+const QStringList gridColumns{"line_no", "goodno", "goodname", "tradeqty", "saleprice", "okind", "rem"};
+const QStringList gridHeadings{"行", "貨號", "品名", "數量", "單價", "類", "備註"};
 
-Cursor emptyDocument(const QString& clauses) {
+Cursor emptyCursor(const QString& clauses) {
     return Cursor::inMemory(*Structure::parse(clauses.split(", ")));
+}
+
+tiles::TileGoods tileGoods(const Row& goods, const char* priceField = "listprice") {
+    return {trimRight(goods["goodno"].text()), trimRight(goods["goodname"].text()), goods[priceField].number(),
+            trimRight(goods["photopath"].text())};
 }
 
 } // namespace
@@ -48,22 +52,14 @@ RetailScreen::RetailScreen(Runtime& runtime)
     setWindowTitle("零售觸控銷售");
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildTop(), 0, 0, 1, 2);
-
-    auto* page = new QWidget;
-    grid_ = new QGridLayout(page);
+    page_ = new QWidget;
+    grid_ = new QGridLayout(page_);
     grid_->setSpacing(8);
-    for (int i = 0; i < pageSize; ++i) {
-        auto* tile = new tiles::GoodsTile(runtime.paths(), decimalsOf(runtime.settings()).price);
-        tile->setObjectName(QString{"tile%1"}.arg(i + 1));
-        connect(tile, &tiles::GoodsTile::touched, this, [this](const QString& goodno) { touch(goodno); });
-        grid_->addWidget(tile, i / columns, i % columns);
-        tiles_.push_back(tile);
-    }
-    layout->addWidget(page, 1, 0, 2, 1);
+    layout->addWidget(page_, 1, 0, 2, 1);
 
-    lines_ = new QTableWidget(0, static_cast<int>(lineColumns.size()));
+    lines_ = new QTableWidget(0, static_cast<int>(gridColumns.size()));
     lines_->setObjectName("grid1");
-    lines_->setHorizontalHeaderLabels(lineHeadings);
+    lines_->setHorizontalHeaderLabels(gridHeadings);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lines_->verticalHeader()->hide();
@@ -80,8 +76,8 @@ RetailScreen::RetailScreen(Runtime& runtime)
 RetailScreen::~RetailScreen() {
     runtime_.settings() = saved_;
     runtime_.paths().setSearchPath(savedSearchPath_);
-    runtime_.cursors().close("outp_v");
-    runtime_.cursors().close("opitem_v");
+    for (const char* alias : {"outp_v", "opitem_v", "rent_v", "rentitem_v"})
+        runtime_.cursors().close(alias);
 }
 
 QWidget* RetailScreen::buildTop() {
@@ -96,7 +92,7 @@ QWidget* RetailScreen::buildTop() {
     customer_->setPlaceholderText("C001");
     invoiceKind_ = new QComboBox;
     invoiceKind_->setObjectName("getkey11");
-    invoiceKind_->addItems({"三聯", "二聯"});
+    invoiceKind_->addItems({"三聯", "二聯", "應稅"});
     grams_ = new QSpinBox;
     grams_->setObjectName("scale");
     grams_->setRange(0, 30000);
@@ -106,14 +102,14 @@ QWidget* RetailScreen::buildTop() {
     fresh->setObjectName("newsale");
     for (QWidget* control : std::initializer_list<QWidget*>{kinds_, customer_, invoiceKind_, grams_, fresh})
         control->setMinimumHeight(40);
-    row->addWidget(new QLabel("磁磚"));
-    row->addWidget(kinds_);
-    row->addWidget(new QLabel("客戶"));
-    row->addWidget(customer_);
-    row->addWidget(new QLabel("發票"));
-    row->addWidget(invoiceKind_);
-    row->addWidget(new QLabel("秤上"));
-    row->addWidget(grams_);
+    const std::pair<const char*, QWidget*> labelled[]{
+        {"磁磚", kinds_}, {"客戶", customer_}, {"發票", invoiceKind_}, {"秤上", grams_}};
+    for (const auto& [caption, control] : labelled) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(control);
+        row->addWidget(label);
+        row->addWidget(control);
+    }
     row->addStretch();
     row->addWidget(fresh);
     connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int index) { choose(index); });
@@ -149,9 +145,11 @@ QWidget* RetailScreen::buildTotals() {
         text->setMinimumHeight(3 * QFontMetrics{fixed}.lineSpacing() + 14);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setStyleSheet("background: #002b36; color: #b5f29b; padding: 6px;");
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(text);
     }
+    clicked_ = new QLabel;
+    clicked_->setObjectName("clicked");
+    column->addWidget(clicked_);
     row->addWidget(displays, 2);
     return panel;
 }
@@ -179,45 +177,157 @@ void RetailScreen::choose(int kind) {
         }
     }
     sales::Catalogue catalogue{runtime_, false};
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        tiles::GoodsTile& tile = *tiles_[i];
-        const QString goodno =
-            i < static_cast<std::size_t>(kind_->goods.size()) ? kind_->goods[static_cast<qsizetype>(i)] : QString{};
-        const std::optional<Row> goods = catalogue.goods(goodno).value_or(std::nullopt);
-        tile.goods =
-            goods ? tiles::TileGoods{goodno, trimRight((*goods)["goodname"].text()), (*goods)["listprice"].number(), {}}
-                  : tiles::TileGoods{};
-        tile.refresh(formSet_);
+    goods_.clear();
+    items_.clear();
+    for (const QString& goodno : kind_->goods) {
+        goods_.push_back(catalogue.goods(goodno).value_or(std::nullopt).value_or(Row{}));
+        const Row& row = goods_.back();
+        items_.push_back({goodno,
+                          trimRight(row["goodname"].text()),
+                          trimRight(row["ctmno"].text()),
+                          {},
+                          trimRight(row["btradeno"].text()),
+                          row["bedate"].date(),
+                          trim(row["ctmno"].text()).isEmpty(),
+                          "255,236,179"});
+        if (!items_.back().pgstatus)
+            items_.back().pctmname =
+                trimRight(catalogue.lookUp(sales::table::ctm, {{"ctmno", items_.back().pctmno}}, "ctmname")
+                              .value_or(Value{})
+                              .text());
     }
+    fillTiles();
     newSale();
 }
 
+void RetailScreen::fillTiles() {
+    for (QWidget* tile : tiles_)
+        delete tile;
+    tiles_.clear();
+    for (std::size_t i = 0; i < goods_.size(); ++i) {
+        QWidget* tile = nullptr;
+        if (kind_->look == Look::Picture) {
+            auto* picture = new tiles::GoodsTile(runtime_.paths(), decimalsOf(runtime_.settings()).price);
+            connect(picture, &tiles::GoodsTile::touched, this, [this, i] { touch(i); });
+            tile = picture;
+        } else {
+            auto* face = new tiles::FaceTile(runtime_.paths());
+            connect(face, &tiles::FaceTile::touched, this, [this, i] { touch(i); });
+            if (kind_->look == Look::Pick)
+                connect(face, &tiles::FaceTile::rightClicked, this, [this, i] {
+                    tiles::openPickedGoods(runtime_, *this, kind_->goods[static_cast<qsizetype>(i)]);
+                });
+            tile = face;
+        }
+        tile->setObjectName(QString{"tile%1"}.arg(i + 1));
+        grid_->addWidget(tile, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+        tiles_.push_back(tile);
+        refreshTile(i);
+        tile->show();
+    }
+    for (int row = 0; row < 3; ++row)
+        grid_->setRowStretch(row, 1);
+    for (int column = 0; column < columns; ++column)
+        grid_->setColumnStretch(column, 1);
+}
+
+void RetailScreen::refreshTile(std::size_t index) {
+    const Row& goods = goods_[index];
+    const Decimals decimals = decimalsOf(runtime_.settings());
+    const int labelSize = runtime_.settings().number(SettingField{Mark::Three, 91, 2});
+    if (auto* picture = dynamic_cast<tiles::GoodsTile*>(tiles_[index])) {
+        picture->goods = tileGoods(goods, goods["listprice"].number().isZero() ? "wgprice" : "listprice");
+        picture->refresh(formSet_);
+        return;
+    }
+    tiles::Face face;
+    switch (kind_->look) {
+    case Look::Text:
+        face = tiles::textTileFace({tileGoods(goods)}, formSet_, decimals.price);
+        break;
+    case Look::Points:
+        face = tiles::pointsFace(tileGoods(goods), goods["pointqty"].number(), decimals.quantity, decimals.price,
+                                 labelSize);
+        break;
+    case Look::Service:
+        face = tiles::serviceFace(tileGoods(goods), goods["tunitqty"].number(), decimals.price, labelSize);
+        break;
+    case Look::PriceLabel:
+        face = tiles::priceLabelFace({tileGoods(goods, "wgprice"), trimRight(goods["wunit"].text()), 13434879},
+                                     decimals.price);
+        break;
+    case Look::Market:
+        face = tiles::marketFace(tileGoods(goods), formSet_, decimals.price);
+        break;
+    case Look::Lending:
+        face = tiles::lendingFace(items_[index], kind_->name == "mgobj" ? tiles::mgobj : tiles::gobj,
+                                  formatDate(items_[index].pbedate, runtime_.dateForm()));
+        break;
+    case Look::Pick:
+        face = tiles::pickFace(tileGoods(goods), false, decimals.price);
+        break;
+    case Look::Picture:
+        break;
+    }
+    dynamic_cast<tiles::FaceTile&>(*tiles_[index]).showFace(face);
+}
+
 void RetailScreen::newSale() {
-    const QString head = "imaxno I, bmaxno I, taxrate N(6,2), taxamount N(14,4), taxamount0 N(14,4), tradedate D, "
-                         "tradetime C(8), ctmno C(10), taxmark N(1,0)";
-    Cursor document = emptyDocument(head);
-    (void)document.append({{"imaxno", 0}, {"taxrate", 5}, {"tradedate", runtime_.clock().today()}, {"taxmark", 1}});
-    runtime_.cursors().add("outp_v", std::move(document));
-    runtime_.cursors().add(
-        "opitem_v",
-        emptyDocument("line_no N(7,1), goodno C(20), tradeqty N(13,3), saleprice N(14,4), saleprice2 N(14,4), "
-                      "pkno I, rem C(60), cost N(14,4), stax N(14,4), okind C(4), prodno C(20), gnote15 C(13), "
-                      "discrate N(6,2), wtradeqty N(13,3), goodno2 C(20), prtmark N(1,0)"));
     values_.clear();
     for (const auto& [box, edit] : boxes_)
         edit->clear();
+    if (kind_->document == TileKind::Document::Sale) {
+        Cursor head = emptyCursor(headColumns);
+        (void)head.append({{"imaxno", 0},
+                           {"bmaxno", 0},
+                           {"taxrate", 5},
+                           {"tradedate", runtime_.clock().today()},
+                           {"tradetime", runtime_.clock().now().time().toString("HH:mm:ss")},
+                           {"taxmark", 1},
+                           {"recptype", 1},
+                           {"ctmno", customer_->text()}});
+        runtime_.cursors().add("outp_v", std::move(head));
+        runtime_.cursors().add("opitem_v", emptyCursor(lineColumns));
+    } else if (kind_->document == TileKind::Document::Rental) {
+        Cursor head = emptyCursor("imaxno I, taxamount N(14,4)");
+        (void)head.append({{"imaxno", 0}});
+        runtime_.cursors().add("rent_v", std::move(head));
+        runtime_.cursors().add("rentitem_v", emptyCursor(rentalLineColumns));
+    }
+    if (kind_->name == "thobjpl")
+        setBox(Box::getkey6, runtime_.clock().today());
+    picked_.fill({});
     pole_.shown.clear();
     digits_.shown.clear();
+    clicked_->clear();
     showDisplays();
-    redraw(tiles::Redraw::grid);
+    showLines();
 }
 
-void RetailScreen::touch(const QString& goodno) {
-    guard_.run(runtime_, [&] { return kind_->touch(runtime_, *this, goodno); });
+void RetailScreen::touch(std::size_t index) {
+    const QString goodno = kind_->goods[static_cast<qsizetype>(index)];
+    guard_.run(runtime_, [&]() -> Result<> {
+        if (kind_->look == Look::Lending) {
+            const tiles::LendingProfile& profile = kind_->name == "mgobj" ? tiles::mgobj : tiles::gobj;
+            const tiles::Redrawn redrawn = TRY(tiles::touchLending(runtime_, *this, items_[index], profile));
+            for (std::size_t i = 0; i < tiles_.size(); ++i)
+                if (redrawn == tiles::Redrawn::FormSet || i == index)
+                    refreshTile(i);
+            return {};
+        }
+        if (kind_->look == Look::Pick) {
+            const Row& goods = goods_[index];
+            tiles::pick(runtime_, picked_, goodno, trimRight(goods["goodname"].text()),
+                        trimRight(goods["photopath"].text()));
+            showLines();
+            return {};
+        }
+        return kind_->touch(runtime_, *this, goodno);
+    });
 }
 
 Value RetailScreen::box(Box box) const {
-    if (box == Box::fgetkey2)
+    if (box == Box::fgetkey2 && !boxes_.contains(box))
         return customer_->text();
     if (box == Box::getkey11)
         return invoiceKind_->currentText();
@@ -228,34 +338,61 @@ Value RetailScreen::box(Box box) const {
 void RetailScreen::setBox(Box box, const Value& value) {
     values_[box] = value;
     if (const auto shown = boxes_.find(box); shown != boxes_.end())
-        shown->second->setText(value.toString());
+        shown->second->setText(value.type() == Value::Type::Date ? formatDate(value.date(), runtime_.dateForm())
+                                                                 : value.toString());
+}
+
+void RetailScreen::click(tiles::Click click) {
+    static const char* const names[]{"shape48", "shape9", "shape64", "scmdbtn2"};
+    clicked_->setText(QString{"主程式按下 %1"}.arg(names[static_cast<int>(click)]));
 }
 
 void RetailScreen::redraw(tiles::Redraw) {
-    const std::shared_ptr<Cursor> lines = runtime_.cursors().find("opitem_v");
-    const std::vector<Row> rows = lines ? lines->rows().value_or(std::vector<Row>{}) : std::vector<Row>{};
-    sales::Catalogue catalogue{runtime_, false};
+    showLines();
+}
+
+void RetailScreen::showLines() {
+    std::vector<std::vector<QString>> rows;
+    QString alias;
+    if (kind_->look == Look::Pick) {
+        for (const tiles::Picked& entry : picked_)
+            if (!entry.goodno.isEmpty())
+                rows.push_back(
+                    {QString::number(rows.size() + 1), entry.goodno, entry.goodname, entry.quantity.toString(0)});
+    } else if (kind_->document != TileKind::Document::None) {
+        alias = kind_->document == TileKind::Document::Rental ? "rentitem_v" : "opitem_v";
+        const QString quantity = kind_->document == TileKind::Document::Rental ? "rentqty" : "tradeqty";
+        sales::Catalogue catalogue{runtime_, false};
+        const std::shared_ptr<Cursor> lines = runtime_.cursors().find(alias);
+        for (const Row& line : lines ? lines->rows().value_or(std::vector<Row>{}) : std::vector<Row>{}) {
+            const QString goodno = trimRight(line["goodno"].text());
+            const QString own = trim(line["goodname2"].text());
+            rows.push_back({trim(line["line_no"].toString()), goodno,
+                            own.isEmpty() ? catalogue.goodsName(goodno).value_or(QString{}) : own,
+                            trim(line[quantity].toString()), trim(line["saleprice"].toString()),
+                            trim(line["okind"].text()), trim(line["rem"].text())});
+        }
+    }
     lines_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const Row& line = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(lineColumns.size()); ++c) {
-            const QString& field = lineColumns[c];
-            const QString text = field == "goodname"
-                                     ? catalogue.goodsName(trimRight(line["goodno"].text())).value_or(QString{})
-                                     : trim(line[field].toString());
-            auto* item = new QTableWidgetItem(text);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < lines_->columnCount(); ++c) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            auto* item =
+                new QTableWidgetItem(c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)] : QString{});
             if (c == 3 || c == 4)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             lines_->setItem(r, c, item);
         }
+    const std::shared_ptr<Cursor> lines = alias.isEmpty() ? nullptr : runtime_.cursors().find(alias);
+    if (lines && lines->hasRow()) {
+        const std::vector<Row> all = lines->rows().value_or(std::vector<Row>{});
+        const auto current = std::ranges::find(all, (*lines)["pkno"], [](const Row& row) { return row["pkno"]; });
+        lines_->selectRow(static_cast<int>(std::distance(all.begin(), current)));
     }
-    if (lines && lines->hasRow())
-        lines_->selectRow(static_cast<int>(std::distance(
-            rows.begin(), std::ranges::find(rows, (*lines)["pkno"], [](const Row& row) { return row["pkno"]; }))));
 }
 
 void RetailScreen::showDisplays() {
-    poleText_->setText("柱顯示器\n" + (pole_.shown.isEmpty() ? QString{} : pole_.shown.join(u'\n')));
+    poleText_->setText("柱顯示器\n" + pole_.shown.join(u'\n'));
     // The display shows the number of each "ESC Q A number CR" and lights the lamp of "ESC s 1" or "ESC s 2".
     QString number, lamp;
     for (const QString& sent : digits_.shown) {
@@ -265,19 +402,6 @@ void RetailScreen::showDisplays() {
             lamp = sent.endsWith(u'1') ? "單價" : "總計";
     }
     digitText_->setText("八位數顯示器\n" + number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
-}
-
-tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
-    bool confirmed = false;
-    const int quantity =
-        QInputDialog::getInt(this, "加購", QString{"買%1可加購%2,數量:"}.arg(offer.goodsName, offer.addOnName), 1, 0,
-                             std::max(1, static_cast<int>(offer.maximum.toInteger().value_or(1))), 1, &confirmed);
-    return {Decimal{quantity}, confirmed};
-}
-
-Decimal RetailScreen::gettare() {
-    return Decimal::parse(QInputDialog::getText(this, "容器重", "容器重(斤):", QLineEdit::Normal, "0"))
-        .value_or(Decimal{});
 }
 
 void addRetailRoutines(Registry& registry) {

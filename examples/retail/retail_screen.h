@@ -5,7 +5,7 @@
 #include "retail/screen_devices.h"
 #include "retail/tile_kinds.h"
 #include "sales/touch_guard.h"
-#include "tiles/host.h"
+#include "tiles/lending/lending.h"
 
 #include <QDialog>
 
@@ -18,10 +18,6 @@ class QTableWidget;
 
 namespace qn {
 class Runtime;
-}
-
-namespace qn::tiles {
-class GoodsTile;
 }
 
 namespace qn::retail {
@@ -37,24 +33,39 @@ public:
     Result<> openShop();
     void choose(int kind);
     void newSale();
-    const std::vector<tiles::GoodsTile*>& tiles() const { return tiles_; }
+    /// The tiles of the page; each has its touch area `Shape3`.
+    const std::vector<QWidget*>& tiles() const { return tiles_; }
 
     const tiles::FormSet& formSet() const override { return formSet_; }
     Value box(tiles::Box box) const override;
     void setBox(tiles::Box box, const Value& value) override;
-    void click(tiles::Click) override {}
+    void click(tiles::Click click) override;
     void redraw(tiles::Redraw what) override;
     sales::SerialPort& poleDisplay() override { return pole_; }
     sales::SerialPort& digitDisplay() override { return digits_; }
     sales::Scale& scale() override { return scale_; }
+
+    // The host's forms, in screen_forms.cpp.
     tiles::AddOnChoice getitemg(const tiles::AddOnOffer& offer) override;
+    void bomadd() override;
+    Decimal peopleadd() override;
+    QString getpromo(const std::vector<Row>& candidates) override;
+    QString lookpgood(const QString& goodno, const std::vector<Row>& units) override;
+    tiles::ProcessChoice processOptions(const QString& form, std::vector<tiles::ProcessOption>& options) override;
     Decimal gettare() override;
+    bool borrowadd(const QString& goodno, const QString& ctmno) override;
+    bool retboradd(const QString& goodno, const QString& ctmno, const QString& tradeno) override;
+    void openGoods(const QString& goodno) override;
 
 private:
     QWidget* buildTop();
     QWidget* buildTotals();
+    void fillTiles();
+    void refreshTile(std::size_t index);
+    void showLines();
     void showDisplays();
-    void touch(const QString& goodno);
+    void touch(std::size_t index);
+    Result<> writeLoan(const QString& goodno, const Changes& loan);
 
     Runtime& runtime_;
     Settings saved_;
@@ -64,19 +75,24 @@ private:
     ScreenScale scale_;
     sales::TouchGuard guard_;
     const TileKind* kind_ = nullptr;
+    std::vector<Row> goods_;             ///< of the tiles
+    std::vector<tiles::LentItem> items_; ///< of the lending tiles
+    tiles::PickBuffer picked_;
 
     QComboBox* kinds_;
     QLineEdit* customer_;
     QComboBox* invoiceKind_;
     QSpinBox* grams_;
+    QWidget* page_;
     QGridLayout* grid_;
-    std::vector<tiles::GoodsTile*> tiles_;
+    std::vector<QWidget*> tiles_;
     QTableWidget* lines_;
-    std::map<tiles::Box, QLineEdit*> boxes_;
     std::vector<std::pair<QLabel*, QLineEdit*>> places_;
+    std::map<tiles::Box, QLineEdit*> boxes_;
     std::map<tiles::Box, Value> values_;
     QLabel* poleText_;
     QLabel* digitText_;
+    QLabel* clicked_;
 };
 
 /// Adds `retail`, the screen, to the forms that can be opened by name.

@@ -91,7 +91,7 @@ TEST(Faces, ALentItemShowsItsBorrowerUnlessCompact) {
 
 TEST_F(Tiles, AFaceTileMakesItsMembersAndTakesItsColour) {
     FaceTile tile{runtime.paths()};
-    tile.show(textTileFace({{"R1", "米", 30, {}}, 255, "15", ""}, {false, true}, 0));
+    tile.showFace(textTileFace({{"R1", "米", 30, {}}, 255, "15", ""}, {false, true}, 0));
     ASSERT_TRUE(tile.member("Slabel1"));
     EXPECT_EQ(tile.member("Slabel1")->font().pointSize(), 15);
     EXPECT_TRUE(tile.member("Stextbox2")->isHidden());

@@ -45,7 +45,7 @@ struct ServerRetail : testing::Test, TestRuntime {
 };
 
 TEST_F(ServerRetail, ACustomersPriceMeetsTheServersPromotionOfTheDocumentsDay) {
-    makeServerTable(runtime, "st_promotion1", promotionClauses,
+    makeServerTable(runtime, "st_promotion1", promotionColumns,
                     {{{"goodno", "T1"},
                       {"begdate", QDate{2024, 5, 16}},
                       {"enddate", QDate{2024, 5, 16}},

@@ -30,7 +30,7 @@ QLabel* FaceTile::member(const QString& name) const {
     return found == members_.end() ? nullptr : found->second;
 }
 
-void FaceTile::show(const Face& face) {
+void FaceTile::showFace(const Face& face) {
     for (const Part& part : face.parts) {
         QLabel*& label = members_[part.name];
         if (!label) {

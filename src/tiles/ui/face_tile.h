@@ -24,7 +24,7 @@ class FaceTile : public QWidget {
 public:
     explicit FaceTile(const Paths& paths, QWidget* parent = nullptr);
 
-    void show(const Face& face);
+    void showFace(const Face& face);
     /// The member of that name; null before a face has named it.
     QLabel* member(const QString& name) const;
 

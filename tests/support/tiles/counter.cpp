@@ -93,26 +93,26 @@ void zeroSettings(Runtime& runtime, int priceDecimals, int quantityDecimals, int
 }
 
 void openDocument(Runtime& runtime, const QString& headAlias, const QString& linesAlias, const QString& lines) {
-    Cursor head = Cursor::inMemory(structureOf(headClauses));
+    Cursor head = Cursor::inMemory(structureOf(headColumns));
     must(head.append({{"imaxno", 0}, {"bmaxno", 0}, {"taxrate", 5}, {"tradedate", runtime.clock().today()}}));
     runtime.cursors().add(headAlias, std::move(head));
     runtime.cursors().add(linesAlias, Cursor::inMemory(structureOf(lines)));
 }
 
 void makeShop(Runtime& runtime, const std::vector<Changes>& goods, const std::vector<Changes>& customers) {
-    makeHostTable(runtime, "goods", goodsClauses, goods, {"goodno", "gbarcode"});
-    makeHostTable(runtime, "ctm", ctmClauses, customers, {"ctmno"});
+    makeHostTable(runtime, "goods", goodsColumns, goods, {"goodno", "gbarcode"});
+    makeHostTable(runtime, "ctm", customerColumns, customers, {"ctmno"});
     makeHostTable(runtime, "endsales", "goodno C(20), gmark N(1,0), besdate D, eesdate D");
-    makeHostTable(runtime, "promotion1", promotionClauses);
-    makeHostTable(runtime, "promotion2", promotionClauses);
+    makeHostTable(runtime, "promotion1", promotionColumns);
+    makeHostTable(runtime, "promotion2", promotionColumns);
 }
 
 void makeServerShop(Runtime& runtime, const std::vector<Changes>& goods, const std::vector<Changes>& customers) {
-    makeServerTable(runtime, "st_goods", goodsClauses, goods);
-    makeServerTable(runtime, "st_ctm", ctmClauses, customers);
+    makeServerTable(runtime, "st_goods", goodsColumns, goods);
+    makeServerTable(runtime, "st_ctm", customerColumns, customers);
     makeServerTable(runtime, "st_endsales", "goodno C(20), gmark N(1,0), besdate D, eesdate D");
-    makeServerTable(runtime, "st_promotion1", promotionClauses);
-    makeServerTable(runtime, "st_promotion2", promotionClauses);
+    makeServerTable(runtime, "st_promotion1", promotionColumns);
+    makeServerTable(runtime, "st_promotion2", promotionColumns);
 }
 
 QStringList documentLines(Runtime& runtime, const QString& fields, const QString& alias) {
