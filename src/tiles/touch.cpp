@@ -2,7 +2,9 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "platform/base/dates.h"
 #include "platform/base/text.h"
+#include "sales/promotions.h"
 #include "sales/totals.h"
 
 namespace qn::tiles {
@@ -53,6 +55,68 @@ Decimal levelPrice(const Row& goods, int level, int levels) {
 Result<QString> resolvedGoodno(Catalogue& catalogue, const QString& key) {
     const std::optional<Row> found = TRY(catalogue.goodsOrBarCode(key, {"goodno"}));
     return found ? trimRight((*found)["goodno"].text()) : key;
+}
+
+Result<bool> isStoppedFromSale(Touch& touch, const QString& goodno) {
+    const std::optional<Row> stop =
+        TRY(touch.catalogue.first({"endsales"}, {{"goodno", goodno}}, {"gmark", "besdate", "eesdate"}));
+    if (!stop || (*stop)["gmark"].integer() != 0)
+        return false;
+    const QDate today = touch.runtime.today();
+    const QDate first = (*stop)["besdate"].date(), last = (*stop)["eesdate"].date();
+    if (today < first || today > last)
+        return false;
+    const DateForm form = touch.runtime.dateForm();
+    touch.say("S 此商品目前於" + formatDate(first, form) + "~" + formatDate(last, form) + "停賣狀態,請選擇其它商品");
+    return true;
+}
+
+Decimal breakPrice(const Row& breaks, Decimal quantity, Decimal listPrice) {
+    const auto limit = [&](int i) { return breaks["maxqty" + QString::number(i)].number(); };
+    const auto price = [&](int i) { return breaks["mprice" + QString::number(i)].number(); };
+    for (int i = 1; i <= 10; ++i)
+        if (!limit(i).isZero() && limit(i) >= quantity)
+            return price(i);
+    for (int i = 10; i >= 1; --i)
+        if (!limit(i).isZero() && limit(i) < quantity)
+            return price(i);
+    return listPrice;
+}
+
+Result<std::optional<LineKey>> offerAddOn(Touch& touch, const QString& goodno, const Row& promotion,
+                                          const Row& addOnGoods, bool withAmount) {
+    Document& document = touch.document;
+    const auto isOfGoods = [&](const Row& line) { return trimRight(line["goodno"].text()) == goodno; };
+    const Decimal bought = qualifyingQuantity(TRY(document.lines()), isOfGoods, touch.decimals);
+    if (!isEarned(promotion, bought))
+        return std::nullopt;
+    const QString addOnGoodno = trimRight(promotion["goodno2"].text());
+    const AddOnChoice choice = touch.host.getitemg(
+        {TRY(touch.catalogue.goodsName(goodno)), addOnGoodno, trimRight(addOnGoods["goodname"].text()),
+         addOnGoods["cost"].number(), addOnGoods["listprice"].number(), maxAddOnQuantity(promotion, bought)});
+    if (!choice.confirmed || choice.quantity <= 0)
+        return std::nullopt;
+
+    const LineKey key = TRY(document.takeKey());
+    // A part's `gnote15` holds its quantity for each unit of its goods.
+    TRY(document.changeEach([&](const Row& line) -> Changes {
+        return isOfGoods(line) && kindOf(line) != kind::part ? Changes{{"gnote15", usedUp}} : Changes{};
+    }));
+    const Lines lines = TRY(document.lines());
+    const Decimal price = addOnPrice(promotion, addOnGoods["listprice"].number(), touch.decimals);
+    Changes line{{"line_no", lines.back()["line_no"].number() + 1},
+                 {"goodno", addOnGoodno},
+                 {"tradeqty", choice.quantity},
+                 {"saleprice", price},
+                 {"saleprice2", price},
+                 {"cost", addOnGoods["cost"].number()},
+                 {"okind", kind::promotion},
+                 {"gnote15", usedUp},
+                 {"pkno", key}};
+    if (withAmount)
+        line.push_back({"gamount", (choice.quantity * price).rounded(touch.decimals.amount)});
+    TRY(document.append(line));
+    return key;
 }
 
 RulePrice priceByRule(QChar rule, const Row& goods, const Customer& customer, int levels, int places) {
@@ -118,6 +182,16 @@ Result<Shown> showCurrent(Touch& touch, std::optional<LineKey> touched, Decimal 
     host.setBox(Box::stextbox2, line["line_no"].number());
     host.setBox(Box::stextbox10, line[quantityField].number());
     return Shown{name, line[quantityField].number(), line["saleprice"].number(), tax + amount, touch.decimals};
+}
+
+Display displayOf(const Settings& settings, Switch kind, Switch characters, SettingField width, Switch digitValue) {
+    const QChar chosen = settings.at(kind);
+    if (chosen == u'2')
+        return {Display::Digits, {}, settings.at(digitValue)};
+    const std::optional<PoleLayout> layout =
+        poleLayout(chosen == u'0' ? PoleLayout::GoodsLine : PoleLayout::PriceAndTotal, settings.at(characters),
+                   settings.number(width));
+    return layout ? Display{Display::Pole, *layout} : Display{};
 }
 
 Display displayModel(QChar model, QChar valueSwitch) {

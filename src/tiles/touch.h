@@ -48,6 +48,18 @@ Decimal levelPrice(const Row& goods, int level, int levels);
 /// The goods number of the row found by number or else by bar code, or the key itself.
 Result<QString> resolvedGoodno(sales::Catalogue& catalogue, const QString& key);
 
+/// Shows why and gives true when the goods is in a stop-sale period of `endsales` today.
+Result<bool> isStoppedFromSale(Touch& touch, const QString& goodno);
+
+/// The price of the first break from `maxqty1` up that is not below the quantity, or else of the highest below it;
+/// the list price when the goods has no breaks.
+Decimal breakPrice(const Row& breaks, Decimal quantity, Decimal listPrice);
+
+/// When the goods' ordinary lines have earned the quantity promotion's add-on, offers it through `getitemg`; a chosen
+/// add-on marks those lines used up and comes as a line of its own, whose key is given.
+Result<std::optional<sales::LineKey>> offerAddOn(Touch& touch, const QString& goodno, const Row& promotion,
+                                                 const Row& addOnGoods, bool withAmount);
+
 /// The price rules '0' to '3' that most tiles share; any other is the list price.
 struct RulePrice {
     Decimal price;
@@ -89,6 +101,8 @@ struct Display {
     sales::PoleLayout layout;
     QChar valueSwitch = u'0';
 };
+/// From a display kind ('2' the 8-digit display), a character mode and a width, as the retail tiles keep them.
+Display displayOf(const Settings& settings, Switch kind, Switch characters, SettingField width, Switch digitValue);
 /// From the fixed models '0' and '1' and '2' for the 8-digit display; anything else shows nothing.
 Display displayModel(QChar model, QChar valueSwitch);
 void show(Touch& touch, const Display& display, const sales::Shown& shown);

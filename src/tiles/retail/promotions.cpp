@@ -73,39 +73,10 @@ Result<> timedPromotion(RetailSale& sale) {
 Result<> quantityPromotion(RetailSale& sale) {
     if (!sale.touch.settings().isOn(sale.profile.quantityPromotions) || sale.stopped || sale.preset || !sale.addOn)
         return {};
-    Document& document = sale.touch.document;
-    const Row& promotion = *sale.addOn;
-    const auto isOfGoods = [&](const Row& line) { return trimRight(line["goodno"].text()) == sale.goodno; };
-    const Decimal bought = qualifyingQuantity(TRY(document.lines()), isOfGoods, sale.touch.decimals);
-    if (!isEarned(promotion, bought))
-        return {};
-
-    const Row addOnGoods = sale.addOnGoods.value_or(Row{});
-    const QString addOnGoodno = trimRight(promotion["goodno2"].text());
-    const AddOnChoice choice = sale.touch.host.getitemg(
-        {TRY(sale.touch.catalogue.goodsName(sale.goodno)), addOnGoodno, trimRight(addOnGoods["goodname"].text()),
-         addOnGoods["cost"].number(), addOnGoods["listprice"].number(), maxAddOnQuantity(promotion, bought)});
-    if (!choice.confirmed || choice.quantity <= 0)
-        return {};
-
-    const LineKey key = TRY(document.takeKey());
-    TRY(document.changeEach([&](const Row& line) -> Changes {
-        return isOfGoods(line) && kindOf(line) != kind::part ? Changes{{"gnote15", usedUp}} : Changes{};
-    }));
-    const Lines lines = TRY(document.lines());
-    const Decimal lineNumber = (lines.empty() ? Decimal{} : lines.back()["line_no"].number()) + 1;
-    const Decimal price = addOnPrice(promotion, addOnGoods["listprice"].number(), sale.touch.decimals);
-    TRY(document.append({{"line_no", lineNumber},
-                         {"goodno", addOnGoodno},
-                         {"tradeqty", choice.quantity},
-                         {"saleprice", price},
-                         {"saleprice2", price},
-                         {"cost", addOnGoods["cost"].number()},
-                         {"okind", kind::promotion},
-                         {"gnote15", usedUp},
-                         {"pkno", key}}));
-    if (sale.rowsOnScreen())
-        addscr2item(sale.touch.runtime.tables(), {TRY(sale.screenRowOf(TRY(sale.line(key))))});
+    const std::optional<LineKey> added =
+        TRY(offerAddOn(sale.touch, sale.goodno, *sale.addOn, sale.addOnGoods.value_or(Row{}), false));
+    if (added && sale.rowsOnScreen())
+        addscr2item(sale.touch.runtime.tables(), {TRY(sale.screenRowOf(TRY(sale.line(*added))))});
     return {};
 }
 

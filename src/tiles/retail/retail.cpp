@@ -16,7 +16,6 @@ namespace {
 
 const QString newProductVersion = "001";
 
-const HostTable endsales{"endsales"};
 const HostTable cgitem{"cgitem"};
 const HostTable pastSales{"opitem"};
 const HostTable bom{"bom"};
@@ -46,7 +45,7 @@ public:
     Result<> run() {
         TRY(touch.document.requireHead({"imaxno", "taxrate", "taxamount", "taxamount0"}));
         TRY(touch.document.requireLines(lineFields));
-        if (TRY(isStopped()))
+        if (TRY(isStoppedFromSale(touch, key)))
             return {};
         const Decimal nextLine = TRY(touch.document.nextLineNumber());
         const Customer customer = TRY(customerOf(touch.catalogue, touch.host.box(Box::fgetkey2).toString()));
@@ -63,21 +62,6 @@ public:
 
 private:
     const Settings& settings() const { return touch.settings(); }
-
-    Result<bool> isStopped() {
-        const std::optional<Row> stop =
-            TRY(touch.catalogue.first(endsales, {{"goodno", key}}, {"gmark", "besdate", "eesdate"}));
-        if (!stop || (*stop)["gmark"].integer() != 0)
-            return false;
-        const QDate today = touch.runtime.today();
-        const QDate first = (*stop)["besdate"].date(), last = (*stop)["eesdate"].date();
-        if (today < first || today > last)
-            return false;
-        const DateForm form = touch.runtime.dateForm();
-        touch.say("S 此商品目前於" + formatDate(first, form) + "~" + formatDate(last, form) +
-                  "停賣狀態,請選擇其它商品");
-        return true;
-    }
 
     Result<> findGoods() {
         goodno = key;
@@ -248,17 +232,8 @@ private:
     Result<> breakPrices() {
         if (!settings().isOn(profile.priceBreaks))
             return {};
-        const Decimal sold = TRY(line(*touched))["tradeqty"].number();
-        const Row& row = *goods;
-        const auto limit = [&](int i) { return row["maxqty" + QString::number(i)].number(); };
-        std::optional<int> chosen;
-        for (int i = 1; i <= 10 && !chosen; ++i)
-            if (!limit(i).isZero() && limit(i) >= sold)
-                chosen = i;
-        for (int i = 10; i >= 1 && !chosen; --i)
-            if (!limit(i).isZero() && limit(i) < sold)
-                chosen = i;
-        const Decimal broken = chosen ? row["mprice" + QString::number(*chosen)].number() : row["listprice"].number();
+        const Decimal broken =
+            breakPrice(*goods, TRY(line(*touched))["tradeqty"].number(), (*goods)["listprice"].number());
         pricesReset = true;
         return touch.document.change(*touched, {{"saleprice", broken}, {"saleprice2", broken}, {"discrate", 100}});
     }
@@ -294,23 +269,16 @@ private:
         const Shown shown = TRY(showCurrent(touch, touched, tax, counted.amount));
         if (settings().is(profile.secondScreen, '0')) {
             if (settings().at(profile.displayOn) >= u'1')
-                show(touch, display(), shown);
+                show(touch,
+                     displayOf(settings(), profile.displayKind, profile.poleCharacters, profile.poleWidth,
+                               profile.digitValue),
+                     shown);
         } else {
             updscr2head(touch.runtime.tables(), shown, touch.host.box(Box::stextbox9).number());
         }
         if (settings().isOn(profile.endClick))
             touch.host.click(Click::shape9);
         return {};
-    }
-
-    Display display() const {
-        const QChar kind = settings().at(profile.displayKind);
-        if (kind == u'2')
-            return {Display::Digits, {}, settings().at(profile.digitValue)};
-        const std::optional<PoleLayout> layout =
-            poleLayout(kind == u'0' ? PoleLayout::GoodsLine : PoleLayout::PriceAndTotal,
-                       settings().at(profile.poleCharacters), settings().number(profile.poleWidth));
-        return layout ? Display{Display::Pole, *layout} : Display{};
     }
 
     bool pgmark = false;

@@ -12,7 +12,6 @@ using namespace sales;
 
 namespace {
 
-const HostTable endsales{"endsales"};
 const HostTable cgitem{"cgitem"};
 const HostTable pastSales{"opitem"};
 const HostTable priceBreakTable{"goods2"};
@@ -39,7 +38,7 @@ public:
         TRY(document.requireHead({"imaxno", "tradedate", "taxamount", "taxamount0"}));
         TRY(document.requireLines({"line_no", "goodno", "tradeqty", "saleprice", "saleprice2", "pkno", "rem", "cost",
                                    "stax", "okind", "discrate", "gamount"}));
-        if (TRY(isStopped(key)))
+        if (TRY(isStoppedFromSale(touch_, key)))
             return {};
         const Decimal nextLine = TRY(document.nextLineNumber());
         ctmno_ = trim(touch_.host.box(Box::fgetkey2).toString());
@@ -63,19 +62,6 @@ private:
     Catalogue& catalogue() { return touch_.catalogue; }
     QDateTime moment() const {
         return {touch_.document.head()["tradedate"].date(), touch_.runtime.clock().now().time()};
-    }
-
-    Result<bool> isStopped(const QString& key) {
-        const std::optional<Row> stop =
-            TRY(catalogue().first(endsales, {{"goodno", key}}, {"gmark", "besdate", "eesdate"}));
-        const QDate today = touch_.runtime.today();
-        if (!stop || (*stop)["gmark"].integer() != 0 || today < (*stop)["besdate"].date() ||
-            today > (*stop)["eesdate"].date())
-            return false;
-        const DateForm form = touch_.runtime.dateForm();
-        touch_.say("S 此商品目前於" + formatDate((*stop)["besdate"].date(), form) + "~" +
-                   formatDate((*stop)["eesdate"].date(), form) + "停賣狀態,請選擇其它商品");
-        return true;
     }
 
     Result<> price(const Customer& customer) {
@@ -202,19 +188,8 @@ private:
     }
 
     Result<> breakPrices() {
-        const Row& row = *breaks_;
-        const Decimal sold = TRY(current())["tradeqty"].number();
-        const auto limit = [&](int i) { return row["maxqty" + QString::number(i)].number(); };
-        std::optional<int> chosen;
-        for (int i = 1; i <= 10 && !chosen; ++i)
-            if (!limit(i).isZero() && limit(i) >= sold)
-                chosen = i;
-        for (int i = 10; i >= 1 && !chosen; --i)
-            if (!limit(i).isZero() && limit(i) < sold)
-                chosen = i;
-        const Decimal broken =
-            chosen ? row["mprice" + QString::number(*chosen)].number() : (*goods_)["listprice"].number();
-        TRY(setPrice(broken, false));
+        TRY(setPrice(breakPrice(*breaks_, TRY(current())["tradeqty"].number(), (*goods_)["listprice"].number()),
+                     false));
         return touch_.document.change(*touched_, {{"discrate", 100}});
     }
 
@@ -239,34 +214,8 @@ private:
     Result<> quantityPromotion() {
         if (!addOn_ || (!hasNoDays(*addOn_, 7) && !isWeekdaySet(*addOn_, moment().date())))
             return {};
-        Document& document = touch_.document;
-        const auto isOfGoods = [&](const Row& line) { return trimRight(line["goodno"].text()) == goodno_; };
-        const Decimal bought = qualifyingQuantity(TRY(document.lines()), isOfGoods, touch_.decimals);
-        if (!isEarned(*addOn_, bought))
-            return {};
-        const Row addOnGoods = addOnGoods_.value_or(Row{});
-        const AddOnChoice choice =
-            touch_.host.getitemg({TRY(catalogue().goodsName(goodno_)), trimRight((*addOn_)["goodno2"].text()),
-                                  trimRight(addOnGoods["goodname"].text()), addOnGoods["cost"].number(),
-                                  addOnGoods["listprice"].number(), maxAddOnQuantity(*addOn_, bought)});
-        if (!choice.confirmed || choice.quantity <= 0)
-            return {};
-        const LineKey key = TRY(document.takeKey());
-        TRY(document.changeEach([&](const Row& line) -> Changes {
-            return isOfGoods(line) && kindOf(line) != kind::part ? Changes{{"gnote15", usedUp}} : Changes{};
-        }));
-        const Lines lines = TRY(document.lines());
-        const Decimal price = addOnPrice(*addOn_, addOnGoods["listprice"].number(), touch_.decimals);
-        return document.append({{"line_no", lines.back()["line_no"].number() + 1},
-                                {"goodno", trimRight((*addOn_)["goodno2"].text())},
-                                {"tradeqty", choice.quantity},
-                                {"saleprice", price},
-                                {"saleprice2", price},
-                                {"gamount", (choice.quantity * price).rounded(touch_.decimals.amount)},
-                                {"cost", addOnGoods["cost"].number()},
-                                {"okind", kind::promotion},
-                                {"gnote15", usedUp},
-                                {"pkno", key}});
+        TRY(offerAddOn(touch_, goodno_, *addOn_, addOnGoods_.value_or(Row{}), true));
+        return {};
     }
 
     Result<> finish() {
@@ -274,15 +223,11 @@ private:
         const TaxRule rule{taxedInvoiceKind, settings().is(profile_.perGoodsTax, '!'), false};
         const Decimal tax = TRY(reworded(taxOf(touch_, counted, rule), noTaxConnection));
         const Shown shown = TRY(showCurrent(touch_, touched_, tax, counted.amount, Untouched::NoLine));
-        if (settings().isOn(profile_.displayOn)) {
-            const QChar kind = settings().at(profile_.displayKind);
-            if (kind == u'2')
-                show(touch_, {Display::Digits, {}, settings().at(profile_.digitValue)}, shown);
-            else if (const std::optional<PoleLayout> layout =
-                         poleLayout(kind == u'0' ? PoleLayout::GoodsLine : PoleLayout::PriceAndTotal,
-                                    settings().at(profile_.poleCharacters), settings().number(profile_.poleWidth)))
-                show(touch_, {Display::Pole, *layout}, shown);
-        }
+        if (settings().isOn(profile_.displayOn))
+            show(touch_,
+                 displayOf(settings(), profile_.displayKind, profile_.poleCharacters, profile_.poleWidth,
+                           profile_.digitValue),
+                 shown);
         if (settings().isOn(profile_.endClick))
             touch_.host.click(Click::shape9);
         return {};
