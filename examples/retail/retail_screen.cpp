@@ -67,8 +67,8 @@ RetailScreen::RetailScreen(Runtime& runtime)
     lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(lines_, 1, 1);
     layout->addWidget(buildTotals(), 2, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(0, 4);
+    layout->setColumnStretch(1, 3);
     layout->setRowStretch(1, 1);
     pole_.changed = digits_.changed = [this] { showDisplays(); };
 }
@@ -90,6 +90,7 @@ QWidget* RetailScreen::buildTop() {
     customer_ = new QLineEdit;
     customer_->setObjectName("fgetkey2");
     customer_->setPlaceholderText("C001");
+    customer_->setMaximumWidth(240);
     invoiceKind_ = new QComboBox;
     invoiceKind_->setObjectName("getkey11");
     invoiceKind_->addItems({"三聯", "二聯", "應稅"});
@@ -107,6 +108,7 @@ QWidget* RetailScreen::buildTop() {
     for (const auto& [caption, control] : labelled) {
         auto* label = new QLabel(caption);
         label->setBuddy(control);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         row->addWidget(label);
         row->addWidget(control);
     }
@@ -124,9 +126,10 @@ QWidget* RetailScreen::buildTotals() {
     auto* form = new QGridLayout(totals);
     for (int place = 0; place < boxPlaces; ++place) {
         auto* label = new QLabel;
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* edit = new QLineEdit;
         edit->setReadOnly(true);
-        edit->setMinimumHeight(32);
+        edit->setMinimumSize(100, 32);
         form->addWidget(label, place / 2, place % 2 * 2);
         form->addWidget(edit, place / 2, place % 2 * 2 + 1);
         places_.emplace_back(label, edit);
@@ -134,6 +137,7 @@ QWidget* RetailScreen::buildTotals() {
     row->addWidget(totals, 3);
 
     auto* displays = new QGroupBox("顧客顯示器");
+    displays->setMinimumWidth(210);
     auto* column = new QVBoxLayout(displays);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     poleText_ = new QLabel;
@@ -142,7 +146,7 @@ QWidget* RetailScreen::buildTotals() {
     digitText_->setObjectName("digittext");
     for (QLabel* text : {poleText_, digitText_}) {
         text->setFont(fixed);
-        text->setMinimumHeight(3 * QFontMetrics{fixed}.lineSpacing() + 14);
+        text->setMinimumHeight(4 * QFontMetrics{fixed}.lineSpacing() + 16);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setStyleSheet("background: #002b36; color: #b5f29b; padding: 6px;");
         column->addWidget(text);
@@ -170,6 +174,7 @@ void RetailScreen::choose(int kind) {
         const auto& [label, edit] = places_[place];
         const bool used = place < kind_->boxes.size();
         label->setText(used ? kind_->boxes[place].second : QString{});
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
         edit->setVisible(used);
         if (used) {
             boxes_[kind_->boxes[place].first] = edit;

@@ -1,3 +1,4 @@
+#include "forms/ui/look/look.h"
 #include "retail/retail_screen.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
@@ -14,7 +15,12 @@
 namespace qn::retail {
 namespace {
 
-struct Screen : testing::Test, TestRuntime {
+/// As the programs show it: the look comes before the first widget.
+struct Looked {
+    Looked() { applyLook(); }
+};
+
+struct Screen : Looked, testing::Test, TestRuntime {
     void press(QWidget* tile) { QTest::mouseClick(tile->findChild<QPushButton*>("Shape3"), Qt::LeftButton); }
     QString cell(int row, int column) const {
         return screen.findChild<QTableWidget*>("grid1")->item(row, column)->text();

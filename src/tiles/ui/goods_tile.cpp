@@ -45,7 +45,10 @@ GoodsTile::GoodsTile(const Paths& paths, int priceDecimals, QWidget* parent)
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignCenter);
     QFont bigger = label_->font();
-    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
+    if (bigger.pointSizeF() > 0)
+        bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
+    else
+        bigger.setPixelSize(bigger.pixelSize() * 6 / 5);
     label_->setFont(bigger);
     touchArea_->setFocusPolicy(Qt::StrongFocus);
     connect(touchArea_, &QPushButton::clicked, this, [this] { Q_EMIT touched(goods.pgoodno); });
