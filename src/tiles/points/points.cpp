@@ -25,7 +25,7 @@ public:
         TRY(touch_.document.requireHead({"imaxno", "taxrate"}));
         TRY(touch_.document.requireLines(
             QStringList{"line_no", "goodno", "tradeqty", "saleprice", "saleprice2", "pkno", "cost"} + lineFields));
-        const QString goodno = key.left(20);
+        QString goodno = key.left(20);
         if (TRY(touch_.catalogue.lookUp(table::goods, {{"goodno", goodno}}, "stopmark")).integer() == 1) {
             touch_.say(outOfUse);
             return std::nullopt;
@@ -61,7 +61,7 @@ public:
         touch_.host.setBox(Box::getkey6, amount);
         const TaxRule rule{taxedInvoiceKind, false, true, false};
         const Decimal tax = TRY(taxOf(touch_, {lines, amount, {}}, rule));
-        const Shown shown = TRY(showCurrent(touch_, added_, tax, amount));
+        Shown shown = TRY(showCurrent(touch_, added_, tax, amount));
         if (touch_.settings().isOn(profile_.displayOn))
             display(shown);
         return shown;

@@ -17,15 +17,11 @@ struct RetailSale {
     std::optional<Row> goods;
     Decimal cost;
     Decimal price;
-    bool preset = false;
     Decimal quantity{1};
-    bool weighed = false;
     QString weightText = "   ";
 
     std::optional<sales::LineKey> touched;
     std::vector<sales::LineKey> children; ///< added by this touch
-    bool pricesReset = false;             ///< by the price breaks of this touch
-    bool stopped = false;                 ///< a goods sold on its weekdays only
 
     /// Read before anything changes.
     std::vector<Row> parts;
@@ -33,6 +29,11 @@ struct RetailSale {
     std::optional<Row> timedToday; ///< none when `timed` does not hold on today's weekday
     std::optional<Row> addOn;
     std::optional<Row> addOnGoods;
+
+    bool preset = false;
+    bool weighed = false;
+    bool pricesReset = false; ///< by the price breaks of this touch
+    bool stopped = false;     ///< a goods sold on its weekdays only
 
     bool rowsOnScreen() const;
     /// The second screen's fields of a line of this tile.
