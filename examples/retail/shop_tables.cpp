@@ -175,7 +175,7 @@ Result<> make(Runtime& runtime, const QString& folder, const ShopTable& shop) {
 } // namespace
 
 Result<QString> shopFolder(Runtime& runtime) {
-    const QString folder = runtime.paths().real("retail");
+    QString folder = runtime.paths().real("retail");
     if (QFile::exists(folder + "/goods.dbf"))
         return folder;
     if (!QDir{}.mkpath(folder))
