@@ -199,5 +199,29 @@ TEST_F(Retail, AnEmptyDocumentShowsNoLine) {
     EXPECT_EQ(host.box(Box::stextbox3), Value{0});
 }
 
+TEST_F(Retail, AnEarnedAddOnLeavesThePartsQuantitiesAndATouchDuringATouchIsIgnored) {
+    settings.set(Switch{Mark::Nine, 300}, u'1');
+    settings.set(Switch{Mark::Seven, 84}, u'1');
+    settings.set(Switch{Mark::Seven, 255}, u'1');
+    settings.setVariable("_xSoftverno", "001");
+    makeShop(runtime, {{{"goodno", "K1"}, {"goodname", "組"}, {"listprice", 100}, {"cobmk", 1}},
+                       {{"goodno", "P1"}, {"goodname", "件"}},
+                       {{"goodno", "G1"}, {"listprice", 50}}});
+    makeHostTable(runtime, "bom", "prodno C(20)", {{{"prodno", "K1"}}});
+    makeHostTable(runtime, "bitem", "prodno C(20), line_no N(5,1), goodno C(20), bomqty N(13,3)",
+                  {{{"prodno", "K1"}, {"line_no", 1}, {"goodno", "P1"}, {"bomqty", 3}}});
+    addPromotion("promotion2",
+                 {{"goodno", "K1"}, {"goodno2", "G1"}, {"tradeqty", 1}, {"tradeqty2", 1}, {"promprice", 9}});
+    host.addOns = {{1, true}};
+    sales::TouchGuard guard;
+    bool inner = true;
+    host.whileClicked = [&] { inner = guard.run(runtime, [&] { return touchRetail(runtime, host, "G1"); }); };
+
+    EXPECT_TRUE(guard.run(runtime, [&] { return touchRetail(runtime, host, "K1"); }));
+    EXPECT_FALSE(inner);
+    EXPECT_THAT(lines("goodno okind gnote15"), ElementsAre("K1||Y", "P1|附|            3", "G1|促|Y"));
+    EXPECT_THAT(host.clicks, ElementsAre("shape9"));
+}
+
 } // namespace
 } // namespace qn::tiles
