@@ -18,7 +18,6 @@ Registry allRoutines() {
     addOutputTools(registry);
     addReportRoutines(registry);
     addInvoiceRoutines(registry);
-    addSettingsRoutines(registry);
     return registry;
 }
 

@@ -92,6 +92,10 @@ Result<> Document::remove(LineKey key) {
     if (!TRY(goTo(key)))
         return {};
     TRY(lines_->remove());
+    return leaveLines();
+}
+
+Result<> Document::leaveLines() {
     TRY(lines_->locate([](const Row&) { return false; }));
     return {};
 }

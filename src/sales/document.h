@@ -56,6 +56,8 @@ public:
     /// Makes the line current; when there is none, no line is.
     Result<bool> goTo(LineKey key) { return lines_->locate({{"pkno", key}}); }
     Result<> goToOrLast(std::optional<LineKey> key);
+    /// Afterwards no line is current.
+    Result<> leaveLines();
 
     /// The new line becomes current.
     Result<> append(const Changes& fields) { return lines_->append(fields); }

@@ -1,0 +1,115 @@
+// The forms that a host program offers its tiles, as this screen offers them.
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "platform/base/text.h"
+#include "platform/table/workspace.h"
+#include "retail/retail_screen.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace qn::retail {
+
+tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
+    bool confirmed = false;
+    const int quantity =
+        QInputDialog::getInt(this, "加購", QString{"買%1可加購%2,數量:"}.arg(offer.goodsName, offer.addOnName), 1, 0,
+                             std::max(1, static_cast<int>(offer.maximum.toInteger().value_or(1))), 1, &confirmed);
+    return {Decimal{quantity}, confirmed};
+}
+
+void RetailScreen::bomadd() {
+    QMessageBox::information(this, "套餐", "套餐的內容由主程式的套餐表單加入。");
+}
+
+Decimal RetailScreen::peopleadd() {
+    return QInputDialog::getInt(this, "人數", "入場人數:", 1, 0, 999);
+}
+
+QString RetailScreen::getpromo(const std::vector<Row>& candidates) {
+    QStringList choices{"不使用"};
+    for (const Row& row : candidates)
+        choices << trim(row["promono"].text());
+    bool chosen = false;
+    const QString answer = QInputDialog::getItem(this, "搭配促銷", "促銷:", choices, 1, false, &chosen);
+    return chosen && answer != choices.front() ? answer : QString{10, u' '};
+}
+
+QString RetailScreen::lookpgood(const QString& goodno, const std::vector<Row>& units) {
+    QStringList choices;
+    for (const Row& row : units)
+        choices << trim(row["goodno"].text()) + "  " + trim(row["goodname"].text()) + " / " + trim(row["unit"].text());
+    bool chosen = false;
+    const QString answer = QInputDialog::getItem(this, "包裝單位", "單位:", choices, 0, false, &chosen);
+    return chosen ? answer.section(u' ', 0, 0) : goodno;
+}
+
+tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vector<tiles::ProcessOption>& options) {
+    QDialog dialog{this};
+    dialog.setObjectName(form);
+    dialog.setWindowTitle("加工選項");
+    auto* layout = new QFormLayout(&dialog);
+    std::vector<QCheckBox*> boxes;
+    for (const tiles::ProcessOption& option : options) {
+        boxes.push_back(new QCheckBox(trim(option.row["mkname"].text())));
+        layout->addRow(boxes.back());
+    }
+    auto* quantity = new QDoubleSpinBox;
+    quantity->setRange(0, 999);
+    quantity->setValue(1);
+    auto* price = new QDoubleSpinBox;
+    price->setRange(0, 99999);
+    layout->addRow("數量", quantity);
+    layout->addRow("單價", price);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i].chosen = boxes[i]->isChecked();
+    return {true, Decimal::parse(QString::number(quantity->value(), 'f', 2)).value_or(Decimal{}),
+            Decimal::parse(QString::number(price->value(), 'f', 2)).value_or(Decimal{})};
+}
+
+Decimal RetailScreen::gettare() {
+    return Decimal::parse(QInputDialog::getText(this, "容器重", "容器重(斤):", QLineEdit::Normal, "0"))
+        .value_or(Decimal{});
+}
+
+Result<> RetailScreen::writeLoan(const QString& goodno, const Changes& loan) {
+    const std::shared_ptr<Table> goods = TRY(runtime_.tables().open("goods"));
+    for (const Record& record : TRY(goods->select(*goods->structure().find("goodno"), goodno)))
+        TRY(goods->update(record.number, loan));
+    return {};
+}
+
+bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
+    bool given = false;
+    const QString member = QInputDialog::getText(this, "借出", "會員編號:", QLineEdit::Normal, "C001", &given);
+    if (!given || trim(member).isEmpty())
+        return false;
+    const QDate today = runtime_.clock().today();
+    return succeeded(runtime_, writeLoan(goodno, {{"ctmno", trim(member)},
+                                                  {"btradeno", "L" + today.toString("yyyyMMdd")},
+                                                  {"bedate", today.addDays(14)}}));
+}
+
+bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const QString&) {
+    if (QMessageBox::question(this, "歸還", ctmno + " 歸還 " + goodno + "?") != QMessageBox::Yes)
+        return false;
+    return succeeded(runtime_, writeLoan(goodno, {{"ctmno", ""}, {"btradeno", ""}, {"bedate", QDate{}}}));
+}
+
+void RetailScreen::openGoods(const QString& goodno) {
+    QMessageBox::information(this, "貨品", "主程式的貨品主檔表單開在 " + goodno + "。");
+}
+
+} // namespace qn::retail
