@@ -48,8 +48,8 @@ TEST_F(Screen, TilesOfEachKindSellOnTheSampleShop) {
     EXPECT_TRUE(text("poletext").contains("小計:")) << text("poletext").toStdString();
     EXPECT_TRUE(dynamic_cast<tiles::GoodsTile*>(screen.tiles()[11])->look() == tiles::PictureLook{});
 
-    if (const QByteArray shot = qgetenv("QN_SCREENSHOT"); !shot.isEmpty())
-        screen.grab().save(QString::fromLocal8Bit(shot) + "-retail.png");
+    if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+        screen.grab().save(shots + "/retail.png");
 
     screen.findChild<QComboBox*>("tilekind")->setCurrentIndex(static_cast<int>(tileKinds().size()) - 1);
     screen.findChild<QSpinBox*>("scale")->setValue(1409);
@@ -57,8 +57,8 @@ TEST_F(Screen, TilesOfEachKindSellOnTheSampleShop) {
     EXPECT_EQ(cell(0, 3), "2.348");
     EXPECT_EQ(cell(0, 6), "2斤5兩5");
     EXPECT_TRUE(text("digittext").contains("2   5  [總計]")) << text("digittext").toStdString();
-    if (const QByteArray shot = qgetenv("QN_SCREENSHOT"); !shot.isEmpty())
-        screen.grab().save(QString::fromLocal8Bit(shot) + "-market.png");
+    if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+        screen.grab().save(shots + "/market.png");
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -82,8 +82,8 @@ TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
             press(screen.tiles()[touched->second.first]);
             EXPECT_EQ(cell(0, 2), touched->second.second) << name.toStdString();
         }
-        if (const QByteArray shot = qgetenv("QN_SCREENSHOT"); !shot.isEmpty())
-            screen.grab().save(QString::fromLocal8Bit(shot) + "-" + name + ".png");
+        if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+            screen.grab().save(shots + "/" + name + ".png");
     }
     kinds->setCurrentIndex(kinds->findText("標籤  thobje"));
     press(screen.tiles()[0]);
