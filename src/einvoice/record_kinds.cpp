@@ -40,7 +40,8 @@ SettingField folderSettingOf(MessageType type) {
 }
 
 Value storedKey(const Record& record, const Field& key) {
-    return QByteArray{record.raw(key).data(), key.width};
+    const std::string_view bytes = record.raw(key);
+    return QByteArray{bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 Result<> forEachRecord(Table& table, const RecordKind& kind, QDate from, QDate to,

@@ -89,7 +89,7 @@ std::optional<QString> EntryFormat::admit(const QString& text, bool typedAtEnd) 
         const QString number = trim(text.normalized(QString::NormalizationForm_KC)).remove(',');
         return beginsNumber(number) && fitsPicture(number, mask) ? std::optional{number} : std::nullopt;
     }
-    const QString typed = upperCase ? text.toUpper() : text;
+    QString typed = upperCase ? text.toUpper() : text;
     if (type != Value::Type::Text || maxBytes == 0 || cp950::width(trimRight(typed)) <= maxBytes)
         return typed;
     return typedAtEnd ? std::optional{cp950::left(typed, maxBytes)} : std::nullopt;

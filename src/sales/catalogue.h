@@ -61,7 +61,7 @@ public:
 
 private:
     Result<std::shared_ptr<Table>> open(HostTable table);
-    Result<std::vector<Row>> localRows(HostTable table, const Changes& keys, const QStringList& fields);
+    Result<std::vector<Row>> localRows(HostTable name, const Changes& keys, const QStringList& fields);
     Result<std::vector<Row>> serverRows(HostTable table, const Changes& keys, const QStringList& fields);
     Result<Cursor> ask(const QString& statement, const Parameters& parameters);
 

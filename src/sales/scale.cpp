@@ -28,7 +28,7 @@ std::optional<Weighing> weigh(Scale& scale, const Settings& settings, WeightForm
                               SettingField tries) {
     for (int left = std::max(settings.number(tries), 1); left > 0; --left) {
         const Value answer = scale.readweight(settings.number(port), form);
-        const Weighing weighing = form == WeightForm::Text ? readText(answer.text()) : Weighing{answer.number()};
+        Weighing weighing = form == WeightForm::Text ? readText(answer.text()) : Weighing{answer.number()};
         if (!weighing.weight.isZero())
             return weighing;
     }

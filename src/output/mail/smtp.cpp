@@ -16,7 +16,7 @@ constexpr long secondsToConnect = 30;
 constexpr long secondsOfSilence = 120;
 
 std::size_t readContent(char* buffer, std::size_t size, std::size_t count, void* content) {
-    return static_cast<QBuffer*>(content)->read(buffer, static_cast<qint64>(size * count));
+    return static_cast<QBuffer*>(content)->read(buffer, static_cast<qint64>(size) * static_cast<qint64>(count));
 }
 
 int reportProgress(void* meanwhile, curl_off_t /*toGet*/, curl_off_t /*got*/, curl_off_t /*toSend*/,

@@ -115,7 +115,7 @@ Result<> exportData(Runtime& runtime, const ReportJob& job, const QString& progr
 }
 
 Result<QString> workFile(Runtime& runtime, const QString& extension) {
-    const QString path = runtime.paths().real(tempfile(runtime, TempKind::File) + extension);
+    QString path = runtime.paths().real(tempfile(runtime, TempKind::File) + extension);
     TRY(makeFolder(folderOf(path)));
     return path;
 }

@@ -96,7 +96,7 @@ Result<> xReport(Runtime& runtime, int code, const ReportJob& job, int type, con
 
 Result<> bz_rpt2pdf(Runtime& runtime, const ReportJob& job, const QString& output, const PdfOptions& options) {
     const QString path = TRY(pdfPath(runtime, output, options));
-    const Result<> written = path.isEmpty() ? Result<>{} : writePdf(runtime, job, path, options);
+    Result<> written = path.isEmpty() ? Result<>{} : writePdf(runtime, job, path, options);
     ignore(runtime.desktop().usePrinter({}));
     if (!written || path.isEmpty())
         return written;

@@ -252,11 +252,11 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                                 takesInput(*option, widget) ? look::accent : look::outline);
     };
     if (control == CC_ComboBox)
-        return sign(SC_ComboBoxArrow, {{{-5, -2}, {0, 3}, {5, -2}}});
+        return sign(SC_ComboBoxArrow, QList<QPointF>{{-5, -2}, {0, 3}, {5, -2}});
     if (!hasSteppers(option))
         return;
-    sign(SC_SpinBoxDown, {{{-5, 0}, {5, 0}}});
-    sign(SC_SpinBoxUp, {{{-5, 0}, {5, 0}, {0, 0}, {0, -5}, {0, 5}}});
+    sign(SC_SpinBoxDown, QList<QPointF>{{-5, 0}, {5, 0}});
+    sign(SC_SpinBoxUp, QList<QPointF>{{-5, 0}, {5, 0}, {0, 0}, {0, -5}, {0, 5}});
 }
 
 } // namespace qn
