@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/fixture.h"
+#include "support/main_program_start.h"
 
 #include <QProcess>
 #include <QTest>
@@ -10,8 +11,6 @@
 namespace qn {
 
 inline constexpr int aLongWhile = 120'000;
-inline const QString fakedClock = "LD_PRELOAD=" QN_FAKETIME;
-inline const QString mainProgram = QN_PROGRAMS "/auturnrecp";
 
 /// The real main program under a clock of the test's choosing. Rows come from the launcher, another process.
 struct MainProgram : Programs {
@@ -45,11 +44,7 @@ struct MainProgram : Programs {
 
     void start() {
         program.setWorkingDirectory(folder.path());
-        program.start("env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display,
-                              "QN_KEY_FILE=" + folder.path("secrets.key"), fakedClock,
-                              "FAKETIME_TIMESTAMP_FILE=" + folder.path("clock"), "FAKETIME_NO_CACHE=1",
-                              "FAKETIME_DONT_FAKE_MONOTONIC=1", "NO_FAKE_STAT=1",
-                              "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", mainProgram});
+        program.start("env", mainProgramUnderClock(display, folder.path("secrets.key"), folder.path("clock")));
     }
 
     /// The window lies in the middle of the screen, and the box in its lower left corner.

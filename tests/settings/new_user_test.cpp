@@ -3,6 +3,7 @@
 #include "forms/ui/entry/choices.h"
 #include "schema/builders.h"
 #include "settings/ui/settings_forms.h"
+#include "support/main_program_start.h"
 
 #include <QDir>
 #include <QProcess>
@@ -46,11 +47,7 @@ TEST_F(NewUserTest, SwitchesTheSchedulerOnInTheFormsAndTheMainProgramTurnsAnInvo
     folder.write("clock", "2024-05-17 09:30:00");
     QProcess program;
     program.setWorkingDirectory(folder.path());
-    program.start("env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display,
-                          "QN_KEY_FILE=" + folder.path("key/secrets.key"), "LD_PRELOAD=" QN_FAKETIME,
-                          "FAKETIME_TIMESTAMP_FILE=" + folder.path("clock"), "FAKETIME_NO_CACHE=1",
-                          "FAKETIME_DONT_FAKE_MONOTONIC=1", "NO_FAKE_STAT=1",
-                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", QN_PROGRAMS "/auturnrecp"});
+    program.start("env", mainProgramUnderClock(display, folder.path("key/secrets.key"), folder.path("clock")));
     const bool written = QTest::qWaitFor([&] { return folder.exists("發票資料/開立/C0401_v31_AB1.xml"); }, aLongWhile);
     folder.write("autopturn.set", "");
     EXPECT_TRUE(program.waitForFinished(aLongWhile));
