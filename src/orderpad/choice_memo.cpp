@@ -23,8 +23,12 @@ QString tasteKey(const QString& code) {
     return fitted(code, 10);
 }
 
+// A table field gives the memo back without its trailing blanks, which belong to its last entry.
 ChoiceMemo::ChoiceMemo(QString text, int keyWidth, int quantityWidth)
-    : text_(std::move(text)), keyWidth_(keyWidth), quantityWidth_(quantityWidth) {}
+    : text_(std::move(text)), keyWidth_(keyWidth), quantityWidth_(quantityWidth) {
+    if (const qsizetype whole = entryWidth(); text_.size() % whole != 0 && text_.startsWith(u','))
+        text_ = text_.leftJustified((text_.size() / whole + 1) * whole, u' ');
+}
 
 QString ChoiceMemo::padded(const QString& key) const {
     return fitted(key, keyWidth_);

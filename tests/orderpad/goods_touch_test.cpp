@@ -4,6 +4,7 @@
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "orderpad/scripted_host.h"
+#include "orderpad/taste_touch.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 #include "support/test_server.h"
@@ -208,6 +209,35 @@ TEST_P(TeaShop, MostChoicesCountTheItemsOfThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, TeaShop, testing::Bool());
+
+} // namespace
+} // namespace qn::orderpad
+
+namespace qn::orderpad {
+namespace {
+
+TEST_P(TeaShop, TastesOnAPartPriceItsSetMealAndCodesMatchWhole) {
+    make("taste", "tasteno C(10), taname C(30), taprice N(14,4)",
+         {{{"tasteno", "1"}, {"taname", "不辣"}, {"taprice", 0}},
+          {{"tasteno", "11"}, {"taname", "加蛋"}, {"taprice", 10}},
+          {{"tasteno", "2"}, {"taname", "小辣"}, {"taprice", 5}}});
+    host.setMeal = touching([](OptionPicker& picker) { must(picker.touchItem(ItemKind::SetMeal, "SIDE", 1, {1})); });
+    sales::Document document = must(sales::Document::open(runtime));
+    must(touchGoods(*store, document, host, button(2), ""));
+    must(document.goTo(9)); // the soup
+    EXPECT_EQ(must(touchTaste(*store, document, host, "11")), ",11        ");
+    must(document.goTo(9));
+    must(touchTaste(*store, document, host, "2"));
+    must(document.goTo(9));
+    EXPECT_EQ(document.current()["rem"].text(), "加蛋,小辣");
+    EXPECT_EQ(document.current()["oaddpri"].number(), 15);
+    must(document.goTo(8));
+    EXPECT_EQ(document.current()["saleprice"].number(), 120 + 5 + 15);
+    must(document.goTo(9));
+    must(touchTaste(*store, document, host, "1"));
+    must(document.goTo(9));
+    EXPECT_EQ(document.current()["rem"].text(), "不辣,加蛋,小辣") << "taste 1 is not taken for 11";
+}
 
 } // namespace
 } // namespace qn::orderpad
