@@ -56,8 +56,9 @@ OrderFigures ordertotals(Runtime& runtime, Pad pad, const sales::Document& docum
         figures.quantity = quantityTotal(lines);
     }
     figures.amount = sales::amountOf(lines, decimals);
+    // A discount line is written "折" in both languages, and counts as one whatever the English word.
     for (const Row& line : lines)
-        if (sales::kindOf(line) == words.discount)
+        if (const QString kind = sales::kindOf(line); kind == words.discount || kind == sales::kind::discount)
             figures.discount += sales::amountOf(line, decimals);
 
     const bool ownRate = pad == Pad::TwoLevel || runtime.settings().is(setting::padTaxFromHead, '!');

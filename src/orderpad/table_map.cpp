@@ -114,18 +114,18 @@ Result<QString> TableMap::operatorOfLogin() {
 }
 
 // Only an operator who passed the check sets or lifts the lock.
-Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool& refused) {
+Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused) {
     Runtime& runtime = store_.runtime();
     const bool locked = table["paylock"].integer() == 1;
     if (host_.isHandlingLocks()) {
         host_.endLockHandling();
-        if (refused)
+        if (!checked)
             return {};
         TRY(store_.execute("update " + name() + " set paylock = ? where areano = ? and tableno = ?",
                            {locked ? 0 : 1, trim(state.area), tableno}));
         msgbox(runtime,
                "S " + tableno + (locked ? "用餐結帳鎖定已解鎖,目前可再加點餐!" : "用餐結帳鎖定,目前無法再加點餐!"));
-        refused = !locked;
+        refused = refused || !locked;
     } else if (locked) {
         msgbox(runtime, "S " + tableno + "目前此桌用餐結帳鎖定,無法加點餐!");
         refused = true;
@@ -161,7 +161,7 @@ Result<> TableMap::order(const TableButton& button) {
         refused = true;
     }
     if (store_.onServer())
-        TRY(lockHandling(tableno, row, refused));
+        TRY(lockHandling(tableno, row, !trim(who.number).isEmpty(), refused));
 
     if (!refused) {
         OccupantMark mark{store_, trim(state.area), tableno};

@@ -99,7 +99,7 @@ private:
     Result<std::optional<Row>> read(const QString& tableno);
     Result<std::optional<Row>> read(std::int64_t pkno);
     Result<QString> operatorOfLogin();
-    Result<> lockHandling(const QString& tableno, const Row& table, bool& refused);
+    Result<> lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused);
     Result<> startSecondScreen();
     Result<> redrawMergedGroup(const QString& tableno);
     void endChange();

@@ -18,7 +18,8 @@ Decimal twoLevelQuantity(const Runtime& runtime, const sales::Lines& lines) {
     Decimal sum;
     for (const Row& line : lines) {
         const QString name = textOf(line, "goodname2");
-        if (sales::kindOf(line) != words.discount && name != words.service && !name.startsWith(u'-'))
+        const QString kind = sales::kindOf(line);
+        if (kind != words.discount && kind != sales::kind::discount && name != words.service && !name.startsWith(u'-'))
             sum += line["tradeqty"].number().rounded(0);
     }
     return sum;
