@@ -68,23 +68,39 @@ Result<std::optional<Row>> TableMap::read(std::int64_t pkno) {
     return store_.first(table::tstable, {{"areano", trim(state.area)}, {"pkno", pkno}});
 }
 
-Result<> TableMap::touch(const TableButton& button) {
-    Runtime& runtime = store_.runtime();
+Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
+                        const std::function<Result<std::optional<Row>>()>& layoutRow) {
     if (trim(button.state) == state::paid && state.command != TableCommand::Clear) {
-        msgbox(runtime, "S  請先清桌後,再行點餐!");
-        return {};
+        msgbox(store.runtime(), "S  請先清桌後,再行點餐!");
+        return false;
     }
-    if (button.layoutMode) {
-        if (state.resizing)
-            return {};
-        if (state.layoutPkno != 0)
-            host_.mark(state.layoutPkno, TableMark::None);
-        if (const std::optional<Row> table = TRY(read(button.pkno)))
-            host_.showLayout(*table);
-        host_.mark(button.pkno, TableMark::Layout);
-        state.layoutPkno = button.pkno;
-        return {};
+    if (!button.layoutMode)
+        return true;
+    if (state.resizing)
+        return false;
+    if (state.layoutPkno != 0)
+        host.mark(state.layoutPkno, TableMark::None);
+    if (const std::optional<Row> table = TRY(layoutRow()))
+        host.showLayout(*table);
+    host.mark(button.pkno, TableMark::Layout);
+    state.layoutPkno = button.pkno;
+    return false;
+}
+
+bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno) {
+    host.mark(pkno, TableMark::Picked);
+    if (isPicked(state.picks, pkno)) {
+        msgbox(store.runtime(), "W本桌已選入,不必重覆選取",
+               "WThis table has been selected,do not have to repeat the selected");
+        return false;
     }
+    state.picks += u',' + QString::number(pkno);
+    return true;
+}
+
+Result<> TableMap::touch(const TableButton& button) {
+    if (!TRY(startTouch(store_, host_, state, button, [&] { return read(button.pkno); })))
+        return {};
     host_.setTimer(false);
     switch (state.command) {
     case TableCommand::Order:
@@ -197,13 +213,7 @@ Result<> TableMap::redrawMergedGroup(const QString& tableno) {
 }
 
 Result<> TableMap::clear(const TableButton& button) {
-    host_.mark(button.pkno, TableMark::Picked);
-    if (isPicked(state.picks, button.pkno)) {
-        msgbox(store_.runtime(), "W本桌已選入,不必重覆選取");
-        return {};
-    }
-    state.picks += u',' + QString::number(button.pkno);
-    if (button.bind != 1)
+    if (!pickOnce(store_, host_, state, button.pkno) || button.bind != 1)
         return {};
     const QString tableno = trim(button.tableno);
     for (const Row& member : TRY(store_.query("select pkno from " + name() +

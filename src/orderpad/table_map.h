@@ -2,6 +2,7 @@
 
 #include "platform/table/row.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct TableButton {
     QString state; ///< as last drawn
     int bind = 0;  ///< `tablebind`
     bool layoutMode = false;
+    QString master; ///< on the area map, `btrem<n>`: the master table of a merged one
 };
 
 /// The border of a touch area.
@@ -76,6 +78,13 @@ struct TableMapState {
     bool resizing = false; ///< `pTablesize` or `pTablemove`
     std::int64_t layoutPkno = 0;
 };
+
+/// The start that the touches of both maps share: the paid-table guard, then the layout mode, in which the touch
+/// marks the table and gives its row to `showLayout`. False when the touch ends there.
+Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
+                        const std::function<Result<std::optional<Row>>()>& layoutRow);
+/// Clear: a table is picked once, with a message when it is picked again. False when it was picked already.
+bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno);
 
 /// The commands of a touch on a table of the map whose rows are one a table (`tstable`).
 /// Each command's writes are all or nothing; a failure is returned, to be shown alone.
