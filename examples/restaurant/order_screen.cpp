@@ -416,11 +416,11 @@ orderpad::GoodsOptions OrderScreen::chooseSetMeal(const orderpad::OptionRequest&
 }
 
 int OrderScreen::askItemQuantity(int quantity) {
-    return askQuantity(this, quantity);
+    return restaurant::askQuantity(this, quantity);
 }
 
 void OrderScreen::openQuantityPad() {
-    changeQuantity(askQuantity(this, 1) - 1);
+    changeQuantity(restaurant::askQuantity(this, 1) - 1);
 }
 
 orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {

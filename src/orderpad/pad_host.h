@@ -60,6 +60,13 @@ struct OrderFigures {
     Decimal amount, discount, tax, total;
 };
 
+/// What the flavour form leaves.
+struct Flavours {
+    bool confirmed = false; ///< `lTastemark`
+    QString memo, names;
+    Decimal price;
+};
+
 /// The ordering screen that carries the pad, seen from its rules. Each form is modal and gives its answer back.
 class PadHost {
 public:
@@ -85,6 +92,18 @@ public:
     virtual int polePort() const = 0;                   ///< `pdispport`
     virtual sales::SerialPort& eightDigitDisplay() = 0; ///< kept open by the screen
     virtual bool isMobile() const { return false; }
+
+    // The two-level pad's forms and scale; a screen without them leaves these as they are.
+    /// `qtyadd`: the quantity, 0 when the user cancelled.
+    virtual Decimal askQuantity() { return 1; }
+    /// `flavorform`, for a goods with a flavour set.
+    virtual Flavours chooseFlavours(const QString& /*category*/, std::int64_t /*goods*/, const QString& /*name*/) {
+        return {};
+    }
+    /// `readweight` on the scale's port: 0 when it gave no reading.
+    virtual Decimal readWeight(int /*port*/) { return {}; }
+    /// `getpromo`, over the paired promotions that hold now: the number chosen, blank for none.
+    virtual QString choosePromotion(const std::vector<Row>& /*promotions*/) { return {}; }
 };
 
 } // namespace qn::orderpad

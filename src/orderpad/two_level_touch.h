@@ -12,6 +12,7 @@ struct MenuItemButton {
     QString name;
     QString category; ///< `tsmno`
     std::int64_t goods = 0;
+    bool asksQuantity = false; ///< `pimgmk`
 };
 
 /// A touch of a goods button of the two-level pad: the goods line at the item's price (the delivery price, the
