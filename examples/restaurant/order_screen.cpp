@@ -100,6 +100,9 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     layout->addLayout(right, 6);
     diners_->setValue(static_cast<int>(people));
 
+    if (runtime.isEnglish())
+        for (PadGrid* grid : {categories_, menuItems_, tastes_})
+            grid->setPagerCaptions("PgUp", "PgDn");
     for (PadGrid* grid : {menus_, kinds_, goods_, categories_, menuItems_, tastes_})
         connect(grid, &PadGrid::failed, this, [this](const QString& message) { msgbox(runtime_, "S " + message); });
     run([this]() -> Result<> {
@@ -437,8 +440,9 @@ QString OrderScreen::invoiceKind() const {
 }
 
 void OrderScreen::showFigures(const orderpad::OrderFigures& figures) {
-    if (figures.lineCount)
-        lineCount_->setText(QString::number(*figures.lineCount));
+    // The two-level pad counts no lines; the screen shows them all the same.
+    lineCount_->setText(QString::number(
+        figures.lineCount.value_or(document_ ? std::ssize(document_->lines().value_or(sales::Lines{})) : 0)));
     if (figures.quantity)
         quantity_->setText(money(*figures.quantity));
     amount_->setText(money(figures.amount));

@@ -239,6 +239,10 @@ void useRestaurantSettings(Runtime& runtime) {
     settings.set(setting::operatorForm, '0');
     settings.set(setting::tableShowsAmount, '1');
     settings.set(setting::padCustomerOutput, '0');
+    for (const auto& [name, word] :
+         {std::pair{"_xAttachname", "Set"}, std::pair{"_xService", "Service"}, std::pair{"_xDiscountname", "Disc"}})
+        if (settings.variable(name).text().isEmpty())
+            settings.setVariable(name, word);
     if (settings.variable("_xsysrunid").text().isEmpty())
         settings.setVariable("_xsysrunid", "_restaurant");
 }

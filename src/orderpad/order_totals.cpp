@@ -27,12 +27,18 @@ QString fitted(const QString& text, int bytes) {
 
 } // namespace
 
+// A host that leaves an English word blank keeps the Chinese one: a blank word would take every ordinary line for a
+// part or a discount.
 LineWords lineWordsOf(const Runtime& runtime, Pad pad) {
+    LineWords words;
     if (pad == Pad::ThreeLevel || !runtime.isEnglish())
-        return {};
+        return words;
     const Settings& settings = runtime.settings();
-    return {settings.variable("_xAttachname").text(), settings.variable("_xService").text(),
-            settings.variable("_xDiscountname").text()};
+    for (const auto& [name, word] : {std::pair{"_xAttachname", &words.part}, std::pair{"_xService", &words.service},
+                                     std::pair{"_xDiscountname", &words.discount}})
+        if (const QString given = trim(settings.variable(name).text()); !given.isEmpty())
+            *word = given;
+    return words;
 }
 
 Decimal quantityTotal(const sales::Lines& lines) {

@@ -1,3 +1,4 @@
+#include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +154,24 @@ TEST_F(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_EQ(form.options().sizeName, "大");
     EXPECT_EQ(form.options().seasoningNames, "去冰,珍珠(+10)");
     EXPECT_TRUE(form.items()->button(1)->isChecked());
+}
+
+TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? '!' : ' ');
+        OrderScreen order{runtime, false, {"B1", "12:00", "B", "S02", "", false}, nullptr};
+        order.resize(1366, 768);
+        order.show();
+        order.pads()->setCurrentIndex(1);
+        touch(order.categories(), "餐點");
+        touch(order.menuItems(), "小吃套餐");
+        ASSERT_EQ(order.lines()->rowCount(), 4);
+        EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
+        EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
+        shoot(&order, english ? "two-level-english" : "two-level");
+        order.reject();
+        must(orderpad::openOrderInMemory(runtime, {}));
+    }
 }
 
 } // namespace

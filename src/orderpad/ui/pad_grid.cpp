@@ -68,6 +68,13 @@ QPushButton* PadGrid::button(int number) const {
     return number >= 1 && number <= size_ ? buttons_[number - 1] : nullptr;
 }
 
+void PadGrid::setPagerCaptions(const QString& back, const QString& next) {
+    back_->setText(back);
+    next_->setText(next);
+    back_->setToolTip(back);
+    next_->setToolTip(next);
+}
+
 void PadGrid::clear() {
     loader_ = {};
     show({});

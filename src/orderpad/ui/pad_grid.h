@@ -33,6 +33,8 @@ public:
     Result<> fill(Loader loader);
     /// Back or on within the page count of the last fill.
     Result<> turn(Turn direction);
+    /// The two-level pad's pagers read "PgUp" and "PgDn" under the English switch.
+    void setPagerCaptions(const QString& back, const QString& next);
     /// Empties the grid until the next fill.
     void clear();
     /// Draws the chosen marks again.
