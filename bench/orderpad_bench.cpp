@@ -139,7 +139,7 @@ void touch(benchmark::State& state, Restaurant* restaurant) {
     orderpad::PadStore store{runtime, false};
     Screen screen;
     int touches = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (touches++ % 50 == 0) {
             state.PauseTiming();
             must(orderpad::openOrderInMemory(runtime, {{"imaxno", 0}, {"bmaxno", 0}, {"taxrate", 5}}));
@@ -155,7 +155,7 @@ void pageTurn(benchmark::State& state, Restaurant* restaurant) {
     orderpad::PadGrid grid{"gbtn", 20, 5};
     grid.setCaption([](const Row& goods) { return goods["goodname2"].text(); });
     must(grid.fill([&] { return store.rows(orderpad::table::tsmmg, {{"tsmno", "M"}, {"kpkno", 1}}, {"line_no"}); }));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const orderpad::Turn turn =
             grid.page().page >= grid.page().pageCount ? orderpad::Turn::Back : orderpad::Turn::Next;
         must(grid.turn(turn));
@@ -167,7 +167,7 @@ void redraw(benchmark::State& state, Restaurant* restaurant) {
     orderpad::PadStore store{runtime, false};
     orderpad::TableMapView view;
     view.resize(1366, 768);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         view.draw(must(store.rows(orderpad::table::tstable, {{"areano", "A"}}, {"line_no"})), runtime.settings(),
                   runtime.clock().now(), {});
         benchmark::DoNotOptimize(view.grab());
@@ -175,7 +175,7 @@ void redraw(benchmark::State& state, Restaurant* restaurant) {
 }
 
 void screenFrame(benchmark::State& state) {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         std::this_thread::sleep_for(std::chrono::microseconds{16'667});
 }
 

@@ -74,8 +74,8 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
                                                 {"tradetime", request.time},
                                                 {"deskno", request.tableno},
                                                 {"areano", request.area}});
-    if (Result<sales::Document> opened = sales::Document::open(runtime))
-        document_.emplace(std::move(*opened));
+    // An order kept in memory always opens.
+    document_.emplace(sales::Document::open(runtime).value());
 
     auto* layout = new QHBoxLayout{this};
     layout->addWidget(buildLines(), 4);
@@ -117,7 +117,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
             Q_EMIT categories_->touched(categories_->page().rows.front());
         return {};
     });
-    showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    OrderScreen::showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
 }
 
 QWidget* OrderScreen::buildLines() {

@@ -253,6 +253,7 @@ std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const Q
     const QRect place = button ? button->geometry() : QRect{0, 0, 150, 110};
     const int count = *chosen + 2, width = std::max(place.width() / 2, 76);
     std::vector<orderpad::SplitTable> laidOut;
+    laidOut.reserve(count);
     for (int at = 0; at < count; ++at)
         laidOut.push_back({at == 0 ? tableno : tableno + u'-' + QString::number(at), Decimal{place.top()},
                            Decimal{place.left() + at * (width + 6)}, Decimal{width}, Decimal{place.height()}, 2});

@@ -124,7 +124,7 @@ struct TeaShop : testing::TestWithParam<bool>, TestRuntime {
 
     /// The option form, touched as a waiter would, confirmed.
     std::function<GoodsOptions(const OptionRequest&, GoodsOptions)>
-    touching(std::function<void(OptionPicker&)> touches) {
+    touching(const std::function<void(OptionPicker&)>& touches) {
         return [this, touches](const OptionRequest& request, GoodsOptions options) {
             OptionPicker picker{*store, request, std::move(options), [](int) { return 3; }};
             touches(picker);

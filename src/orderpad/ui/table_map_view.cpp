@@ -144,6 +144,7 @@ TableButtonWidget* TableMapView::button(std::int64_t pkno) const {
 
 std::vector<TableButtonWidget*> TableMapView::buttons() const {
     std::vector<TableButtonWidget*> all;
+    all.reserve(buttons_.size());
     for (const auto& [pkno, button] : buttons_)
         all.push_back(button);
     return all;
