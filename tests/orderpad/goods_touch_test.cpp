@@ -241,3 +241,54 @@ TEST_P(TeaShop, TastesOnAPartPriceItsSetMealAndCodesMatchWhole) {
 
 } // namespace
 } // namespace qn::orderpad
+
+namespace qn::orderpad {
+namespace {
+
+const QString promotionColumns = "tsmno C(10), gpkno N(5), begdate D, enddate D, beghour N(2), begmin N(2), "
+                                 "endhour N(2), endmin N(2), promprice N(14,4), promdis N(6,2), gsize C(30), "
+                                 "day1 N(1), day2 N(1), day3 N(1), day4 N(1), day5 N(1), day6 N(1), day7 N(1), "
+                                 "day8 N(1), day9 N(1), day10 N(1)";
+
+Changes window(int hour, int endHour, int percent, Changes days = {}) {
+    Changes row{{"tsmno", "T"},       {"gpkno", 1},   {"begdate", QDate{2024, 5, 1}}, {"enddate", QDate{2024, 5, 31}},
+                {"beghour", hour},    {"begmin", 0},  {"endhour", endHour},           {"endmin", 0},
+                {"promdis", percent}, {"gsize", "大"}};
+    row.insert(row.end(), days.begin(), days.end());
+    return row;
+}
+
+TEST_P(TeaShop, TimedPercentagesCompoundAndReplaceTheCustomersRate) {
+    settings.set(setting::customerDiscountOnLines, '1');
+    settings.set(setting::padPromotion1, '1');
+    settings.set(Switch{Mark::Eight, 363}, '1');
+    make("promotion3", promotionColumns, {window(9, 12, 90)});
+    make("promotion1", promotionColumns, {window(9, 12, 80)});
+    make("holitem", "holdate D", {});
+    host.sizesAndSeasonings = touching([](OptionPicker& picker) {
+        must(picker.touchSize(2));
+        must(picker.touchItem(ItemKind::Seasoning, "TOP", 2, {1, 2, 3}));
+    });
+    sales::Document document = must(sales::Document::open(runtime));
+    must(touchGoods(*store, document, host, button(1), "C1"));
+    const Row tea = must(document.lines())[1];
+    EXPECT_EQ(tea["saleprice2"].number(), 33) << "45 at 90% is 40.5, so 41; at 80% 32.8, so 33";
+    EXPECT_EQ(tea["saleprice"].number(), 43) << "the topping on top, and no customer's rate";
+    EXPECT_EQ(tea["okind"].text(), "促");
+}
+
+TEST_P(TeaShop, AGoodsOutsideItsSaleWindowIsStoppedAndKeepsItsKeysUsed) {
+    settings.set(setting::padPromotion1, '1');
+    make("promotion3", promotionColumns, {window(14, 16, 0)});
+    host.sizesAndSeasonings = touching([](OptionPicker& picker) { must(picker.touchSize(1)); });
+    sales::Document document = must(sales::Document::open(runtime));
+    EXPECT_TRUE(must(touchGoods(*store, document, host, button(1), "C1")));
+    EXPECT_EQ(prompts.messages().last(), "此商品為限時銷售");
+    EXPECT_EQ(must(document.lines()).size(), 1u);
+    EXPECT_EQ(document.head()["imaxno"].integer(), 8);
+    EXPECT_EQ(document.head()["bmaxno"].integer(), 4);
+    EXPECT_EQ(host.figures.total, 105) << "the totals are still refreshed";
+}
+
+} // namespace
+} // namespace qn::orderpad

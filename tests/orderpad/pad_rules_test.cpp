@@ -4,6 +4,7 @@
 #include "orderpad/paged_grid.h"
 #include "orderpad/scripted_host.h"
 #include "orderpad/udf_button.h"
+#include "platform/base/text.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 #include "support/sales/shop.h"
@@ -91,6 +92,25 @@ TEST(OrderTotals, ADiscountLineCountsAsOneInEnglishToo) {
     EXPECT_EQ(figures.amount, 80);
     EXPECT_EQ(figures.discount, -20);
     EXPECT_EQ(figures.tax, 4);
+}
+
+} // namespace
+} // namespace qn::orderpad
+
+namespace qn::orderpad {
+namespace {
+
+TEST(PolePad, TheThreeLayoutsFillTheirWidths) {
+    const Decimals decimals{};
+    const QStringList half = padPoleLines("紅茶", 2, 94, 154, u'0', 30, decimals);
+    EXPECT_EQ(half, (QStringList{"紅茶            X    2      94", "小計:                      154"}));
+    const QStringList full = padPoleLines("紅茶", 2, 94, 154, u'1', 30, decimals);
+    ASSERT_EQ(full.size(), 3);
+    EXPECT_EQ(cp950::width(full[0]), 30);
+    EXPECT_TRUE(full[1].contains("２　　　　　　　９４")) << qPrintable(full[1]);
+    EXPECT_EQ(full[2], "小計：　　　　　　　　　１５４");
+    EXPECT_EQ(cp950::width(padPoleLines("紅茶", 2, 94, 154, u'2', 30, decimals)[0]), 60);
+    EXPECT_TRUE(padPoleLines("紅茶", 2, 94, 154, u'3', 30, decimals).isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "orderpad/positions.h"
 #include "orderpad/table_look.h"
 #include "orderpad/table_map.h"
+#include "platform/table/table.h"
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/processes.h"
@@ -242,6 +243,18 @@ TEST_P(TableMapTest, PicksAreListedOnceForClearingAndAsOftenAsTouchedForReservin
     map.state.command = TableCommand::Order;
     must(map.touch({2, "A2", "已結帳"}));
     EXPECT_EQ(prompts.messages().last(), "請先清桌後,再行點餐!");
+}
+
+TEST_P(TableMapTest, TheFirstOrderMakesTheSecondScreenAndStartsItsProgramByItsFullPath) {
+    settings.set(setting::padCustomerOutput, '2');
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    must(map.touch({2, "A2", ""}));
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(desktop.calls, QStringList{"start " + folder.path("duoview2.Exe")});
+    const std::shared_ptr<Table> screen = must(runtime.tables().open("scr2_data"));
+    EXPECT_EQ(must(screen->rowCount()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, TableMapTest, testing::Bool());
