@@ -1,6 +1,7 @@
 #include "restaurant/option_dialog.h"
 
 #include "core/messages.h"
+#include "core/runtime.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
@@ -82,6 +83,9 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
             itemKind() == ItemKind::SetMeal && quantity > 0)
             text += " X" + QString::number(quantity);
         return text;
+    });
+    items_->setStyle([this](const Row& item) {
+        return orderpad::optionStyle(item, store_.runtime().settings(), {"", 0});
     });
     items_->setChosen([this](const Row& item) { return picker_.isChosen(itemKind(), group_, item["pkno"].integer()); });
     connect(items_, &PadGrid::touched, this, [this](const Row& item) {

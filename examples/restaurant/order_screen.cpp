@@ -3,6 +3,7 @@
 #include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "orderpad/button_style.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/goods_touch.h"
 #include "orderpad/order_totals.h"
@@ -220,6 +221,16 @@ QWidget* OrderScreen::buildThreeLevel() {
     goods_ = new PadGrid{"gbtn", 16, 4, panel};
     goods_->setObjectName("goodctn");
     goods_->setCaption([this](const Row& goods) { return textOf(goods, "goodname2") + "\nNT$" + goodsPrice(goods); });
+    const orderpad::StyleDefaults plain{"", 0};
+    menus_->setStyle([plain](const Row& menu) {
+        return orderpad::mainPadStyle(menu, {"tsmcolor", "tsmfont", "tsmbcolor"}, true, nullptr, plain);
+    });
+    kinds_->setStyle([plain](const Row& kind) {
+        return orderpad::mainPadStyle(kind, {"tskcolor", "tskfont", "tskbcolor"}, true, nullptr, plain);
+    });
+    goods_->setStyle([this, plain](const Row& goods) {
+        return orderpad::mainPadStyle(goods, {"tsgcolor", "tsgfont", "tsgbcolor"}, true, &kindRow_, plain);
+    });
     connect(menus_, &PadGrid::touched, this, [this](const Row& menu) {
         menu_ = menu["tsmno"].text();
         menus_->remark();
@@ -233,6 +244,7 @@ QWidget* OrderScreen::buildThreeLevel() {
     });
     connect(kinds_, &PadGrid::touched, this, [this](const Row& kind) {
         kind_ = kind["pkno"].integer();
+        kindRow_ = kind;
         kinds_->remark();
         run([this]() -> Result<> {
             return goods_->fill([this] {
@@ -260,6 +272,12 @@ QWidget* OrderScreen::buildTwoLevel() {
     menuItems_->setObjectName("goodctn2");
     menuItems_->setCaption(
         [](const Row& goods) { return textOf(goods, "goodname") + "\nNT$" + goods["saleprice"].number().toString(0); });
+    for (const auto& [grid, columns] :
+         {std::pair{categories_, orderpad::StyleColumns{"tsmcolor", "tsmfont", "tsmbcolor"}},
+          std::pair{menuItems_, orderpad::StyleColumns{"tsgcolor", "tsgfont", "tsgbcolor"}}})
+        grid->setStyle([this, columns](const Row& row) {
+            return orderpad::twoLevelStyle(row, columns, runtime_.settings(), {"", 0});
+        });
     connect(categories_, &PadGrid::touched, this, [this](const Row& category) {
         menu_ = category["tsmno"].text();
         categories_->remark();

@@ -87,6 +87,7 @@ private:
     NoPort noPort_;
     QString menu_;
     std::int64_t kind_ = 0;
+    Row kindRow_;
     QString tasteMemo_;
 
     QTableWidget* lines_;

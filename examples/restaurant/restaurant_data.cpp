@@ -80,7 +80,7 @@ std::vector<Sample> samples() {
          {{{"tsmno", "M1"}, {"pkno", 1}, {"mkdname", "茶飲"}, {"line_no", 1}},
           {{"tsmno", "M1"}, {"pkno", 2}, {"mkdname", "咖啡"}, {"line_no", 2}},
           {{"tsmno", "M2"}, {"pkno", 1}, {"mkdname", "主餐"}, {"line_no", 1}},
-          {{"tsmno", "M2"}, {"pkno", 2}, {"mkdname", "套餐"}, {"line_no", 2}}}},
+          {{"tsmno", "M2"}, {"pkno", 2}, {"mkdname", "套餐"}, {"line_no", 2}, {"tskcolor", 0x1F5FA0}}}},
         {"tsmmg",
          "tsmno C(10), kpkno N(5), pkno N(5), goodno C(20), goodname2 C(60), mkdname C(30), line_no N(5), "
          "listprice N(14,4), cost N(14,4), pakmark N(1), pakqty N(3), sizeqty N(3), tstqty N(3), stopmark N(1), "
@@ -92,7 +92,7 @@ std::vector<Sample> samples() {
           menuGoods("M2", 1, 1, "牛肉麵", 160), menuGoods("M2", 1, 2, "滷肉飯", 45),
           menuGoods("M2", 1, 3, "雞腿飯", 110), menuGoods("M2", 1, 4, "水餃", 80, {{"kbmark", 1}}),
           menuGoods("M2", 1, 5, "燙青菜", 40), menuGoods("M2", 1, 6, "貢丸湯", 35),
-          menuGoods("M2", 2, 1, "午間套餐", 180, {{"pakmark", 1}, {"pakqty", 3}}),
+          menuGoods("M2", 2, 1, "午間套餐", 180, {{"pakmark", 1}, {"pakqty", 3}, {"tsgbcolor", 0xD8F0FF}}),
           menuGoods("M2", 2, 2, "兒童套餐", 150, {{"pakmark", 1}, {"pakqty", 2}})}},
         {"tsmmgs",
          "tsmno C(10), kpkno N(5), gpkno N(5), pkno N(10), sizename C(30), listprice N(14,4), line_no N(5)",

@@ -1,3 +1,4 @@
+#include "orderpad/button_style.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/order_totals.h"
 #include "orderpad/order_views.h"
@@ -111,6 +112,41 @@ TEST(PolePad, TheThreeLayoutsFillTheirWidths) {
     EXPECT_EQ(full[2], "小計：　　　　　　　　　１５４");
     EXPECT_EQ(cp950::width(padPoleLines("紅茶", 2, 94, 154, u'2', 30, decimals)[0]), 60);
     EXPECT_TRUE(padPoleLines("紅茶", 2, 94, 154, u'3', 30, decimals).isEmpty());
+}
+
+} // namespace
+} // namespace qn::orderpad
+
+namespace qn::orderpad {
+namespace {
+
+TEST(ButtonStyle, RowsKindsAndSettingsDecideTheLook) {
+    TestRuntime test;
+    const Structure goods = structureOf("tsgcolor N(10), tsgfont C(30), tsgbcolor N(10)");
+    const Structure kinds = structureOf("tskcolor N(10), tskfont C(30)");
+    const StyleColumns columns{"tsgcolor", "tsgfont", "tsgbcolor"};
+    const StyleDefaults defaults{"標楷體,14,", 0xEEEEEE};
+    const Row kind{kinds, 1, {255, "Arial,12,"}};
+    const auto shown = [](const ButtonStyle& style) {
+        return QString{"%1 %2 %3 %4"}.arg(style.back).arg(style.text).arg(style.font).arg(style.size);
+    };
+    EXPECT_EQ(shown(mainPadStyle({goods, 1, {0, "", 0}}, columns, true, &kind, defaults)), "15658734 255 Arial 12")
+        << "a goods takes its kind's colour and font";
+    EXPECT_EQ(shown(mainPadStyle({goods, 1, {65280, "Serif,", 1}}, columns, true, &kind, defaults)), "1 65280 Serif 0")
+        << "its own win; a font without a second comma keeps the size";
+    EXPECT_EQ(shown(mainPadStyle({goods, 1, {65280, "Serif,", 1}}, columns, false, &kind, defaults)), "15658734 0  0");
+    EXPECT_EQ(shown(twoLevelStyle({goods, 1, {65280, "", 7}}, columns, test.settings, defaults)),
+              "15658734 0 標楷體 14")
+        << "8:136 '0' switches every style off";
+    for (const int position : {136, 137, 138})
+        test.settings.set(Switch{Mark::Eight, position}, '1');
+    EXPECT_EQ(shown(twoLevelStyle({goods, 1, {65280, "", 7}}, columns, test.settings, defaults)), "7 65280 標楷體 14");
+    test.settings.set(Switch{Mark::Eight, 137}, '0');
+    EXPECT_EQ(shown(twoLevelStyle({goods, 1, {65280, "", 7}}, columns, test.settings, defaults)),
+              "15658734 65280 標楷體 14");
+    const Structure bare = structureOf("goodname C(20)");
+    EXPECT_EQ(shown(twoLevelStyle({bare, 1, {"x"}}, columns, test.settings, defaults)), "15658734 0 標楷體 14")
+        << "a table without the font column has no styles";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "orderpad/ui/pad_grid.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,6 +9,25 @@ namespace qn::orderpad {
 namespace {
 
 constexpr int fingerHeight = 64;
+
+QString cssColour(int rgb) {
+    return QColor{rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF}.name();
+}
+
+/// A chosen button keeps the grid's chosen look over the row's colours.
+QString styleSheetOf(const ButtonStyle& style) {
+    QString sheet;
+    if (style.back != 0)
+        sheet += "QPushButton:!checked { background: " + cssColour(style.back) + "; }";
+    QString rules;
+    if (style.text != 0)
+        rules += "color: " + cssColour(style.text) + ";";
+    if (!style.font.isEmpty())
+        rules += "font-family: \"" + style.font + "\";";
+    if (style.size > 0)
+        rules += QString{"font-size: %1pt;"}.arg(style.size);
+    return rules.isEmpty() ? sheet : sheet + "QPushButton { " + rules + " }";
+}
 
 } // namespace
 
@@ -103,6 +123,7 @@ void PadGrid::show(GridPage page) {
         const bool filled = number <= std::ssize(page_.rows);
         button->setVisible(filled);
         button->setText(filled && caption_ ? caption_(page_.rows[number - 1]) : QString{});
+        button->setStyleSheet(filled && style_ ? styleSheetOf(style_(page_.rows[number - 1])) : QString{});
     }
     pager_->setVisible(page_.showsPager());
     if (page_.showsPager())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orderpad/button_style.h"
 #include "orderpad/paged_grid.h"
 #include "platform/base/result.h"
 
@@ -26,6 +27,8 @@ public:
 
     /// The text of a row's button; a line break parts the name from a price.
     void setCaption(std::function<QString(const Row&)> caption) { caption_ = std::move(caption); }
+    /// The row's colours and font; without one, the grid's own look.
+    void setStyle(std::function<ButtonStyle(const Row&)> style) { style_ = std::move(style); }
     /// Whether the row's button shows itself chosen.
     void setChosen(std::function<bool(const Row&)> chosen) { chosen_ = std::move(chosen); }
 
@@ -61,6 +64,7 @@ private:
     GridPage page_;
     std::function<QString(const Row&)> caption_;
     std::function<bool(const Row&)> chosen_;
+    std::function<ButtonStyle(const Row&)> style_;
 };
 
 } // namespace qn::orderpad
