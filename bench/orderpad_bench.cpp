@@ -154,6 +154,10 @@ void pageTurn(benchmark::State& state, Restaurant* restaurant) {
     orderpad::PadStore store{restaurant->runtime, false};
     orderpad::PadGrid grid{"gbtn", 20, 5};
     grid.setCaption([](const Row& goods) { return goods["goodname2"].text(); });
+    grid.setStyle([](const Row& goods) {
+        return orderpad::mainPadStyle(goods, {"tsgcolor", "tsgfont", "tsgbcolor"}, true, nullptr,
+                                      {"Serif,14,", 0xEEEEEE});
+    });
     must(grid.fill([&] { return store.rows(orderpad::table::tsmmg, {{"tsmno", "M"}, {"kpkno", 1}}, {"line_no"}); }));
     for ([[maybe_unused]] auto _ : state) {
         const orderpad::Turn turn =
