@@ -13,16 +13,18 @@ namespace qn::orderpad {
 
 using sales::textOf;
 
-Decimal twoLevelQuantity(const Runtime& runtime, const sales::Lines& lines) {
+Decimal twoLevelQuantity(const Runtime& runtime, const sales::Lines& lines, QuantityCount counter) {
     const LineWords words = lineWordsOf(runtime, Pad::TwoLevel);
+    const int places = counter == QuantityCount::GoodsTouch ? decimalsOf(runtime.settings()).quantity : 0;
     Decimal sum;
     for (const Row& line : lines) {
         const QString name = textOf(line, "goodname2");
         const QString kind = sales::kindOf(line);
-        if (kind != words.discount && kind != sales::kind::discount && name != words.service && !name.startsWith(u'-'))
-            sum += line["tradeqty"].number().rounded(0);
+        const bool part = counter == QuantityCount::GoodsTouch ? kind == trim(words.part) : name.startsWith(u'-');
+        if (kind != words.discount && kind != sales::kind::discount && name != words.service && !part)
+            sum += line["tradeqty"].number().rounded(places);
     }
-    return sum;
+    return sum.rounded(decimalsOf(runtime.settings()).quantity);
 }
 
 Result<QString> touchTaste(PadStore& store, sales::Document& document, PadHost& host, const QString& tasteno) {
@@ -79,7 +81,7 @@ Result<QString> touchTaste(PadStore& store, sales::Document& document, PadHost& 
 
     const OrderFigures figures = ordertotals(runtime, Pad::TwoLevel, document, host, false);
     OrderFigures withQuantity = figures;
-    withQuantity.quantity = twoLevelQuantity(runtime, TRY(document.lines()));
+    withQuantity.quantity = twoLevelQuantity(runtime, TRY(document.lines()), QuantityCount::TasteTouch);
     host.showFigures(withQuantity);
     TRY(document.goToOrLast(shown));
     orderdisplays(runtime, Pad::TwoLevel, document.current(), figures, *withQuantity.quantity, host);

@@ -12,7 +12,10 @@ class PadStore;
 /// by which the taste buttons are marked; without a current line no line changes.
 Result<QString> touchTaste(PadStore& store, sales::Document& document, PadHost& host, const QString& tasteno);
 
-/// The two-level pad's quantity total: each line's quantity rounded, but for discount, service and part lines.
-Decimal twoLevelQuantity(const Runtime& runtime, const sales::Lines& lines);
+/// Who counts the two-level pad's quantity total. The goods touch rounds each quantity to the quantity decimals and
+/// leaves out lines of the part kind; the taste touch rounds to whole numbers and leaves out names beginning with "-".
+enum class QuantityCount { GoodsTouch, TasteTouch };
+/// The quantity total, but for discount and service lines and parts.
+Decimal twoLevelQuantity(const Runtime& runtime, const sales::Lines& lines, QuantityCount counter);
 
 } // namespace qn::orderpad

@@ -145,7 +145,7 @@ Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& 
                       flavours, key, group, highest, std::move(parts)}));
     }
     OrderFigures figures = ordertotals(runtime, Pad::TwoLevel, document, host, false);
-    figures.quantity = twoLevelQuantity(runtime, TRY(document.lines()));
+    figures.quantity = twoLevelQuantity(runtime, TRY(document.lines()), QuantityCount::GoodsTouch);
     host.showFigures(figures);
     TRY(document.goToOrLast(std::nullopt));
     orderdisplays(runtime, Pad::TwoLevel, document.current(), figures, *figures.quantity, host);
