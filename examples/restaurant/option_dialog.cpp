@@ -1,0 +1,161 @@
+#include "restaurant/option_dialog.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "orderpad/choice_memo.h"
+#include "orderpad/pad_store.h"
+#include "orderpad/ui/pad_grid.h"
+#include "sales/document.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qn::restaurant {
+
+using orderpad::ItemKind;
+using orderpad::PadGrid;
+using sales::textOf;
+
+namespace {
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel{text, parent};
+    QFont font = label->font();
+    font.setPointSize(13);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString priced(const QString& name, Decimal price, bool added) {
+    if (price.isZero())
+        return name;
+    return name + u'\n' + (added ? "+" : "NT$") + price.toString(0);
+}
+
+} // namespace
+
+int askQuantity(QWidget* parent, int quantity) {
+    bool given = false;
+    const int chosen = QInputDialog::getInt(parent, "數量", "數量", std::max(quantity, 1), 0, 99, 1, &given);
+    return given ? chosen : quantity;
+}
+
+OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad::OptionRequest& request,
+                           orderpad::GoodsOptions options, const QString& goodsName, QWidget* parent)
+    : QDialog(parent), store_(store),
+      picker_(store, request, std::move(options), [this](int quantity) { return askQuantity(this, quantity); }),
+      kind_(kind) {
+    setObjectName(kind == Kind::SetMeal ? "tsbomadd2" : "tsbomadd1");
+    setWindowTitle(goodsName + (kind == Kind::SetMeal ? " 套餐內容" : " 選擇規格"));
+    resize(900, 620);
+    auto* layout = new QVBoxLayout{this};
+    if (kind == Kind::SizesAndSeasonings) {
+        layout->addWidget(heading("尺寸", this));
+        sizes_ = new PadGrid{"gbtns", 4, 4, this};
+        sizes_->setObjectName("menuctn");
+        sizes_->setCaption(
+            [](const Row& size) { return priced(textOf(size, "sizename"), size["listprice"].number(), false); });
+        sizes_->setChosen([this](const Row& size) { return picker_.isSizeChosen(size["pkno"].integer()); });
+        connect(sizes_, &PadGrid::touched, this, [this](const Row& size) {
+            report(picker_.touchSize(size["pkno"].integer()));
+            sizes_->remark();
+            showSummary();
+        });
+        layout->addWidget(sizes_);
+    }
+    layout->addWidget(heading(kind == Kind::SetMeal ? "套餐組合" : "調味", this));
+    groups_ = new PadGrid{kind == Kind::SetMeal ? "GBTNP" : "GBTNO", 5, 5, this};
+    groups_->setObjectName(kind == Kind::SetMeal ? "menuctnp" : "menuctno");
+    groups_->setCaption([](const Row& group) { return textOf(group, "caption"); });
+    groups_->setChosen([this](const Row& group) { return textOf(group, "gtstno") == group_; });
+    layout->addWidget(groups_);
+    items_ = new PadGrid{kind == Kind::SetMeal ? "gbtnpi" : "gbtnoi", 10, 5, this};
+    items_->setObjectName(kind == Kind::SetMeal ? "menuctnpi" : "menuctnoi");
+    const QString nameField = kind == Kind::SetMeal ? "pkgoodname" : "tstname";
+    items_->setCaption([this, nameField](const Row& item) {
+        QString text = priced(textOf(item, nameField), item["addprice"].number(), true);
+        if (const int quantity = picker_.quantityOf(group_, item["pkno"].integer());
+            itemKind() == ItemKind::SetMeal && quantity > 0)
+            text += " X" + QString::number(quantity);
+        return text;
+    });
+    items_->setStyle([this](const Row& item) {
+        return orderpad::optionStyle(item, store_.runtime().settings(), {"", 0});
+    });
+    items_->setChosen([this](const Row& item) { return picker_.isChosen(itemKind(), group_, item["pkno"].integer()); });
+    connect(items_, &PadGrid::touched, this, [this](const Row& item) {
+        std::vector<std::int64_t> page;
+        for (const Row& shown : items_->page().rows)
+            page.push_back(shown["pkno"].integer());
+        report(picker_.touchItem(itemKind(), group_, item["pkno"].integer(), page));
+        report(items_->fill([this] { return picker_.items(itemKind(), group_); }));
+        showSummary();
+    });
+    layout->addWidget(items_, 1);
+    summary_ = new QLabel{this};
+    summary_->setObjectName("stextbox1");
+    summary_->setWordWrap(true);
+    summary_->setMinimumHeight(48);
+    layout->addWidget(summary_);
+    auto* buttons = new QDialogButtonBox{this};
+    QPushButton* confirm = buttons->addButton("確定", QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton("取消", QDialogButtonBox::RejectRole);
+    confirm->setObjectName("okbtn");
+    cancel->setObjectName("cancelbtn");
+    for (QPushButton* button : {confirm, cancel})
+        button->setMinimumSize(140, 56);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        picker_.confirm(true);
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    if (sizes_)
+        report(sizes_->fill([this] { return picker_.sizes(); }));
+    report(groups_->fill([this]() -> Result<std::vector<Row>> {
+        const Structure columns{{{"gtstno", FieldType::Text, 20}, {"caption", FieldType::Text, 60}}};
+        std::vector<Row> rows;
+        for (const orderpad::OptionPicker::Group& group : TRY(picker_.groups(itemKind())))
+            rows.emplace_back(columns, std::ssize(rows) + 1, std::vector<Value>{group.code, group.caption});
+        return rows;
+    }));
+    connect(groups_, &PadGrid::touched, this, [this](const Row& group) { showGroup(textOf(group, "gtstno")); });
+    if (!groups_->page().rows.empty())
+        showGroup(textOf(groups_->page().rows.front(), "gtstno"));
+    showSummary();
+}
+
+ItemKind OptionDialog::itemKind() const {
+    return kind_ == Kind::SetMeal ? ItemKind::SetMeal : ItemKind::Seasoning;
+}
+
+void OptionDialog::showGroup(const QString& group) {
+    group_ = group;
+    groups_->remark();
+    report(items_->fill([this] { return picker_.items(itemKind(), group_); }));
+}
+
+void OptionDialog::showSummary() {
+    const orderpad::GoodsOptions& chosen = picker_.options();
+    QStringList parts;
+    if (!chosen.sizeName.isEmpty())
+        parts << chosen.sizeName + " NT$" + chosen.sizePrice.toString(0);
+    const QString& names = kind_ == Kind::SetMeal ? chosen.setMealNames : chosen.seasoningNames;
+    const Decimal added = kind_ == Kind::SetMeal ? chosen.setMealPrice : chosen.seasoningPrice;
+    if (!names.isEmpty())
+        parts << names + (added.isZero() ? QString{} : " 加價 " + added.toString(0));
+    summary_->setText(parts.isEmpty() ? "尚未選擇" : parts.join("　"));
+}
+
+void OptionDialog::report(const Result<>& result) {
+    if (!result)
+        msgbox(store_.runtime(), "S " + result.error().message);
+}
+
+} // namespace qn::restaurant

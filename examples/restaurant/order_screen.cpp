@@ -1,0 +1,475 @@
+#include "restaurant/order_screen.h"
+
+#include "core/decimals.h"
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "orderpad/button_style.h"
+#include "orderpad/choice_memo.h"
+#include "orderpad/goods_touch.h"
+#include "orderpad/order_totals.h"
+#include "orderpad/order_views.h"
+#include "orderpad/table_look.h"
+#include "orderpad/taste_touch.h"
+#include "orderpad/two_level_touch.h"
+#include "orderpad/ui/pad_grid.h"
+#include "platform/base/text.h"
+#include "platform/table/transaction.h"
+#include "restaurant/option_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qn::restaurant {
+
+using orderpad::PadGrid;
+using sales::textOf;
+
+namespace {
+
+QPushButton* padButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton{text, parent};
+    button->setObjectName(name);
+    button->setMinimumSize(96, 56);
+    return button;
+}
+
+QLabel* box(const QString& name, QWidget* parent) {
+    auto* label = new QLabel{parent};
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumHeight(32);
+    QFont font = label->font();
+    font.setPointSize(13);
+    label->setFont(font);
+    return label;
+}
+
+QString money(Decimal amount) {
+    return amount.toString(0);
+}
+
+} // namespace
+
+OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderRequest& request, QWidget* parent)
+    : QDialog(parent), runtime_(runtime), store_(runtime, onServer), request_(request) {
+    setObjectName("output4");
+    setWindowTitle("點餐 " + request.tableno);
+    resize(1366, 768);
+    const std::int64_t people = 2;
+    (void)orderpad::openOrderInMemory(runtime, {{"recpno", QString{}},
+                                                {"imaxno", 0},
+                                                {"bmaxno", 0},
+                                                {"taxrate", 5},
+                                                {"ctmno", QString{}},
+                                                {"sendtype", "內用"},
+                                                {"tradedate", runtime.clock().now().date()},
+                                                {"tradetime", request.time},
+                                                {"deskno", request.tableno},
+                                                {"areano", request.area}});
+    // An order kept in memory always opens.
+    document_.emplace(sales::Document::open(runtime).value());
+
+    auto* layout = new QHBoxLayout{this};
+    layout->addWidget(buildLines(), 4);
+    auto* right = new QVBoxLayout;
+    pads_ = new QTabWidget{this};
+    pads_->addTab(buildThreeLevel(), "菜單點餐");
+    pads_->addTab(buildTwoLevel(), "分類點餐");
+    right->addWidget(pads_, 3);
+    auto* tasteTitle = new QLabel{"口味（加在選取的品項上）", this};
+    right->addWidget(tasteTitle);
+    tastes_ = new PadGrid{"mbtn", 8, 8, this};
+    tastes_->setObjectName("menuctn2");
+    tastes_->setCaption([](const Row& taste) {
+        const Decimal price = taste["taprice"].number();
+        return textOf(taste, "taname") + (price.isZero() ? QString{} : "\n+" + price.toString(0));
+    });
+    tastes_->setChosen([this](const Row& taste) {
+        return orderpad::ChoiceMemo::tastes(tasteMemo_).contains(orderpad::tasteKey(taste["tasteno"].text()));
+    });
+    connect(tastes_, &PadGrid::touched, this, [this](const Row& taste) { touchTaste(taste); });
+    right->addWidget(tastes_, 1);
+    layout->addLayout(right, 6);
+    diners_->setValue(static_cast<int>(people));
+
+    if (runtime.isEnglish())
+        for (PadGrid* grid : {categories_, menuItems_, tastes_})
+            grid->setPagerCaptions("PgUp", "PgDn");
+    for (PadGrid* grid : {menus_, kinds_, goods_, categories_, menuItems_, tastes_})
+        connect(grid, &PadGrid::failed, this, [this](const QString& message) { msgbox(runtime_, "S " + message); });
+    run([this]() -> Result<> {
+        TRY(menus_->fill([this] { return store_.rows(orderpad::table::tsmenu, {}, {"tsmno"}); }));
+        TRY(categories_->fill([this]() -> Result<std::vector<Row>> {
+            return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, {"tindex", "tsmno"});
+        }));
+        TRY(tastes_->fill([this] { return store_.rows(orderpad::table::taste, {}, {"tasteno"}); }));
+        if (!menus_->page().rows.empty())
+            Q_EMIT menus_->touched(menus_->page().rows.front());
+        if (!categories_->page().rows.empty())
+            Q_EMIT categories_->touched(categories_->page().rows.front());
+        return {};
+    });
+    OrderScreen::showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+}
+
+QWidget* OrderScreen::buildLines() {
+    auto* panel = new QWidget{this};
+    auto* layout = new QVBoxLayout{panel};
+    auto* title =
+        new QLabel{QString{"桌號 %1　點餐員 %2　%3"}.arg(request_.tableno, request_.operatorNo, request_.time), panel};
+    QFont big = title->font();
+    big.setPointSize(15);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    lines_ = new QTableWidget{0, 4, panel};
+    lines_->setObjectName("xbrowse1");
+    lines_->setHorizontalHeaderLabels({"品名", "數量", "單價", "備註"});
+    lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lines_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    lines_->verticalHeader()->setDefaultSectionSize(40);
+    lines_->verticalHeader()->hide();
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(lines_, &QTableWidget::itemSelectionChanged, this, [this] { currentLineChanged(); });
+    layout->addWidget(lines_, 1);
+
+    auto* edits = new QHBoxLayout;
+    QPushButton* more = padButton("數量＋", "qtyplus", panel);
+    QPushButton* less = padButton("數量－", "qtyminus", panel);
+    QPushButton* remove = padButton("刪除", "delline", panel);
+    connect(more, &QPushButton::clicked, this, [this] { changeQuantity(1); });
+    connect(less, &QPushButton::clicked, this, [this] { changeQuantity(-1); });
+    connect(remove, &QPushButton::clicked, this, [this] { removeLine(); });
+    for (QPushButton* button : {more, less, remove})
+        edits->addWidget(button);
+    layout->addLayout(edits);
+
+    auto* figures = new QFormLayout;
+    lastGoods_ = box("stextbox1", panel);
+    lineCount_ = box("stextbox8", panel);
+    quantity_ = box("stextbox5", panel);
+    amount_ = box("getkey6", panel);
+    tax_ = box("getkey7", panel);
+    total_ = box("stextbox3", panel);
+    invoiceKind_ = new QComboBox{panel};
+    invoiceKind_->setObjectName("getkey11");
+    invoiceKind_->addItems({"二聯", "三聯"});
+    invoiceKind_->setMinimumHeight(40);
+    connect(invoiceKind_, &QComboBox::currentTextChanged, this, [this] {
+        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    });
+    diners_ = new QSpinBox{panel};
+    diners_->setObjectName("inpeople");
+    diners_->setRange(1, 30);
+    diners_->setMinimumHeight(40);
+    figures->addRow("最後點選", lastGoods_);
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(lineCount_);
+    counts->addWidget(quantity_);
+    figures->addRow("筆數／數量", counts);
+    figures->addRow("金額", amount_);
+    figures->addRow("發票／稅額", [&] {
+        auto* row = new QHBoxLayout;
+        row->addWidget(invoiceKind_);
+        row->addWidget(tax_);
+        return row;
+    }());
+    figures->addRow("總計", total_);
+    figures->addRow("人數", diners_);
+    layout->addLayout(figures);
+
+    auto* finish = new QHBoxLayout;
+    QPushButton* sendButton = padButton("送出點餐", "sendbtn", panel);
+    QPushButton* cancel = padButton("取消", "cancelbtn", panel);
+    sendButton->setDefault(true);
+    connect(sendButton, &QPushButton::clicked, this, [this] { send(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    finish->addWidget(sendButton, 2);
+    finish->addWidget(cancel, 1);
+    layout->addLayout(finish);
+    return panel;
+}
+
+QString OrderScreen::goodsPrice(const Row& goods) {
+    const Result<std::optional<Row>> master = store_.catalogue().goods(textOf(goods, "goodno"));
+    const Decimal own = master && *master ? (**master)["listprice"].number() : Decimal{};
+    return (own.isZero() ? goods["listprice"].number() : own).toString(decimalsOf(runtime_.settings()).price);
+}
+
+QWidget* OrderScreen::buildThreeLevel() {
+    auto* panel = new QWidget{this};
+    auto* layout = new QVBoxLayout{panel};
+    menus_ = new PadGrid{"mbtn", 6, 6, panel};
+    menus_->setObjectName("menuctn");
+    menus_->setCaption([](const Row& menu) { return textOf(menu, "tsmname"); });
+    menus_->setChosen([this](const Row& menu) { return trim(menu["tsmno"].text()) == trim(menu_); });
+    kinds_ = new PadGrid{"kbtn", 6, 6, panel};
+    kinds_->setObjectName("kindctn");
+    kinds_->setCaption([](const Row& kind) { return textOf(kind, "mkdname"); });
+    kinds_->setChosen([this](const Row& kind) { return kind["pkno"].integer() == kind_; });
+    goods_ = new PadGrid{"gbtn", 16, 4, panel};
+    goods_->setObjectName("goodctn");
+    goods_->setCaption([this](const Row& goods) { return textOf(goods, "goodname2") + "\nNT$" + goodsPrice(goods); });
+    const orderpad::StyleDefaults plain{"", 0};
+    menus_->setStyle([plain](const Row& menu) {
+        return orderpad::mainPadStyle(menu, {"tsmcolor", "tsmfont", "tsmbcolor"}, true, nullptr, plain);
+    });
+    kinds_->setStyle([plain](const Row& kind) {
+        return orderpad::mainPadStyle(kind, {"tskcolor", "tskfont", "tskbcolor"}, true, nullptr, plain);
+    });
+    goods_->setStyle([this, plain](const Row& goods) {
+        return orderpad::mainPadStyle(goods, {"tsgcolor", "tsgfont", "tsgbcolor"}, true, &kindRow_, plain);
+    });
+    connect(menus_, &PadGrid::touched, this, [this](const Row& menu) {
+        menu_ = menu["tsmno"].text();
+        menus_->remark();
+        run([this]() -> Result<> {
+            goods_->clear();
+            TRY(kinds_->fill([this] { return store_.rows(orderpad::table::tsmmk, {{"tsmno", menu_}}, {"line_no"}); }));
+            if (!kinds_->page().rows.empty())
+                Q_EMIT kinds_->touched(kinds_->page().rows.front());
+            return {};
+        });
+    });
+    connect(kinds_, &PadGrid::touched, this, [this](const Row& kind) {
+        kind_ = kind["pkno"].integer();
+        kindRow_ = kind;
+        kinds_->remark();
+        run([this]() -> Result<> {
+            return goods_->fill([this] {
+                return store_.rows(orderpad::table::tsmmg, {{"tsmno", menu_}, {"kpkno", kind_}}, {"line_no"});
+            });
+        });
+    });
+    connect(goods_, &PadGrid::touched, this, [this](const Row& goods) { touchGoods(goods); });
+    layout->addWidget(new QLabel{"菜單", panel});
+    layout->addWidget(menus_);
+    layout->addWidget(new QLabel{"類別", panel});
+    layout->addWidget(kinds_);
+    layout->addWidget(goods_, 1);
+    return panel;
+}
+
+QWidget* OrderScreen::buildTwoLevel() {
+    auto* panel = new QWidget{this};
+    auto* layout = new QVBoxLayout{panel};
+    categories_ = new PadGrid{"kbtn", 6, 6, panel};
+    categories_->setObjectName("kindctn2");
+    categories_->setCaption([](const Row& category) { return textOf(category, "tsmname"); });
+    categories_->setChosen([this](const Row& category) { return trim(category["tsmno"].text()) == trim(menu_); });
+    menuItems_ = new PadGrid{"gbtn", 20, 5, panel};
+    menuItems_->setObjectName("goodctn2");
+    menuItems_->setCaption(
+        [](const Row& goods) { return textOf(goods, "goodname") + "\nNT$" + goods["saleprice"].number().toString(0); });
+    for (const auto& [grid, columns] :
+         {std::pair{categories_, orderpad::StyleColumns{"tsmcolor", "tsmfont", "tsmbcolor"}},
+          std::pair{menuItems_, orderpad::StyleColumns{"tsgcolor", "tsgfont", "tsgbcolor"}}})
+        grid->setStyle([this, columns](const Row& row) {
+            return orderpad::twoLevelStyle(row, columns, runtime_.settings(), {"", 0});
+        });
+    connect(categories_, &PadGrid::touched, this, [this](const Row& category) {
+        menu_ = category["tsmno"].text();
+        categories_->remark();
+        run([this]() -> Result<> {
+            return menuItems_->fill([this] {
+                return store_.rows(orderpad::table::tsmenui, {{"tsmno", menu_}}, {"tiindex", "goodname"});
+            });
+        });
+    });
+    connect(menuItems_, &PadGrid::touched, this, [this](const Row& goods) { touchMenuItem(goods); });
+    layout->addWidget(new QLabel{"分類", panel});
+    layout->addWidget(categories_);
+    layout->addWidget(menuItems_, 1);
+    return panel;
+}
+
+void OrderScreen::run(const std::function<Result<>()>& touch) {
+    guard_.run(runtime_, touch);
+}
+
+void OrderScreen::touchGoods(const Row& goods) {
+    run([&]() -> Result<> {
+        const orderpad::GoodsButton button{
+            textOf(goods, "goodno"), textOf(goods, "goodname2"), Decimal::leading(goodsPrice(goods)),
+            goods["tsmno"].text(),   goods["kpkno"].integer(),   goods["pkno"].integer()};
+        TRY(orderpad::touchGoods(store_, *document_, *this, button, textOf(document_->head(), "ctmno")));
+        showLines();
+        return {};
+    });
+}
+
+void OrderScreen::touchMenuItem(const Row& goods) {
+    run([&]() -> Result<> {
+        TRY(orderpad::touchMenuItem(store_, *document_, *this,
+                                    {textOf(goods, "goodname"), goods["tsmno"].text(), goods["pkno"].integer()}));
+        showLines();
+        return {};
+    });
+}
+
+void OrderScreen::touchTaste(const Row& taste) {
+    // The waiter's line stays chosen, so that several tastes go on one part of a set meal.
+    run([&]() -> Result<> {
+        const sales::LineKey chosen = document_->current()["pkno"].integer();
+        TRY(orderpad::touchTaste(store_, *document_, *this, taste["tasteno"].text()));
+        TRY(document_->goToOrLast(chosen));
+        showLines();
+        return {};
+    });
+}
+
+void OrderScreen::showLines() {
+    const sales::Lines all = document_->lines().value_or(sales::Lines{});
+    const sales::LineKey current = document_->current()["pkno"].integer();
+    const QSignalBlocker quiet{lines_};
+    lines_->setRowCount(static_cast<int>(all.size()));
+    int selected = -1;
+    for (int at = 0; at < std::ssize(all); ++at) {
+        const Row& line = all[at];
+        const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(0),
+                                line["saleprice"].number().toString(0), textOf(line, "rem")};
+        for (int column = 0; column < texts.size(); ++column) {
+            auto* item = new QTableWidgetItem{texts[column]};
+            item->setData(Qt::UserRole, QVariant::fromValue<qint64>(line["pkno"].integer()));
+            if (column == 1 || column == 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (sales::kindOf(line) == sales::kind::promotion && column == 2)
+                item->setForeground(Qt::red);
+            lines_->setItem(at, column, item);
+        }
+        if (line["pkno"].integer() == current)
+            selected = at;
+    }
+    if (selected >= 0)
+        lines_->selectRow(selected);
+    tasteMemo_ = document_->current()["omemo"].text();
+    tastes_->remark();
+}
+
+void OrderScreen::currentLineChanged() {
+    const QList<QTableWidgetItem*> chosen = lines_->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    (void)document_->goTo(chosen.front()->data(Qt::UserRole).toLongLong());
+    tasteMemo_ = document_->current()["omemo"].text();
+    tastes_->remark();
+}
+
+void OrderScreen::changeQuantity(int step) {
+    run([&]() -> Result<> {
+        const Row line = document_->current();
+        if (line["pkno"].integer() == 0)
+            return {};
+        const Decimal quantity = std::max(line["tradeqty"].number() + Decimal{step}, Decimal{1});
+        TRY(document_->change(line["pkno"].integer(), {{"tradeqty", quantity}}));
+        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+        showLines();
+        return {};
+    });
+}
+
+void OrderScreen::removeLine() {
+    run([&]() -> Result<> {
+        const Row line = document_->current();
+        if (line["pkno"].integer() == 0)
+            return {};
+        const std::int64_t group = line["bpkno"].integer();
+        for (const Row& other : TRY(document_->lines()))
+            if (other["bpkno"].integer() == group)
+                TRY(document_->remove(other["pkno"].integer()));
+        TRY(document_->goToOrLast(std::nullopt));
+        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+        showLines();
+        return {};
+    });
+}
+
+// The order seats the table: its state, seating time, diners and amount, and the open order of the desk.
+void OrderScreen::send() {
+    run([&]() -> Result<> {
+        const sales::Lines all = TRY(document_->lines());
+        if (all.empty()) {
+            msgbox(runtime_, "S 尚未點餐");
+            return {};
+        }
+        const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
+        const QString tables = store_.nameOf(orderpad::table::tstable);
+        const QString orders = store_.nameOf(orderpad::table::toutp);
+        Transaction transaction{*TRY(store_.store())};
+        TRY(store_.execute(
+            "update " + tables +
+                " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
+                "end, inpeople = ?, tamount = coalesce(tamount, 0) + ? where areano = ? and tableno = ?",
+            {orderpad::state::dining, request_.time, diners_->value(), total, request_.area, request_.tableno}));
+        if (TRY(store_.rows(orderpad::table::toutp, {{"deskno", request_.tableno}})).empty())
+            TRY(store_.execute(
+                "insert into " + orders + " (tradeno, deskno) values (?, ?)",
+                {"T" + runtime_.clock().now().toString("yyMMddHHmmss") + request_.tableno, request_.tableno}));
+        TRY(transaction.commit());
+        accept();
+        return {};
+    });
+}
+
+orderpad::GoodsOptions OrderScreen::chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
+                                                            orderpad::GoodsOptions options) {
+    OptionDialog form{store_, OptionDialog::Kind::SizesAndSeasonings, request, std::move(options), QString{}, this};
+    form.exec();
+    return form.result() == QDialog::Accepted ? form.options() : orderpad::GoodsOptions{};
+}
+
+orderpad::GoodsOptions OrderScreen::chooseSetMeal(const orderpad::OptionRequest& request,
+                                                  orderpad::GoodsOptions options) {
+    OptionDialog form{store_, OptionDialog::Kind::SetMeal, request, std::move(options), QString{}, this};
+    form.exec();
+    return form.result() == QDialog::Accepted ? form.options() : orderpad::GoodsOptions{};
+}
+
+int OrderScreen::askItemQuantity(int quantity) {
+    return restaurant::askQuantity(this, quantity);
+}
+
+void OrderScreen::openQuantityPad() {
+    changeQuantity(restaurant::askQuantity(this, 1) - 1);
+}
+
+orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {
+    offer.taken = msgbox(runtime_, "Y加贈" + offer.addOnName + "?") == Answer::Yes;
+    return offer;
+}
+
+orderpad::PartnerOffer OrderScreen::offerPartners(orderpad::PartnerOffer offer) {
+    return offer;
+}
+
+QString OrderScreen::invoiceKind() const {
+    return invoiceKind_->currentText();
+}
+
+void OrderScreen::showFigures(const orderpad::OrderFigures& figures) {
+    // The two-level pad counts no lines; the screen shows them all the same.
+    lineCount_->setText(QString::number(
+        figures.lineCount.value_or(document_ ? std::ssize(document_->lines().value_or(sales::Lines{})) : 0)));
+    if (figures.quantity)
+        quantity_->setText(money(*figures.quantity));
+    amount_->setText(money(figures.amount));
+    tax_->setText(money(figures.tax));
+    total_->setText(money(figures.total));
+}
+
+void OrderScreen::showLastGoods(const QString& name, Decimal quantity) {
+    lastGoods_->setText(name + " X" + quantity.toString(0));
+}
+
+} // namespace qn::restaurant

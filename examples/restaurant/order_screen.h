@@ -1,0 +1,101 @@
+#pragma once
+
+#include "orderpad/pad_host.h"
+#include "orderpad/pad_store.h"
+#include "orderpad/table_map.h"
+#include "sales/document.h"
+#include "sales/serial_port.h"
+#include "sales/touch_guard.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+class QTabWidget;
+
+namespace qn::orderpad {
+class PadGrid;
+}
+
+namespace qn::restaurant {
+
+/// The serial port of a till that has no display: every output is skipped as for a port that does not open.
+class NoPort final : public sales::SerialPort {
+public:
+    Result<> open(int) override { return fail(Error::Missing, "this till has no customer display"); }
+    Result<> write(const QByteArray&) override { return fail(Error::Missing, "this till has no customer display"); }
+    void close() override {}
+};
+
+/// The ordering screen of one table (the order form `output4`): the order's lines and totals on the left, the
+/// three-level pad (menus, kinds, goods) and the two-level pad (categories, goods) on the right, the tastes below.
+/// Sending the order seats the table with its diners and amount.
+class OrderScreen : public QDialog, public orderpad::PadHost {
+    Q_OBJECT
+
+public:
+    OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderRequest& request, QWidget* parent);
+
+    orderpad::PadGrid* menus() const { return menus_; }
+    orderpad::PadGrid* kinds() const { return kinds_; }
+    orderpad::PadGrid* goods() const { return goods_; }
+    orderpad::PadGrid* categories() const { return categories_; }
+    orderpad::PadGrid* menuItems() const { return menuItems_; }
+    orderpad::PadGrid* tastes() const { return tastes_; }
+    QTableWidget* lines() const { return lines_; }
+    QTabWidget* pads() const { return pads_; }
+
+    // The pad's host.
+    orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
+                                                   orderpad::GoodsOptions options) override;
+    orderpad::GoodsOptions chooseSetMeal(const orderpad::OptionRequest& request,
+                                         orderpad::GoodsOptions options) override;
+    int askItemQuantity(int quantity) override;
+    void openQuantityPad() override;
+    orderpad::AddOnOffer offerAddOn(orderpad::AddOnOffer offer) override;
+    orderpad::PartnerOffer offerPartners(orderpad::PartnerOffer offer) override;
+    QString invoiceKind() const override;
+    Decimal taxBox() const override { return {}; }
+    void showFigures(const orderpad::OrderFigures& figures) override;
+    void showLastGoods(const QString& name, Decimal quantity) override;
+    sales::SerialPort& pole() override { return noPort_; }
+    int polePort() const override { return 1; }
+    sales::SerialPort& eightDigitDisplay() override { return noPort_; }
+
+private:
+    QWidget* buildLines();
+    QWidget* buildThreeLevel();
+    QWidget* buildTwoLevel();
+    void touchGoods(const Row& goods);
+    void touchMenuItem(const Row& goods);
+    void touchTaste(const Row& taste);
+    void changeQuantity(int step);
+    void removeLine();
+    void showLines();
+    void currentLineChanged();
+    void send();
+    void run(const std::function<Result<>()>& touch);
+    QString goodsPrice(const Row& goods);
+
+    Runtime& runtime_;
+    orderpad::PadStore store_;
+    orderpad::OrderRequest request_;
+    std::optional<sales::Document> document_;
+    sales::TouchGuard guard_;
+    NoPort noPort_;
+    QString menu_;
+    std::int64_t kind_ = 0;
+    Row kindRow_;
+    QString tasteMemo_;
+
+    QTableWidget* lines_;
+    QTabWidget* pads_;
+    orderpad::PadGrid *menus_, *kinds_, *goods_, *categories_, *menuItems_, *tastes_;
+    QLabel *lastGoods_, *quantity_, *amount_, *tax_, *total_, *lineCount_;
+    QComboBox* invoiceKind_;
+    QSpinBox* diners_;
+};
+
+} // namespace qn::restaurant

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "orderpad/table_look.h"
+#include "orderpad/table_map.h"
+
+namespace qn::orderpad {
+
+/// The older layout of the map: one `tstable` row an area (`ts_tstable` on the server), its tables in 25 numbered
+/// groups of columns. A button's `pkno` is its group number.
+inline constexpr int areaGroups = 25;
+
+/// The column of a group, as "ttime7"; refused outside 1 to 25.
+Result<QString> groupColumn(const QString& stem, std::int64_t group);
+
+/// The tables of an area row, one row each with the fields of the one-a-table layout, laid out in rows of five.
+Result<std::vector<Row>> areaTables(const Row& area, bool english);
+
+/// The commands of the area map: order, change and clear, as on the other map, by the area rows.
+class AreaTableMap {
+public:
+    AreaTableMap(PadStore& store, TableMapHost& host) : store_(store), host_(host) {}
+
+    TableMapState state;
+
+    Result<> touch(const TableButton& button);
+
+private:
+    Result<> order(const TableButton& button);
+    Result<> change(const TableButton& button);
+    Result<std::optional<Row>> areaRow(const QString& area);
+    QString tables() const;
+    QString dining() const;
+
+    PadStore& store_;
+    TableMapHost& host_;
+};
+
+} // namespace qn::orderpad

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/base/decimal.h"
+#include "platform/table/row.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qn::sales {
+class SerialPort;
+}
+
+namespace qn::orderpad {
+
+/// The goods whose options an option form offers.
+struct OptionRequest {
+    QString menu; ///< `tsmno`, 10 characters
+    std::int64_t kind = 0;
+    std::int64_t goods = 0;
+    bool seasoningsOfKind = false; ///< '1': the groups of the kind, `tsmmkt`; else of the goods, `tsmmgt`
+};
+
+/// What the option forms leave for the goods touch: the choice memos, their names and prices.
+struct GoodsOptions {
+    bool confirmed = false; ///< `lRet`
+    QString sizeMemo, sizeName;
+    Decimal sizePrice;
+    QString seasoningMemo, seasoningNames;
+    Decimal seasoningPrice;
+    QString setMealMemo, setMealNames;
+    Decimal setMealPrice;
+};
+
+/// An add-on that a quantity promotion offers, and what the user made of it.
+struct AddOnOffer {
+    QString goodsName; ///< of the goods touched
+    QString addOnNo, addOnName;
+    Decimal listPrice, maxQuantity, quantity{1};
+    bool taken = false;
+};
+
+/// The partners of a combination promotion; the user ticks those wanted, with their quantities.
+struct PartnerOffer {
+    struct Partner {
+        QString menu, name;
+        std::int64_t goods = 0;
+        Decimal price, quantity;
+        bool ticked = false;
+    };
+    QString goodsName;
+    std::vector<Partner> partners;
+};
+
+/// What the boxes of an ordering screen show after a touch. A count that the touch did not make stays as it was.
+struct OrderFigures {
+    std::optional<qsizetype> lineCount;
+    std::optional<Decimal> quantity;
+    Decimal amount, discount, tax, total;
+};
+
+/// What the flavour form leaves.
+struct Flavours {
+    bool confirmed = false; ///< `lTastemark`
+    QString memo, names;
+    Decimal price;
+};
+
+/// The ordering screen that carries the pad, seen from its rules. Each form is modal and gives its answer back.
+class PadHost {
+public:
+    virtual ~PadHost() = default;
+
+    virtual GoodsOptions chooseSizeAndSeasonings(const OptionRequest& request, GoodsOptions options) = 0;
+    virtual GoodsOptions chooseSetMeal(const OptionRequest& request, GoodsOptions options) = 0;
+    /// The quantity form of a set-meal item: the quantity that it leaves.
+    virtual int askItemQuantity(int quantity) = 0;
+    /// The screen's quantity pad, on the current line.
+    virtual void openQuantityPad() = 0;
+    virtual AddOnOffer offerAddOn(AddOnOffer offer) = 0;
+    virtual PartnerOffer offerPartners(PartnerOffer offer) = 0;
+
+    /// The invoice kind and the tax that the screen's boxes hold.
+    virtual QString invoiceKind() const = 0;
+    virtual Decimal taxBox() const = 0;
+    virtual void showFigures(const OrderFigures& figures) = 0;
+    /// The name box and the quantity box.
+    virtual void showLastGoods(const QString& name, Decimal quantity) = 0;
+
+    virtual sales::SerialPort& pole() = 0;              ///< opened and closed around each output
+    virtual int polePort() const = 0;                   ///< `pdispport`
+    virtual sales::SerialPort& eightDigitDisplay() = 0; ///< kept open by the screen
+    virtual bool isMobile() const { return false; }
+
+    // The two-level pad's forms and scale; a screen without them leaves these as they are.
+    /// `qtyadd`: the quantity, 0 when the user cancelled.
+    virtual Decimal askQuantity() { return 1; }
+    /// `flavorform`, for a goods with a flavour set.
+    virtual Flavours chooseFlavours(const QString& /*category*/, std::int64_t /*goods*/, const QString& /*name*/) {
+        return {};
+    }
+    /// `readweight` on the scale's port: 0 when it gave no reading.
+    virtual Decimal readWeight(int /*port*/) { return {}; }
+    /// `getpromo`, over the paired promotions that hold now: the number chosen, blank for none.
+    virtual QString choosePromotion(const std::vector<Row>& /*promotions*/) { return {}; }
+};
+
+} // namespace qn::orderpad

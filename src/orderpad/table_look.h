@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/decimals.h"
+#include "platform/table/row.h"
+
+#include <QDateTime>
+
+namespace qn {
+class Settings;
+}
+
+namespace qn::orderpad {
+
+/// The table states of `nowcond`.
+namespace state {
+inline const QString reserved = "保留中";
+inline const QString dining = "用餐中";
+inline const QString awaitingCheckout = "待結帳";
+inline const QString paid = "已結帳";
+} // namespace state
+
+/// The host's colours of the states, as RGB numbers.
+struct StateColours {
+    int empty = 0xE0E0E0, dining = 0xF0B060, paid = 0x80D080, reserved = 0x90B0F0, merged = 0xD090D0;
+};
+
+/// How a table button shows its row.
+struct TableLook {
+    QString caption; ///< number and name
+    QString seated;  ///< `intime`
+    QString diners;  ///< "4人", or "4人$110"
+    QString state;
+    int colour = 0;
+    double barRatio = 0; ///< of the figure's width; beyond 1 when overdue
+    bool firstLight = false, secondLight = false, printLight = false;
+};
+
+/// Minutes since the seating time on today's clock. A seating time more than 12 hours ahead was yesterday's.
+std::int64_t minutesSeated(const QString& seated, const QDateTime& now);
+/// The amount with the service percentage, but for a paid table.
+Decimal shownAmount(const Row& table, const Settings& settings, const Decimals& decimals);
+TableLook lookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours);
+
+/// The caption font of `tbfont`, "name,size,": no name without a comma, no size without a second one.
+struct FontText {
+    QString name;
+    int size = 0;
+};
+FontText fontOf(const QString& text);
+
+} // namespace qn::orderpad

@@ -1,0 +1,343 @@
+#include "orderpad/table_map.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "orderpad/pad_store.h"
+#include "orderpad/positions.h"
+#include "orderpad/table_look.h"
+#include "platform/base/text.h"
+#include "platform/table/transaction.h"
+#include "sales/document.h"
+
+namespace qn::orderpad {
+namespace {
+
+using sales::textOf;
+
+QString clock(const QDateTime& now) {
+    return now.time().toString("HH:mm");
+}
+
+bool isPicked(const QString& picks, std::int64_t pkno) {
+    return (u',' + picks + u',').contains(u',' + QString::number(pkno) + u',');
+}
+
+/// Releases the occupant mark when the order form closes, however the touch ends.
+class OccupantMark {
+public:
+    OccupantMark(PadStore& store, QString area, QString tableno)
+        : store_(store), area_(std::move(area)), tableno_(std::move(tableno)) {}
+    OccupantMark(const OccupantMark&) = delete;
+    OccupantMark& operator=(const OccupantMark&) = delete;
+    ~OccupantMark() {
+        if (!held_)
+            return;
+        const Result<std::int64_t> released = store_.execute(
+            "update " + store_.nameOf(table::tstable) + " set opmark = 0, opuser = '' where areano = ? and tableno = ?",
+            {area_, tableno_});
+        if (!released)
+            reportQuietly(released.error());
+    }
+
+    /// One conditional update, so that of two stations that try at once exactly one gets the table.
+    Result<bool> claim(const QString& station) {
+        held_ = TRY(store_.execute("update " + store_.nameOf(table::tstable) +
+                                       " set opmark = 1, opuser = ? where areano = ? and tableno = ? and "
+                                       "coalesce(opmark, 0) <> 1",
+                                   {station, area_, tableno_})) > 0;
+        return held_;
+    }
+
+private:
+    PadStore& store_;
+    QString area_, tableno_;
+    bool held_ = false;
+};
+
+} // namespace
+
+QString TableMap::name() const {
+    return store_.nameOf(table::tstable);
+}
+
+Result<std::optional<Row>> TableMap::read(const QString& tableno) {
+    return store_.first(table::tstable, {{"areano", trim(state.area)}, {"tableno", trim(tableno)}});
+}
+
+Result<std::optional<Row>> TableMap::read(std::int64_t pkno) {
+    return store_.first(table::tstable, {{"areano", trim(state.area)}, {"pkno", pkno}});
+}
+
+Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
+                        const std::function<Result<std::optional<Row>>()>& layoutRow) {
+    if (trim(button.state) == state::paid && state.command != TableCommand::Clear) {
+        msgbox(store.runtime(), "S  請先清桌後,再行點餐!");
+        return false;
+    }
+    if (!button.layoutMode)
+        return true;
+    if (state.resizing)
+        return false;
+    if (state.layoutPkno != 0)
+        host.mark(state.layoutPkno, TableMark::None);
+    if (const std::optional<Row> table = TRY(layoutRow()))
+        host.showLayout(*table);
+    host.mark(button.pkno, TableMark::Layout);
+    state.layoutPkno = button.pkno;
+    return false;
+}
+
+bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno) {
+    host.mark(pkno, TableMark::Picked);
+    if (isPicked(state.picks, pkno)) {
+        msgbox(store.runtime(), "W本桌已選入,不必重覆選取",
+               "WThis table has been selected,do not have to repeat the selected");
+        return false;
+    }
+    state.picks += u',' + QString::number(pkno);
+    return true;
+}
+
+Result<> TableMap::touch(const TableButton& button) {
+    if (!TRY(startTouch(store_, host_, state, button, [&] { return read(button.pkno); })))
+        return {};
+    host_.setTimer(false);
+    switch (state.command) {
+    case TableCommand::Order:
+        return order(button);
+    case TableCommand::Clear:
+        return clear(button);
+    case TableCommand::Reserve:
+        host_.mark(button.pkno, TableMark::Picked);
+        state.picks += u',' + QString::number(button.pkno);
+        return {};
+    case TableCommand::Change:
+        return change(button);
+    case TableCommand::Split:
+        return splitOrUndo(button);
+    case TableCommand::Merge:
+    case TableCommand::MergeCheckout:
+        return merge(button);
+    }
+    return {};
+}
+
+Result<QString> TableMap::operatorOfLogin() {
+    const QString user = store_.runtime().settings().variable("_xnowuser").text();
+    const std::vector<Row> found =
+        TRY(store_.query("select salesno from " + store_.userMarks() + " where logno = ?", {trim(user)}));
+    return found.empty() ? QString{} : textOf(found.front(), "salesno");
+}
+
+// Only an operator who passed the check sets or lifts the lock.
+Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused) {
+    Runtime& runtime = store_.runtime();
+    const bool locked = table["paylock"].integer() == 1;
+    if (host_.isHandlingLocks()) {
+        host_.endLockHandling();
+        if (!checked)
+            return {};
+        TRY(store_.execute("update " + name() + " set paylock = ? where areano = ? and tableno = ?",
+                           {locked ? 0 : 1, trim(state.area), tableno}));
+        msgbox(runtime,
+               "S " + tableno + (locked ? "用餐結帳鎖定已解鎖,目前可再加點餐!" : "用餐結帳鎖定,目前無法再加點餐!"));
+        refused = refused || !locked;
+    } else if (locked) {
+        msgbox(runtime, "S " + tableno + "目前此桌用餐結帳鎖定,無法加點餐!");
+        refused = true;
+    }
+    return {};
+}
+
+Result<> TableMap::order(const TableButton& button) {
+    Runtime& runtime = store_.runtime();
+    Settings& settings = runtime.settings();
+    const QString tableno = trim(button.tableno);
+    state.oldPkno = 0;
+    if (trim(button.state) == state::reserved) {
+        msgbox(runtime, "W本桌保留中,無法執行點餐作業!");
+        return {};
+    }
+    TableMapHost::Operator who;
+    if (settings.is(setting::operatorByLogin, '0'))
+        who = host_.checkOperator(!settings.is(setting::operatorForm, '0'));
+    else
+        who.number = TRY(operatorOfLogin());
+    bool refused = trim(who.number).isEmpty();
+    if (refused)
+        msgbox(runtime, "S 請輸入正確的資訊");
+
+    const QString station = settings.is(setting::stationByComputer, '!') ? trim(host_.computerName())
+                                                                         : trim(settings.variable("_xsysrunid").text());
+    const std::optional<Row> table = TRY(read(tableno));
+    const Row row = table.value_or(Row{});
+    const bool heldHere = row["opmark"].integer() == 1 && textOf(row, "opuser") == station;
+    if (row["opmark"].integer() == 1 && !heldHere) {
+        msgbox(runtime, "S 目前此桌" + textOf(row, "opuser") + "已在點餐中");
+        refused = true;
+    }
+    if (store_.onServer())
+        TRY(lockHandling(tableno, row, !trim(who.number).isEmpty(), refused));
+
+    if (!refused) {
+        OccupantMark mark{store_, trim(state.area), tableno};
+        if (table && !heldHere && !TRY(mark.claim(station))) {
+            const std::optional<Row> now = TRY(read(tableno));
+            msgbox(runtime, "S 目前此桌" + (now ? textOf(*now, "opuser") : QString{}) + "已在點餐中");
+        } else {
+            if (!trim(who.schedule).isEmpty())
+                settings.setVariable("_xschno", who.schedule);
+            host_.takeOrder({tableno, clock(runtime.clock().now()), trim(state.area), trim(who.number),
+                             trim(who.schedule), state.addMode});
+        }
+        state.addMode = false;
+    }
+    if (!refused && settings.is(setting::padCustomerOutput, '2'))
+        TRY(startSecondScreen());
+    if (const std::optional<Row> now = TRY(read(tableno));
+        now && (*now)["tablebind"].integer() == 1 && !textOf(*now, "intime").isEmpty())
+        TRY(redrawMergedGroup(tableno));
+    host_.tablesChanged();
+    host_.setTimer(true);
+    return {};
+}
+
+Result<> TableMap::redrawMergedGroup(const QString& tableno) {
+    const Row master = TRY(read(tableno)).value_or(Row{});
+    TRY(store_.execute("update " + name() +
+                           " set nowcond = ?, tamount = ?, prncond = ?, intime = ?, inpeople = ? "
+                           "where areano = ? and btableno = ?",
+                       {textOf(master, "nowcond"), master["tamount"].number(), master["prncond"].integer(),
+                        textOf(master, "intime"), master["inpeople"].integer(), trim(state.area), tableno}));
+    return {};
+}
+
+Result<> TableMap::clear(const TableButton& button) {
+    if (!pickOnce(store_, host_, state, button.pkno) || button.bind != 1)
+        return {};
+    const QString tableno = trim(button.tableno);
+    for (const Row& member : TRY(store_.query("select pkno from " + name() +
+                                                  " where areano = ? and tablebind = 1 and (btableno = ? or "
+                                                  "tableno = ?) order by line_no",
+                                              {trim(state.area), tableno, tableno}))) {
+        const std::int64_t pkno = member["pkno"].integer();
+        if (!isPicked(state.picks, pkno)) {
+            state.picks += u',' + QString::number(pkno);
+            host_.mark(pkno, TableMark::Picked);
+        }
+    }
+    return {};
+}
+
+void TableMap::endChange() {
+    state.oldPkno = 0;
+    state.oldTableno.clear();
+    state.oldTradeno.clear();
+    state.oldArea.clear();
+    state.command = TableCommand::Order;
+    host_.setTimer(true);
+}
+
+Result<> TableMap::change(const TableButton& button) {
+    Runtime& runtime = store_.runtime();
+    const QString tableno = trim(button.tableno), now = trim(button.state);
+    if (state.oldPkno == 0) {
+        QString refusal;
+        if (!now.isEmpty() && now != state::dining && now != state::paid)
+            refusal = "W本桌" + now + ",無法執行換桌作業!";
+        else if (button.bind == 1)
+            refusal = "W本桌已併桌,無法執行換桌作業!";
+        const std::vector<Row> orders =
+            refusal.isEmpty() ? TRY(store_.rows(table::toutp, {{"deskno", tableno}})) : std::vector<Row>{};
+        if (refusal.isEmpty() && orders.empty())
+            refusal = "W本桌無點餐資料,不須執行換桌作業!";
+        if (!refusal.isEmpty()) {
+            msgbox(runtime, refusal);
+            state.command = TableCommand::Order;
+            host_.setTimer(true);
+            return {};
+        }
+        state.oldPkno = button.pkno;
+        state.oldTradeno = textOf(orders.front(), "tradeno");
+        state.oldTableno = tableno;
+        state.oldArea = trim(state.area);
+        host_.mark(button.pkno, TableMark::Picked);
+        return {};
+    }
+
+    const QString notFree = "W本桌不是空桌,無法執行換桌作業,請重新點選";
+    if (!now.isEmpty() || button.bind == 1) {
+        msgbox(runtime, now.isEmpty() ? "W本桌已併桌,無法執行換桌作業,請重新點選" : notFree);
+        state.command = TableCommand::Order;
+        host_.setTimer(true);
+        return {};
+    }
+    if (msgbox(runtime, "Y確定換桌至" + tableno + "?") == Answer::Yes) {
+        Transaction transaction{*TRY(store_.store())};
+        TRY(store_.execute("update " + store_.nameOf(table::toutp) + " set deskno = ? where tradeno = ?",
+                           {tableno, state.oldTradeno}));
+        const std::optional<Row> old =
+            TRY(store_.first(table::tstable, {{"areano", state.oldArea}, {"tableno", state.oldTableno}}));
+        const Row source = old.value_or(Row{});
+        TRY(store_.execute("update " + name() +
+                               " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
+                               "btableno = '', savemark = 0 where areano = ? and tableno = ?",
+                           {state.oldArea, state.oldTableno}));
+        // The target is taken only while it is still free and nobody orders there.
+        const std::int64_t taken = TRY(store_.execute(
+            "update " + name() +
+                " set nowcond = ?, intime = ?, inpeople = ?, tamount = ?, btableno = ?, prncond = ?, savemark = 0 "
+                "where areano = ? and tableno = ? and rtrim(coalesce(nowcond, '')) = '' and "
+                "coalesce(tablebind, 0) <> 1 and coalesce(opmark, 0) <> 1",
+            {textOf(source, "nowcond"), textOf(source, "intime"), source["inpeople"].integer(),
+             source["tamount"].number(), textOf(source, "btableno"), source["prncond"].integer(), trim(state.area),
+             tableno}));
+        if (taken == 0) {
+            transaction.rollBack();
+            msgbox(runtime, notFree);
+            endChange();
+            return {};
+        }
+        TRY(transaction.commit());
+        msgbox(runtime, "S換桌完成!");
+        host_.mark(state.oldPkno, TableMark::None);
+        host_.tablesChanged();
+    }
+    endChange();
+    return {};
+}
+
+Result<> TableMap::merge(const TableButton& button) {
+    Runtime& runtime = store_.runtime();
+    const QString now = trim(button.state);
+    const bool master = state.mergeTableno.isEmpty();
+    QStringList refused{state::reserved, state::paid};
+    if (!master && state.command == TableCommand::Merge)
+        refused << state::dining;
+    if (refused.contains(now)) {
+        msgbox(runtime, "W本桌" + now + "無法執行併桌作業,請重新選擇");
+        if (master)
+            host_.setTimer(true);
+        return {};
+    }
+    const std::optional<Row> table = TRY(read(button.pkno));
+    if (!table) {
+        msgbox(runtime, "W本桌已撤桌無法執行併桌作業,請重新選擇");
+        return {};
+    }
+    if ((*table)["tablebind"].integer() == 1) {
+        msgbox(runtime, "W本桌已併桌,無法再執行併桌作業,請重新選擇");
+        return {};
+    }
+    if (master) {
+        state.mergeTableno = textOf(*table, "tableno");
+        state.mergePkno = (*table)["pkno"].integer();
+        host_.mark(button.pkno, TableMark::Picked);
+        return {};
+    }
+    host_.mark(button.pkno, TableMark::Member);
+    state.picks += u',' + QString::number(button.pkno);
+    return {};
+}
+
+} // namespace qn::orderpad

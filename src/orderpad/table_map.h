@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/table/row.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qn::orderpad {
+
+class PadStore;
+
+/// What a touch on a table does, the host's `pcmdtype`.
+enum class TableCommand { Order = 0, Clear, Reserve, Change, Split, Merge, MergeCheckout };
+
+/// What the host knows of a button when it is touched.
+struct TableButton {
+    std::int64_t pkno = 0;
+    QString tableno;
+    QString state; ///< as last drawn
+    int bind = 0;  ///< `tablebind`
+    bool layoutMode = false;
+    QString master; ///< on the area map, `btrem<n>`: the master table of a merged one
+};
+
+/// The border of a touch area.
+enum class TableMark { None, Layout, Picked, Member };
+
+/// The order form `output4` and what it is given.
+struct OrderRequest {
+    QString tableno, time, area, operatorNo, schedule;
+    bool addMode = false;
+};
+
+/// A table that the split form lays out; the one with the main table's number is the main table itself.
+struct SplitTable {
+    QString tableno;
+    Decimal top, left, width, height;
+    int people = 0;
+};
+
+/// The table-map screen, seen from its commands. Each form is modal and gives its answer back.
+class TableMapHost {
+public:
+    struct Operator {
+        QString number, schedule; ///< `cUserno`, `cSchno`
+    };
+
+    virtual ~TableMapHost() = default;
+    /// `class2`, or `class3` when `second`.
+    virtual Operator checkOperator(bool second) = 0;
+    /// Returns when the order form has closed.
+    virtual void takeOrder(const OrderRequest& request) = 0;
+    /// `sptable`; none when the user gives the split up.
+    virtual std::optional<std::vector<SplitTable>> splitTable(const QString& tableno, const QString& area,
+                                                              std::int64_t pkno) = 0;
+    virtual void setTimer(bool on) = 0;
+    virtual void mark(std::int64_t pkno, TableMark mark) = 0;
+    /// The rows changed: draw the buttons of the area again, adding and removing as the rows say.
+    virtual void tablesChanged() = 0;
+    virtual void showLayout(const Row& table) = 0;
+    /// Whether the user asked for the checkout-lock handling (`stextbox1` "鎖定處理"); the map ends it.
+    virtual bool isHandlingLocks() const { return false; }
+    virtual void endLockHandling() {}
+    virtual QString computerName() const = 0;
+};
+
+/// The command state that the host's form set keeps between touches.
+struct TableMapState {
+    TableCommand command = TableCommand::Order;
+    QString area;  ///< `pNowareano`
+    QString picks; ///< `pPklist`: ",3,7,12"
+    std::int64_t oldPkno = 0;
+    QString oldTradeno, oldTableno, oldArea;
+    QString mergeTableno;
+    std::int64_t mergePkno = 0;
+    bool addMode = false;
+    bool resizing = false; ///< `pTablesize` or `pTablemove`
+    std::int64_t layoutPkno = 0;
+};
+
+/// The start that the touches of both maps share: the paid-table guard, then the layout mode, in which the touch
+/// marks the table and gives its row to `showLayout`. False when the touch ends there.
+Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
+                        const std::function<Result<std::optional<Row>>()>& layoutRow);
+/// Clear: a table is picked once, with a message when it is picked again. False when it was picked already.
+bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno);
+
+/// The commands of a touch on a table of the map whose rows are one a table (`tstable`).
+/// Each command's writes are all or nothing; a failure is returned, to be shown alone.
+class TableMap {
+public:
+    TableMap(PadStore& store, TableMapHost& host) : store_(store), host_(host) {}
+
+    TableMapState state;
+
+    Result<> touch(const TableButton& button);
+
+private:
+    Result<> order(const TableButton& button);
+    Result<> clear(const TableButton& button);
+    Result<> change(const TableButton& button);
+    Result<> merge(const TableButton& button);
+    Result<> splitOrUndo(const TableButton& button);
+    Result<> split(const Row& main);
+    Result<> undoSplit(const Row& main);
+
+    Result<std::optional<Row>> read(const QString& tableno);
+    Result<std::optional<Row>> read(std::int64_t pkno);
+    Result<QString> operatorOfLogin();
+    Result<> lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused);
+    Result<> startSecondScreen();
+    Result<> redrawMergedGroup(const QString& tableno);
+    void endChange();
+    QString name() const;
+
+    PadStore& store_;
+    TableMapHost& host_;
+};
+
+} // namespace qn::orderpad

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "orderpad/pad_host.h"
+#include "sales/document.h"
+
+namespace qn::orderpad {
+
+class PadStore;
+
+/// What a goods button of the two-level pad carries from its row of `tsmenui`.
+struct MenuItemButton {
+    QString name;
+    QString category; ///< `tsmno`
+    std::int64_t goods = 0;
+    bool asksQuantity = false; ///< `pimgmk`
+};
+
+/// A touch of a goods button of the two-level pad: the goods line at the item's price (the delivery price, the
+/// member's price or rate, the promotion price in its window), a part line for each component of a set meal, and
+/// the totals and displays. False when it ended early.
+Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& host, const MenuItemButton& button);
+
+} // namespace qn::orderpad

@@ -1,0 +1,153 @@
+#include "orderpad/ui/table_map_view.h"
+
+#include "sales/document.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qn::orderpad {
+namespace {
+
+QColor rgb(int value) {
+    return {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF};
+}
+
+QRect placeOf(const Row& table) {
+    const bool split = table["qnmark"].integer() == 1 && table["actwidth"].number() > Decimal{};
+    const auto at = [&](const char* designed, const char* given) {
+        return static_cast<int>((split ? table[given] : table[designed]).number().rounded(0).toInteger().value_or(0));
+    };
+    return {at("tbleft", "actleft"), at("tbtop", "acttop"), std::max(at("tbwidth", "actwidth"), 60),
+            std::max(at("tbheight", "actheight"), 60)};
+}
+
+} // namespace
+
+TableButtonWidget::TableButtonWidget(const Row& table, QWidget* parent) : QAbstractButton(parent) {
+    setObjectName("Tablebtn" + QString::number(table["pkno"].integer()));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TableButtonWidget::draw(const Row& table, const TableLook& look) {
+    table_ = {table["pkno"].integer(), sales::textOf(table, "tableno"), look.state,
+              static_cast<int>(table["tablebind"].integer())};
+    look_ = look;
+    rounding_ = static_cast<int>(table["tbtype"].integer());
+    font_ = fontOf(table["tbfont"].text());
+    setGeometry(placeOf(table));
+    setToolTip(look.caption + (look.state.isEmpty() ? QString{} : u' ' + look.state));
+    update();
+}
+
+void TableButtonWidget::setMark(TableMark mark) {
+    mark_ = mark;
+    update();
+}
+
+QRect TableButtonWidget::figure() const {
+    return rect().adjusted(3, 3, -3, -3);
+}
+
+void TableButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area = figure();
+    const qreal radius = std::min(area.width(), area.height()) / 2.0 * std::clamp(rounding_, 0, 99) / 99.0;
+    QPainterPath shape;
+    shape.addRoundedRect(area, radius, radius);
+    painter.fillPath(shape, rgb(look_.colour));
+    painter.setPen(QPen{Qt::darkGray, 1});
+    painter.drawPath(shape);
+
+    if (look_.barRatio > 0) {
+        const int width = static_cast<int>(area.width() * look_.barRatio);
+        painter.fillRect(QRect{area.left(), area.bottom() - 6, std::min(width, area.width()), 6},
+                         look_.firstLight ? QColor{220, 40, 40} : QColor{40, 120, 220});
+    }
+    QFont font = painter.font();
+    if (!font_.name.isEmpty())
+        font.setFamily(font_.name);
+    font.setPointSize(font_.size > 0 ? font_.size : 13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRect inner = area.adjusted(4, 2, -4, -8);
+    painter.drawText(inner, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, look_.caption);
+    font.setBold(false);
+    font.setPointSize(std::max(font.pointSize() - 3, 9));
+    painter.setFont(font);
+    const QString details = QStringList{look_.seated, look_.diners, look_.state}.join(u'\n');
+    painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, look_.seated.isEmpty() ? look_.state : details);
+    const auto light = [&](bool on, int x, QColor colour) {
+        if (on) {
+            painter.setBrush(colour);
+            painter.drawEllipse(QPoint{x, area.top() + 9}, 5, 5);
+        }
+    };
+    light(look_.firstLight, area.right() - 9, QColor{240, 160, 0});
+    light(look_.secondLight, area.right() - 22, QColor{230, 30, 30});
+    light(look_.printLight, area.left() + 9, QColor{30, 160, 60});
+
+    const std::map<TableMark, std::pair<QColor, int>> borders{
+        {TableMark::Layout, {Qt::red, 2}}, {TableMark::Picked, {Qt::blue, 3}}, {TableMark::Member, {Qt::green, 3}}};
+    if (const auto border = borders.find(mark_); border != borders.end()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen{border->second.first, static_cast<qreal>(border->second.second)});
+        painter.drawPath(shape);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen{Qt::black, 1, Qt::DotLine});
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+TableMapView::TableMapView(QWidget* parent) : QWidget(parent) {
+    setObjectName("tablectn");
+    setAutoFillBackground(true);
+}
+
+void TableMapView::draw(const std::vector<Row>& tables, const Settings& settings, const QDateTime& now,
+                        const StateColours& colours) {
+    std::map<std::int64_t, TableButtonWidget*> kept;
+    for (const Row& table : tables) {
+        const std::int64_t pkno = table["pkno"].integer();
+        TableButtonWidget* button = buttons_.contains(pkno) ? buttons_.at(pkno) : nullptr;
+        if (!button) {
+            button = new TableButtonWidget{table, this};
+            connect(button, &QAbstractButton::clicked, this, [this, button] { Q_EMIT touched(button->table()); });
+        }
+        buttons_.erase(pkno);
+        button->draw(table, lookOf(table, settings, now, colours));
+        button->show();
+        kept[pkno] = button;
+    }
+    for (const auto& [pkno, gone] : buttons_)
+        gone->deleteLater();
+    buttons_ = std::move(kept);
+}
+
+void TableMapView::mark(std::int64_t pkno, TableMark mark) {
+    if (TableButtonWidget* found = button(pkno))
+        found->setMark(mark);
+}
+
+void TableMapView::clearMarks() {
+    for (const auto& [pkno, button] : buttons_)
+        button->setMark(TableMark::None);
+}
+
+TableButtonWidget* TableMapView::button(std::int64_t pkno) const {
+    const auto found = buttons_.find(pkno);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+std::vector<TableButtonWidget*> TableMapView::buttons() const {
+    std::vector<TableButtonWidget*> all;
+    all.reserve(buttons_.size());
+    for (const auto& [pkno, button] : buttons_)
+        all.push_back(button);
+    return all;
+}
+
+} // namespace qn::orderpad

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "orderpad/pad_host.h"
+#include "support/sales/shop.h"
+
+#include <functional>
+
+namespace qn::orderpad {
+
+/// An ordering screen whose forms answer as the test says, and which keeps what it was shown.
+class ScriptedHost final : public PadHost {
+public:
+    GoodsOptions chooseSizeAndSeasonings(const OptionRequest& request, GoodsOptions options) override {
+        return sizesAndSeasonings ? sizesAndSeasonings(request, std::move(options)) : options;
+    }
+    GoodsOptions chooseSetMeal(const OptionRequest& request, GoodsOptions options) override {
+        return setMeal ? setMeal(request, std::move(options)) : options;
+    }
+    int askItemQuantity(int quantity) override { return itemQuantity ? itemQuantity : quantity; }
+    void openQuantityPad() override { ++quantityPads; }
+    AddOnOffer offerAddOn(AddOnOffer offer) override { return addOn ? addOn(std::move(offer)) : offer; }
+    PartnerOffer offerPartners(PartnerOffer offer) override { return offer; }
+    QString invoiceKind() const override { return kindOfInvoice; }
+    Decimal taxBox() const override { return tax; }
+    void showFigures(const OrderFigures& shown) override { figures = shown; }
+    void showLastGoods(const QString& name, Decimal quantity) override {
+        lastName = name;
+        lastQuantity = quantity;
+    }
+    sales::SerialPort& pole() override { return poleDisplay; }
+    int polePort() const override { return 1; }
+    sales::SerialPort& eightDigitDisplay() override { return eightDigits; }
+
+    std::function<GoodsOptions(const OptionRequest&, GoodsOptions)> sizesAndSeasonings, setMeal;
+    std::function<AddOnOffer(AddOnOffer)> addOn;
+    int itemQuantity = 0;
+    QString kindOfInvoice = "三聯";
+    Decimal tax;
+
+    OrderFigures figures;
+    QString lastName;
+    Decimal lastQuantity;
+    int quantityPads = 0;
+    TestPort poleDisplay, eightDigits;
+};
+
+} // namespace qn::orderpad

@@ -1,0 +1,283 @@
+#include "orderpad/pad_store.h"
+#include "orderpad/positions.h"
+#include "orderpad/table_look.h"
+#include "orderpad/table_map.h"
+#include "platform/table/table.h"
+#include "sales/document.h"
+#include "support/checks.h"
+#include "support/processes.h"
+#include "support/runtime/test_runtime.h"
+#include "support/sales/shop.h"
+#include "support/test_server.h"
+
+#include <QFile>
+#include <QThread>
+
+namespace qn::orderpad {
+namespace {
+
+const QString tableColumns =
+    "areano C(10), tableno C(20), tablename C(20), pkno I, line_no N(6,1), tbtype N(2), tbpamt N(3), tbcolor N(10), "
+    "tbfont C(30), tbtop N(10,4), tbleft N(10,4), tbwidth N(10,4), tbheight N(10,4), acttop N(10,4), "
+    "actleft N(10,4), actwidth N(10,4), actheight N(10,4), nowcond C(10), intime C(5), inpeople I, "
+    "tamount N(14,4), prncond N(1), usetime N(5), opmark N(1), opuser C(30), paylock N(1), tablebind N(1), "
+    "btableno C(20), savemark N(1), qnmark N(1), sonmark N(1), mpkno I, mtableno C(20)";
+
+Changes table(const QString& area, const QString& number, std::int64_t pkno, const QString& now = {},
+              Decimal amount = {}) {
+    return {{"areano", area},
+            {"tableno", number},
+            {"pkno", pkno},
+            {"line_no", pkno},
+            {"nowcond", now},
+            {"tamount", amount},
+            {"inpeople", now.isEmpty() ? 0 : 3},
+            {"intime", now.isEmpty() ? QString{} : "12:05"},
+            {"tbwidth", 80},
+            {"tbheight", 60},
+            {"opmark", 0},
+            {"tablebind", 0},
+            {"qnmark", 0},
+            {"sonmark", 0},
+            {"mpkno", 0},
+            {"paylock", 0},
+            {"usetime", 90},
+            {"prncond", 0}};
+}
+
+/// A table-map screen whose forms answer as the test says.
+class ScriptedMap final : public TableMapHost {
+public:
+    Operator checkOperator(bool) override { return {"S01", ""}; }
+    void takeOrder(const OrderRequest& request) override {
+        orders << request.area + u'/' + request.tableno;
+        if (whileOrdering)
+            whileOrdering();
+    }
+    std::optional<std::vector<SplitTable>> splitTable(const QString&, const QString&, std::int64_t) override {
+        return split;
+    }
+    void setTimer(bool on) override { timerOn = on; }
+    void mark(std::int64_t pkno, TableMark how) override { marks[pkno] = how; }
+    void tablesChanged() override { ++redrawn; }
+    void showLayout(const Row&) override {}
+    QString computerName() const override { return "till"; }
+
+    QStringList orders;
+    std::function<void()> whileOrdering;
+    std::optional<std::vector<SplitTable>> split;
+    std::map<std::int64_t, TableMark> marks;
+    bool timerOn = true;
+    int redrawn = 0;
+};
+
+struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
+    TableMapTest() {
+        if (GetParam())
+            connectTo(runtime, server.emplace());
+        settings.setVariable("_xsysrunid", "_station1");
+        settings.setVariable("_xnowuser", "amy");
+        make("tstable", tableColumns,
+             {table("A", "A1", 1, "用餐中", 480.5_d), table("A", "A2", 2), table("A", "A10", 10, "用餐中", 90),
+              table("B", "A1", 1, "用餐中", 300), table("B", "A2", 2)});
+        make("toutp", "tradeno C(16), deskno C(20)", {{{"tradeno", "T001"}, {"deskno", "A1"}}});
+        make(GetParam() ? "usermark" : "psusermark", "logno C(20), salesno C(10)",
+             {{{"logno", "amy"}, {"salesno", "S01"}}});
+        make("tsarea", "areano C(10), imaxno I", {});
+    }
+
+    void make(const QString& name, const QString& clauses, const std::vector<Changes>& rows) {
+        if (GetParam())
+            makeServerTable(runtime, (name == "usermark" ? "ts_" : "st_") + name, clauses, rows);
+        else
+            makeHostTable(runtime, name, clauses, rows);
+    }
+
+    QStringList tables(PadStore& store) {
+        QStringList seen;
+        for (const Row& row : must(store.rows(table::tstable, {}, {"areano", "pkno"})))
+            seen << QString{"%1 %2 %3 %4 %5"}.arg(sales::textOf(row, "areano"), sales::textOf(row, "tableno"),
+                                                  sales::textOf(row, "nowcond"), sales::textOf(row, "intime"),
+                                                  row["tamount"].number().toString());
+        return seen;
+    }
+
+    std::optional<TestServer> server;
+    ScriptedMap host;
+};
+
+TEST_P(TableMapTest, AMoveTouchesOnlyTheTwoTablesOfItsArea) {
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Change;
+    must(map.touch({1, "A1", "用餐中"}));
+    EXPECT_EQ(host.marks[1], TableMark::Picked);
+    EXPECT_FALSE(host.timerOn);
+    prompts.answers.push_back(Answer::Yes);
+    must(map.touch({2, "A2", ""}));
+
+    EXPECT_EQ(tables(store), (QStringList{"A A1   0", "A A2 用餐中 12:05 480.5", "A A10 用餐中 12:05 90",
+                                          "B A1 用餐中 12:05 300", "B A2   0"}));
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A2");
+    EXPECT_EQ(prompts.messages().last(), "換桌完成!");
+    EXPECT_EQ(map.state.command, TableCommand::Order);
+    EXPECT_TRUE(host.timerOn);
+}
+
+TEST_P(TableMapTest, AMoveToATableTakenMeanwhileChangesNothing) {
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Change;
+    must(map.touch({1, "A1", "用餐中"}));
+    must(store.execute("update " + store.nameOf(table::tstable) +
+                       " set nowcond = '用餐中' where areano = 'A' and "
+                       "tableno = 'A2'"));
+    prompts.answers.push_back(Answer::Yes);
+    must(map.touch({2, "A2", ""})); // drawn before the other station seated it
+    EXPECT_EQ(prompts.messages().last(), "本桌不是空桌,無法執行換桌作業,請重新點選");
+    EXPECT_EQ(tables(store)[0], "A A1 用餐中 12:05 480.5");
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A1");
+}
+
+TEST_P(TableMapTest, TwoStationsTouchingOneFreeTableSeatOneOfThem) {
+    const QString go = folder.path("go"), seated = folder.path("seated");
+    const auto station = [&](const QString& id) {
+        return [&, id] {
+            TestClock clock;
+            TestPrompts prompts;
+            TestDesktop desktop;
+            Registry registry;
+            Runtime own{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
+            own.settings().setVariable("_xsysrunid", id);
+            own.settings().setVariable("_xnowuser", "amy");
+            if (server)
+                connectTo(own, *server);
+            PadStore store{own, server.has_value()};
+            ScriptedMap host;
+            host.whileOrdering = [&] {
+                QFile mark{seated + id};
+                mark.open(QIODevice::WriteOnly);
+                QThread::msleep(1500);
+            };
+            TableMap map{store, host};
+            map.state.area = "A";
+            while (!QFile::exists(go))
+                QThread::msleep(1);
+            must(map.touch({2, "A2", ""}));
+        };
+    };
+    Child first{station("_one")}, second{station("_two")};
+    QFile{go}.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(first.succeeded());
+    EXPECT_TRUE(second.succeeded());
+    EXPECT_NE(QFile::exists(seated + "_one"), QFile::exists(seated + "_two"));
+    PadStore store{runtime, GetParam()};
+    EXPECT_EQ(must(store.first(table::tstable, {{"areano", "A"}, {"tableno", "A2"}}))->value("opmark").integer(), 0)
+        << "the mark goes when the order form closes";
+}
+
+TEST_P(TableMapTest, AnOrderRefusesATableHeldByAnotherStation) {
+    PadStore store{runtime, GetParam()};
+    must(store.execute("update " + store.nameOf(table::tstable) +
+                       " set opmark = 1, opuser = '_other' where areano = 'A' and tableno = 'A1'"));
+    TableMap map{store, host};
+    map.state.area = "A";
+    must(map.touch({1, "A1", "用餐中"}));
+    EXPECT_TRUE(host.orders.isEmpty());
+    EXPECT_EQ(prompts.messages(), QStringList{"目前此桌_other已在點餐中"});
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(host.orders, QStringList{"A/A2"});
+    EXPECT_TRUE(host.timerOn);
+}
+
+TEST_P(TableMapTest, ASplitAddsChildTablesAndItsUndoRemovesOnlyThem) {
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Split;
+    host.split =
+        std::vector<SplitTable>{{"A2", 0, 0, 40, 60, 2}, {"A2-1", 0, 40, 40, 60, 2}, {"A2-2", 60, 0, 40, 60, 1}};
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(prompts.messages().last(), "A2拆桌作業完成!");
+    QStringList keys;
+    for (const Row& row : must(store.rows(table::tstable, {{"areano", "A"}}, {"pkno"})))
+        keys << QString{"%1:%2:%3"}
+                    .arg(row["pkno"].integer())
+                    .arg(sales::textOf(row, "tableno"))
+                    .arg(row["tablebind"].integer());
+    EXPECT_EQ(keys, (QStringList{"1:A1:0", "2:A2:2", "10:A10:0", "11:A2-1:2", "12:A2-2:2"}));
+
+    must(store.execute("update " + store.nameOf(table::tstable) +
+                       " set nowcond = '待結帳' where areano = 'A' and tableno = 'A2-1'"));
+    map.state.command = TableCommand::Split;
+    prompts.answers.push_back(Answer::Yes);
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(prompts.messages().last(), "桌位A2-1待結帳無法取消拆桌!");
+    must(store.execute("update " + store.nameOf(table::tstable) +
+                       " set nowcond = '' where areano = 'A' and tableno = 'A2-1'"));
+    map.state.command = TableCommand::Split;
+    prompts.answers.push_back(Answer::Yes);
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(prompts.messages().last(), "桌位併桌已取消完成!");
+    EXPECT_EQ(must(store.rows(table::tstable, {{"areano", "A"}})).size(), 3u);
+    EXPECT_EQ(must(store.rows(table::tstable, {{"areano", "B"}})).size(), 2u);
+}
+
+TEST_P(TableMapTest, PicksAreListedOnceForClearingAndAsOftenAsTouchedForReserving) {
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Clear;
+    must(map.touch({2, "A2", ""}));
+    must(map.touch({10, "A10", "用餐中"}));
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(map.state.picks, ",2,10");
+    EXPECT_EQ(prompts.messages().last(), "本桌已選入,不必重覆選取");
+    map.state.command = TableCommand::Reserve;
+    map.state.picks.clear();
+    must(map.touch({2, "A2", ""}));
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(map.state.picks, ",2,2");
+    map.state.command = TableCommand::Order;
+    must(map.touch({2, "A2", "已結帳"}));
+    EXPECT_EQ(prompts.messages().last(), "請先清桌後,再行點餐!");
+}
+
+TEST_P(TableMapTest, TheFirstOrderMakesTheSecondScreenAndStartsItsProgramByItsFullPath) {
+    settings.set(setting::padCustomerOutput, '2');
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    must(map.touch({2, "A2", ""}));
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(desktop.calls, QStringList{"start " + folder.path("duoview2.Exe")});
+    const std::shared_ptr<Table> screen = must(runtime.tables().open("scr2_data"));
+    EXPECT_EQ(must(screen->rowCount()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, TableMapTest, testing::Bool());
+
+TEST(TableLook, TheBarCountsFromTheSeatingTimeAndYesterdaysSeatingTooLate) {
+    const QDateTime now{QDate{2024, 5, 17}, QTime{0, 10}};
+    EXPECT_EQ(minutesSeated("23:30", now), 40);
+    EXPECT_EQ(minutesSeated("00:05", now), 5);
+    EXPECT_EQ(minutesSeated("11:00", QDateTime{QDate{2024, 5, 17}, QTime{23, 0}}), 720);
+    TestRuntime test;
+    const Structure columns = structureOf("nowcond C(10), intime C(5), usetime N(5), tamount N(14,4), "
+                                          "inpeople I, tbcolor N(10), prncond N(1), tableno C(20), tablename C(20)");
+    test.settings.setVariable("cAmodec", "0");
+    test.settings.set(setting::tableShowsAmount, '1');
+    test.settings.set(SettingField{setting::tableServicePercent}, "00010");
+    const Row seated{columns, 1, {"用餐中", "12:00", 60, 100, 4, 255, 1, "A1", "窗邊"}};
+    const TableLook at48 = lookOf(seated, test.settings, {now.date(), {12, 48}}, {});
+    EXPECT_FALSE(at48.firstLight);
+    EXPECT_TRUE(lookOf(seated, test.settings, {now.date(), {12, 49}}, {}).firstLight);
+    EXPECT_EQ(at48.diners, "4人$110");
+    EXPECT_EQ(at48.caption, "A1窗邊");
+    EXPECT_EQ(lookOf({columns, 1, {"", "", 60, 0, 0, 255, 0, "A2", ""}}, test.settings, now, {}).colour, 255);
+}
+
+} // namespace
+} // namespace qn::orderpad
