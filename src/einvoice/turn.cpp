@@ -34,25 +34,41 @@ public:
             settle();
     }
 
-    // The marks follow the sync: after a power cut a message may be written twice, but is never lost.
+    /// Marks what the delivery before put in place, and starts to deliver what was written since. The syncs of one
+    /// batch take about as long as writing the next, so each waits for the other only a little.
     void settle() {
-        const std::vector<Result<>> results = folder_.deliver();
-        std::vector<Record> turned;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (results[i])
-                std::ranges::move(rows_[i], std::back_inserter(turned));
-            else
-                log_.reportIn(folder_.path(), results[i].error());
-        }
-        rows_.clear();
-        marker_.mark(std::move(turned));
+        markDelivered();
+        if (rows_.empty())
+            return;
+        folder_.startDelivery();
+        delivering_ = std::exchange(rows_, {});
+    }
+
+    void finish() {
+        settle();
+        markDelivered();
     }
 
 private:
+    // The marks follow the sync: after a power cut a message may be written twice, but is never lost.
+    void markDelivered() {
+        const std::vector<Result<>> results = folder_.delivered();
+        std::vector<Record> turned;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i])
+                std::ranges::move(delivering_[i], std::back_inserter(turned));
+            else
+                log_.reportIn(folder_.path(), results[i].error());
+        }
+        delivering_.clear();
+        marker_.mark(std::move(turned));
+    }
+
     MessageFolder& folder_;
     Marker& marker_;
     FailureLog& log_;
-    std::vector<std::vector<Record>> rows_; ///< for each message
+    std::vector<std::vector<Record>> rows_;       ///< for each message written
+    std::vector<std::vector<Record>> delivering_; ///< for each message in the delivery under way
     QElapsedTimer age_;
 };
 
@@ -86,7 +102,7 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
         return {};
     };
     const Result<> result = writeAll();
-    batch.settle();
+    batch.finish();
     marker.finish();
     return result;
 }

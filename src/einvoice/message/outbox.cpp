@@ -50,6 +50,7 @@ Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QStrin
 }
 
 Outbox::~Outbox() {
+    delivered();
     if (!hiddenFolder_.isEmpty())
         QDir{hiddenFolder_}.removeRecursively();
 }
@@ -77,6 +78,9 @@ Result<File> Outbox::create(Waiting& waiting) {
 }
 
 Result<> Outbox::add(const QString& name, std::string_view content) {
+    // Unnamed files keep their descriptors open, and those of two deliveries together could pass the process's limit.
+    if (hidesInside_ && delivering_.valid())
+        finished_ = delivering_.get();
     Waiting waiting{folder() + u'/' + name};
     const auto write = [&]() -> Result<> {
         File file = TRY(create(waiting));
@@ -97,7 +101,20 @@ Result<> Outbox::add(const QString& name, std::string_view content) {
 }
 
 std::vector<Result<>> Outbox::deliver() {
-    std::vector<Waiting> files = std::exchange(waiting_, {});
+    return put(std::exchange(waiting_, {}));
+}
+
+void Outbox::startDelivery() {
+    delivering_ = std::async(std::launch::async, &Outbox::put, this, std::exchange(waiting_, {}));
+}
+
+std::vector<Result<>> Outbox::delivered() {
+    if (delivering_.valid())
+        finished_ = delivering_.get();
+    return std::exchange(finished_, {});
+}
+
+std::vector<Result<>> Outbox::put(std::vector<Waiting> files) {
     if (files.empty())
         return {};
     std::vector<Result<>> results(files.size(), syncsTogether_ ? folder_.syncFileSystem() : Result<>{});
