@@ -7,11 +7,15 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 
 namespace qn {
 namespace {
 
 const QString hiddenPrefix = ".outgoing-";
+/// While the files of one delivery leave one half of the hidden folder, the next are made in the other, so that
+/// neither waits for the other's lock on the folder.
+const std::array<QString, 2> halves{"/a", "/b"};
 
 /// Syncing the file system waits for what other programs have written too, which a few files are not worth.
 constexpr std::size_t fewFiles = 8;
@@ -58,8 +62,14 @@ Outbox::~Outbox() {
 Result<> Outbox::makeHiddenFolder(const QString& place) {
     removeAbandonedFolders(place);
     const QString path = place + u'/' + hiddenPrefix + QString::number(QRandomGenerator::system()->generate64(), 36);
-    if (const Result<> made = makeFolder(path); !made) {
-        QDir{}.rmdir(path);
+    const auto make = [&]() -> Result<> {
+        TRY(makeFolder(path));
+        for (const QString& half : halves)
+            TRY(makeFolder(path + half));
+        return {};
+    };
+    if (const Result<> made = make(); !made) {
+        QDir{path}.removeRecursively();
         return made;
     }
     hiddenFolder_ = path;
@@ -73,7 +83,7 @@ Result<File> Outbox::create(Waiting& waiting) {
             return unnamed;
     if (hiddenFolder_.isEmpty())
         TRY(makeHiddenFolder(folder()));
-    waiting.hiddenPath = hiddenFolder_ + u'/' + QString::number(++created_);
+    waiting.hiddenPath = hiddenFolder_ + halves[deliveries_ % 2] + u'/' + QString::number(++created_);
     return File::open(waiting.hiddenPath, File::CreateNew);
 }
 
@@ -101,10 +111,12 @@ Result<> Outbox::add(const QString& name, std::string_view content) {
 }
 
 std::vector<Result<>> Outbox::deliver() {
+    ++deliveries_;
     return put(std::exchange(waiting_, {}));
 }
 
 void Outbox::startDelivery() {
+    ++deliveries_;
     delivering_ = std::async(std::launch::async, &Outbox::put, this, std::exchange(waiting_, {}));
 }
 

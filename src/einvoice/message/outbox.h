@@ -52,6 +52,7 @@ private:
     QString hiddenFolder_;
     bool hidesInside_ = true; ///< no folder outside is on the same mount and open to us
     std::size_t created_ = 0;
+    std::size_t deliveries_ = 0;
     std::vector<Waiting> waiting_;
     std::future<std::vector<Result<>>> delivering_;
     std::vector<Result<>> finished_; ///< of a delivery that ended before `delivered` was asked
