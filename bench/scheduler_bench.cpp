@@ -85,8 +85,8 @@ void undoPass(Runtime& runtime) {
 
 struct Liveliness {
     qint64 longestFreeze = 0; ///< the longest time in which no event was handled
-    qint64 duration = 0;
-    int waitTexts = 0; ///< how many different wait texts were seen on the screen
+    qint64 duration = 0;      ///< of the pass, from the first tick on
+    int waitTexts = 0;        ///< how many different wait texts were seen on the screen
 };
 
 const QLabel* shownWaitText() {
@@ -100,11 +100,14 @@ const QLabel* shownWaitText() {
 Liveliness passInWindow(Runtime& runtime) {
     SchedulerForm form{runtime};
     must(form.start());
+    const QTimer& ticks = *form.findChild<QTimer*>("Timer1");
     Liveliness seen;
     QElapsedTimer sinceStart;
     QElapsedTimer sinceLastBeat;
     sinceStart.start();
     sinceLastBeat.start();
+    // The window idles until its first tick, and shows no wait text meanwhile.
+    const qint64 untilTick = ticks.remainingTime();
     QString lastText;
     QTimer heart;
     heart.callOnTimeout([&] {
@@ -116,10 +119,10 @@ Liveliness passInWindow(Runtime& runtime) {
     });
     heart.start(10);
     QEventLoop loop;
-    QObject::connect(form.findChild<QTimer*>("Timer1"), &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&ticks, &QTimer::timeout, &loop, &QEventLoop::quit);
     loop.exec();
     seen.longestFreeze = std::max(seen.longestFreeze, sinceLastBeat.elapsed());
-    seen.duration = sinceStart.elapsed();
+    seen.duration = sinceStart.elapsed() - untilTick;
     return seen;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 
+#include <future>
 #include <unordered_set>
 
 namespace qn {
@@ -18,42 +19,86 @@ constexpr std::size_t keysReadAtOnce = 50;
 constexpr std::size_t largestBatch = 500;
 constexpr qint64 longestBatch = 250; // milliseconds
 
-/// The messages that are written and not yet delivered, with the rows that wait for their marks.
+/// The messages that are composed and not yet delivered, with the rows that wait for their marks. While one batch
+/// is read and composed, the one before is written in the background, and the one before that is synced and put in
+/// place; each batch is marked once it is delivered.
 class Batch {
 public:
     Batch(MessageFolder& folder, Marker& marker, FailureLog& log) : folder_(folder), marker_(marker), log_(log) {}
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() { finish(); }
 
-    void add(const Message& message, std::vector<Record> rows) {
-        if (rows_.empty())
+    void add(Message message, std::vector<Record> rows) {
+        if (messages_.empty())
             age_.start();
-        if (const Result<> added = folder_.add(message); added)
-            rows_.push_back(std::move(rows));
-        else
-            log_.reportIn(folder_.path(), added.error());
-        if (rows_.size() == largestBatch || age_.hasExpired(longestBatch))
+        messages_.push_back(std::move(message));
+        rows_.push_back(std::move(rows));
+        if (messages_.size() == largestBatch || age_.hasExpired(longestBatch))
             settle();
     }
 
-    // The marks follow the sync: after a power cut a message may be written twice, but is never lost.
+    /// Moves each batch one step on.
     void settle() {
-        const std::vector<Result<>> results = folder_.deliver();
-        std::vector<Record> turned;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (results[i])
-                std::ranges::move(rows_[i], std::back_inserter(turned));
-            else
-                log_.reportIn(folder_.path(), results[i].error());
+        std::vector<Result<>> written = writing_.valid() ? writing_.get() : std::vector<Result<>>{};
+        markDelivered();
+        if (!written.empty()) {
+            folder_.startDelivery();
+            delivering_ = {std::move(written), std::exchange(writingRows_, {})};
         }
-        rows_.clear();
-        marker_.mark(std::move(turned));
+        if (!messages_.empty()) {
+            writing_ = std::async(std::launch::async, &Batch::write, this, std::exchange(messages_, {}));
+            writingRows_ = std::exchange(rows_, {});
+        }
+    }
+
+    void finish() {
+        do
+            settle();
+        while (writing_.valid() || !delivering_.rows.empty());
     }
 
 private:
+    struct Delivery {
+        std::vector<Result<>> written; ///< for each message
+        std::vector<std::vector<Record>> rows;
+    };
+
+    /// Runs beside the main thread, which meanwhile leaves the folder alone.
+    std::vector<Result<>> write(const std::vector<Message>& messages) {
+        std::vector<Result<>> results;
+        results.reserve(messages.size());
+        for (const Message& message : messages)
+            results.push_back(folder_.add(message));
+        return results;
+    }
+
+    // The marks follow the sync: after a power cut a message may be written twice, but is never lost.
+    void markDelivered() {
+        if (delivering_.rows.empty())
+            return;
+        const auto [written, rows] = std::exchange(delivering_, {});
+        const std::vector<Result<>> delivered = folder_.delivered();
+        std::vector<Record> turned;
+        for (std::size_t i = 0, next = 0; i < written.size(); ++i) {
+            const Result<>& result = written[i] ? delivered[next++] : written[i];
+            if (result)
+                std::ranges::move(rows[i], std::back_inserter(turned));
+            else
+                log_.reportIn(folder_.path(), result.error());
+        }
+        marker_.mark(std::move(turned));
+    }
+
     MessageFolder& folder_;
     Marker& marker_;
     FailureLog& log_;
+    std::vector<Message> messages_;
     std::vector<std::vector<Record>> rows_; ///< for each message
     QElapsedTimer age_;
+    std::future<std::vector<Result<>>> writing_;
+    std::vector<std::vector<Record>> writingRows_;
+    Delivery delivering_;
 };
 
 QString waitText(const RecordKind& kind, const Source& source) {
@@ -77,8 +122,8 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
                 if (!source.heads.empty() && !seen.insert(source.heads.front().number).second)
                     continue;
                 runtime.prompts().showWait(waitText(kind, source));
-                if (const Result<Message> message = composeRecord(kind, sender, reader, source))
-                    batch.add(*message, std::move(source.heads));
+                if (Result<Message> message = composeRecord(kind, sender, reader, source))
+                    batch.add(std::move(*message), std::move(source.heads));
                 else
                     log.report(message.error());
             }
@@ -86,7 +131,7 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
         return {};
     };
     const Result<> result = writeAll();
-    batch.settle();
+    batch.finish();
     marker.finish();
     return result;
 }

@@ -143,6 +143,52 @@ TEST_P(TurnWithFault, NoMarkWithoutItsWholeFileAndTheNextRunFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(, TurnWithFault, testing::Values(Fault::Once, Fault::DiskFull, Fault::PowerCut));
 
+TEST_F(Turn, OverlappingBatchesMarkOnlyWhatReachedTheDisk) {
+    const QStringList numbers = addInvoices(1200);
+    // Batches of 500 are composed, written and synced at once. Two files of later batches cannot be put in place.
+    const QStringList blocked{"AB0700", "AB1100"};
+    const auto inTheWay = [](const QString& number) { return "xml/C0401/C0401_v31_" + number + ".xml"; };
+    for (const QString& number : blocked)
+        folder.write(inTheWay(number) + "/in the way", "");
+    turnInvoices(numbers);
+    EXPECT_EQ(column("select recpno from outp where transmark = 0"), blocked);
+    EXPECT_EQ(errors().size(), 1); // one cause, told once
+    for (const QString& number : blocked)
+        QDir{folder.path(inTheWay(number))}.removeRecursively();
+    turnInvoices(blocked);
+    ASSERT_EQ(markedInvoices(), numbers);
+    const QMap<QString, QByteArray> whole = folder.files("xml");
+
+    // The disk fills, or fails, early, midway and late.
+    for (const auto& [kind, operation] : std::vector<std::pair<Fault::Kind, int>>{{Fault::DiskFull, 2000},
+                                                                                  {Fault::DiskFull, 6000},
+                                                                                  {Fault::DiskFull, 10000},
+                                                                                  {Fault::ForGood, 2000},
+                                                                                  {Fault::ForGood, 6000},
+                                                                                  {Fault::ForGood, 10000}}) {
+        SCOPED_TRACE(testing::Message{} << kind << " from " << operation);
+        emptyMessageFolders();
+        execute("update outp set transmark = 0");
+        {
+            const Fault fault{kind, operation};
+            turnInvoices(numbers);
+            ASSERT_TRUE(fault.struck());
+        }
+        const QMap<QString, QByteArray> files = folder.files("xml");
+        for (const QString& name : files.keys())
+            ASSERT_EQ(files[name], whole.value(name, "no such message"));
+        const QStringList marked = markedInvoices();
+        const QStringList written = messages();
+        EXPECT_LT(marked.size(), numbers.size());
+        for (const QString& number : marked)
+            ASSERT_TRUE(written.contains("C0401 " + number));
+
+        turnInvoices(column("select recpno from outp where transmark = 0"));
+        ASSERT_EQ(markedInvoices(), numbers);
+        ASSERT_EQ(folder.files("xml"), whole);
+    }
+}
+
 TEST_F(Turn, NothingIsMarkedUntilTheFolderIsSynced) {
     const QStringList numbers = addInvoices(1);
     for (int operation = 1;; ++operation) {

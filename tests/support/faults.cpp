@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -47,6 +48,8 @@ struct Plan {
 };
 
 std::optional<Plan> plan;
+/// The program may reach the files from several threads at once; the plan counts their operations one at a time.
+std::mutex planned;
 
 struct stat statusOf(int descriptor) {
     struct stat info {};
@@ -114,14 +117,17 @@ int sync(int descriptor, int (*call)(int)) {
 extern "C" {
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
+    const std::scoped_lock held{planned};
     return goesWrong((flags & O_CREAT) != 0 && ::access(path, F_OK) != 0) ? -1 : __real_open(path, flags, mode);
 }
 
 ssize_t __wrap_pread(int descriptor, void* buffer, size_t size, off_t offset) {
+    const std::scoped_lock held{planned};
     return goesWrong() ? -1 : __real_pread(descriptor, buffer, size, offset);
 }
 
 ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
+    const std::scoped_lock held{planned};
     noteChange(descriptor);
     if (diesNext() && size > 16)
         __real_pwrite(descriptor, bytes, size / 2, offset);
@@ -130,19 +136,23 @@ ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t size, off_t offs
 }
 
 int __wrap_ftruncate(int descriptor, off_t size) {
+    const std::scoped_lock held{planned};
     noteChange(descriptor);
     return goesWrong() ? -1 : __real_ftruncate(descriptor, size);
 }
 
 int __wrap_fdatasync(int descriptor) {
+    const std::scoped_lock held{planned};
     return sync(descriptor, __real_fdatasync);
 }
 
 int __wrap_fsync(int descriptor) {
+    const std::scoped_lock held{planned};
     return sync(descriptor, __real_fsync);
 }
 
 int __wrap_syncfs(int descriptor) {
+    const std::scoped_lock held{planned};
     if (goesWrong())
         return -1;
     if (!plan)
@@ -153,18 +163,22 @@ int __wrap_syncfs(int descriptor) {
 }
 
 int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    const std::scoped_lock held{planned};
     return goesWrong(true) ? -1 : __real_linkat(fromFolder, from, toFolder, to, flags);
 }
 
 int __wrap_rename(const char* from, const char* to) {
+    const std::scoped_lock held{planned};
     return goesWrong() ? -1 : __real_rename(from, to);
 }
 
 int __wrap_unlink(const char* path) {
+    const std::scoped_lock held{planned};
     return goesWrong() ? -1 : __real_unlink(path);
 }
 
 int __wrap_mkdir(const char* path, mode_t mode) {
+    const std::scoped_lock held{planned};
     return goesWrong(true) ? -1 : __real_mkdir(path, mode);
 }
 }
@@ -173,14 +187,17 @@ int __wrap_mkdir(const char* path, mode_t mode) {
 namespace qn {
 
 Fault::Fault(Kind kind, int operation) {
+    const std::scoped_lock held{planned};
     plan = Plan{kind, operation};
 }
 
 Fault::~Fault() {
+    const std::scoped_lock held{planned};
     plan.reset();
 }
 
 bool Fault::struck() const {
+    const std::scoped_lock held{planned};
     return plan->struck;
 }
 

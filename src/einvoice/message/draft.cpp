@@ -35,16 +35,25 @@ void Draft::close(std::string_view name) {
 
 void Draft::text(std::string_view name, const QString& value) {
     open(name);
-    for (const char byte : value.toUtf8()) {
+    const QByteArray utf8 = value.toUtf8();
+    const std::string_view bytes{utf8.constData(), static_cast<std::size_t>(utf8.size())};
+    std::size_t plain = 0; // where the bytes that are written as they are begin
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (byte != '&' && byte != '<' && byte != '>' && static_cast<unsigned char>(byte) >= 0x20)
+            continue;
+        xml_.append(bytes.substr(plain, i - plain));
+        plain = i + 1;
         if (byte == '&')
             xml_ += "&amp;";
         else if (byte == '<')
             xml_ += "&lt;";
-        else if (byte == '>' && xml_.ends_with("]]"))
-            xml_ += "&gt;";
+        else if (byte == '>')
+            xml_ += xml_.ends_with("]]") ? "&gt;" : ">";
         else if (isAllowedInXml(byte))
             xml_ += byte;
     }
+    xml_.append(bytes.substr(plain));
     close(name);
 }
 

@@ -15,6 +15,8 @@ public:
     const QString& path() const { return outbox_->folder(); }
     Result<> add(const Message& message) { return outbox_->add(namePrefix_ + message.fileName, message.content); }
     std::vector<Result<>> deliver() { return outbox_->deliver(); }
+    void startDelivery() { outbox_->startDelivery(); }
+    std::vector<Result<>> delivered() { return outbox_->delivered(); }
 
 private:
     std::unique_ptr<Outbox> outbox_;

@@ -7,11 +7,15 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 
 namespace qn {
 namespace {
 
 const QString hiddenPrefix = ".outgoing-";
+/// While the files of one delivery leave one half of the hidden folder, the next are made in the other, so that
+/// neither waits for the other's lock on the folder.
+const std::array<QString, 2> halves{"/a", "/b"};
 
 /// Syncing the file system waits for what other programs have written too, which a few files are not worth.
 constexpr std::size_t fewFiles = 8;
@@ -50,6 +54,7 @@ Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QStrin
 }
 
 Outbox::~Outbox() {
+    delivered();
     if (!hiddenFolder_.isEmpty())
         QDir{hiddenFolder_}.removeRecursively();
 }
@@ -57,8 +62,14 @@ Outbox::~Outbox() {
 Result<> Outbox::makeHiddenFolder(const QString& place) {
     removeAbandonedFolders(place);
     const QString path = place + u'/' + hiddenPrefix + QString::number(QRandomGenerator::system()->generate64(), 36);
-    if (const Result<> made = makeFolder(path); !made) {
-        QDir{}.rmdir(path);
+    const auto make = [&]() -> Result<> {
+        TRY(makeFolder(path));
+        for (const QString& half : halves)
+            TRY(makeFolder(path + half));
+        return {};
+    };
+    if (const Result<> made = make(); !made) {
+        QDir{path}.removeRecursively();
         return made;
     }
     hiddenFolder_ = path;
@@ -72,11 +83,14 @@ Result<File> Outbox::create(Waiting& waiting) {
             return unnamed;
     if (hiddenFolder_.isEmpty())
         TRY(makeHiddenFolder(folder()));
-    waiting.hiddenPath = hiddenFolder_ + u'/' + QString::number(++created_);
+    waiting.hiddenPath = hiddenFolder_ + halves[deliveries_ % 2] + u'/' + QString::number(++created_);
     return File::open(waiting.hiddenPath, File::CreateNew);
 }
 
 Result<> Outbox::add(const QString& name, std::string_view content) {
+    // Unnamed files keep their descriptors open, and those of two deliveries together could pass the process's limit.
+    if (hidesInside_ && delivering_.valid())
+        finished_ = delivering_.get();
     Waiting waiting{folder() + u'/' + name};
     const auto write = [&]() -> Result<> {
         File file = TRY(create(waiting));
@@ -97,7 +111,22 @@ Result<> Outbox::add(const QString& name, std::string_view content) {
 }
 
 std::vector<Result<>> Outbox::deliver() {
-    std::vector<Waiting> files = std::exchange(waiting_, {});
+    ++deliveries_;
+    return put(std::exchange(waiting_, {}));
+}
+
+void Outbox::startDelivery() {
+    ++deliveries_;
+    delivering_ = std::async(std::launch::async, &Outbox::put, this, std::exchange(waiting_, {}));
+}
+
+std::vector<Result<>> Outbox::delivered() {
+    if (delivering_.valid())
+        finished_ = delivering_.get();
+    return std::exchange(finished_, {});
+}
+
+std::vector<Result<>> Outbox::put(std::vector<Waiting> files) {
     if (files.empty())
         return {};
     std::vector<Result<>> results(files.size(), syncsTogether_ ? folder_.syncFileSystem() : Result<>{});

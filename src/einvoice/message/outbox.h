@@ -2,6 +2,7 @@
 
 #include "platform/base/file.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     /// Puts the files in place, replacing any of their names, and gives a result for each in the order of `add`.
     /// One that succeeded survives a power cut.
     std::vector<Result<>> deliver();
+    /// Delivers the files added so far in the background, while more are added. Ask for the results of the one before
+    /// first.
+    void startDelivery();
+    /// Waits for the delivery that was started, and gives its results as `deliver` does; none when none was started.
+    std::vector<Result<>> delivered();
 
 private:
     struct Waiting {
@@ -37,6 +43,8 @@ private:
 
     Result<> makeHiddenFolder(const QString& place);
     Result<File> create(Waiting& waiting);
+    /// Touches neither the list of waiting files nor the hidden folder, so that it can run beside `add`.
+    std::vector<Result<>> put(std::vector<Waiting> files);
     Result<> syncEntries();
 
     File folder_;
@@ -44,7 +52,10 @@ private:
     QString hiddenFolder_;
     bool hidesInside_ = true; ///< no folder outside is on the same mount and open to us
     std::size_t created_ = 0;
+    std::size_t deliveries_ = 0;
     std::vector<Waiting> waiting_;
+    std::future<std::vector<Result<>>> delivering_;
+    std::vector<Result<>> finished_; ///< of a delivery that ended before `delivered` was asked
 };
 
 } // namespace qn

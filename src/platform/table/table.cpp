@@ -256,7 +256,9 @@ Result<const RowChange*> Table::lockAndRead(RowNumber row) {
     if (!pending_->find(row)) {
         if (row >= 1)
             TRY(files_->locks.lockRows(TableLocks::Transaction, row, row, workspace_.patience()));
-        TRY(refresh());
+        // A hold has refreshed the table, and the row itself is read afresh.
+        if (holds_ == 0 || row > files_->rows.count())
+            TRY(refresh());
         const Record record = TRY(files_->rows.read(row));
         pending_->put(row, RowChange{record, record});
     }
