@@ -3,6 +3,7 @@
 #include "forms/ui/look/flat_style.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -26,6 +27,17 @@ QPalette palette() {
     return colors;
 }
 
+/// 16 pixels high. Sized in points, since some of Qt's own widgets scale a default font by its point size.
+QFont applicationFont() {
+    QFont font{"WenQuanYi Zen Hei"};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        font.setPointSizeF(16 * 72.0 / screen->logicalDotsPerInchY());
+    else
+        font.setPixelSize(16);
+    return font;
+}
+
 // Without a desktop Qt knows neither a theme nor where themes lie.
 void useBreezeIcons() {
     QIcon::setThemeSearchPaths(
@@ -41,9 +53,7 @@ void applyLook() {
         return;
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(palette());
-    QFont font{"WenQuanYi Zen Hei"};
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    QApplication::setFont(applicationFont());
     useBreezeIcons();
 }
 
