@@ -3,7 +3,7 @@
 #include "forms/ui/look/flat_style.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QFontInfo>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -30,11 +30,8 @@ QPalette palette() {
 /// 16 pixels high. Sized in points, since some of Qt's own widgets scale a default font by its point size.
 QFont applicationFont() {
     QFont font{"WenQuanYi Zen Hei"};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen)
-        font.setPointSizeF(16 * 72.0 / screen->logicalDotsPerInchY());
-    else
-        font.setPixelSize(16);
+    font.setPixelSize(16);
+    font.setPointSizeF(QFontInfo{font}.pointSizeF());
     return font;
 }
 
@@ -52,9 +49,10 @@ void applyLook() {
     if (dynamic_cast<FlatStyle*>(QApplication::style()))
         return;
     QApplication::setStyle(new FlatStyle);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the application took the style
     QApplication::setPalette(palette());
-    QApplication::setFont(applicationFont());
     useBreezeIcons();
+    QApplication::setFont(applicationFont());
 }
 
 void setBackColor(QWidget& widget, const QColor& color) {
