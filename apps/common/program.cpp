@@ -32,11 +32,15 @@ std::unique_ptr<Prompts> promptsFor(Program::Kind kind) {
 
 /// Standard error is for our own messages, not for what the offscreen platform cannot do.
 void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths:"))
+    if (!isPlatformNotice(message))
         std::cerr << qFormatLogMessage(type, context, message).toStdString() + '\n';
 }
 
 } // namespace
+
+bool isPlatformNotice(const QString& message) {
+    return message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths:");
+}
 
 bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

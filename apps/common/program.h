@@ -12,6 +12,8 @@ namespace qn {
 
 /// Whether the environment names a display, or a Qt platform that is to stand in for one.
 bool hasDisplay();
+/// What Qt says of what the offscreen platform, or a machine without a runtime folder, cannot do: not for the user.
+bool isPlatformNotice(const QString& message);
 
 /// What both programs stand on: the application, and a runtime in the current folder with the real services.
 class Program {

@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/table/transaction.h"
 #include "restaurant/order_screen.h"
+#include "restaurant/restaurant_data.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -276,3 +277,27 @@ QString TableScreen::computerName() const {
 }
 
 } // namespace qn::restaurant
+
+namespace qn {
+
+Routine restaurantRoutine() {
+    return {"restaurant", Routine::Form,
+            [](Runtime& runtime, const Arguments&) -> Result<Value> {
+                restaurant::useRestaurantSettings(runtime);
+                const bool onServer = runtime.settings().variable("_xconnectionid").integer() > 0;
+                if (!onServer)
+                    TRY(restaurant::makeRestaurantTables(runtime));
+                QDialog window;
+                window.setObjectName("restaurant");
+                window.setWindowTitle("餐廳桌位圖");
+                auto* layout = new QVBoxLayout{&window};
+                layout->setContentsMargins({});
+                layout->addWidget(new restaurant::TableScreen{runtime, onServer, &window});
+                window.resize(1366, 768);
+                window.exec();
+                return Value{};
+            },
+            "餐廳桌位與點餐"};
+}
+
+} // namespace qn

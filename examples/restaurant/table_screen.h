@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/registry.h"
+
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
 #include "sales/touch_guard.h"
@@ -63,3 +65,11 @@ private:
 };
 
 } // namespace qn::restaurant
+
+namespace qn {
+
+/// `restaurant`, the table map with its ordering screens, as a form that can be opened by name. Over the server when
+/// `_xconnectionid` names a link.
+Routine restaurantRoutine();
+
+} // namespace qn

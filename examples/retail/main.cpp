@@ -8,7 +8,7 @@
 int main() {
     using namespace qn;
     Registry registry = allRoutines();
-    retail::addRetailRoutines(registry);
+    registry.add(retailRoutine());
     Program program{"retail", Program::Kind::Windows, registry};
     const auto run = [&]() -> Result<> {
         if (TRY(program.start()) == AfterStart::End)

@@ -409,16 +409,20 @@ void RetailScreen::showDisplays() {
     digitText_->setText("八位數顯示器\n" + number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
 }
 
-void addRetailRoutines(Registry& registry) {
-    registry.add({"retail", Routine::Form,
-                  [](Runtime& runtime, const Arguments&) -> Result<Value> {
-                      RetailScreen screen{runtime};
-                      TRY(screen.openShop());
-                      screen.resize(1366, 768);
-                      screen.exec();
-                      return Value{};
-                  },
-                  "零售觸控銷售"});
+} // namespace qn::retail
+
+namespace qn {
+
+Routine retailRoutine() {
+    return {"retail", Routine::Form,
+            [](Runtime& runtime, const Arguments&) -> Result<Value> {
+                retail::RetailScreen screen{runtime};
+                TRY(screen.openShop());
+                screen.resize(1366, 768);
+                screen.exec();
+                return Value{};
+            },
+            "零售觸控銷售"};
 }
 
-} // namespace qn::retail
+} // namespace qn

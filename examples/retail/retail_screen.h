@@ -95,7 +95,11 @@ private:
     QLabel* clicked_;
 };
 
-/// Adds `retail`, the screen, to the forms that can be opened by name.
-void addRetailRoutines(Registry& registry);
-
 } // namespace qn::retail
+
+namespace qn {
+
+/// `retail`, the screen, as a form that can be opened by name.
+Routine retailRoutine();
+
+} // namespace qn

@@ -3,6 +3,7 @@
 #include "forms/ui/look/flat_style.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -26,6 +27,14 @@ QPalette palette() {
     return colors;
 }
 
+/// 16 pixels high. Sized in points, since some of Qt's own widgets scale a default font by its point size.
+QFont applicationFont() {
+    QFont font{"WenQuanYi Zen Hei"};
+    font.setPixelSize(16);
+    font.setPointSizeF(QFontInfo{font}.pointSizeF());
+    return font;
+}
+
 // Without a desktop Qt knows neither a theme nor where themes lie.
 void useBreezeIcons() {
     QIcon::setThemeSearchPaths(
@@ -40,11 +49,10 @@ void applyLook() {
     if (dynamic_cast<FlatStyle*>(QApplication::style()))
         return;
     QApplication::setStyle(new FlatStyle);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the application took the style
     QApplication::setPalette(palette());
-    QFont font{"WenQuanYi Zen Hei"};
-    font.setPixelSize(16);
-    QApplication::setFont(font);
     useBreezeIcons();
+    QApplication::setFont(applicationFont());
 }
 
 void setBackColor(QWidget& widget, const QColor& color) {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# installed.sh BUILD SOURCE: installs the programs into a folder of their own, makes the Debian package, and tries
+# both far from the build and the source tree.
+set -euo pipefail
+build=$1 source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+for program in auturnrecp launcher; do
+    ! grep -qF -e "$build" -e "$source" "$work/usr/bin/$program" || fail "$program names the build or the source tree"
+done
+desktop-file-validate "$work"/usr/share/applications/*.desktop
+[[ -s $work/usr/share/icons/hicolor/scalable/apps/auturnrecp.svg ]] || fail "no icon"
+
+mkdir "$work/shop" "$work/home"
+cd "$work/shop"
+installed() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" PATH="$work/usr/bin:$PATH" "$@"
+}
+installed auturnrecp 2>/dev/null
+[[ -s sysinit.ovl && -d data && -d xml/C0401 ]] || fail "the first start made nothing in $PWD"
+[[ $(installed launcher sql "select count(*) as n from outp") == $'n\n0' ]] || fail "the launcher cannot read its tables"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || fail "$(cat "$work/cpack.log")"
+package=$(echo "$work"/package/auturnrecp_*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libsodium23 libxlsxwriter4 qt6-qpa-plugins fonts-wqy-zenhei; do
+    [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+[[ $(dpkg-deb -c "$package") == *" ./usr/bin/launcher"$'\n'* ]] || fail "the package holds no launcher"
