@@ -18,6 +18,7 @@ Registry allRoutines() {
     addOutputTools(registry);
     addReportRoutines(registry);
     addInvoiceRoutines(registry);
+    addSettingsRoutines(registry);
     return registry;
 }
 

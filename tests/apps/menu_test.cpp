@@ -44,7 +44,7 @@ TEST_F(LauncherMenu, OffersTheManualTurnAndTheRanges) {
     for (const Routine& routine : programs.all())
         if (!routine.menuCaption.isEmpty())
             offered << routine.name;
-    EXPECT_THAT(offered, testing::IsSupersetOf({"erecpup1", "recpall2"}));
+    EXPECT_THAT(offered, testing::IsSupersetOf({"erecpup1", "recpall2", "advmark", "setmark", "autondx"}));
 }
 
 } // namespace
