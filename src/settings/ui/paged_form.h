@@ -23,7 +23,8 @@ protected:
         QString savedMessage;
         std::vector<page::Page> pages;
         int tabsPerRow = 8;
-        bool arrows = false; ///< pictures that turn to the page before and after
+        bool arrows = false;  ///< pictures that turn to the page before and after
+        QString heading = {}; ///< the title label, when it differs from the caption under which the opening is logged
     };
     PagedForm(Runtime& runtime, Shape shape);
 
@@ -37,6 +38,7 @@ private:
     std::vector<page::Page> pages_;
     int tabsPerRow_;
     bool arrows_;
+    QString heading_;
     KeyboardButton* keyboard_ = nullptr;
     PageFrame* frame_ = nullptr;
 };
