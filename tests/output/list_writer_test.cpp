@@ -123,6 +123,8 @@ TEST_F(ListWriterTest, AMalformedColumnWritesNothing) {
     EXPECT_EQ(written.error().message, "欄位設定格式錯誤!S,0,12.5,21,10,00,金額");
     EXPECT_TRUE(desktop.calls.isEmpty());
     EXPECT_TRUE(prompts.waits.isEmpty());
+    settings.set(setting::english, '!');
+    EXPECT_EQ(eprint(runtime, rows, spec).error().message, "Field is set to the malformed!S,0,12.5,21,10,00,金額");
 }
 
 } // namespace

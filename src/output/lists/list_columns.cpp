@@ -38,7 +38,7 @@ FontCode FontCode::orCaption() const {
 
 Result<ListColumn> ListColumn::parse(const QString& specification) {
     if (specification.count(u',') < commas)
-        return fail(Error::Invalid, "欄位設定格式錯誤!" + specification);
+        return fail(Error::Invalid, specification);
     qsizetype seventh = -1;
     for (int comma = 0; comma < commas; ++comma)
         seventh = specification.indexOf(u',', seventh + 1);

@@ -40,7 +40,7 @@ struct ListColumn {
     Decimal asubsum;
     Decimal atotsum;
 
-    /// Fewer than seven commas is refused.
+    /// Fewer than seven commas is refused; the error's message is the specification.
     static Result<ListColumn> parse(const QString& specification);
     bool summed() const { return type == u'S' || type == u'T'; }
     bool hidden() const { return type == u'X'; }

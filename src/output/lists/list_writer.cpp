@@ -52,8 +52,13 @@ public:
 
 Result<> eprint(Runtime& runtime, Cursor& rows, const ListSpec& spec) {
     std::vector<ListColumn> columns;
-    for (const QString& specification : spec.cFldtype)
-        columns.push_back(TRY(ListColumn::parse(specification)));
+    for (const QString& specification : spec.cFldtype) {
+        Result<ListColumn> column = ListColumn::parse(specification);
+        if (!column)
+            return fail(Error::Invalid,
+                        runtime.text("欄位設定格式錯誤!", "Field is set to the malformed!") + specification);
+        columns.push_back(std::move(*column));
+    }
     ListWriter writer{runtime, rows, spec, std::move(columns)};
     const Result<> written = writer.run();
     runtime.prompts().clearWait();
