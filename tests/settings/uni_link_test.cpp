@@ -35,7 +35,6 @@ TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
     show(form);
     EXPECT_EQ(form.windowTitle(), "全省地址匯入系統");
     EXPECT_EQ(form.control<QLabel>("Slabel1")->text(), "汎宇介接設定");
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(form.control<QAbstractButton>("Opkey7.Option1")->isChecked());
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->text().trimmed(), QString(30, u'0'));
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->echoMode(), QLineEdit::Password);

@@ -128,9 +128,6 @@ LinkSettingsForm::LinkSettingsForm(Runtime& runtime, Link link)
                                      {page::uniLinkPage()},
                                      8,
                                      false,
-                                     "汎宇介接設定"}} {
-    if (link == Link::Uni)
-        hideTitleBar();
-}
+                                     "汎宇介接設定"}} {}
 
 } // namespace qn
