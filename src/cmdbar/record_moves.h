@@ -10,6 +10,10 @@ struct NavigatorSetup : EntryCursors {
     QString pmainkey = "ctmno";
     /// A script expression over the form's controls that gives the key shown.
     QString psqlpkobj = "ooKey.fgetkey1.text1.value";
+    /// The host's form and the item grids of its pages (`pgridname`, `pgridname2` to `pgridname9`, `pgridnamea`),
+    /// for the host's own use: the buttons act on neither.
+    QString pformname = "form1";
+    std::array<QString, 10> pgridnames{"xbrowse1"};
 };
 
 /// What the navigator needs of the form that holds it.

@@ -125,13 +125,21 @@ Result<std::optional<Maintenance::Held>> Maintenance::holdDatabase(const Mainten
             continue;
         Result<std::shared_ptr<Table>> table = runtime_.tables().open(stored, Access::Exclusive);
         if (!table && table.error().kind == Error::Busy) {
-            msgbox(runtime_, "W資料庫:" + database.name + "使用中,請離線後,確認無使用者正在使用");
+            refuse(database.name);
             return std::optional<Held>{};
         }
         TRY(ofTable(name, table ? Result<>{} : fail(table.error())));
         held.emplace_back(name, std::move(*table));
     }
     return held;
+}
+
+void Maintenance::refuse(const QString& database) {
+    if (plan_.panelsOwn)
+        msgbox(runtime_, "W本系統目前有使用使用中,請使用者離線後,再執行",
+               "WThis system users, the user is offline, and then perform");
+    else
+        msgbox(runtime_, "W資料庫:" + database + "使用中,請離線後,確認無使用者正在使用");
 }
 
 Result<> Maintenance::maintainTable(const QString& name, Table& table, const QString& code) {
@@ -154,7 +162,7 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 }
 
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
-    if (code.toUpper() == backUpFolder.toUpper() + u'\\')
+    if (isBackUpCode(code))
         return backUpFolder + u'\\';
     QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
@@ -169,10 +177,16 @@ Result<QString> Maintenance::sourceFolder(const QString& code) const {
     return fail(Error::Missing, "來源目錄" + code + "中沒有任何資料表,資料未更新");
 }
 
-Result<> Maintenance::backUp() {
+bool Maintenance::isBackUpCode(const QString& code) const {
+    const QString backUpCode = backUpFolder.toUpper() + u'\\';
+    return plan_.panelsOwn ? code == backUpCode : code.toUpper() == backUpCode;
+}
+
+Result<> Maintenance::backUp(bool dated) {
     const Paths& paths = runtime_.paths();
     const QString data = paths.real(dataFolder), copies = paths.real(backUpFolder);
-    runtime_.prompts().showWait("資料備份中(1)......,請稍後!");
+    runtime_.prompts().showWait(dated ? "資料備份中(1)......,請稍後!"
+                                      : runtime_.text("資料整理中,請稍後!", "Data compilation, please wait!"));
     // The earlier copy stands until the new one is whole.
     const QString staging = copies + "/.new";
     QDir{staging}.removeRecursively();
@@ -183,18 +197,20 @@ Result<> Maintenance::backUp() {
         TRY(renameFile(staging + u'/' + name, copies + u'/' + name));
     TRY(syncFolder(copies));
     QDir{staging}.removeRecursively();
+    if (!dated)
+        return {};
 
     runtime_.prompts().showWait("資料備份中(2)......,請稍後!");
-    const QString dated = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
-    if (QFileInfo::exists(dated))
-        return fail(Error::Duplicate, dated + ": the dated back-up exists already");
-    return copyFiles(data, dated);
+    const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
+    if (QFileInfo::exists(datedFolder))
+        return fail(Error::Duplicate, datedFolder + ": the dated back-up exists already");
+    return copyFiles(data, datedFolder);
 }
 
 Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
-    const bool fresh = code == "NEW";
-    const bool fromBackUp = code.toUpper() == backUpFolder.toUpper() + u'\\';
-    runtime_.prompts().showWait("資料庫離線檢查中,請稍後!");
+    const bool fresh = !plan_.panelsOwn && code == "NEW";
+    if (!plan_.panelsOwn)
+        runtime_.prompts().showWait("資料庫離線檢查中,請稍後!");
     std::vector<Held> holds;
     for (const MaintenancePlan::Database& database : plan_.databases) {
         std::optional<Held> held = TRY(holdDatabase(database));
@@ -205,10 +221,13 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
         holds.push_back(std::move(*held));
     }
     const QString source = fresh ? QString{} : TRY(sourceFolder(code));
-    if (fromBackUp || plan_.alwaysBackUp)
-        TRY(backUp());
+    if (plan_.panelsOwn)
+        TRY(backUp(false));
+    else if (isBackUpCode(code))
+        TRY(backUp(true));
 
-    runtime_.prompts().showWait("資料回覆中請稍後!");
+    runtime_.prompts().showWait(plan_.panelsOwn ? runtime_.text("資料回覆中請稍後!", "Please wait data reply!")
+                                                : QString{"資料回覆中請稍後!"});
     done_ = 0;
     BuildHooks hooks{.displayStatus = [this](const QString& text) { runtime_.prompts().showWait(text); }};
     if (!fresh) {

@@ -24,8 +24,10 @@ struct MaintenancePlan {
     /// Makes every database of the plan anew in the data folder, its tables filled by the hooks' `fill`; the old
     /// tables stand until all the new ones are whole.
     std::function<Result<>(Runtime&, const BuildHooks&)> build;
-    /// The panel's own update backs the data up whatever the code.
-    bool alwaysBackUp = false;
+    /// The panel as a host of its own finds it, not as the maintenance form replaces it: the update backs `data` up
+    /// into `bak` whatever the code, without a dated copy; 'BAK\' is compared exactly and 'NEW' is a folder code; and
+    /// the in-use message and the wait texts are the panel's, in English with the English switch.
+    bool panelsOwn = false;
 
     int tableCount() const;
 };
@@ -65,7 +67,11 @@ private:
     /// Every present table of the database, exclusively; none when one is in use.
     Result<std::optional<Held>> holdDatabase(const MaintenancePlan::Database& database);
     Result<> maintainTable(const QString& name, Table& table, const QString& code);
-    Result<> backUp();
+    /// Into `bak`, replacing the copy there, and into a dated folder when `dated`.
+    Result<> backUp(bool dated);
+    /// Shows that someone uses the database; the run is refused.
+    void refuse(const QString& database);
+    bool isBackUpCode(const QString& code) const;
     /// The stored path of a table's rows for the update; empty for none.
     Result<QString> sourceFolder(const QString& code) const;
     void advance();

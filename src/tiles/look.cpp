@@ -60,11 +60,11 @@ Face textTileFace(const TextTileGoods& tile, const FormSet& formSet, int priceDe
             trim(tile.pshowfname)};
 }
 
-Face pointsFace(const TileGoods& goods, Decimal points, int pointDecimals, int priceDecimals, int labelSize) {
+Face pointsFace(const TileGoods& goods, Decimal ppoint, int pointDecimals, int priceDecimals, int labelSize) {
     const bool filled = !goods.isEmpty();
     return {{{"Slabel1", goods.pgoodname, filled},
              {"Stextbox2", priceText(goods.pprice, priceDecimals), filled},
-             {"Stextbox1", points.isZero() ? QString{} : sales::numberText(points, 13, pointDecimals), filled}},
+             {"Stextbox1", ppoint.isZero() ? QString{} : sales::numberText(ppoint, 13, pointDecimals), filled}},
             {},
             true,
             labelSize > 0 ? labelSize : 12,
@@ -73,9 +73,9 @@ Face pointsFace(const TileGoods& goods, Decimal points, int pointDecimals, int p
             filled};
 }
 
-Face serviceFace(const TileGoods& goods, Decimal minutes, int priceDecimals, int labelSize) {
+Face serviceFace(const TileGoods& goods, Decimal ptunitqty, int priceDecimals, int labelSize) {
     Face face = pointsFace(goods, {}, 0, priceDecimals, labelSize);
-    face.parts[2].text = minutes.isZero() ? QString{} : sales::numberText(minutes, 10, 0);
+    face.parts[2].text = ptunitqty.isZero() ? QString{} : sales::numberText(ptunitqty, 10, 0);
     return face;
 }
 

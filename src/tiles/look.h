@@ -68,9 +68,10 @@ struct TextTileGoods {
 };
 Face textTileFace(const TextTileGoods& tile, const FormSet& formSet, int priceDecimals);
 
-/// `thobjmp` and `thobjmt`: the name, the price and the points or minutes, in the size that the settings give.
-Face pointsFace(const TileGoods& goods, Decimal points, int pointDecimals, int priceDecimals, int labelSize);
-Face serviceFace(const TileGoods& goods, Decimal minutes, int priceDecimals, int labelSize);
+/// `thobjmp` and `thobjmt`: the name, the price and the points (`ppoint`) or the minutes per unit (`ptunitqty`), in
+/// the size that the settings give.
+Face pointsFace(const TileGoods& goods, Decimal ppoint, int pointDecimals, int priceDecimals, int labelSize);
+Face serviceFace(const TileGoods& goods, Decimal ptunitqty, int priceDecimals, int labelSize);
 
 /// `thobjpl`: the name and the price for each weight unit.
 struct PriceLabelGoods {

@@ -97,11 +97,37 @@ TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherPr
     Maintenance maintenance{runtime, sharedDatabasesPlan()};
     EXPECT_EQ(must(maintenance.updateStructure("BAK\\")), MaintenanceEnd::Refused);
     EXPECT_EQ(prompts.messages().last(), "資料庫:TAX使用中,請離線後,確認無使用者正在使用");
+    MaintenancePlan panelsOwn = sharedDatabasesPlan();
+    panelsOwn.panelsOwn = true;
+    EXPECT_EQ(must(Maintenance{runtime, panelsOwn}.updateStructure("BAK\\")), MaintenanceEnd::Refused);
+    EXPECT_EQ(prompts.messages().last(), "本系統目前有使用使用中,請使用者離線後,再執行");
     EXPECT_EQ(folder.files("data"), before);
     EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
     // The maintain does the databases before it as it goes, and stops at the one in use.
     EXPECT_EQ(must(maintenance.maintain("ZAP")), MaintenanceEnd::Refused);
     EXPECT_EQ(invoices(), std::pair(kept, true));
+}
+
+TEST_F(MaintenanceTest, ThePanelOfItsOwnBacksUpWhateverTheCodeWithoutADatedCopyAndInItsOwnWords) {
+    makeOldInvoices();
+    settings.set(setting::english, u'!');
+    MaintenancePlan plan = sharedDatabasesPlan();
+    plan.panelsOwn = true;
+    Maintenance panel{runtime, plan};
+    // Only the upper-case code names the back-up; any other is a folder under `data`, and here an empty one.
+    EXPECT_FALSE(panel.updateStructure("bak\\"));
+    EXPECT_FALSE(panel.updateStructure("NEW"));
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+
+    folder.write("data/smp/OUTP.DBF", folder.read("data/OUTP.DBF"));
+    folder.write("data/smp/OUTP.FPT", folder.read("data/OUTP.FPT"));
+    EXPECT_EQ(must(panel.updateStructure("smp\\")), MaintenanceEnd::Done);
+    EXPECT_EQ(invoices(), std::pair(kept, false));
+    EXPECT_EQ(invoices("bak\\outp"), std::pair(kept, true)) << "backed up before the rebuild";
+    EXPECT_EQ(QDir{folder.path("bak")}.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(prompts.waits.mid(prompts.waits.indexOf("Data compilation, please wait!"), 2),
+              QStringList({"Data compilation, please wait!", "Please wait data reply!"}));
+    EXPECT_EQ(prompts.messages().last(), "Data structure update is complete");
 }
 
 TEST_F(MaintenanceTest, AFailingFileOperationAtAnyPointLosesNoRow) {

@@ -1,11 +1,15 @@
 #include "settings_fixture.h"
 
+#include "forms/ui/look/layouts.h"
 #include "settings/ui/maintenance_form.h"
+#include "settings/ui/maintenance_panel.h"
 #include "settings/ui/page_frame.h"
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScrollArea>
 
 namespace qn {
@@ -51,6 +55,35 @@ TEST_F(SettingsLookTest, EveryTabIsInSightAndEveryPageFitsTheWidthOfASmallScreen
     EXPECT_LE(maintenance.sizeHint().width(), smallScreen.width());
     EXPECT_LE(maintenance.sizeHint().height(), smallScreen.height());
     FormTest::screenshot(maintenance, "autondx");
+}
+
+/// A host of the panel other than the maintenance form, which hides the panel's notes.
+class PanelHost : public StdForms {
+public:
+    explicit PanelHost(Runtime& runtime) : StdForms{runtime, "gendbchost", "資料維護"} {}
+
+protected:
+    Result<> build() override {
+        MaintenancePlan plan = sharedDatabasesPlan();
+        plan.panelsOwn = true;
+        setLayout(layout::column({new MaintenancePanel{*this, std::move(plan)}}));
+        return {};
+    }
+};
+
+TEST_F(SettingsLookTest, TheBarePanelShowsItsNotesInTheirBorderAndTheMaintenanceFormHidesThem) {
+    settings.set(setting::english, u'!');
+    PanelHost host{runtime};
+    show(host);
+    for (const char* name : {"Shape1", "Slabel1", "Slabel4", "Getkey1", "Scmdbtn1", "Scmdbtn4"})
+        EXPECT_TRUE(host.findChild<QWidget*>(name)->isVisible()) << name;
+    EXPECT_EQ(host.findChild<QLabel*>("Slabel1")->parentWidget()->objectName(), "Shape1");
+    EXPECT_FALSE(host.findChild<QWidget*>("Scmdbtn2")->isVisible()) << "the maintenance form's sample load";
+    EXPECT_LE(host.sizeHint().width(), smallScreen.width());
+    FormTest::screenshot(host, "gendbc");
+    MaintenanceForm maintenance{runtime};
+    show(maintenance);
+    EXPECT_FALSE(maintenance.findChild<QWidget*>("Shape1")->isVisible());
 }
 
 } // namespace

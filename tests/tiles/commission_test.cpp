@@ -1,4 +1,5 @@
 #include "core/decimals.h"
+#include "platform/base/text.h"
 #include "support/checks.h"
 #include "support/test_server.h"
 #include "support/tiles/counter.h"
@@ -68,7 +69,11 @@ TEST_F(Commission, APackageUnitIsChosenAndCountedInBaseUnits) {
     touch("W1", thobjp());
     touch("X1", thobjp());
     EXPECT_THAT(host.forms, ElementsAre("lookpgood 2 2 W1", "lookpgood 2 2 W1"));
-    EXPECT_EQ(host.shownRows[0].size(), 2U);
+    ASSERT_EQ(host.shownRows[0].size(), 2U);
+    const Row& box = host.shownRows[0][1];
+    EXPECT_EQ(box.structure().names(), QStringList({"goodno", "goodname", "unit", "pgoodno", "pqty", "ounit"}));
+    EXPECT_EQ(trimRight(box["ounit"].text()), "瓶") << "the unit of the goods touched";
+    EXPECT_EQ(host.shownRows[0][0]["pqty"], Value{1}) << "a pqty of 0 reads 1";
     EXPECT_THAT(lines("goodno goodno2 tradeqty wtradeqty saleprice gamount"),
                 ElementsAre("W12|W1|2|24|90|180", "X1||1|1|5|5"));
     EXPECT_EQ(host.box(Box::stextbox2), Value{2});

@@ -25,7 +25,6 @@ Result<> MaintenanceForm::build() {
     for (QWidget* note : panel_->notes)
         note->setVisible(false);
     panel_->Getkey1->Label1->hide();
-    panel_->Scmdbtn2->hide();
     panel_->endsProgram = true;
     background_ = decoration(*this, "background", "autondx.jpg");
     background_->setParent(this);

@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -39,12 +40,19 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
     setObjectName("Gendbc1");
     const Runtime& runtime = form.runtime();
     const auto text = [&](const char* chinese, const char* english) { return runtime.text(chinese, english); };
-    notes = {form.label("Slabel1", text("注   意", "NOTE")),
+    auto* border = new QFrame;
+    border->setObjectName("Shape1");
+    border->setFrameShape(QFrame::Box);
+    border->setLineWidth(2);
+    notes = {border,
+             form.label("Slabel1", text("注   意", "NOTE")),
              form.label("Slabel2", text("執行本功能,系統必需於專用狀況下,", "run the function,need for Exclusive")),
              form.label("Slabel3", text("請確認無使用者,進入本系統,否則會", "please check no user enter the system")),
              form.label("Slabel4", text("造成資料遺失,產生系統程式錯誤.", "Cause loss of data,result system errors")),
              form.picture("Image1", "qnwork2.gif"),
              form.picture("Image2", "qnstop.gif")};
+    border->setLayout(column({notes[1], notes[2], notes[3], notes[4], row({notes[5], notes[6], stretch})}));
+    border->layout()->setContentsMargins(10, 6, 10, 6);
     Scmdbtn1 =
         form.button("Scmdbtn1", text("執行維護", "Maintain"), [this] { maintain(); })->setPicture("qnindex2.bmp");
     Scmdbtn2 = form.button("Scmdbtn2", "載入範例", [this] {
@@ -54,6 +62,8 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
         }
     });
     Scmdbtn2->setPicture("qnhelp.bmp");
+    // The sample load is the maintenance form's further button, which it keeps hidden.
+    Scmdbtn2->hide();
     Scmdbtn3 = form.button("Scmdbtn3", text("結構更新", "Data update"), [this] { updateStructure(); })
                    ->setPicture("qncopy5.bmp");
     Scmdbtn4 =
@@ -67,8 +77,8 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
     Shape2->setObjectName("Shape2");
     Shape2->setTextVisible(false);
     Shape2->setMinimumHeight(look::finger / 2);
-    setLayout(column({notes[0], notes[1], notes[2], notes[3], row({notes[4], notes[5], stretch}), Getkey1,
-                      row({Shape2, Stextbox1}), row({Scmdbtn1, Scmdbtn3, Scmdbtn2, Scmdbtn4, stretch})}));
+    setLayout(
+        column({border, Getkey1, row({Shape2, Stextbox1}), row({Scmdbtn1, Scmdbtn3, Scmdbtn2, Scmdbtn4, stretch})}));
     layout()->setContentsMargins({});
 }
 

@@ -35,6 +35,32 @@ QStringList goodsFields(const CommissionProfile& profile, bool onServer) {
     return fields;
 }
 
+/// The package units as `lookpgood` is shown them, the rows of its work table: `ounit` is the unit of the goods
+/// touched, and a `pqty` of 0 reads 1.
+std::vector<Row> unitTable(const std::vector<Row>& rows, const Value& ounit) {
+    const QStringList columns{"goodno", "goodname", "unit", "pgoodno", "pqty"};
+    if (rows.empty())
+        return {};
+    std::vector<Field> fields;
+    for (const QString& name : columns)
+        fields.push_back(*rows.front().structure().find(name));
+    Field touched = fields[2];
+    touched.name = "ounit";
+    fields.push_back(touched);
+    const Structure structure{fields};
+    std::vector<Row> table;
+    for (const Row& row : rows) {
+        std::vector<Value> values;
+        for (const QString& name : columns)
+            values.push_back(row[name]);
+        if (values[4].number().isZero())
+            values[4] = Decimal{1};
+        values.push_back(ounit);
+        table.emplace_back(structure, static_cast<RowNumber>(table.size() + 1), values);
+    }
+    return table;
+}
+
 class CommissionTouch {
 public:
     CommissionTouch(Touch touch, const CommissionProfile& profile)
@@ -88,12 +114,15 @@ private:
         const QStringList fields{"goodno", "goodname", "unit", "pgoodno", "pqty"};
         std::vector<Row> rows =
             TRY(reworded(from.rows(table::goods, {{"pgoodno", goodno_}}, fields), noConnection + "002"));
-        if (const std::optional<Row> own = TRY(reworded(from.goods(goodno_, fields), noConnection + "002")))
+        Value ounit{QString{}};
+        if (const std::optional<Row> own = TRY(reworded(from.goods(goodno_, fields), noConnection + "002"))) {
+            ounit = (*own)["unit"];
             if (std::ranges::none_of(rows, [&](const Row& row) { return row["goodno"] == (*own)["goodno"]; }))
                 rows.push_back(*own);
+        }
         rows = sortedBy(std::move(rows), {"goodno"});
         if (rows.size() > 1)
-            goodno_ = trimRight(touch_.host.lookpgood(goodno_, rows));
+            goodno_ = trimRight(touch_.host.lookpgood(goodno_, unitTable(rows, ounit)));
         return {};
     }
 

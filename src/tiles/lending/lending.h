@@ -38,7 +38,8 @@ enum class Redrawn { Nothing, Tile, FormSet };
 /// Opens the loan form for a free item or the return form for a lent one, and reads the answer back into the tile.
 Result<Redrawn> touchLending(Runtime& runtime, Host& host, LentItem& item, const LendingProfile& profile);
 
-/// One entry of the host's pick buffer.
+/// One entry of the host's pick buffer. Slot n of the buffer holds the form set's `gtempno`n, `gtempname`n,
+/// `gtemppath`n and `gtempqty`n.
 struct Picked {
     QString goodno, goodname, path;
     Decimal quantity;
