@@ -75,7 +75,7 @@ Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& 
 
     Decimal quantity{1};
     if (settings.isOn(quantityFirst) && button.asksQuantity) {
-        quantity = host.askQuantity();
+        quantity = host.askQuantity(twoLevelQuantityForm);
         if (quantity.isZero())
             return false;
     }

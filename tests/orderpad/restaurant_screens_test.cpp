@@ -175,7 +175,9 @@ TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
         EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
         shoot(&order, english ? "two-level-english" : "two-level");
+        prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
+        EXPECT_EQ(prompts.messages().last(), "尚未送出的點餐將不保留,確定離開?");
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }
