@@ -37,7 +37,8 @@ QString placeholders(qsizetype count) {
 /// The line as `opitem_v` takes it: the fields that were kept, without nulls.
 Changes lineOf(const Row& kept) {
     Changes line;
-    for (const Field& field : orderpad::padLineFields().fields())
+    const Structure fields = orderpad::padLineFields();
+    for (const Field& field : fields.fields())
         if (kept.structure().find(field.name) && !kept[field.name].isNull())
             line.push_back({field.name, kept[field.name]});
     return line;
