@@ -48,7 +48,7 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     auto* layout = new QVBoxLayout{this};
     if (kind == Kind::SizesAndSeasonings) {
         layout->addWidget(formHeading("尺寸", this));
-        sizes_ = new PadGrid{"gbtns", phone ? 2 : 4, phone ? 2 : 4, this};
+        sizes_ = new PadGrid{"gbtns", phone ? 3 : 4, phone ? 3 : 4, this};
         sizes_->setObjectName("menuctn");
         sizes_->setCaption(
             [](const Row& size) { return priced(textOf(size, "sizename"), size["listprice"].number(), false); });
@@ -97,6 +97,10 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));
     placeForm(*this, form, {900, 620});
 
+    if (phone)
+        for (PadGrid* grid : {sizes_, groups_, items_})
+            if (grid)
+                grid->setStyleSheet(grid->styleSheet() + " QPushButton { font-size: 20px; }");
     if (sizes_)
         report(sizes_->fill([this] { return picker_.sizes(); }));
     report(groups_->fill([this]() -> Result<std::vector<Row>> {

@@ -354,7 +354,8 @@ void OrderScreen::showLines() {
     int selected = -1;
     for (int at = 0; at < std::ssize(all); ++at) {
         const Row& line = all[at];
-        const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(0),
+        // A weighed goods shows its weight as it was read.
+        const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(),
                                 line["saleprice"].number().toString(0), textOf(line, "rem")};
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem{texts[column]};

@@ -66,7 +66,7 @@ void placeForm(QDialog& form, const orderpad::FormCall& call, QSize desktopSize)
         form.resize(desktopSize);
         return;
     }
-    form.setStyleSheet("QPushButton { font-size: 20px; min-height: 72px; } QLabel { font-size: 18px; }");
+    form.setStyleSheet("QPushButton { font-size: 20px; min-height: 72px; }");
     const QWidget* station = form.parentWidget() ? form.parentWidget()->window() : nullptr;
     if (station)
         form.setGeometry(station->geometry());
@@ -84,10 +84,7 @@ QuantityForm::QuantityForm(const orderpad::FormCall& form, int quantity, QWidget
     shown_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shown_->setFrameShape(QFrame::StyledPanel);
     shown_->setMinimumHeight(56);
-    QFont big = shown_->font();
-    big.setPointSize(22);
-    big.setBold(true);
-    shown_->setFont(big);
+    shown_->setStyleSheet("font-size: 30px; font-weight: bold; padding: 0 12px;");
     layout->addWidget(shown_);
     auto* keys = new QGridLayout;
     const QStringList order{"7", "8", "9", "4", "5", "6", "1", "2", "3", "C", "0", "←"};
@@ -96,6 +93,7 @@ QuantityForm::QuantityForm(const orderpad::FormCall& form, int quantity, QWidget
         const QString name = key == "C" ? "keyclear" : key == "←" ? "keyback" : "key" + key;
         QPushButton* button = formButton(key, name, this);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet("font-size: 24px;");
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
         keys->addWidget(button, at / 3, at % 3);
     }
@@ -181,9 +179,10 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
         button->setVisible(taste != nullptr);
         codes_ << (taste ? textOf(*taste, "tasteno") : QString{});
         connect(button, &QPushButton::clicked, this, [this, number] {
-            const Result<> touched = picker_->touch(codes_[number - 1]);
-            if (!touched)
+            if (const Result<> touched = picker_->touch(codes_[number - 1]); !touched)
                 msgbox(store_.runtime(), "S " + touched.error().message);
+            else if (picker_->memo() != chosen_.memo)
+                chosen_ = {false, picker_->memo(), picker_->names(), picker_->addPrice()};
             remark();
         });
         grid->addWidget(button, (number - 1) / 7, (number - 1) % 7);
@@ -195,30 +194,26 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
     names_->setWordWrap(true);
     names_->setMinimumHeight(40);
     layout->addWidget(names_);
-    layout->addWidget(confirmOrCancel(this, [this] { confirmed_ = true; }));
+    layout->addWidget(confirmOrCancel(this, [this] { chosen_.confirmed = true; }));
     showSet(setNumbers.value(0));
 }
 
 FlavourForm::~FlavourForm() = default;
 
+// The tastes chosen stay chosen when the waiter turns to another set; its limits apply from the next touch.
 void FlavourForm::showSet(const QString& set) {
-    const QString memo = picker_ ? picker_->memo() : QString{};
-    picker_ = std::make_unique<orderpad::FlavourPicker>(store_, set, codes_, memo);
+    picker_ = std::make_unique<orderpad::FlavourPicker>(store_, set, codes_, chosen_.memo);
 }
 
 void FlavourForm::remark() {
     for (int at = 0; at < std::ssize(buttons_); ++at)
         buttons_[at]->setChecked(picker_->isChosen(codes_[at]));
-    names_->setText(picker_->names().isEmpty()
-                        ? "尚未選擇"
-                        : picker_->names() +
-                              (picker_->addPrice().isZero() ? QString{} : "　加價 " + picker_->addPrice().toString(0)));
+    const QString price = chosen_.price.isZero() ? QString{} : "　加價 " + chosen_.price.toString(0);
+    names_->setText(chosen_.names.isEmpty() ? "尚未選擇" : chosen_.names + price);
 }
 
 orderpad::Flavours FlavourForm::flavours() const {
-    if (!confirmed_)
-        return {};
-    return {true, picker_->memo(), picker_->names(), picker_->addPrice()};
+    return chosen_.confirmed ? chosen_ : orderpad::Flavours{};
 }
 
 QPushButton* FlavourForm::flavour(int number) const {

@@ -72,8 +72,8 @@ private:
     std::vector<QPushButton*> buttons_;
     QStringList codes_;
     std::unique_ptr<orderpad::FlavourPicker> picker_;
+    orderpad::Flavours chosen_; ///< as the last touch left them, whichever set was on show
     QLabel* names_;
-    bool confirmed_ = false;
 };
 
 /// The promotion form `getpromo`: the paired promotions that hold now, one button each (`promo1` and on), or none.

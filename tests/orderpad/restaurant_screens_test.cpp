@@ -1,6 +1,6 @@
-#include "forms/ui/look/look.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
+#include "orderpad/screen_driving.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
 #include "restaurant/option_dialog.h"
@@ -24,44 +24,6 @@ namespace {
 
 using orderpad::PadGrid;
 using orderpad::TableCommand;
-
-/// Acts on the next modal form of that name once it stands, as the user would.
-void whenShown(const QString& name, std::function<void(QWidget*)> act) {
-    QTimer::singleShot(10, [name, act = std::move(act)]() mutable {
-        QWidget* form = QApplication::activeModalWidget();
-        if (form && form->objectName() == name)
-            act(form);
-        else
-            whenShown(name, std::move(act));
-    });
-}
-
-void click(QWidget* form, const QString& button) {
-    auto* found = form->findChild<QPushButton*>(button);
-    ASSERT_TRUE(found) << qPrintable(button);
-    ASSERT_TRUE(found->isVisible()) << qPrintable(button);
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-/// The button of a grid that shows this text first.
-void touch(PadGrid* grid, const QString& caption) {
-    for (int number = 1; grid->button(number); ++number)
-        if (QPushButton* button = grid->button(number); button->isVisible() && button->text().startsWith(caption)) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    FAIL() << "no button " << qPrintable(caption);
-}
-
-void shoot(QWidget* widget, const QString& name) {
-    if (const QString folder = qEnvironmentVariable("QN_SCREENSHOTS"); !folder.isEmpty())
-        widget->grab().save(folder + u'/' + name + ".png");
-}
-
-/// As the programs show it: the look comes before the first widget.
-struct Looked {
-    Looked() { applyLook(); }
-};
 
 struct RestaurantScreens : Looked, testing::Test, TestRuntime {
     RestaurantScreens() {
