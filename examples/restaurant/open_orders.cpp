@@ -120,6 +120,9 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
             tradeno = ("T" + store.runtime().clock().now().toString("yyMMddHHmmss") + request.tableno).left(16);
             if (!TRY(store.rows(toutp, {{"tradeno", tradeno}})).empty())
                 return fail(Error::Busy, "單號" + tradeno + "已有人使用,請稍候再送出");
+            // A table that was cleared took its head away; its lines go with the next new order.
+            TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno not in (select tradeno from " +
+                              store.nameOf(toutp) + ")"));
         }
         Parameters added{tradeno, request.tableno};
         added.insert(added.end(), headValues.begin(), headValues.end());

@@ -64,14 +64,13 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     setObjectName("output4");
     setWindowTitle("點餐 " + request.tableno);
     resize(1366, 768);
-    Result<OpenOrder> opened = openTableOrder(store_, request);
-    if (!opened) {
-        // The screen shows the failure and opens on an empty order, which it will not send over the kept one.
+    if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
+        order_ = *opened;
+    } else {
+        // The screen shows the failure and an empty order, which it will not send over the kept one.
         msgbox(runtime, "S " + opened.error().message);
         (void)orderpad::openOrderInMemory(runtime, {{"imaxno", 0}, {"bmaxno", 0}, {"taxrate", 5}});
-        opened = OpenOrder{"?", 0};
     }
-    order_ = *opened;
     // An order kept in memory always opens.
     document_.emplace(sales::Document::open(runtime).value());
 
@@ -96,7 +95,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     connect(tastes_, &PadGrid::touched, this, [this](const Row& taste) { touchTaste(taste); });
     right->addWidget(tastes_, 1);
     layout->addLayout(right, 6);
-    diners_->setValue(order_.diners > 0 ? order_.diners : 2);
+    diners_->setValue(order_ && order_->diners > 0 ? order_->diners : 2);
 
     if (runtime.isEnglish())
         for (PadGrid* grid : {categories_, menuItems_, tastes_})
@@ -421,10 +420,10 @@ void OrderScreen::send() {
             msgbox(runtime_, "S 尚未點餐");
             return {};
         }
-        if (order_.tradeno == "?")
+        if (!order_)
             return fail(Error::Failed, "本桌點餐資料讀取失敗,請重新進入");
         const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
-        order_.tradeno = TRY(sendTableOrder(store_, request_, order_, *document_, diners_->value(), total));
+        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total));
         unsent_ = false;
         accept();
         return {};

@@ -97,7 +97,7 @@ private:
     Runtime& runtime_;
     orderpad::PadStore store_;
     orderpad::OrderRequest request_;
-    OpenOrder order_;
+    std::optional<OpenOrder> order_; ///< none when the kept order could not be read
     bool unsent_ = false;
     std::optional<sales::Document> document_;
     sales::TouchGuard guard_;

@@ -154,7 +154,13 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
     for (const Row& set : sets.value_or(std::vector<Row>{})) {
         const QString number = textOf(set, "fsetno");
         setNumbers << number;
-        QPushButton* button = formButton("組合 " + number, "fset" + QString::number(setNumbers.size()), this);
+        QString caption = "組合 " + number;
+        if (const Result<std::optional<Row>> limits = store.first({"flavor", "ts_"}, {{"fsetno", number}});
+            !store.onServer() && limits && *limits && !(**limits)["minqty"].isEmpty() &&
+            !(**limits)["maxqty"].isEmpty())
+            caption +=
+                QString{"（選 %1 至 %2 項）"}.arg((**limits)["minqty"].integer()).arg((**limits)["maxqty"].integer());
+        QPushButton* button = formButton(caption, "fset" + QString::number(setNumbers.size()), this);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setChecked(setNumbers.size() == 1);

@@ -21,10 +21,10 @@ struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
             connectTo(runtime, server.emplace());
     }
 
-    void makeTables(const QString& lineClauses = openOrderLineFields()) {
+    void makeTables(const QString& lineClauses = openOrderLineFields(), const std::vector<Changes>& keptLines = {}) {
         make("tstable", seatColumns, {{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""}, {"intime", ""}}});
         make("toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {});
-        make("toutpi", lineClauses, {});
+        make("toutpi", lineClauses, keptLines);
     }
 
     void make(const QString& name, const QString& clauses, const std::vector<Changes>& rows) {
@@ -84,7 +84,8 @@ struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
 };
 
 TEST_P(KeptOrders, ASentOrderReopensWholeInAFreshStationAndIsRewrittenWholeWhenSentAgain) {
-    makeTables();
+    // The lines of an order whose table was cleared.
+    makeTables(openOrderLineFields(), {{{"tradeno", "T240516200000A1"}, {"pkno", 1}, {"goodname2", "昨天的麵"}}});
     {
         orderpad::PadStore store{runtime, GetParam()};
         const OpenOrder fresh = must(openTableOrder(store, request));
@@ -94,6 +95,10 @@ TEST_P(KeptOrders, ASentOrderReopensWholeInAFreshStationAndIsRewrittenWholeWhenS
         EXPECT_EQ(must(sendTableOrder(store, request, fresh, document, 3, 190)), "T240517093000A1");
     }
     EXPECT_EQ(seat(), "用餐中 3 190");
+    {
+        orderpad::PadStore store{runtime, GetParam()};
+        EXPECT_TRUE(must(store.rows(toutpi, {{"tradeno", "T240516200000A1"}})).empty()) << "the new order took them";
+    }
     const QStringList kept{"T240517093000A1 3 3 1", "1 1 午間套餐  190 ", "2 2 -炸排骨 ,4 0 附", "3 3 -味噌湯  0 附"};
     bool reopenedElsewhere = false;
     Child station{[&] {

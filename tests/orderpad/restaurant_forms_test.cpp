@@ -81,6 +81,7 @@ TEST_F(RestaurantForms, ADesktopRaisesTheQuantityPadAfterAGoodsThatAsksForIt) {
     touch(order.kinds(), "主餐");
     whenShown("shape7", [](QWidget* pad) {
         click(pad, "key3");
+        shoot(pad, "quantity-pad");
         click(pad, "okbtn");
     });
     touch(order.goods(), "水餃");
