@@ -267,21 +267,22 @@ void useRestaurantSettings(Runtime& runtime) {
     Settings& settings = runtime.settings();
     for (const char* decimals : {"cQtydec", "cPridec", "cAmodec"})
         settings.setVariable(decimals, "0");
-    settings.set(setting::customerDiscountOnLines, '1');
-    settings.set(setting::padPromotion1, '0');
-    settings.set(Switch{Mark::Eight, 363}, '1');
-    settings.set(setting::operatorByLogin, '0');
-    settings.set(setting::operatorForm, '0');
-    settings.set(setting::tableShowsAmount, '1');
-    settings.set(setting::padCustomerOutput, '0');
     // The two-level pad offers flavour sets, weighs on the scale and pairs promotions.
-    settings.set(Switch{Mark::Five, 373}, '1');
-    settings.set(Switch{Mark::Five, 376}, '0');
-    settings.set(setting::scaleInUse, '1');
-    settings.set(setting::scaleNotRead, '0');
+    for (const auto& [position, value] : {std::pair{setting::customerDiscountOnLines, '1'},
+                                          {setting::padPromotion1, '0'},
+                                          {Switch{Mark::Eight, 363}, '1'},
+                                          {setting::operatorByLogin, '0'},
+                                          {setting::operatorForm, '0'},
+                                          {setting::tableShowsAmount, '1'},
+                                          {setting::padCustomerOutput, '0'},
+                                          {setting::flavourSets, '1'},
+                                          {setting::flavourSetsOff, '0'},
+                                          {setting::scaleInUse, '1'},
+                                          {setting::scaleNotRead, '0'},
+                                          {setting::pairedPromotions, '1'}})
+        settings.set(position, value);
     settings.set(setting::scalePort, "01");
     settings.set(setting::scaleTries, "01");
-    settings.set(Switch{Mark::Nine, 305}, '1');
     if (!settings.has("_xMobilemark"))
         settings.setVariable("_xMobilemark", 0);
     for (const auto& [name, word] :
