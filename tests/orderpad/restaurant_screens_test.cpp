@@ -91,6 +91,20 @@ TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
     EXPECT_EQ(table("A", "A3")["tamount"].number(), 190);
     EXPECT_EQ(prompts.messages().last(), "換桌完成!");
 
+    // The order went along: A3 opens on its lines.
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    bool reopened = false;
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        reopened = true;
+        EXPECT_EQ(order->lines()->rowCount(), 3);
+        EXPECT_EQ(order->lines()->item(1, 3)->text(), "小辣,加蛋");
+        click(order, "cancelbtn");
+    });
+    touchTable(screen, 3);
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(table("A", "A3")["tamount"].number(), 190);
+
     // Split A4 in three, and undo it.
     QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
     whenShown("sptable", [](QWidget* form) { click(form, "split3"); });
