@@ -44,7 +44,7 @@ struct Screen final : orderpad::PadHost {
     orderpad::GoodsOptions chooseSetMeal(const orderpad::OptionRequest&, orderpad::GoodsOptions o) override {
         return o;
     }
-    int askItemQuantity(int quantity) override { return quantity; }
+    int askItemQuantity(const orderpad::FormCall&, int quantity) override { return quantity; }
     void openQuantityPad() override {}
     orderpad::AddOnOffer offerAddOn(orderpad::AddOnOffer offer) override { return offer; }
     orderpad::PartnerOffer offerPartners(orderpad::PartnerOffer offer) override { return offer; }

@@ -5,11 +5,11 @@
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
+#include "restaurant/pad_forms.h"
 #include "sales/document.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,15 +22,6 @@ using sales::textOf;
 
 namespace {
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel{text, parent};
-    QFont font = label->font();
-    font.setPointSize(13);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 QString priced(const QString& name, Decimal price, bool added) {
     if (price.isZero())
         return name;
@@ -39,24 +30,25 @@ QString priced(const QString& name, Decimal price, bool added) {
 
 } // namespace
 
-int askQuantity(QWidget* parent, int quantity) {
-    bool given = false;
-    const int chosen = QInputDialog::getInt(parent, "數量", "數量", std::max(quantity, 1), 0, 99, 1, &given);
-    return given ? chosen : quantity;
-}
-
 OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad::OptionRequest& request,
                            orderpad::GoodsOptions options, const QString& goodsName, QWidget* parent)
-    : QDialog(parent), store_(store),
-      picker_(store, request, std::move(options), [this](int quantity) { return askQuantity(this, quantity); }),
+    : QDialog(parent), store_(store), picker_(store, request, std::move(options),
+                                              [this](const orderpad::FormCall& form, int quantity) {
+                                                  // A cancel leaves the quantity that the form was given.
+                                                  return askQuantity(this, form, quantity, quantity);
+                                              }),
       kind_(kind) {
-    setObjectName(kind == Kind::SetMeal ? "tsbomadd2" : "tsbomadd1");
+    const orderpad::FormCall form =
+        request.form.name.isEmpty() ? orderpad::optionForm(kind == Kind::SetMeal, 0) : request.form;
+    const bool phone = isPhoneForm(form);
+    // A phone shows fewer and bigger buttons a row.
+    const int itemColumns = phone ? 2 : 5;
+    setObjectName(form.name);
     setWindowTitle(goodsName + (kind == Kind::SetMeal ? " 套餐內容" : " 選擇規格"));
-    resize(900, 620);
     auto* layout = new QVBoxLayout{this};
     if (kind == Kind::SizesAndSeasonings) {
-        layout->addWidget(heading("尺寸", this));
-        sizes_ = new PadGrid{"gbtns", 4, 4, this};
+        layout->addWidget(formHeading("尺寸", this));
+        sizes_ = new PadGrid{"gbtns", phone ? 3 : 4, phone ? 3 : 4, this};
         sizes_->setObjectName("menuctn");
         sizes_->setCaption(
             [](const Row& size) { return priced(textOf(size, "sizename"), size["listprice"].number(), false); });
@@ -68,13 +60,13 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         });
         layout->addWidget(sizes_);
     }
-    layout->addWidget(heading(kind == Kind::SetMeal ? "套餐組合" : "調味", this));
-    groups_ = new PadGrid{kind == Kind::SetMeal ? "GBTNP" : "GBTNO", 5, 5, this};
+    layout->addWidget(formHeading(kind == Kind::SetMeal ? "套餐組合" : "調味", this));
+    groups_ = new PadGrid{kind == Kind::SetMeal ? "GBTNP" : "GBTNO", phone ? 4 : 5, phone ? 2 : 5, this};
     groups_->setObjectName(kind == Kind::SetMeal ? "menuctnp" : "menuctno");
     groups_->setCaption([](const Row& group) { return textOf(group, "caption"); });
     groups_->setChosen([this](const Row& group) { return textOf(group, "gtstno") == group_; });
     layout->addWidget(groups_);
-    items_ = new PadGrid{kind == Kind::SetMeal ? "gbtnpi" : "gbtnoi", 10, 5, this};
+    items_ = new PadGrid{kind == Kind::SetMeal ? "gbtnpi" : "gbtnoi", phone ? 6 : 10, itemColumns, this};
     items_->setObjectName(kind == Kind::SetMeal ? "menuctnpi" : "menuctnoi");
     const QString nameField = kind == Kind::SetMeal ? "pkgoodname" : "tstname";
     items_->setCaption([this, nameField](const Row& item) {
@@ -102,20 +94,13 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     summary_->setWordWrap(true);
     summary_->setMinimumHeight(48);
     layout->addWidget(summary_);
-    auto* buttons = new QDialogButtonBox{this};
-    QPushButton* confirm = buttons->addButton("確定", QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton("取消", QDialogButtonBox::RejectRole);
-    confirm->setObjectName("okbtn");
-    cancel->setObjectName("cancelbtn");
-    for (QPushButton* button : {confirm, cancel})
-        button->setMinimumSize(140, 56);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        picker_.confirm(true);
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));
+    placeForm(*this, form, {900, 620});
 
+    if (phone)
+        for (PadGrid* grid : {sizes_, groups_, items_})
+            if (grid)
+                grid->setStyleSheet(grid->styleSheet() + " QPushButton { font-size: 20px; }");
     if (sizes_)
         report(sizes_->fill([this] { return picker_.sizes(); }));
     report(groups_->fill([this]() -> Result<std::vector<Row>> {

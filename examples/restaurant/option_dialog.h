@@ -12,8 +12,9 @@ class PadGrid;
 
 namespace qn::restaurant {
 
-/// The option forms of a goods: sizes and seasonings (`tsbomadd1`), or the items of a set meal (`tsbomadd2`).
-/// The pad's picker makes the choices; the form shows them and gives them back when confirmed.
+/// The option forms of a goods: sizes and seasonings (`tsbomadd1`), or the items of a set meal (`tsbomadd2`), and
+/// their mobile twins, which fill the phone's window with fewer and bigger buttons. The pad's picker makes the
+/// choices; the form shows them and gives them back when confirmed.
 class OptionDialog : public QDialog {
     Q_OBJECT
 
@@ -41,7 +42,5 @@ private:
     QLabel* summary_;
     QString group_;
 };
-
-int askQuantity(QWidget* parent, int quantity);
 
 } // namespace qn::restaurant

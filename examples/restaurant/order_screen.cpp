@@ -6,15 +6,15 @@
 #include "orderpad/button_style.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/goods_touch.h"
+#include "orderpad/option_picker.h"
 #include "orderpad/order_totals.h"
 #include "orderpad/order_views.h"
-#include "orderpad/table_look.h"
 #include "orderpad/taste_touch.h"
 #include "orderpad/two_level_touch.h"
 #include "orderpad/ui/pad_grid.h"
 #include "platform/base/text.h"
-#include "platform/table/transaction.h"
 #include "restaurant/option_dialog.h"
+#include "restaurant/pad_forms.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -64,17 +64,13 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     setObjectName("output4");
     setWindowTitle("點餐 " + request.tableno);
     resize(1366, 768);
-    const std::int64_t people = 2;
-    (void)orderpad::openOrderInMemory(runtime, {{"recpno", QString{}},
-                                                {"imaxno", 0},
-                                                {"bmaxno", 0},
-                                                {"taxrate", 5},
-                                                {"ctmno", QString{}},
-                                                {"sendtype", "內用"},
-                                                {"tradedate", runtime.clock().now().date()},
-                                                {"tradetime", request.time},
-                                                {"deskno", request.tableno},
-                                                {"areano", request.area}});
+    if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
+        order_ = *opened;
+    } else {
+        // The screen shows the failure and an empty order, which it will not send over the kept one.
+        msgbox(runtime, "S " + opened.error().message);
+        (void)orderpad::openOrderInMemory(runtime, {{"imaxno", 0}, {"bmaxno", 0}, {"taxrate", 5}});
+    }
     // An order kept in memory always opens.
     document_.emplace(sales::Document::open(runtime).value());
 
@@ -99,7 +95,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     connect(tastes_, &PadGrid::touched, this, [this](const Row& taste) { touchTaste(taste); });
     right->addWidget(tastes_, 1);
     layout->addLayout(right, 6);
-    diners_->setValue(static_cast<int>(people));
+    diners_->setValue(order_ && order_->diners > 0 ? order_->diners : 2);
 
     if (runtime.isEnglish())
         for (PadGrid* grid : {categories_, menuItems_, tastes_})
@@ -119,6 +115,8 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
         return {};
     });
     OrderScreen::showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    (void)document_->goToOrLast(std::nullopt);
+    showLines();
 }
 
 QWidget* OrderScreen::buildLines() {
@@ -291,6 +289,17 @@ QWidget* OrderScreen::buildTwoLevel() {
     layout->addWidget(new QLabel{"分類", panel});
     layout->addWidget(categories_);
     layout->addWidget(menuItems_, 1);
+    // The scale of this till is the weight that the waiter reads off it and sets here.
+    auto* weighing = new QHBoxLayout;
+    weighing->addWidget(new QLabel{"磅秤（公克，秤重品項用）", panel});
+    scale_ = new QSpinBox{panel};
+    scale_->setObjectName("qnmscomqty");
+    scale_->setRange(0, 99999);
+    scale_->setSingleStep(10);
+    scale_->setMinimumSize(160, 44);
+    weighing->addWidget(scale_);
+    weighing->addStretch(1);
+    layout->addLayout(weighing);
     return panel;
 }
 
@@ -298,8 +307,15 @@ void OrderScreen::run(const std::function<Result<>()>& touch) {
     guard_.run(runtime_, touch);
 }
 
-void OrderScreen::touchGoods(const Row& goods) {
+void OrderScreen::change(const std::function<Result<>()>& touch) {
     run([&]() -> Result<> {
+        unsent_ = true;
+        return touch();
+    });
+}
+
+void OrderScreen::touchGoods(const Row& goods) {
+    change([&]() -> Result<> {
         const orderpad::GoodsButton button{
             textOf(goods, "goodno"), textOf(goods, "goodname2"), Decimal::leading(goodsPrice(goods)),
             goods["tsmno"].text(),   goods["kpkno"].integer(),   goods["pkno"].integer()};
@@ -310,7 +326,7 @@ void OrderScreen::touchGoods(const Row& goods) {
 }
 
 void OrderScreen::touchMenuItem(const Row& goods) {
-    run([&]() -> Result<> {
+    change([&]() -> Result<> {
         TRY(orderpad::touchMenuItem(store_, *document_, *this,
                                     {textOf(goods, "goodname"), goods["tsmno"].text(), goods["pkno"].integer()}));
         showLines();
@@ -320,7 +336,7 @@ void OrderScreen::touchMenuItem(const Row& goods) {
 
 void OrderScreen::touchTaste(const Row& taste) {
     // The waiter's line stays chosen, so that several tastes go on one part of a set meal.
-    run([&]() -> Result<> {
+    change([&]() -> Result<> {
         const sales::LineKey chosen = document_->current()["pkno"].integer();
         TRY(orderpad::touchTaste(store_, *document_, *this, taste["tasteno"].text()));
         TRY(document_->goToOrLast(chosen));
@@ -337,7 +353,8 @@ void OrderScreen::showLines() {
     int selected = -1;
     for (int at = 0; at < std::ssize(all); ++at) {
         const Row& line = all[at];
-        const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(0),
+        // A weighed goods shows its weight as it was read.
+        const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(),
                                 line["saleprice"].number().toString(0), textOf(line, "rem")};
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem{texts[column]};
@@ -367,20 +384,21 @@ void OrderScreen::currentLineChanged() {
 }
 
 void OrderScreen::changeQuantity(int step) {
-    run([&]() -> Result<> {
-        const Row line = document_->current();
-        if (line["pkno"].integer() == 0)
-            return {};
-        const Decimal quantity = std::max(line["tradeqty"].number() + Decimal{step}, Decimal{1});
-        TRY(document_->change(line["pkno"].integer(), {{"tradeqty", quantity}}));
-        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
-        showLines();
+    change([&] { return setQuantity(document_->current()["tradeqty"].number() + Decimal{step}); });
+}
+
+Result<> OrderScreen::setQuantity(Decimal quantity) {
+    const Row line = document_->current();
+    if (line["pkno"].integer() == 0)
         return {};
-    });
+    TRY(document_->change(line["pkno"].integer(), {{"tradeqty", std::max(quantity, Decimal{1})}}));
+    showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    showLines();
+    return {};
 }
 
 void OrderScreen::removeLine() {
-    run([&]() -> Result<> {
+    change([&]() -> Result<> {
         const Row line = document_->current();
         if (line["pkno"].integer() == 0)
             return {};
@@ -395,31 +413,27 @@ void OrderScreen::removeLine() {
     });
 }
 
-// The order seats the table: its state, seating time, diners and amount, and the open order of the desk.
+// Nothing is reported sent before the head, every line and the table's seat are stored together.
 void OrderScreen::send() {
     run([&]() -> Result<> {
-        const sales::Lines all = TRY(document_->lines());
-        if (all.empty()) {
+        if (TRY(document_->lines()).empty()) {
             msgbox(runtime_, "S 尚未點餐");
             return {};
         }
+        if (!order_)
+            return fail(Error::Failed, "本桌點餐資料讀取失敗,請重新進入");
         const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
-        const QString tables = store_.nameOf(orderpad::table::tstable);
-        const QString orders = store_.nameOf(orderpad::table::toutp);
-        Transaction transaction{*TRY(store_.store())};
-        TRY(store_.execute(
-            "update " + tables +
-                " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
-                "end, inpeople = ?, tamount = coalesce(tamount, 0) + ? where areano = ? and tableno = ?",
-            {orderpad::state::dining, request_.time, diners_->value(), total, request_.area, request_.tableno}));
-        if (TRY(store_.rows(orderpad::table::toutp, {{"deskno", request_.tableno}})).empty())
-            TRY(store_.execute(
-                "insert into " + orders + " (tradeno, deskno) values (?, ?)",
-                {"T" + runtime_.clock().now().toString("yyMMddHHmmss") + request_.tableno, request_.tableno}));
-        TRY(transaction.commit());
+        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total));
+        unsent_ = false;
         accept();
         return {};
     });
+}
+
+void OrderScreen::reject() {
+    if (unsent_ && msgbox(runtime_, "Y尚未送出的點餐將不保留,確定離開?") != Answer::Yes)
+        return;
+    QDialog::reject();
 }
 
 orderpad::GoodsOptions OrderScreen::chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
@@ -436,12 +450,42 @@ orderpad::GoodsOptions OrderScreen::chooseSetMeal(const orderpad::OptionRequest&
     return form.result() == QDialog::Accepted ? form.options() : orderpad::GoodsOptions{};
 }
 
-int OrderScreen::askItemQuantity(int quantity) {
-    return restaurant::askQuantity(this, quantity);
+int OrderScreen::askItemQuantity(const orderpad::FormCall& form, int quantity) {
+    return restaurant::askQuantity(this, form, quantity, quantity);
 }
 
+// The screen's quantity pad sets the quantity of the current line.
 void OrderScreen::openQuantityPad() {
-    changeQuantity(restaurant::askQuantity(this, 1) - 1);
+    const int now = static_cast<int>(document_->current()["tradeqty"].integer());
+    const int quantity = restaurant::askQuantity(this, {"shape7", 113, 447}, now, 0);
+    if (quantity == 0)
+        return;
+    if (const Result<> set = setQuantity(Decimal{quantity}); !set)
+        msgbox(runtime_, "S " + set.error().message);
+}
+
+int OrderScreen::mobileMark() const {
+    return static_cast<int>(runtime_.settings().variable("_xMobilemark").integer());
+}
+
+Decimal OrderScreen::askQuantity(const orderpad::FormCall& form) {
+    return restaurant::askQuantity(this, form, 1, 0);
+}
+
+orderpad::Flavours OrderScreen::chooseFlavours(const QString& category, std::int64_t goods, const QString& name) {
+    FlavourForm form{store_, category, goods, name, this};
+    form.exec();
+    return form.flavours();
+}
+
+Decimal OrderScreen::readWeight(int) {
+    return Decimal{scale_->value()}.dividedBy(1000, 3);
+}
+
+QString OrderScreen::choosePromotion(const std::vector<Row>& promotions) {
+    PromotionForm form{store_, promotions, this};
+    form.exec();
+    return form.chosen();
 }
 
 orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {

@@ -3,6 +3,7 @@
 #include "orderpad/pad_host.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
+#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "sales/serial_port.h"
 #include "sales/touch_guard.h"
@@ -31,7 +32,8 @@ public:
 
 /// The ordering screen of one table (the order form `output4`): the order's lines and totals on the left, the
 /// three-level pad (menus, kinds, goods) and the two-level pad (categories, goods) on the right, the tastes below.
-/// Sending the order seats the table with its diners and amount.
+/// It opens on the table's order as last sent. Sending keeps the order's lines and seats the table with its diners
+/// and amount; leaving without sending drops what was added since.
 class OrderScreen : public QDialog, public orderpad::PadHost {
     Q_OBJECT
 
@@ -46,14 +48,20 @@ public:
     orderpad::PadGrid* tastes() const { return tastes_; }
     QTableWidget* lines() const { return lines_; }
     QTabWidget* pads() const { return pads_; }
+    QSpinBox* scale() const { return scale_; }
 
     // The pad's host.
     orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
                                                    orderpad::GoodsOptions options) override;
     orderpad::GoodsOptions chooseSetMeal(const orderpad::OptionRequest& request,
                                          orderpad::GoodsOptions options) override;
-    int askItemQuantity(int quantity) override;
+    int askItemQuantity(const orderpad::FormCall& form, int quantity) override;
     void openQuantityPad() override;
+    int mobileMark() const override;
+    Decimal askQuantity(const orderpad::FormCall& form) override;
+    orderpad::Flavours chooseFlavours(const QString& category, std::int64_t goods, const QString& name) override;
+    Decimal readWeight(int port) override;
+    QString choosePromotion(const std::vector<Row>& promotions) override;
     orderpad::AddOnOffer offerAddOn(orderpad::AddOnOffer offer) override;
     orderpad::PartnerOffer offerPartners(orderpad::PartnerOffer offer) override;
     QString invoiceKind() const override;
@@ -64,6 +72,9 @@ public:
     int polePort() const override { return 1; }
     sales::SerialPort& eightDigitDisplay() override { return noPort_; }
 
+    /// Asks first when lines were added or changed since the order was opened or sent.
+    void reject() override;
+
 private:
     QWidget* buildLines();
     QWidget* buildThreeLevel();
@@ -72,16 +83,22 @@ private:
     void touchMenuItem(const Row& goods);
     void touchTaste(const Row& taste);
     void changeQuantity(int step);
+    /// Of the current line, at least 1.
+    Result<> setQuantity(Decimal quantity);
     void removeLine();
     void showLines();
     void currentLineChanged();
     void send();
+    /// A touch that changes the order's lines.
+    void change(const std::function<Result<>()>& touch);
     void run(const std::function<Result<>()>& touch);
     QString goodsPrice(const Row& goods);
 
     Runtime& runtime_;
     orderpad::PadStore store_;
     orderpad::OrderRequest request_;
+    std::optional<OpenOrder> order_; ///< none when the kept order could not be read
+    bool unsent_ = false;
     std::optional<sales::Document> document_;
     sales::TouchGuard guard_;
     NoPort noPort_;
@@ -95,7 +112,7 @@ private:
     orderpad::PadGrid *menus_, *kinds_, *goods_, *categories_, *menuItems_, *tastes_;
     QLabel *lastGoods_, *quantity_, *amount_, *tax_, *total_, *lineCount_;
     QComboBox* invoiceKind_;
-    QSpinBox* diners_;
+    QSpinBox *diners_, *scale_;
 };
 
 } // namespace qn::restaurant

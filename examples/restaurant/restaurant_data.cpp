@@ -3,6 +3,8 @@
 #include "core/runtime.h"
 #include "orderpad/positions.h"
 #include "platform/table/table.h"
+#include "restaurant/open_orders.h"
+#include "sales/scale.h"
 
 #include <QRegularExpression>
 
@@ -11,7 +13,7 @@ namespace {
 
 struct Sample {
     const char* name;
-    const char* fields;
+    QString fields;
     std::vector<Changes> rows;
     QStringList tagged;
 };
@@ -58,6 +60,26 @@ Changes setItem(const char* group, int pkno, const char* name, int price, Change
                 {"addprice", price},  {"line_no", pkno}};
     row.insert(row.end(), more.begin(), more.end());
     return row;
+}
+
+/// 牛肉麵 with a goods of the drinks or dishes, at a special price or with a discount line.
+Changes pairedWith(const char* number, int pairedGoods, int special, int amount) {
+    return {{"promono", number},
+            {"promtype", 2},
+            {"pbdate", QDate{2020, 1, 1}},
+            {"pedate", QDate{2099, 12, 31}},
+            {"pbtime", "00:00"},
+            {"petime", "23:59"},
+            {"tsmno", "M2"},
+            {"pkno", 1},
+            {"forhere", 1},
+            {"togo", 1},
+            {"delivery", 1},
+            {"mtsmno", pairedGoods == 1 ? "M1" : "M2"},
+            {"mpkno", pairedGoods},
+            {"promt2", special},
+            {"mprice", special ? amount : 0},
+            {"mdis", special ? 0 : amount}};
 }
 
 Changes seat(const char* area, int pkno, const char* number, const char* name, int left, int top, int type = 20) {
@@ -145,7 +167,22 @@ std::vector<Sample> samples() {
           menuItem("M2", 1, "牛肉麵", 160), menuItem("M2", 2, "滷肉飯", 45), menuItem("M2", 3, "雞腿飯", 110),
           menuItem("M2", 4, "水餃", 80), menuItem("M2", 5, "燙青菜", 40), menuItem("M2", 6, "貢丸湯", 35),
           menuItem("M2", 7, "排骨飯", 100), menuItem("M2", 8, "炒飯", 90),
-          menuItem("M2", 9, "小吃套餐", 99, {{"goodtype", 2}})},
+          menuItem("M2", 9, "小吃套餐", 99, {{"goodtype", 2}}), menuItem("M2", 11, "乾拌麵", 70, {{"goodtype", 1}}),
+          menuItem("M2", 10, "秤重滷味", 300, {{"weightmk", 1}})},
+         {"tsmno"}},
+        {"tsfset",
+         "tsmno C(10), pkno N(5), fsetno C(10)",
+         {{{"tsmno", "M2"}, {"pkno", 11}, {"fsetno", "F1"}}, {{"tsmno", "M2"}, {"pkno", 11}, {"fsetno", "F2"}}},
+         {"tsmno"}},
+        {"flavor",
+         "fsetno C(10), maxqty N(3), minqty N(3)",
+         {{{"fsetno", "F1"}, {"maxqty", 3}, {"minqty", 1}}, {{"fsetno", "F2"}, {"maxqty", 2}, {"minqty", 1}}},
+         {"fsetno"}},
+        {"promo",
+         "promono C(10), promtype N(1), pbdate D, pedate D, pbtime C(8), petime C(8), tsmno C(10), pkno N(5), "
+         "forhere N(1), togo N(1), delivery N(1), mtsmno C(10), mpkno N(5), promt2 N(1), mprice N(14,4), "
+         "mdis N(14,4)",
+         {pairedWith("P01", 1, 1, 20), pairedWith("P02", 6, 0, 10)},
          {"tsmno"}},
         {"tststgi",
          "gtstno C(20), pkno N(10), pkgoodname C(60), goodno C(20), addprice N(14,4), oneflag N(1), maxflag N(2), "
@@ -202,10 +239,8 @@ std::vector<Sample> samples() {
           seat("A", 10, "A10", "吧台", 390, 190, 0), seat("B", 1, "B1", "", 30, 30), seat("B", 2, "B2", "", 210, 30),
           seat("B", 3, "B3", "", 390, 30, 99), seat("B", 4, "B4", "大桌", 30, 190, 0)},
          {"areano"}},
-        {"toutp",
-         "tradeno C(16), deskno C(20), areano C(10), tradetime C(8), inpeople I, tamount N(14,4)",
-         {},
-         {"tradeno"}},
+        {"toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {}, {"tradeno"}},
+        {"toutpi", openOrderLineFields(), {}, {"tradeno"}},
         {"psusermark", "logno C(20), salesno C(10)", {}},
     };
 }
@@ -218,7 +253,7 @@ Result<> makeRestaurantTables(Runtime& runtime) {
         if (tables.locate(sample.name))
             continue;
         TableDefinition definition{sample.name,
-                                   TRY(Structure::parse(QString{sample.fields}.split(QRegularExpression{",\\s+"})))};
+                                   TRY(Structure::parse(sample.fields.split(QRegularExpression{",\\s+"})))};
         for (const QString& field : sample.tagged)
             definition.tags.push_back({field, field});
         const std::shared_ptr<Table> made = TRY(tables.create(sample.name, definition, Access::Exclusive));
@@ -232,13 +267,24 @@ void useRestaurantSettings(Runtime& runtime) {
     Settings& settings = runtime.settings();
     for (const char* decimals : {"cQtydec", "cPridec", "cAmodec"})
         settings.setVariable(decimals, "0");
-    settings.set(setting::customerDiscountOnLines, '1');
-    settings.set(setting::padPromotion1, '0');
-    settings.set(Switch{Mark::Eight, 363}, '1');
-    settings.set(setting::operatorByLogin, '0');
-    settings.set(setting::operatorForm, '0');
-    settings.set(setting::tableShowsAmount, '1');
-    settings.set(setting::padCustomerOutput, '0');
+    // The two-level pad offers flavour sets, weighs on the scale and pairs promotions.
+    for (const auto& [position, value] : {std::pair{setting::customerDiscountOnLines, '1'},
+                                          {setting::padPromotion1, '0'},
+                                          {Switch{Mark::Eight, 363}, '1'},
+                                          {setting::operatorByLogin, '0'},
+                                          {setting::operatorForm, '0'},
+                                          {setting::tableShowsAmount, '1'},
+                                          {setting::padCustomerOutput, '0'},
+                                          {setting::flavourSets, '1'},
+                                          {setting::flavourSetsOff, '0'},
+                                          {setting::scaleInUse, '1'},
+                                          {setting::scaleNotRead, '0'},
+                                          {setting::pairedPromotions, '1'}})
+        settings.set(position, value);
+    settings.set(setting::scalePort, "01");
+    settings.set(setting::scaleTries, "01");
+    if (!settings.has("_xMobilemark"))
+        settings.setVariable("_xMobilemark", 0);
     for (const auto& [name, word] :
          {std::pair{"_xAttachname", "Set"}, std::pair{"_xService", "Service"}, std::pair{"_xDiscountname", "Disc"}})
         if (settings.variable(name).text().isEmpty())

@@ -13,7 +13,8 @@ namespace qn::restaurant {
 Result<> makeRestaurantTables(Runtime& runtime);
 
 /// The settings under which the example runs: decimals 0, the customer's rate on each line, tax on "三聯", the
-/// timed promotion price, operators from the login.
+/// timed promotion price, operators from the login, and the two-level pad's flavour sets, scale and paired promotions.
+/// A station is a desktop one unless its settings file gives `_xMobilemark`.
 void useRestaurantSettings(Runtime& runtime);
 
 } // namespace qn::restaurant

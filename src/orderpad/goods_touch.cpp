@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/choice_memo.h"
+#include "orderpad/option_picker.h"
 #include "orderpad/order_totals.h"
 #include "orderpad/pad_promotions.h"
 #include "orderpad/pad_store.h"
@@ -91,7 +92,8 @@ Result<bool> touchGoods(PadStore& store, sales::Document& document, PadHost& hos
 
     const bool setMeal = item["pakmark"].integer() == 1;
     const bool hasOptions = item["sizeqty"].integer() > 0 || seasonings > 0;
-    const OptionRequest request{menu, button.kind, button.goods, kindSeasonings};
+    const int mobileMark = host.mobileMark();
+    OptionRequest request{menu, button.kind, button.goods, kindSeasonings, optionForm(false, mobileMark), mobileMark};
     GoodsOptions options;
     if (hasOptions && !setMeal) {
         options = host.chooseSizeAndSeasonings(request, {});
@@ -103,6 +105,7 @@ Result<bool> touchGoods(PadStore& store, sales::Document& document, PadHost& hos
     std::vector<Changes> parts;
     if (setMeal && item["pakqty"].integer() > 0) {
         options.setMealPrice = {};
+        request.form = optionForm(true, mobileMark);
         options = host.chooseSetMeal(request, options);
         if (!isBlank(options.setMealMemo))
             parts = TRY(partLines(store, button, options.setMealMemo));
@@ -188,7 +191,7 @@ Result<bool> touchGoods(PadStore& store, sales::Document& document, PadHost& hos
         TRY(document.goTo(goodsKey));
     else
         TRY(document.goToOrLast(std::nullopt));
-    if (padWanted && !host.isMobile())
+    if (padWanted && raisesQuantityPad(mobileMark))
         host.openQuantityPad();
     orderdisplays(runtime, Pad::ThreeLevel, document.current(), figures,
                   Decimal{figures.lineCount.value_or(std::ssize(TRY(document.lines())))}, host);

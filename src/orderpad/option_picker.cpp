@@ -29,8 +29,17 @@ QString withoutLeadingComma(QString text) {
 
 } // namespace
 
+FormCall optionForm(bool setMeal, int mobileMark) {
+    const QString name = setMeal ? "tsbomadd2" : "tsbomadd1";
+    return mobileMark == 1 ? FormCall{u'm' + name, 0, 0} : FormCall{name, 113, 447};
+}
+
+FormCall itemQuantityForm(int mobileMark) {
+    return mobileMark != 0 ? FormCall{"mtqtyadd", 0, 0} : FormCall{"tqtyadd", 113, 447};
+}
+
 OptionPicker::OptionPicker(PadStore& store, OptionRequest request, GoodsOptions options,
-                           std::function<int(int)> askQuantity)
+                           std::function<int(const FormCall&, int)> askQuantity)
     : store_(store), request_(std::move(request)), options_(std::move(options)), askQuantity_(std::move(askQuantity)) {}
 
 Result<std::vector<Row>> OptionPicker::sizes() {
@@ -120,7 +129,9 @@ Result<> OptionPicker::touchItem(ItemKind kind, const QString& group, std::int64
     else if (kind == ItemKind::Seasoning)
         chosen.add(touched);
     else
-        chosen.add(touched, flags["qtyflag"].integer() == 1 ? askQuantity_(quantityOf(group, pkno)) : 1);
+        chosen.add(touched, flags["qtyflag"].integer() == 1
+                                ? askQuantity_(itemQuantityForm(request_.mobileMark), quantityOf(group, pkno))
+                                : 1);
     memoOf(kind) = chosen.text();
     return summarise(kind, group);
 }

@@ -8,6 +8,16 @@ namespace qn::orderpad {
 
 class PadStore;
 
+/// The size and seasoning form `tsbomadd1`, or the set-meal form `tsbomadd2`, at 113, 447; with `_xMobilemark` 1
+/// their mobile twins at 0, 0.
+FormCall optionForm(bool setMeal, int mobileMark);
+/// The quantity form of a set-meal item: `tqtyadd` at 113, 447, or `mtqtyadd` at 0, 0 on any station but a desktop one.
+FormCall itemQuantityForm(int mobileMark);
+/// Only a desktop station (`_xMobilemark` 0) raises its quantity pad after a line that asks for one.
+inline bool raisesQuantityPad(int mobileMark) {
+    return mobileMark == 0;
+}
+
 /// The two kinds of option items, with their tables.
 enum class ItemKind { Seasoning = 1, SetMeal = 2 };
 
@@ -15,8 +25,9 @@ enum class ItemKind { Seasoning = 1, SetMeal = 2 };
 /// The memos are the truth; a form marks its buttons from `isChosen` after every touch and page.
 class OptionPicker {
 public:
-    /// `askQuantity` is the quantity form of a set-meal item that asks for one.
-    OptionPicker(PadStore& store, OptionRequest request, GoodsOptions options, std::function<int(int)> askQuantity);
+    /// `askQuantity` opens the quantity form of a set-meal item that asks for one.
+    OptionPicker(PadStore& store, OptionRequest request, GoodsOptions options,
+                 std::function<int(const FormCall&, int)> askQuantity);
 
     const OptionRequest& request() const { return request_; }
     const GoodsOptions& options() const { return options_; }
@@ -55,7 +66,7 @@ private:
     PadStore& store_;
     OptionRequest request_;
     GoodsOptions options_;
-    std::function<int(int)> askQuantity_;
+    std::function<int(const FormCall&, int)> askQuantity_;
 };
 
 } // namespace qn::orderpad

@@ -14,12 +14,25 @@ class SerialPort;
 
 namespace qn::orderpad {
 
-/// The goods whose options an option form offers.
+/// A host form as the rules open it: its name and the two leading numbers that it is given, a place on a desktop
+/// station's screen or 0, 0 on a mobile one.
+struct FormCall {
+    QString name;
+    int first = 0, second = 0;
+    friend bool operator==(const FormCall&, const FormCall&) = default;
+};
+
+/// The two-level pad's quantity form, on every station.
+inline const FormCall twoLevelQuantityForm{"qtyadd", 113, 447};
+
+/// The goods whose options an option form offers, and the form that offers them.
 struct OptionRequest {
     QString menu; ///< `tsmno`, 10 characters
     std::int64_t kind = 0;
     std::int64_t goods = 0;
     bool seasoningsOfKind = false; ///< '1': the groups of the kind, `tsmmkt`; else of the goods, `tsmmgt`
+    FormCall form;                 ///< `tsbomadd1`, `tsbomadd2` or a mobile twin
+    int mobileMark = 0;            ///< the station's, by which an item's quantity form is chosen
 };
 
 /// What the option forms leave for the goods touch: the choice memos, their names and prices.
@@ -72,10 +85,11 @@ class PadHost {
 public:
     virtual ~PadHost() = default;
 
+    /// Each opens `request.form`.
     virtual GoodsOptions chooseSizeAndSeasonings(const OptionRequest& request, GoodsOptions options) = 0;
     virtual GoodsOptions chooseSetMeal(const OptionRequest& request, GoodsOptions options) = 0;
-    /// The quantity form of a set-meal item: the quantity that it leaves.
-    virtual int askItemQuantity(int quantity) = 0;
+    /// The quantity form of a set-meal item (`itemQuantityForm`): the quantity that it leaves.
+    virtual int askItemQuantity(const FormCall& form, int quantity) = 0;
     /// The screen's quantity pad, on the current line.
     virtual void openQuantityPad() = 0;
     virtual AddOnOffer offerAddOn(AddOnOffer offer) = 0;
@@ -91,11 +105,12 @@ public:
     virtual sales::SerialPort& pole() = 0;              ///< opened and closed around each output
     virtual int polePort() const = 0;                   ///< `pdispport`
     virtual sales::SerialPort& eightDigitDisplay() = 0; ///< kept open by the screen
-    virtual bool isMobile() const { return false; }
+    /// `_xMobilemark`: 1 on a mobile ordering station, 0 on a desktop one.
+    virtual int mobileMark() const { return 0; }
 
     // The two-level pad's forms and scale; a screen without them leaves these as they are.
-    /// `qtyadd`: the quantity, 0 when the user cancelled.
-    virtual Decimal askQuantity() { return 1; }
+    /// `qtyadd` (`twoLevelQuantityForm`): the quantity, 0 when the user cancelled.
+    virtual Decimal askQuantity(const FormCall& /*form*/) { return 1; }
     /// `flavorform`, for a goods with a flavour set.
     virtual Flavours chooseFlavours(const QString& /*category*/, std::int64_t /*goods*/, const QString& /*name*/) {
         return {};

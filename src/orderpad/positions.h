@@ -20,6 +20,8 @@ inline constexpr Switch twoLevelPoleKind{Mark::One, 387};
 inline constexpr Switch padCustomerOutput{Mark::Three, 91}; ///< '1' the pole display, '2' the second screen
 inline constexpr Switch menuNotDiscountable{Mark::Three, 381};
 inline constexpr Switch padTaxFromHead{Mark::Four, 235};
+inline constexpr Switch flavourSets{Mark::Five, 373}; ///< with 376 '0': goods of type 1 open the flavour form
+inline constexpr Switch flavourSetsOff{Mark::Five, 376};
 
 inline constexpr SettingField tableServicePercent{Mark::Seven, 258, 5};
 inline constexpr Switch operatorForm{Mark::Seven, 323}; ///< '0' `class2`, else `class3`
@@ -35,5 +37,7 @@ inline constexpr Switch operatorByLogin{Mark::Eight, 369}; ///< '0': a form asks
 inline constexpr Switch padScreenShowsLines{Mark::Eight, 390};
 inline constexpr Switch padPoleKind{Mark::Eight, 396};
 inline constexpr SettingField padPoleWidth{Mark::Eight, 397, 2};
+
+inline constexpr Switch pairedPromotions{Mark::Nine, 305}; ///< of the two-level pad, over local tables
 
 } // namespace qn::setting

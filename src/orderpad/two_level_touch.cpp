@@ -20,11 +20,9 @@ using sales::textOf;
 inline constexpr Switch memberPricing{Mark::Two, 353};
 inline constexpr Switch quantityFirst{Mark::Two, 392};
 inline constexpr Switch discountAmountInName{Mark::Two, 394};
-inline constexpr Switch flavourSets{Mark::Five, 373}, flavourSetsOff{Mark::Five, 376};
 inline constexpr Switch scaleInUse{Mark::Zero, 172}, scaleOff{Mark::Zero, 173};
 inline constexpr SettingField scalePort{Mark::Zero, 174, 2}, scaleTries{Mark::Zero, 177, 2};
 inline constexpr Switch deliveryPrice{Mark::Eight, 398};
-inline constexpr Switch pairedPromotions{Mark::Nine, 305};
 constexpr HostTable promo{"promo", "ts_"};
 
 /// The paired promotions of the goods that hold for the order's date, time and kind.
@@ -75,7 +73,7 @@ Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& 
 
     Decimal quantity{1};
     if (settings.isOn(quantityFirst) && button.asksQuantity) {
-        quantity = host.askQuantity();
+        quantity = host.askQuantity(twoLevelQuantityForm);
         if (quantity.isZero())
             return false;
     }
@@ -96,7 +94,8 @@ Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& 
     }
 
     Flavours flavours;
-    if (settings.isOn(flavourSets) && item["goodtype"].integer() == 1 && settings.is(flavourSetsOff, '0') &&
+    if (settings.isOn(setting::flavourSets) && item["goodtype"].integer() == 1 &&
+        settings.is(setting::flavourSetsOff, '0') &&
         !TRY(store.rows(table::tsfset, {{"tsmno", category}, {"pkno", button.goods}})).empty()) {
         flavours = host.chooseFlavours(category, button.goods, name);
         if (!flavours.confirmed)
@@ -181,7 +180,7 @@ Result<> addLines(PadStore& store, sales::Document& document, PadHost& host, Tou
                          {"notdis", item["nodismk"].integer()}}));
     std::vector<sales::ScreenRow> screenRows{sales::screenRow(document.current(), screenFields)};
     Decimal number = touched.highest + 1;
-    if (!store.onServer() && settings.isOn(pairedPromotions))
+    if (!store.onServer() && settings.isOn(setting::pairedPromotions))
         TRY(addPair(store, document, host, touched, number, screenRows));
     for (Changes& part : touched.parts) {
         number = number.truncated() + 1;

@@ -42,7 +42,8 @@ struct TeaShop : testing::TestWithParam<bool>, TestRuntime {
                {"line_no", 2},
                {"listprice", 120},
                {"pakmark", 1},
-               {"pakqty", 2}}});
+               {"pakqty", 2},
+               {"kbmark", 1}}});
         make("tsmmk", "tsmno C(10), pkno N(5), mkdname C(30), line_no N(5), tstqty N(3)",
              {{{"tsmno", "T"}, {"pkno", 1}, {"mkdname", "茶"}, {"line_no", 1}}});
         make("tsmmgs",
@@ -126,7 +127,10 @@ struct TeaShop : testing::TestWithParam<bool>, TestRuntime {
     std::function<GoodsOptions(const OptionRequest&, GoodsOptions)>
     touching(const std::function<void(OptionPicker&)>& touches) {
         return [this, touches](const OptionRequest& request, GoodsOptions options) {
-            OptionPicker picker{*store, request, std::move(options), [](int) { return 3; }};
+            OptionPicker picker{*store, request, std::move(options), [this](const FormCall& form, int) {
+                                    host.opened(form);
+                                    return 3;
+                                }};
             touches(picker);
             picker.confirm(true);
             return picker.options();
@@ -197,7 +201,7 @@ TEST_P(TeaShop, AnOptionFormLeftWithoutAChoiceAddsNothing) {
 
 TEST_P(TeaShop, MostChoicesCountTheItemsOfThePage) {
     GoodsOptions options;
-    OptionPicker picker{*store, {"T         ", 1, 1, false}, options, [](int) { return 1; }};
+    OptionPicker picker{*store, {"T         ", 1, 1, false}, options, [](const FormCall&, int) { return 1; }};
     must(picker.touchItem(ItemKind::Seasoning, "TOP", 1, {1, 2, 3}));
     must(picker.touchItem(ItemKind::Seasoning, "TOP", 2, {1, 2, 3}));
     must(picker.touchItem(ItemKind::Seasoning, "TOP", 3, {1, 2, 3}));
@@ -206,6 +210,35 @@ TEST_P(TeaShop, MostChoicesCountTheItemsOfThePage) {
     must(picker.touchItem(ItemKind::Seasoning, "TOP", 1, {1, 2, 3}));
     EXPECT_EQ(picker.options().seasoningNames, "珍珠(+10)");
     EXPECT_EQ(picker.options().seasoningPrice, 10);
+}
+
+// A mobile station opens the mobile twins at 0, 0 and never raises the quantity pad; a station that is neither
+// takes the desktop option forms, the mobile quantity form and no pad.
+TEST_P(TeaShop, TheStationsMobileMarkPicksTheFormsAndTheQuantityPad) {
+    host.sizesAndSeasonings = touching([](OptionPicker& picker) { must(picker.touchSize(1)); });
+    host.setMeal = touching([](OptionPicker& picker) { must(picker.touchItem(ItemKind::SetMeal, "MAIN", 1, {1})); });
+    const struct {
+        int mark;
+        QStringList forms;
+        int pads;
+    } stations[]{
+        {0, {"tsbomadd1 113 447", "tsbomadd2 113 447", "tqtyadd 113 447"}, 1},
+        {1, {"mtsbomadd1 0 0", "mtsbomadd2 0 0", "mtqtyadd 0 0"}, 0},
+        {2, {"tsbomadd1 113 447", "tsbomadd2 113 447", "mtqtyadd 0 0"}, 0},
+    };
+    for (const auto& station : stations) {
+        host.mobile = station.mark;
+        host.forms.clear();
+        host.quantityPads = 0;
+        sales::Document document = must(sales::Document::open(runtime));
+        EXPECT_TRUE(must(touchGoods(*store, document, host, button(1), "")));
+        EXPECT_TRUE(must(touchGoods(*store, document, host, button(2), "")));
+        EXPECT_EQ(host.forms, station.forms) << station.mark;
+        EXPECT_EQ(host.quantityPads, station.pads) << station.mark;
+        if (station.pads) {
+            EXPECT_EQ(sales::textOf(document.current(), "goodname2"), "午餐") << "the pad works on the goods line";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, TeaShop, testing::Bool());

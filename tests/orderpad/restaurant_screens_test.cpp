@@ -1,6 +1,6 @@
-#include "forms/ui/look/look.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
+#include "orderpad/screen_driving.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
 #include "restaurant/option_dialog.h"
@@ -24,44 +24,6 @@ namespace {
 
 using orderpad::PadGrid;
 using orderpad::TableCommand;
-
-/// Acts on the next modal form of that name once it stands, as the user would.
-void whenShown(const QString& name, std::function<void(QWidget*)> act) {
-    QTimer::singleShot(10, [name, act = std::move(act)]() mutable {
-        QWidget* form = QApplication::activeModalWidget();
-        if (form && form->objectName() == name)
-            act(form);
-        else
-            whenShown(name, std::move(act));
-    });
-}
-
-void click(QWidget* form, const QString& button) {
-    auto* found = form->findChild<QPushButton*>(button);
-    ASSERT_TRUE(found) << qPrintable(button);
-    ASSERT_TRUE(found->isVisible()) << qPrintable(button);
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-/// The button of a grid that shows this text first.
-void touch(PadGrid* grid, const QString& caption) {
-    for (int number = 1; grid->button(number); ++number)
-        if (QPushButton* button = grid->button(number); button->isVisible() && button->text().startsWith(caption)) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    FAIL() << "no button " << qPrintable(caption);
-}
-
-void shoot(QWidget* widget, const QString& name) {
-    if (const QString folder = qEnvironmentVariable("QN_SCREENSHOTS"); !folder.isEmpty())
-        widget->grab().save(folder + u'/' + name + ".png");
-}
-
-/// As the programs show it: the look comes before the first widget.
-struct Looked {
-    Looked() { applyLook(); }
-};
 
 struct RestaurantScreens : Looked, testing::Test, TestRuntime {
     RestaurantScreens() {
@@ -129,6 +91,20 @@ TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
     EXPECT_EQ(table("A", "A3")["tamount"].number(), 190);
     EXPECT_EQ(prompts.messages().last(), "換桌完成!");
 
+    // The order went along: A3 opens on its lines.
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    bool reopened = false;
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        reopened = true;
+        EXPECT_EQ(order->lines()->rowCount(), 3);
+        EXPECT_EQ(order->lines()->item(1, 3)->text(), "小辣,加蛋");
+        click(order, "cancelbtn");
+    });
+    touchTable(screen, 3);
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(table("A", "A3")["tamount"].number(), 190);
+
     // Split A4 in three, and undo it.
     QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
     whenShown("sptable", [](QWidget* form) { click(form, "split3"); });
@@ -175,7 +151,9 @@ TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
         EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
         shoot(&order, english ? "two-level-english" : "two-level");
+        prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
+        EXPECT_EQ(prompts.messages().last(), "尚未送出的點餐將不保留,確定離開?");
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }

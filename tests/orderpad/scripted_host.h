@@ -11,12 +11,18 @@ namespace qn::orderpad {
 class ScriptedHost final : public PadHost {
 public:
     GoodsOptions chooseSizeAndSeasonings(const OptionRequest& request, GoodsOptions options) override {
+        opened(request.form);
         return sizesAndSeasonings ? sizesAndSeasonings(request, std::move(options)) : options;
     }
     GoodsOptions chooseSetMeal(const OptionRequest& request, GoodsOptions options) override {
+        opened(request.form);
         return setMeal ? setMeal(request, std::move(options)) : options;
     }
-    int askItemQuantity(int quantity) override { return itemQuantity ? itemQuantity : quantity; }
+    int askItemQuantity(const FormCall& form, int quantity) override {
+        opened(form);
+        return itemQuantity ? itemQuantity : quantity;
+    }
+    int mobileMark() const override { return mobile; }
     void openQuantityPad() override { ++quantityPads; }
     AddOnOffer offerAddOn(AddOnOffer offer) override { return addOn ? addOn(std::move(offer)) : offer; }
     PartnerOffer offerPartners(PartnerOffer offer) override { return offer; }
@@ -34,6 +40,7 @@ public:
     std::function<GoodsOptions(const OptionRequest&, GoodsOptions)> sizesAndSeasonings, setMeal;
     std::function<AddOnOffer(AddOnOffer)> addOn;
     int itemQuantity = 0;
+    int mobile = 0;
     QString kindOfInvoice = "三聯";
     Decimal tax;
 
@@ -41,6 +48,9 @@ public:
     QString lastName;
     Decimal lastQuantity;
     int quantityPads = 0;
+    QStringList forms; ///< each as its name and two numbers
+
+    void opened(const FormCall& form) { forms << QString{"%1 %2 %3"}.arg(form.name).arg(form.first).arg(form.second); }
     TestPort poleDisplay, eightDigits;
 };
 

@@ -14,7 +14,7 @@ class Counter final : public PadHost {
 public:
     GoodsOptions chooseSizeAndSeasonings(const OptionRequest&, GoodsOptions o) override { return o; }
     GoodsOptions chooseSetMeal(const OptionRequest&, GoodsOptions o) override { return o; }
-    int askItemQuantity(int quantity) override { return quantity; }
+    int askItemQuantity(const FormCall&, int quantity) override { return quantity; }
     void openQuantityPad() override {}
     AddOnOffer offerAddOn(AddOnOffer offer) override { return offer; }
     PartnerOffer offerPartners(PartnerOffer offer) override { return offer; }

@@ -1,0 +1,149 @@
+#include "restaurant/open_orders.h"
+
+#include "core/runtime.h"
+#include "orderpad/order_views.h"
+#include "orderpad/table_look.h"
+#include "platform/base/text.h"
+#include "platform/table/transaction.h"
+#include "sales/document.h"
+
+namespace qn::restaurant {
+namespace {
+
+using orderpad::table::toutp;
+
+/// The head fields of the open order that `toutp` keeps: all of the pad's but the order number and the desk, which
+/// are `tradeno` and `deskno` there.
+QStringList keptHeadFields() {
+    QStringList names = orderpad::padHeadFields().names();
+    names.removeAll("recpno");
+    names.removeAll("deskno");
+    return names;
+}
+
+QString clausesOf(const Structure& structure, const QStringList& names) {
+    QStringList clauses;
+    for (const Field& field : structure.fields())
+        if (names.contains(field.name))
+            clauses << field.name + u' ' + field.typeText();
+    return clauses.join(", ");
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks(count, "?");
+    return marks.join(", ");
+}
+
+/// The line as `opitem_v` takes it: the fields that were kept, without nulls.
+Changes lineOf(const Row& kept) {
+    Changes line;
+    const Structure fields = orderpad::padLineFields();
+    for (const Field& field : fields.fields())
+        if (kept.structure().find(field.name) && !kept[field.name].isNull())
+            line.push_back({field.name, kept[field.name]});
+    return line;
+}
+
+} // namespace
+
+QString openOrderHeadFields() {
+    return clausesOf(orderpad::padHeadFields(), keptHeadFields()) + ", inpeople I, tamount N(14,4)";
+}
+
+QString openOrderLineFields() {
+    const Structure lines = orderpad::padLineFields();
+    return "tradeno C(16), " + clausesOf(lines, lines.names());
+}
+
+Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request) {
+    Runtime& runtime = store.runtime();
+    Changes head{{"recpno", QString{}},
+                 {"imaxno", 0},
+                 {"bmaxno", 0},
+                 {"taxrate", 5},
+                 {"ctmno", QString{}},
+                 {"sendtype", "內用"},
+                 {"tradedate", runtime.clock().now().date()},
+                 {"tradetime", request.time},
+                 {"deskno", request.tableno},
+                 {"areano", request.area}};
+    OpenOrder order;
+    std::vector<Changes> lines;
+    if (const std::optional<Row> kept = TRY(store.first(toutp, {{"deskno", request.tableno}}))) {
+        order.tradeno = sales::textOf(*kept, "tradeno");
+        order.diners = static_cast<int>((*kept)["inpeople"].integer());
+        for (Change& field : head)
+            if (field.field == "recpno")
+                field.value = order.tradeno;
+            else if (keptHeadFields().contains(field.field) && !(*kept)[field.field].isEmpty())
+                field.value = (*kept)[field.field];
+        std::int64_t key = 0, group = 0;
+        for (const Row& line : TRY(store.rows(toutpi, {{"tradeno", order.tradeno}}, {"line_no"}))) {
+            lines.push_back(lineOf(line));
+            key = std::max(key, line["pkno"].integer());
+            group = std::max(group, line["bpkno"].integer());
+        }
+        // A key or a group is never given twice, even when the head lost its counters.
+        for (Change& field : head)
+            if (field.field == "imaxno")
+                field.value = std::max(field.value.integer(), key);
+            else if (field.field == "bmaxno")
+                field.value = std::max(field.value.integer(), group);
+    }
+    TRY(orderpad::openOrderInMemory(runtime, head, lines));
+    return order;
+}
+
+Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
+                               const sales::Document& document, int diners, Decimal total) {
+    const sales::Lines lines = TRY(document.lines());
+    const Row& head = document.head();
+    const QStringList headFields = keptHeadFields();
+    Parameters headValues;
+    for (const QString& field : headFields)
+        headValues.push_back(head[field]);
+
+    Transaction transaction{*TRY(store.store())};
+    TRY(store.execute("update " + store.nameOf(orderpad::table::tstable) +
+                          " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
+                          "end, inpeople = ?, tamount = ? where areano = ? and tableno = ?",
+                      {orderpad::state::dining, request.time, diners, total, request.area, request.tableno}));
+
+    QString tradeno = order.tradeno;
+    const QString setHead = headFields.join(" = ?, ") + " = ?, inpeople = ?, tamount = ?";
+    Parameters changed = headValues;
+    changed.insert(changed.end(), {diners, total, tradeno});
+    // A head that another station cleared meanwhile is written again, under the same number.
+    if (tradeno.isEmpty() ||
+        TRY(store.execute("update " + store.nameOf(toutp) + " set " + setHead + " where tradeno = ?", changed)) == 0) {
+        if (tradeno.isEmpty()) {
+            tradeno = ("T" + store.runtime().clock().now().toString("yyMMddHHmmss") + request.tableno).left(16);
+            if (!TRY(store.rows(toutp, {{"tradeno", tradeno}})).empty())
+                return fail(Error::Busy, "單號" + tradeno + "已有人使用,請稍候再送出");
+            // A table that was cleared took its head away; its lines go with the next new order.
+            TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno not in (select tradeno from " +
+                              store.nameOf(toutp) + ")"));
+        }
+        Parameters added{tradeno, request.tableno};
+        added.insert(added.end(), headValues.begin(), headValues.end());
+        added.insert(added.end(), {diners, total});
+        TRY(store.execute("insert into " + store.nameOf(toutp) + " (tradeno, deskno, " + headFields.join(", ") +
+                              ", inpeople, tamount) values (" + placeholders(std::ssize(added)) + ")",
+                          added));
+    }
+
+    TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno = ?", {tradeno}));
+    const QStringList lineFields = orderpad::padLineFields().names();
+    const QString insertLine = "insert into " + store.nameOf(toutpi) + " (tradeno, " + lineFields.join(", ") +
+                               ") values (" + placeholders(lineFields.size() + 1) + ")";
+    for (const Row& line : lines) {
+        Parameters values{tradeno};
+        for (const QString& field : lineFields)
+            values.push_back(line[field]);
+        TRY(store.execute(insertLine, values));
+    }
+    TRY(transaction.commit());
+    return tradeno;
+}
+
+} // namespace qn::restaurant

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "orderpad/pad_store.h"
+#include "orderpad/table_map.h"
+
+namespace qn::sales {
+class Document;
+}
+
+namespace qn::restaurant {
+
+/// The lines of the tables' open orders, keyed by the `tradeno` of their head in `toutp`.
+inline constexpr sales::HostTable toutpi{"toutpi", "st_"};
+
+/// The fields that an open order's head keeps in `toutp` beside `tradeno` and `deskno`.
+QString openOrderHeadFields();
+/// `toutpi`: `tradeno` and the fields of an order line.
+QString openOrderLineFields();
+
+/// A table's open order as the ordering screen opened it.
+struct OpenOrder {
+    QString tradeno; ///< blank until the order is first sent
+    int diners = 0;  ///< as last sent; 0 for a new order
+};
+
+/// Opens `outp_v` and `opitem_v` in memory on the table's open order as it was last sent, or on a new one. The
+/// counters never fall below the keys and groups of the lines that were kept.
+Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request);
+
+/// Writes the order's head and every line, and seats the table with its diners and amount, all or nothing.
+/// Gives the order's number.
+Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
+                               const sales::Document& document, int diners, Decimal total);
+
+} // namespace qn::restaurant

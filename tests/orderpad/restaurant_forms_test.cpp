@@ -1,0 +1,184 @@
+#include "orderpad/option_picker.h"
+#include "orderpad/pad_store.h"
+#include "orderpad/screen_driving.h"
+#include "restaurant/option_dialog.h"
+#include "restaurant/order_screen.h"
+#include "restaurant/pad_forms.h"
+#include "restaurant/restaurant_data.h"
+#include "support/runtime/test_runtime.h"
+
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace qn::restaurant {
+namespace {
+
+struct RestaurantForms : Looked, testing::Test, TestRuntime {
+    RestaurantForms() {
+        useRestaurantSettings(runtime);
+        must(makeRestaurantTables(runtime));
+    }
+
+    /// Each line as its name, quantity, unit price and remark.
+    static QStringList shown(const OrderScreen& order) {
+        QStringList lines;
+        for (int row = 0; row < order.lines()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column)
+                cells << order.lines()->item(row, column)->text();
+            lines << cells.join(u' ').trimmed();
+        }
+        return lines;
+    }
+
+    /// Leaves without sending.
+    void leave(OrderScreen& order) {
+        prompts.answers.push_back(Answer::Yes);
+        order.reject();
+    }
+};
+
+TEST_F(RestaurantForms, TheTwoLevelPadTakesFlavoursWithinTheirSetsWeighsAndPairsAPromotion) {
+    OrderScreen order{runtime, false, {"B2", "12:00", "B", "S02", "", false}, nullptr};
+    order.resize(1366, 768);
+    order.show();
+    order.pads()->setCurrentIndex(1);
+    touch(order.categories(), "餐點");
+
+    whenShown("flavorform", [&](QWidget* form) {
+        for (const char* taste : {"不辣", "小辣", "加蛋", "加麵"})
+            clickCaption(form, taste);
+        EXPECT_EQ(prompts.messages().value(0), "本調味組合最多複選3項,目前已選擇3項,請確認!");
+        clickCaption(form, "組合 F2"); // the set of at most two: the three chosen stay, a fourth is refused
+        clickCaption(form, "加麵");
+        EXPECT_EQ(prompts.messages().value(1), "本調味組合最多複選2項,目前已選擇3項,請確認!");
+        shoot(form, "flavour-form");
+        click(form, "okbtn");
+    });
+    touch(order.menuItems(), "乾拌麵");
+
+    touch(order.menuItems(), "秤重滷味");
+    EXPECT_EQ(prompts.messages().value(2), "讀取重量為0,請重試!");
+    order.scale()->setValue(350);
+    touch(order.menuItems(), "秤重滷味");
+
+    whenShown("getpromo", [&](QWidget* form) {
+        shoot(form, "promotion-form");
+        click(form, "promo2");
+    });
+    touch(order.menuItems(), "牛肉麵");
+    shoot(&order, "two-level-forms");
+    EXPECT_EQ(shown(order), (QStringList{"乾拌麵 1 80 不辣,小辣,加蛋", "秤重滷味 0.35 300", "牛肉麵 1 160",
+                                         "貢丸湯 1 35", "搭配促銷單品折讓 1 -10"}));
+    leave(order);
+}
+
+TEST_F(RestaurantForms, ADesktopRaisesTheQuantityPadAfterAGoodsThatAsksForIt) {
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    order.show();
+    touch(order.menus(), "餐點");
+    touch(order.kinds(), "主餐");
+    whenShown("shape7", [](QWidget* pad) {
+        click(pad, "key3");
+        shoot(pad, "quantity-pad");
+        click(pad, "okbtn");
+    });
+    touch(order.goods(), "水餃");
+    EXPECT_EQ(shown(order), QStringList{"水餃 3 80"});
+    leave(order);
+}
+
+// A phone-sized station opens the mobile twins over its whole window, with bigger buttons, and raises no pad.
+TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
+    settings.setVariable("_xMobilemark", 1);
+    OrderScreen order{runtime, false, {"A6", "12:00", "A", "S01", "", false}, nullptr};
+    order.resize(414, 736);
+    order.show();
+    touch(order.menus(), "飲料");
+    touch(order.kinds(), "茶飲");
+    whenShown("mtsbomadd1", [&](QWidget* form) {
+        EXPECT_EQ(form->geometry(), order.geometry());
+        auto* options = static_cast<OptionDialog*>(form);
+        EXPECT_GE(options->items()->button(1)->height(), 72);
+        touch(options->sizes(), "大");
+        touch(options->groups(), "甜度");
+        touch(options->items(), "半糖");
+        click(form, "okbtn");
+    });
+    touch(order.goods(), "紅茶");
+
+    touch(order.menus(), "餐點");
+    touch(order.kinds(), "套餐");
+    whenShown("mtsbomadd2", [&](QWidget* form) {
+        auto* meal = static_cast<OptionDialog*>(form);
+        touch(meal->items(), "炸排骨");
+        whenShown("mtqtyadd", [&](QWidget* pad) {
+            EXPECT_EQ(pad->geometry(), order.geometry());
+            click(pad, "key2");
+            click(pad, "okbtn");
+        });
+        touch(meal->groups(), "飲品");
+        touch(meal->items(), "柳橙汁");
+        click(form, "okbtn");
+    });
+    touch(order.goods(), "午間套餐");
+    touch(order.kinds(), "主餐");
+    touch(order.goods(), "水餃"); // asks for the pad, which a mobile station does not raise
+    EXPECT_EQ(shown(order),
+              (QStringList{"紅茶 1 45 大/半糖", "午間套餐 1 195", "-炸排骨 1 0", "-柳橙汁 2 0", "水餃 1 80"}));
+    leave(order);
+}
+
+TEST_F(RestaurantForms, TheMobileTwinsFitAPhonesWindow) {
+    QWidget phone;
+    phone.resize(414, 736);
+    phone.show();
+    orderpad::PadStore store{runtime, false};
+    const orderpad::OptionRequest tea{"M1        ", 1, 1, false, orderpad::optionForm(false, 1), 1};
+    const orderpad::OptionRequest lunch{"M2        ", 2, 1, false, orderpad::optionForm(true, 1), 1};
+    OptionDialog sizes{store, OptionDialog::Kind::SizesAndSeasonings, tea, {}, "紅茶", &phone};
+    OptionDialog meal{store, OptionDialog::Kind::SetMeal, lunch, {}, "午間套餐", &phone};
+    QuantityForm quantity{orderpad::itemQuantityForm(1), 2, &phone};
+    for (const auto& [form, name] : {std::pair<QDialog*, QString>{&sizes, "mobile-sizes-and-seasonings"},
+                                     {&meal, "mobile-set-meal"},
+                                     {&quantity, "mobile-quantity"}}) {
+        form->show();
+        EXPECT_EQ(form->geometry(), phone.geometry()) << qPrintable(name);
+        EXPECT_LE(form->minimumSizeHint().width(), 414) << qPrintable(name) << " is not cut";
+        shoot(form, name);
+    }
+    touch(sizes.sizes(), "大");
+    EXPECT_EQ(sizes.options().sizeName, "大");
+}
+
+TEST_F(RestaurantForms, AnOrderSentFromTheScreenOpensAgainAndUnsentLinesAreDroppedOnlyWhenTheWaiterSaysSo) {
+    const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false};
+    {
+        OrderScreen order{runtime, false, request, nullptr};
+        order.show();
+        touch(order.menus(), "飲料");
+        touch(order.kinds(), "咖啡");
+        touch(order.goods(), "美式咖啡");
+        click(&order, "sendbtn");
+        EXPECT_EQ(order.result(), QDialog::Accepted);
+    }
+    OrderScreen again{runtime, false, request, nullptr};
+    again.show();
+    EXPECT_EQ(shown(again), QStringList{"美式咖啡 1 60"});
+    touch(again.menus(), "飲料");
+    touch(again.kinds(), "咖啡");
+    touch(again.goods(), "拿鐵");
+    prompts.answers.push_back(Answer::No);
+    click(&again, "cancelbtn");
+    EXPECT_TRUE(again.isVisible()) << "the waiter stays on the order";
+    prompts.answers.push_back(Answer::Yes);
+    click(&again, "cancelbtn");
+    EXPECT_FALSE(again.isVisible());
+
+    OrderScreen third{runtime, false, request, nullptr};
+    EXPECT_EQ(shown(third), QStringList{"美式咖啡 1 60"});
+}
+
+} // namespace
+} // namespace qn::restaurant
