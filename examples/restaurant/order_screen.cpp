@@ -407,11 +407,14 @@ void OrderScreen::send() {
         const QString tables = store_.nameOf(orderpad::table::tstable);
         const QString orders = store_.nameOf(orderpad::table::toutp);
         Transaction transaction{*TRY(store_.store())};
-        TRY(store_.execute(
-            "update " + tables +
-                " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
-                "end, inpeople = ?, tamount = coalesce(tamount, 0) + ? where areano = ? and tableno = ?",
-            {orderpad::state::dining, request_.time, diners_->value(), total, request_.area, request_.tableno}));
+        if (seating_)
+            TRY(seating_(store_, total, diners_->value()));
+        else
+            TRY(store_.execute(
+                "update " + tables +
+                    " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
+                    "end, inpeople = ?, tamount = coalesce(tamount, 0) + ? where areano = ? and tableno = ?",
+                {orderpad::state::dining, request_.time, diners_->value(), total, request_.area, request_.tableno}));
         if (TRY(store_.rows(orderpad::table::toutp, {{"deskno", request_.tableno}})).empty())
             TRY(store_.execute(
                 "insert into " + orders + " (tradeno, deskno) values (?, ?)",

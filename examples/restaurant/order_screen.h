@@ -47,6 +47,11 @@ public:
     QTableWidget* lines() const { return lines_; }
     QTabWidget* pads() const { return pads_; }
 
+    /// How sending the order seats its table, inside the send's transaction; without one, on the table's own row of
+    /// `tstable`. The older area map keeps its tables in columns of one row an area.
+    using Seating = std::function<Result<>(orderpad::PadStore& store, Decimal total, int diners)>;
+    void setSeating(Seating seating) { seating_ = std::move(seating); }
+
     // The pad's host.
     orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
                                                    orderpad::GoodsOptions options) override;
@@ -89,6 +94,7 @@ private:
     std::int64_t kind_ = 0;
     Row kindRow_;
     QString tasteMemo_;
+    Seating seating_;
 
     QTableWidget* lines_;
     QTabWidget* pads_;

@@ -19,8 +19,11 @@ class TableMapView;
 
 namespace qn::restaurant {
 
+class LayoutEditor;
+
 /// The table map of the restaurant: its two floors, the commands, and the tables at their places. Ordering opens
 /// the ordering screen for the table; clearing, reserving and merging pick tables that "執行" then carries out.
+/// "排桌" switches into the layout mode, in which a touch selects a table for the layout editor.
 class TableScreen : public QWidget, public orderpad::TableMapHost {
     Q_OBJECT
 
@@ -30,6 +33,8 @@ public:
     orderpad::TableMapView* map() const { return view_; }
     QPushButton* command(orderpad::TableCommand command) const;
     QPushButton* area(const QString& code) const;
+    QPushButton* layoutButton() const { return layout_; }
+    LayoutEditor* editor() const { return editor_; }
     const orderpad::TableMapState& state() const { return map_.state; }
     bool isTimerOn() const { return timer_.isActive(); }
 
@@ -44,7 +49,8 @@ public:
     void setTimer(bool on) override;
     void mark(std::int64_t pkno, orderpad::TableMark mark) override;
     void tablesChanged() override { redraw(); }
-    void showLayout(const Row&) override {}
+    std::optional<Row> layoutRow(std::int64_t pkno) override;
+    void showLayout(const Row& table) override;
     QString computerName() const override;
 
 private:
@@ -52,6 +58,8 @@ private:
     void carryOut();
     void showArea(const QString& code);
     void hint();
+    void enterLayout();
+    void leaveLayout();
 
     Runtime& runtime_;
     orderpad::PadStore store_;
@@ -61,15 +69,18 @@ private:
     orderpad::TableMapView* view_;
     QButtonGroup *commands_, *areas_;
     QLabel* hint_;
-    QPushButton* carryOut_;
+    QPushButton *carryOut_, *layout_;
+    QWidget *commandBar_, *legend_;
+    LayoutEditor* editor_;
 };
 
 } // namespace qn::restaurant
 
 namespace qn {
 
-/// `restaurant`, the table map with its ordering screens, as a form that can be opened by name. Over the server when
-/// `_xconnectionid` names a link.
+/// `restaurant`, the table map with its ordering screens, as a form that can be opened by name; `restaurant area`
+/// opens the older map of one row an area instead. Over the server when `_xconnectionid` names a link; otherwise on
+/// the tables of the working folder, which holds the one layout or the other.
 Routine restaurantRoutine();
 
 } // namespace qn
