@@ -37,9 +37,12 @@ const std::vector<LayoutField> layoutFields{{"tbtype", "形狀(圓角0-99)"},
                                             {"tbtop", "上"}};
 constexpr int firstGetkey = 2, keyField = 9;
 
+// A number that the server holds as null is shown as the 0 that it counts as.
 QString shown(const Row& table, const QString& column) {
-    const Value value = table[column];
-    return value.type() == Value::Type::Number ? value.number().toString() : textOf(table, column);
+    const Field* field = table.structure().find(column);
+    const bool number = field && (field->type == FieldType::Number || field->type == FieldType::Integer);
+    return number || table[column].type() == Value::Type::Number ? table[column].number().toString()
+                                                                 : textOf(table, column);
 }
 
 QStringList layoutOf(const Row& table) {

@@ -12,10 +12,8 @@
 #include "restaurant/restaurant_data.h"
 #include "restaurant/screen_parts.h"
 
-#include <QButtonGroup>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHostInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,97 +23,33 @@ namespace qn::restaurant {
 using orderpad::TableCommand;
 
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
-    : QWidget(parent), runtime_(runtime), store_(runtime, onServer), map_(store_, *this) {
+    : MapScreen(runtime, onServer,
+                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
+                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌"},
+                 {TableCommand::Split, "拆桌/還原", "cmdsplit", "點選要拆的桌位；點選已拆的主桌可還原"},
+                 {TableCommand::Clear, "清桌", "cmdclear", "點選桌位後按「執行」", nullptr, true},
+                 {TableCommand::Reserve, "保留", "cmdreserve", "點選桌位後按「執行」", nullptr, true},
+                 {TableCommand::Merge, "併桌", "cmdmerge", "點選主桌與要併的桌位後按「執行」", nullptr, true}},
+                {{"空桌", tableColours.empty},
+                 {"用餐中", tableColours.dining},
+                 {"已結帳", tableColours.paid},
+                 {"保留中", tableColours.reserved}},
+                parent),
+      map_(store_, *this) {
     setObjectName("tablemap");
     setWindowTitle("桌位圖");
-    resize(1366, 768);
-    auto* layout = new QVBoxLayout{this};
-
-    auto* bar = new QHBoxLayout;
-    areas_ = new QButtonGroup{this};
-    for (const auto& [code, name] : {std::pair{"A", "一樓"}, std::pair{"B", "二樓"}}) {
-        QPushButton* button = touchButton(name, QString{"area"} + code, this);
-        button->setCheckable(true);
-        button->setProperty("area", code);
-        areas_->addButton(button);
-        bar->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, code] { showArea(code); });
-    }
-    bar->addSpacing(24);
-    commandBar_ = new QWidget{this};
-    auto* commandLayout = new QHBoxLayout{commandBar_};
-    commandLayout->setContentsMargins({});
-    commands_ = new QButtonGroup{this};
-    const std::vector<std::tuple<TableCommand, QString, QString>> commands{
-        {TableCommand::Order, "點餐", "cmdorder"},      {TableCommand::Change, "換桌", "cmdchange"},
-        {TableCommand::Split, "拆桌/還原", "cmdsplit"}, {TableCommand::Clear, "清桌", "cmdclear"},
-        {TableCommand::Reserve, "保留", "cmdreserve"},  {TableCommand::Merge, "併桌", "cmdmerge"}};
-    for (const auto& [command, text, name] : commands) {
-        QPushButton* button = touchButton(text, name, commandBar_);
-        button->setCheckable(true);
-        commands_->addButton(button, static_cast<int>(command));
-        commandLayout->addWidget(button);
-    }
-    connect(commands_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
-    carryOut_ = touchButton("執行", "carryout", commandBar_);
-    connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
-    commandLayout->addWidget(carryOut_);
-    commandLayout->addSpacing(24);
+    commandLayout_->addSpacing(24);
     layout_ = touchButton("排桌", "cmdlayout", commandBar_);
     connect(layout_, &QPushButton::clicked, this, [this] { enterLayout(); });
-    commandLayout->addWidget(layout_);
-    bar->addWidget(commandBar_);
-    bar->addStretch();
-    layout->addLayout(bar);
-
-    hint_ = new QLabel{this};
-    hint_->setObjectName("stextbox1");
-    QFont font = hint_->font();
-    font.setPointSize(13);
-    hint_->setFont(font);
-    layout->addWidget(hint_);
-    auto* middle = new QHBoxLayout;
-    view_ = new orderpad::TableMapView{this};
-    view_->setMinimumSize(900, 480);
-    QPalette floor = view_->palette();
-    floor.setColor(QPalette::Window, QColor{250, 246, 236});
-    view_->setPalette(floor);
-    middle->addWidget(view_, 1);
+    commandLayout_->addWidget(layout_);
     editor_ = new LayoutEditor{runtime_, store_, *view_, map_.state, this};
     editor_->hide();
-    middle->addWidget(editor_);
-    layout->addLayout(middle, 1);
+    middle_->addWidget(editor_);
     connect(editor_, &LayoutEditor::changed, this, [this] { redraw(); });
     connect(editor_, &LayoutEditor::finished, this, [this] { leaveLayout(); });
     for (QPushButton* toggle : {editor_->moveButton(), editor_->sizeButton()})
         connect(toggle, &QPushButton::clicked, this, [this] { hint(); });
-    connect(view_, &orderpad::TableMapView::touched, this, [this](const orderpad::TableButton& table) {
-        guard_.run(runtime_, [&] { return map_.touch(table); });
-        hint();
-    });
-
-    legend_ = legendOf({{"空桌", tableColours.empty},
-                        {"用餐中", tableColours.dining},
-                        {"已結帳", tableColours.paid},
-                        {"保留中", tableColours.reserved}},
-                       this);
-    layout->addWidget(legend_);
-
-    timer_.setObjectName("timer1");
-    timer_.setInterval(30'000);
-    connect(&timer_, &QTimer::timeout, this, [this] { redraw(); });
-    areas_->buttons().front()->setChecked(true);
-    commands_->button(0)->setChecked(true);
-    showArea("A");
-    timer_.start();
-}
-
-QPushButton* TableScreen::command(TableCommand command) const {
-    return static_cast<QPushButton*>(commands_->button(static_cast<int>(command)));
-}
-
-QPushButton* TableScreen::area(const QString& code) const {
-    return findChild<QPushButton*>("area" + code);
+    start();
 }
 
 void TableScreen::showArea(const QString& code) {
@@ -127,35 +61,19 @@ void TableScreen::showArea(const QString& code) {
         if (const Result<> loaded = editor_->load(code); !loaded)
             msgbox(runtime_, "S " + loaded.error().message);
     }
-    map_.state.area = code;
-    map_.state.picks.clear();
     map_.state.oldPkno = 0;
-    view_->clearMarks();
-    redraw();
+    MapScreen::showArea(code);
 }
 
-// Also while a touch runs: its commands redraw the map when they have changed rows.
 // In the layout mode the map shows the editor's rows.
-void TableScreen::redraw() {
-    const Result<std::vector<Row>> tables =
-        view_->runMode() >= 1 ? Result<std::vector<Row>>{editor_->rows()}
-                              : store_.rows(orderpad::table::tstable, {{"areano", map_.state.area}}, {"line_no"});
-    if (tables)
-        view_->draw(*tables, runtime_.settings(), runtime_.clock().now(), tableColours);
-    else
-        msgbox(runtime_, "S " + tables.error().message);
-    if (QAbstractButton* chosen = commands_->button(static_cast<int>(map_.state.command)))
-        chosen->setChecked(true);
-    hint();
+Result<std::vector<Row>> TableScreen::tables() {
+    if (view_->runMode() >= 1)
+        return editor_->rows();
+    return store_.rows(orderpad::table::tstable, {{"areano", map_.state.area}}, {"line_no"});
 }
 
-void TableScreen::choose(TableCommand command) {
-    map_.state.command = command;
-    map_.state.picks.clear();
-    map_.state.oldPkno = 0;
-    map_.state.mergeTableno.clear();
-    view_->clearMarks();
-    hint();
+orderpad::TableLook TableScreen::look(const Row& table, const QDateTime& now) const {
+    return orderpad::lookOf(table, runtime_.settings(), now, tableColours);
 }
 
 void TableScreen::enterLayout() {
@@ -192,27 +110,10 @@ void TableScreen::showLayout(const Row& table) {
 }
 
 void TableScreen::hint() {
-    if (view_->runMode() >= 1) {
+    if (view_->runMode() >= 1)
         hint_->setText(map_.state.resizing ? "拖曳桌位，或用方向鍵，移動或縮放選取的桌位" : "點選要排的桌位");
-        return;
-    }
-    QString text;
-    switch (map_.state.command) {
-    case TableCommand::Order:
-        text = "點選桌位開始點餐";
-        break;
-    case TableCommand::Change:
-        text = map_.state.oldPkno ? "再點選要換去的空桌" : "點選要換桌的桌位";
-        break;
-    case TableCommand::Split:
-        text = "點選要拆的桌位；點選已拆的主桌可還原";
-        break;
-    default:
-        text = "點選桌位後按「執行」" + (map_.state.picks.isEmpty() ? QString{} : "：已選 " + map_.state.picks.mid(1));
-    }
-    hint_->setText(text);
-    carryOut_->setEnabled(map_.state.command == TableCommand::Clear || map_.state.command == TableCommand::Reserve ||
-                          map_.state.command == TableCommand::Merge);
+    else
+        MapScreen::hint();
 }
 
 // Clearing, reserving and merging are the screen's own work over the picks.
@@ -281,21 +182,6 @@ std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const Q
         laidOut.push_back({at == 0 ? tableno : tableno + u'-' + QString::number(at), Decimal{place.top()},
                            Decimal{place.left() + at * (width + 6)}, Decimal{width}, Decimal{place.height()}, 2});
     return laidOut;
-}
-
-void TableScreen::setTimer(bool on) {
-    if (on)
-        timer_.start();
-    else
-        timer_.stop();
-}
-
-void TableScreen::mark(std::int64_t pkno, orderpad::TableMark mark) {
-    view_->mark(pkno, mark);
-}
-
-QString TableScreen::computerName() const {
-    return QHostInfo::localHostName().section(u'#', 0, 0);
 }
 
 } // namespace qn::restaurant

@@ -14,6 +14,8 @@
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
+#include "support/sales/shop.h"
+#include "support/test_server.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,14 +71,30 @@ struct Looked {
     Looked() { applyLook(); }
 };
 
-struct RestaurantScreens : Looked, testing::Test, TestRuntime {
-    RestaurantScreens() {
+/// The restaurant's sample tables in the working folder, or on the tests' server.
+struct Restaurant : Looked, testing::TestWithParam<bool>, TestRuntime {
+    explicit Restaurant(MapLayout layout) {
         useRestaurantSettings(runtime);
-        must(makeRestaurantTables(runtime));
+        if (!onServer()) {
+            must(makeRestaurantTables(runtime, layout));
+            return;
+        }
+        connectTo(runtime, server.emplace());
+        for (const SampleTable& sample : restaurantSamples(layout))
+            makeServerTable(runtime, serverNameOf(sample.name, layout), sample.fields, sample.rows);
     }
 
+    bool onServer() const { return GetParam(); }
+    orderpad::PadStore store() { return {runtime, onServer()}; }
+
+    std::optional<TestServer> server;
+};
+
+struct RestaurantScreens : Restaurant {
+    RestaurantScreens() : Restaurant(MapLayout::OneATable) {}
+
     Row table(const QString& area, const QString& number) {
-        orderpad::PadStore store{runtime, false};
+        orderpad::PadStore store{runtime, onServer()};
         return must(store.first(orderpad::table::tstable, {{"areano", area}, {"tableno", number}})).value();
     }
 
@@ -87,8 +105,8 @@ struct RestaurantScreens : Looked, testing::Test, TestRuntime {
     }
 };
 
-TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndoes) {
-    TableScreen screen{runtime, false};
+TEST_P(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndoes) {
+    TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
     shoot(&screen, "table-map");
@@ -153,8 +171,8 @@ TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
     EXPECT_EQ(table("A", "A4")["tablebind"].integer(), 0);
 }
 
-TEST_F(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheAreaAllOrNothing) {
-    TableScreen screen{runtime, false};
+TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheAreaAllOrNothing) {
+    TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
     QTest::mouseClick(screen.layoutButton(), Qt::LeftButton);
@@ -221,8 +239,8 @@ TEST_F(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheArea
     EXPECT_EQ(sales::textOf(table("A", "A1"), "tablename"), "靠窗");
 
     // A table seated meanwhile keeps its number, and the save keeps nothing else of its changes either.
-    must(orderpad::PadStore{runtime, false}.execute(
-        "update tstable set nowcond = '用餐中' where areano = 'A' and tableno = 'A2'"));
+    must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                         " set nowcond = '用餐中' where areano = 'A' and tableno = 'A2'"));
     a1->setFocus();
     QTest::mouseClick(editor->sizeButton(), Qt::LeftButton);
     QTest::keyClick(a1, Qt::Key_Down);
@@ -243,20 +261,17 @@ TEST_F(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheArea
 }
 
 /// The older map in a folder of its own.
-struct AreaMapScreen : Looked, testing::Test, TestRuntime {
-    AreaMapScreen() {
-        useRestaurantSettings(runtime);
-        must(makeRestaurantTables(runtime, MapLayout::Area));
-    }
+struct AreaMapScreen : Restaurant {
+    AreaMapScreen() : Restaurant(MapLayout::Area) {}
 
     Row area(const QString& code) {
-        orderpad::PadStore store{runtime, false};
+        orderpad::PadStore store{runtime, onServer()};
         return must(store.first(orderpad::table::areaMap, {{"areano", code}})).value();
     }
 
     QStringList desks() {
         QStringList found;
-        for (const Row& order : must(orderpad::PadStore{runtime, false}.rows(orderpad::table::toutp, {})))
+        for (const Row& order : must(store().rows(orderpad::table::toutp, {})))
             found << sales::textOf(order, "deskno");
         return found;
     }
@@ -268,9 +283,9 @@ void touchTable(orderpad::TableMapView* map, std::int64_t pkno) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
-TEST_F(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
+TEST_P(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
     clock.time = QDateTime{QDate{2024, 5, 17}, QTime{12, 5}};
-    AreaScreen screen{runtime, false};
+    AreaScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
     ASSERT_TRUE(screen.map()->button(8));
@@ -319,14 +334,16 @@ TEST_F(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
     EXPECT_TRUE(screen.isTimerOn());
 }
 
-TEST_F(AreaMapScreen, AFolderHoldsOneLayoutOfTheMap) {
-    const Result<> other = makeRestaurantTables(runtime, MapLayout::OneATable);
+TEST(RestaurantFolder, HoldsOneLayoutOfTheMap) {
+    TestRuntime test;
+    must(makeRestaurantTables(test.runtime, MapLayout::Area));
+    const Result<> other = makeRestaurantTables(test.runtime, MapLayout::OneATable);
     ASSERT_FALSE(other);
     EXPECT_EQ(other.error().message, "此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟");
 }
 
-TEST_F(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
-    orderpad::PadStore store{runtime, false};
+TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
+    orderpad::PadStore store{runtime, onServer()};
     OptionDialog form{store, OptionDialog::Kind::SizesAndSeasonings, {"M1        ", 1, 1, false}, {}, "紅茶", nullptr};
     form.show();
     touch(form.sizes(), "大");
@@ -340,10 +357,10 @@ TEST_F(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_TRUE(form.items()->button(1)->isChecked());
 }
 
-TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
+TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
     for (const bool english : {false, true}) {
         settings.set(setting::english, english ? '!' : ' ');
-        OrderScreen order{runtime, false, {"B1", "12:00", "B", "S02", "", false}, nullptr};
+        OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
         order.resize(1366, 768);
         order.show();
         order.pads()->setCurrentIndex(1);
@@ -357,6 +374,9 @@ TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());
 
 } // namespace
 } // namespace qn::restaurant
