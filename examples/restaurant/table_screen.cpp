@@ -210,7 +210,7 @@ Routine restaurantRoutine() {
                 window.exec();
                 return Value{};
             },
-            "餐廳桌位與點餐；加 area 開啟一區一列的區域桌位圖"};
+            "餐廳桌位與點餐"};
 }
 
 } // namespace qn
