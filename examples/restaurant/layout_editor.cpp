@@ -72,10 +72,10 @@ Result<std::int64_t> wholeIn(const QString& text, const QString& caption, std::i
 }
 
 Result<QString> textIn(const Row& table, const QString& column, const QString& text, const QString& caption) {
-    const QString kept = trim(text);
+    QString kept = trim(text);
     const Field* field = table.structure().find(column);
     if (field && field->width > 0 && cp950::width(kept) > field->width)
-        return fail(Error::Invalid, QString{"%1最多 %2 個字元寬"}.arg(caption).arg(field->width));
+        return fail(Error::Invalid, QString{"%1最長 %2 個半形字,中文字算兩個"}.arg(caption).arg(field->width));
     return kept;
 }
 

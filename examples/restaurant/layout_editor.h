@@ -59,7 +59,7 @@ Q_SIGNALS:
 private:
     Result<> apply();
     Result<> save();
-    Result<> place(std::int64_t pkno, QRect place);
+    Result<> place(std::int64_t pkno, QRect where);
     void drag(QPushButton* pressed);
     Row* editable(std::int64_t pkno);
 
