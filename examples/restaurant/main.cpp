@@ -4,8 +4,8 @@
 #include "restaurant/table_screen.h"
 
 /// The restaurant's table map and ordering screens on the tables of the current folder, as a program of the family
-/// would host them.
-int main() {
+/// would host them. `restaurant area` shows the older map of one row an area.
+int main(int argc, char** argv) {
     using namespace qn;
     Registry registry = allRoutines();
     registry.add(restaurantRoutine());
@@ -14,7 +14,10 @@ int main() {
         if (TRY(program.start()) == AfterStart::End)
             return {};
         loadDecimals(program.runtime().settings());
-        TRY(program.run({Command::Verb::Do, {"restaurant"}}));
+        QStringList words{"restaurant"};
+        if (argc > 1)
+            words << QString::fromLocal8Bit(argv[1]);
+        TRY(program.run({Command::Verb::Do, words}));
         return {};
     };
     return program.exitStatus(run());

@@ -95,7 +95,7 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
 }
 
 Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
-                               const sales::Document& document, int diners, Decimal total) {
+                               const sales::Document& document, int diners, Decimal total, const Seating& seating) {
     const sales::Lines lines = TRY(document.lines());
     const Row& head = document.head();
     const QStringList headFields = keptHeadFields();
@@ -104,10 +104,13 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
         headValues.push_back(head[field]);
 
     Transaction transaction{*TRY(store.store())};
-    TRY(store.execute("update " + store.nameOf(orderpad::table::tstable) +
-                          " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else intime "
-                          "end, inpeople = ?, tamount = ? where areano = ? and tableno = ?",
-                      {orderpad::state::dining, request.time, diners, total, request.area, request.tableno}));
+    if (seating)
+        TRY(seating(store, total, diners));
+    else
+        TRY(store.execute("update " + store.nameOf(orderpad::table::tstable) +
+                              " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else "
+                              "intime end, inpeople = ?, tamount = ? where areano = ? and tableno = ?",
+                          {orderpad::state::dining, request.time, diners, total, request.area, request.tableno}));
 
     QString tradeno = order.tradeno;
     const QString setHead = headFields.join(" = ?, ") + " = ?, inpeople = ?, tamount = ?";

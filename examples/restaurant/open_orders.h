@@ -1,7 +1,9 @@
 #pragma once
 
 #include "orderpad/pad_store.h"
+
 #include "orderpad/table_map.h"
+#include <functional>
 
 namespace qn::sales {
 class Document;
@@ -27,9 +29,13 @@ struct OpenOrder {
 /// counters never fall below the keys and groups of the lines that were kept.
 Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request);
 
+/// How sending an order seats its table, inside the send's transaction. Without one the table's own row of `tstable`
+/// is seated; the older area map keeps its tables in columns of one row an area.
+using Seating = std::function<Result<>(orderpad::PadStore& store, Decimal total, int diners)>;
+
 /// Writes the order's head and every line, and seats the table with its diners and amount, all or nothing.
 /// Gives the order's number.
 Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
-                               const sales::Document& document, int diners, Decimal total);
+                               const sales::Document& document, int diners, Decimal total, const Seating& seating = {});
 
 } // namespace qn::restaurant

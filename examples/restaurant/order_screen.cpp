@@ -423,7 +423,7 @@ void OrderScreen::send() {
         if (!order_)
             return fail(Error::Failed, "本桌點餐資料讀取失敗,請重新進入");
         const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
-        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total));
+        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total, seating_));
         unsent_ = false;
         accept();
         return {};

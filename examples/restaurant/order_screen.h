@@ -50,6 +50,9 @@ public:
     QTabWidget* pads() const { return pads_; }
     QSpinBox* scale() const { return scale_; }
 
+    /// How sending the order seats its table (see `sendTableOrder`).
+    void setSeating(Seating seating) { seating_ = std::move(seating); }
+
     // The pad's host.
     orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
                                                    orderpad::GoodsOptions options) override;
@@ -106,6 +109,7 @@ private:
     std::int64_t kind_ = 0;
     Row kindRow_;
     QString tasteMemo_;
+    Seating seating_;
 
     QTableWidget* lines_;
     QTabWidget* pads_;

@@ -1,6 +1,7 @@
 #include "restaurant/restaurant_data.h"
 
 #include "core/runtime.h"
+#include "orderpad/area_table_map.h"
 #include "orderpad/positions.h"
 #include "platform/table/table.h"
 #include "restaurant/open_orders.h"
@@ -10,13 +11,6 @@
 
 namespace qn::restaurant {
 namespace {
-
-struct Sample {
-    const char* name;
-    QString fields;
-    std::vector<Changes> rows;
-    QStringList tagged;
-};
 
 Changes menuGoods(const char* menu, int kind, int pkno, const char* name, int price, Changes more = {}) {
     Changes row{{"tsmno", menu},      {"kpkno", kind},
@@ -89,7 +83,7 @@ Changes seat(const char* area, int pkno, const char* number, const char* name, i
             {"sonmark", 0},   {"mpkno", 0},     {"tbpamt", 4},     {"inpeople", 0},     {"tamount", 0}};
 }
 
-std::vector<Sample> samples() {
+std::vector<SampleTable> samples() {
     const std::vector<Changes> ones{{{"oneflag", 1}}};
     return {
         {"tsmenu",
@@ -245,11 +239,53 @@ std::vector<Sample> samples() {
     };
 }
 
+/// The area layout: the first character of a table's number is its area.
+SampleTable areaLayout() {
+    QStringList fields{"areano C(1)", "usetime N(5)"};
+    for (int group = 1; group <= orderpad::areaGroups; ++group)
+        for (const char* column : {"tabno%1 C(10)", "ttime%1 C(5)", "tmqty%1 I", "tamo%1 N(14,4)", "btrem%1 C(10)",
+                                   "tabcolor%1 N(10)", "opuser%1 C(30)"})
+            fields << QString{column}.arg(group);
+    const auto area = [](const char* code, int count) {
+        Changes row{{"areano", code}, {"usetime", 90}};
+        for (int group = 1; group <= count; ++group)
+            row.push_back({QString{"tabno%1"}.arg(group), code + QString::number(group)});
+        return row;
+    };
+    return {"tstable", fields.join(", "), {area("A", 8), area("B", 5)}, {"areano"}};
+}
+
 } // namespace
 
-Result<> makeRestaurantTables(Runtime& runtime) {
+std::vector<SampleTable> restaurantSamples(MapLayout layout) {
+    std::vector<SampleTable> all = samples();
+    if (layout == MapLayout::Area)
+        for (SampleTable& sample : all)
+            if (QString{sample.name} == "tstable")
+                sample = areaLayout();
+    return all;
+}
+
+QString serverNameOf(const QString& name, MapLayout layout) {
+    if (name == "psusermark")
+        return "ts_usermark";
+    if (name == "tstable" && layout == MapLayout::Area)
+        return "ts_tstable";
+    if (QStringList{"goods", "ctm", "tstable", "tsarea", "toutp", "toutpi"}.contains(name))
+        return "st_" + name;
+    return (name == "holitem" ? "sa_" : "ts_") + name;
+}
+
+Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
     Workspace& tables = runtime.tables();
-    for (const Sample& sample : samples()) {
+    if (tables.locate("tstable")) {
+        const bool area = TRY(tables.open("tstable"))->structure().has("tabno1");
+        if (area != (layout == MapLayout::Area))
+            return fail(Error::Invalid,
+                        area ? "此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"
+                             : "此資料夾的 tstable 是一桌一列的桌位圖,一區一列的桌位圖請在自己的資料夾開啟");
+    }
+    for (const SampleTable& sample : restaurantSamples(layout)) {
         if (tables.locate(sample.name))
             continue;
         TableDefinition definition{sample.name,

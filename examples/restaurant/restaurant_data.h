@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/base/result.h"
+#include "platform/table/row.h"
+
+#include <vector>
 
 namespace qn {
 class Runtime;
@@ -8,9 +11,27 @@ class Runtime;
 
 namespace qn::restaurant {
 
-/// The sample menu, with sizes, seasonings, set meals, tastes and a promotion, and two floors of tables. A table
-/// that is there already is left as it is, so the restaurant keeps its state from one start to the next.
-Result<> makeRestaurantTables(Runtime& runtime);
+/// The two layouts of the table map: one `tstable` row a table, or the older one row an area with 25 tables in it.
+/// Both are called `tstable` in a folder, so a folder holds one of them; on the server the area layout is
+/// `ts_tstable` and the other `st_tstable`.
+enum class MapLayout { OneATable, Area };
+
+/// A sample table: its fields as "name C(10)" clauses, its rows and the fields that have a tag.
+struct SampleTable {
+    const char* name;
+    QString fields;
+    std::vector<Changes> rows;
+    QStringList tagged;
+};
+
+/// The sample menu, with sizes, seasonings, set meals, tastes and a promotion, and two floors of tables.
+std::vector<SampleTable> restaurantSamples(MapLayout layout);
+/// The name of a sample table on the server.
+QString serverNameOf(const QString& name, MapLayout layout);
+
+/// Makes the samples in the working folder. A table that is there already is left as it is, so the restaurant
+/// keeps its state from one start to the next; a `tstable` of the other layout is refused.
+Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout = MapLayout::OneATable);
 
 /// The settings under which the example runs: decimals 0, the customer's rate on each line, tax on "三聯", the
 /// timed promotion price, operators from the login, and the two-level pad's flavour sets, scale and paired promotions.

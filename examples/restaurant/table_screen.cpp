@@ -6,13 +6,14 @@
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
 #include "platform/table/transaction.h"
+#include "restaurant/area_screen.h"
+#include "restaurant/layout_editor.h"
 #include "restaurant/order_screen.h"
 #include "restaurant/restaurant_data.h"
+#include "restaurant/screen_parts.h"
 
-#include <QButtonGroup>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHostInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,176 +22,98 @@ namespace qn::restaurant {
 
 using orderpad::TableCommand;
 
-namespace {
-
-const orderpad::StateColours colours{0xE6E6E6, 0x70B8F5, 0x90E090, 0xE0A0E0, 0x60C0F0};
-
-QPushButton* touchButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton{text, parent};
-    button->setObjectName(name);
-    button->setMinimumSize(104, 60);
-    QFont font = button->font();
-    font.setPointSize(13);
-    button->setFont(font);
-    return button;
-}
-
-/// A modal choice among buttons; the index of the one pressed, or none.
-std::optional<int> chooseAmong(QWidget* parent, const QString& name, const QString& title, const QStringList& choices,
-                               const QStringList& names) {
-    QDialog form{parent};
-    form.setObjectName(name);
-    form.setWindowTitle(title);
-    auto* layout = new QHBoxLayout{&form};
-    std::optional<int> chosen;
-    for (int at = 0; at < choices.size(); ++at) {
-        QPushButton* button = touchButton(choices[at], names[at], &form);
-        QObject::connect(button, &QPushButton::clicked, &form, [&, at] {
-            chosen = at;
-            form.accept();
-        });
-        layout->addWidget(button);
-    }
-    QPushButton* cancel = touchButton("取消", "cancelbtn", &form);
-    QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
-    layout->addWidget(cancel);
-    form.exec();
-    return chosen;
-}
-
-} // namespace
-
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
-    : QWidget(parent), runtime_(runtime), store_(runtime, onServer), map_(store_, *this) {
+    : MapScreen(runtime, onServer,
+                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
+                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌"},
+                 {TableCommand::Split, "拆桌/還原", "cmdsplit", "點選要拆的桌位；點選已拆的主桌可還原"},
+                 {TableCommand::Clear, "清桌", "cmdclear", "點選桌位後按「執行」", nullptr, true},
+                 {TableCommand::Reserve, "保留", "cmdreserve", "點選桌位後按「執行」", nullptr, true},
+                 {TableCommand::Merge, "併桌", "cmdmerge", "點選主桌與要併的桌位後按「執行」", nullptr, true}},
+                {{"空桌", tableColours.empty},
+                 {"用餐中", tableColours.dining},
+                 {"已結帳", tableColours.paid},
+                 {"保留中", tableColours.reserved}},
+                parent),
+      map_(store_, *this) {
     setObjectName("tablemap");
     setWindowTitle("桌位圖");
-    resize(1366, 768);
-    auto* layout = new QVBoxLayout{this};
-
-    auto* bar = new QHBoxLayout;
-    areas_ = new QButtonGroup{this};
-    for (const auto& [code, name] : {std::pair{"A", "一樓"}, std::pair{"B", "二樓"}}) {
-        QPushButton* button = touchButton(name, QString{"area"} + code, this);
-        button->setCheckable(true);
-        button->setProperty("area", code);
-        areas_->addButton(button);
-        bar->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, code] { showArea(code); });
-    }
-    bar->addSpacing(24);
-    commands_ = new QButtonGroup{this};
-    const std::vector<std::tuple<TableCommand, QString, QString>> commands{
-        {TableCommand::Order, "點餐", "cmdorder"},      {TableCommand::Change, "換桌", "cmdchange"},
-        {TableCommand::Split, "拆桌/還原", "cmdsplit"}, {TableCommand::Clear, "清桌", "cmdclear"},
-        {TableCommand::Reserve, "保留", "cmdreserve"},  {TableCommand::Merge, "併桌", "cmdmerge"}};
-    for (const auto& [command, text, name] : commands) {
-        QPushButton* button = touchButton(text, name, this);
-        button->setCheckable(true);
-        commands_->addButton(button, static_cast<int>(command));
-        bar->addWidget(button);
-    }
-    connect(commands_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
-    carryOut_ = touchButton("執行", "carryout", this);
-    connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
-    bar->addWidget(carryOut_);
-    bar->addStretch();
-    layout->addLayout(bar);
-
-    hint_ = new QLabel{this};
-    hint_->setObjectName("stextbox1");
-    QFont font = hint_->font();
-    font.setPointSize(13);
-    hint_->setFont(font);
-    layout->addWidget(hint_);
-    view_ = new orderpad::TableMapView{this};
-    view_->setMinimumSize(1200, 480);
-    QPalette floor = view_->palette();
-    floor.setColor(QPalette::Window, QColor{250, 246, 236});
-    view_->setPalette(floor);
-    layout->addWidget(view_, 1);
-    connect(view_, &orderpad::TableMapView::touched, this, [this](const orderpad::TableButton& table) {
-        guard_.run(runtime_, [&] { return map_.touch(table); });
-        hint();
-    });
-
-    auto* legend = new QHBoxLayout;
-    for (const auto& [text, colour] : {std::pair{"空桌", colours.empty}, std::pair{"用餐中", colours.dining},
-                                       std::pair{"已結帳", colours.paid}, std::pair{"保留中", colours.reserved}}) {
-        auto* swatch = new QLabel{text, this};
-        swatch->setAlignment(Qt::AlignCenter);
-        swatch->setMinimumSize(90, 28);
-        swatch->setStyleSheet(QString{"background: #%1; border: 1px solid gray;"}.arg(
-            QColor{colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF}.name().mid(1)));
-        legend->addWidget(swatch);
-    }
-    legend->addStretch();
-    layout->addLayout(legend);
-
-    timer_.setObjectName("timer1");
-    timer_.setInterval(30'000);
-    connect(&timer_, &QTimer::timeout, this, [this] { redraw(); });
-    areas_->buttons().front()->setChecked(true);
-    commands_->button(0)->setChecked(true);
-    showArea("A");
-    timer_.start();
-}
-
-QPushButton* TableScreen::command(TableCommand command) const {
-    return static_cast<QPushButton*>(commands_->button(static_cast<int>(command)));
-}
-
-QPushButton* TableScreen::area(const QString& code) const {
-    return findChild<QPushButton*>("area" + code);
+    commandLayout_->addSpacing(24);
+    layout_ = touchButton("排桌", "cmdlayout", commandBar_);
+    connect(layout_, &QPushButton::clicked, this, [this] { enterLayout(); });
+    commandLayout_->addWidget(layout_);
+    editor_ = new LayoutEditor{runtime_, store_, *view_, map_.state, this};
+    editor_->hide();
+    middle_->addWidget(editor_);
+    connect(editor_, &LayoutEditor::changed, this, [this] { redraw(); });
+    connect(editor_, &LayoutEditor::finished, this, [this] { leaveLayout(); });
+    for (QPushButton* toggle : {editor_->moveButton(), editor_->sizeButton()})
+        connect(toggle, &QPushButton::clicked, this, [this] { hint(); });
+    start();
 }
 
 void TableScreen::showArea(const QString& code) {
-    map_.state.area = code;
-    map_.state.picks.clear();
+    if (view_->runMode() >= 1) {
+        if (!editor_->mayLeave()) {
+            area(map_.state.area)->setChecked(true);
+            return;
+        }
+        if (const Result<> loaded = editor_->load(code); !loaded)
+            msgbox(runtime_, "S " + loaded.error().message);
+    }
     map_.state.oldPkno = 0;
-    view_->clearMarks();
+    MapScreen::showArea(code);
+}
+
+// In the layout mode the map shows the editor's rows.
+Result<std::vector<Row>> TableScreen::tables() {
+    if (view_->runMode() >= 1)
+        return editor_->rows();
+    return store_.rows(orderpad::table::tstable, {{"areano", map_.state.area}}, {"line_no"});
+}
+
+orderpad::TableLook TableScreen::look(const Row& table, const QDateTime& now) const {
+    return orderpad::lookOf(table, runtime_.settings(), now, tableColours);
+}
+
+void TableScreen::enterLayout() {
+    if (const Result<> loaded = editor_->load(map_.state.area); !loaded) {
+        msgbox(runtime_, "S " + loaded.error().message);
+        return;
+    }
+    choose(TableCommand::Order);
+    view_->setRunMode(1);
+    setTimer(false);
+    commandBar_->hide();
+    legend_->hide();
+    editor_->show();
     redraw();
 }
 
-// Also while a touch runs: its commands redraw the map when they have changed rows.
-void TableScreen::redraw() {
-    const Result<std::vector<Row>> tables =
-        store_.rows(orderpad::table::tstable, {{"areano", map_.state.area}}, {"line_no"});
-    if (tables)
-        view_->draw(*tables, runtime_.settings(), runtime_.clock().now(), colours);
-    else
-        msgbox(runtime_, "S " + tables.error().message);
-    if (QAbstractButton* chosen = commands_->button(static_cast<int>(map_.state.command)))
-        chosen->setChecked(true);
-    hint();
+void TableScreen::leaveLayout() {
+    view_->setRunMode(0);
+    view_->clearMarks();
+    map_.state.layoutPkno = 0;
+    editor_->hide();
+    commandBar_->show();
+    legend_->show();
+    setTimer(true);
+    redraw();
 }
 
-void TableScreen::choose(TableCommand command) {
-    map_.state.command = command;
-    map_.state.picks.clear();
-    map_.state.oldPkno = 0;
-    map_.state.mergeTableno.clear();
-    view_->clearMarks();
-    hint();
+std::optional<Row> TableScreen::layoutRow(std::int64_t pkno) {
+    return editor_->row(pkno);
+}
+
+void TableScreen::showLayout(const Row& table) {
+    editor_->fill(table);
 }
 
 void TableScreen::hint() {
-    QString text;
-    switch (map_.state.command) {
-    case TableCommand::Order:
-        text = "點選桌位開始點餐";
-        break;
-    case TableCommand::Change:
-        text = map_.state.oldPkno ? "再點選要換去的空桌" : "點選要換桌的桌位";
-        break;
-    case TableCommand::Split:
-        text = "點選要拆的桌位；點選已拆的主桌可還原";
-        break;
-    default:
-        text = "點選桌位後按「執行」" + (map_.state.picks.isEmpty() ? QString{} : "：已選 " + map_.state.picks.mid(1));
-    }
-    hint_->setText(text);
-    carryOut_->setEnabled(map_.state.command == TableCommand::Clear || map_.state.command == TableCommand::Reserve ||
-                          map_.state.command == TableCommand::Merge);
+    if (view_->runMode() >= 1)
+        hint_->setText(map_.state.resizing ? "拖曳桌位，或用方向鍵，移動或縮放選取的桌位" : "點選要排的桌位");
+    else
+        MapScreen::hint();
 }
 
 // Clearing, reserving and merging are the screen's own work over the picks.
@@ -261,38 +184,28 @@ std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const Q
     return laidOut;
 }
 
-void TableScreen::setTimer(bool on) {
-    if (on)
-        timer_.start();
-    else
-        timer_.stop();
-}
-
-void TableScreen::mark(std::int64_t pkno, orderpad::TableMark mark) {
-    view_->mark(pkno, mark);
-}
-
-QString TableScreen::computerName() const {
-    return QHostInfo::localHostName().section(u'#', 0, 0);
-}
-
 } // namespace qn::restaurant
 
 namespace qn {
 
 Routine restaurantRoutine() {
     return {"restaurant", Routine::Form,
-            [](Runtime& runtime, const Arguments&) -> Result<Value> {
+            [](Runtime& runtime, const Arguments& arguments) -> Result<Value> {
                 restaurant::useRestaurantSettings(runtime);
                 const bool onServer = runtime.settings().variable("_xconnectionid").integer() > 0;
+                const bool area = trim(textArgument(arguments, 0)).compare("area", Qt::CaseInsensitive) == 0;
                 if (!onServer)
-                    TRY(restaurant::makeRestaurantTables(runtime));
+                    TRY(restaurant::makeRestaurantTables(runtime, area ? restaurant::MapLayout::Area
+                                                                       : restaurant::MapLayout::OneATable));
                 QDialog window;
                 window.setObjectName("restaurant");
-                window.setWindowTitle("餐廳桌位圖");
+                window.setWindowTitle(area ? "餐廳區域桌位圖" : "餐廳桌位圖");
                 auto* layout = new QVBoxLayout{&window};
                 layout->setContentsMargins({});
-                layout->addWidget(new restaurant::TableScreen{runtime, onServer, &window});
+                if (area)
+                    layout->addWidget(new restaurant::AreaScreen{runtime, onServer, &window});
+                else
+                    layout->addWidget(new restaurant::TableScreen{runtime, onServer, &window});
                 window.resize(1366, 768);
                 window.exec();
                 return Value{};

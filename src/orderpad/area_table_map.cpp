@@ -15,8 +15,6 @@ namespace {
 
 using sales::textOf;
 
-constexpr HostTable areaLayout{"tstable", "ts_"};
-
 Structure tableFields() {
     return Structure::parse(
                QString{"areano C(10), tableno C(20), tablename C(20), pkno I, line_no N(6,1), tbtype N(2), "
@@ -68,8 +66,24 @@ Result<std::vector<Row>> areaTables(const Row& area, bool english) {
     return found;
 }
 
+TableLook areaLookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours) {
+    TableLook look = lookOf(table, settings, now, colours);
+    const Decimal amount = table["tamount"].number();
+    look.diners = QString::number(table["inpeople"].integer()) + "人";
+    if (!amount.isZero())
+        look.diners += u'$' + amount.toString(decimalsOf(settings).amount);
+    const bool seated = !textOf(table, "intime").isEmpty();
+    const std::int64_t own = table["tbcolor"].integer();
+    look.colour = seated && !textOf(table, "btableno").isEmpty() ? colours.merged
+                  : seated                                       ? colours.dining
+                  : own > 0                                      ? static_cast<int>(own)
+                                                                 : colours.empty;
+    look.firstLight = look.secondLight = look.printLight = false;
+    return look;
+}
+
 QString AreaTableMap::tables() const {
-    return store_.nameOf(areaLayout);
+    return store_.nameOf(table::areaMap);
 }
 
 QString AreaTableMap::dining() const {
@@ -77,11 +91,11 @@ QString AreaTableMap::dining() const {
 }
 
 Result<std::optional<Row>> AreaTableMap::areaRow(const QString& area) {
-    return store_.first(areaLayout, {{"areano", trim(area)}});
+    return store_.first(table::areaMap, {{"areano", trim(area)}});
 }
 
 Result<> AreaTableMap::touch(const TableButton& button) {
-    if (!TRY(startTouch(store_, host_, state, button, [] { return Result<std::optional<Row>>{std::nullopt}; })))
+    if (!startTouch(store_, host_, state, button, false))
         return {};
     host_.setTimer(false);
     switch (state.command) {

@@ -14,6 +14,9 @@ Result<QString> groupColumn(const QString& stem, std::int64_t group);
 
 /// The tables of an area row, one row each with the fields of the one-a-table layout, laid out in rows of five.
 Result<std::vector<Row>> areaTables(const Row& area, bool english);
+/// How an area map button shows such a row: merged and dining, dining or free by its colours; the diners and the
+/// amount as stored, whatever the settings; the time bar, but no lights.
+TableLook areaLookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours);
 
 /// The commands of the area map: order, change and clear, as on the other map, by the area rows.
 class AreaTableMap {

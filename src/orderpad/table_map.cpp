@@ -68,8 +68,8 @@ Result<std::optional<Row>> TableMap::read(std::int64_t pkno) {
     return store_.first(table::tstable, {{"areano", trim(state.area)}, {"pkno", pkno}});
 }
 
-Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
-                        const std::function<Result<std::optional<Row>>()>& layoutRow) {
+bool startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
+                bool fillsEditor) {
     if (trim(button.state) == state::paid && state.command != TableCommand::Clear) {
         msgbox(store.runtime(), "S  請先清桌後,再行點餐!");
         return false;
@@ -80,7 +80,7 @@ Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& stat
         return false;
     if (state.layoutPkno != 0)
         host.mark(state.layoutPkno, TableMark::None);
-    if (const std::optional<Row> table = TRY(layoutRow()))
+    if (const std::optional<Row> table = fillsEditor ? host.layoutRow(button.pkno) : std::nullopt)
         host.showLayout(*table);
     host.mark(button.pkno, TableMark::Layout);
     state.layoutPkno = button.pkno;
@@ -99,7 +99,7 @@ bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::in
 }
 
 Result<> TableMap::touch(const TableButton& button) {
-    if (!TRY(startTouch(store_, host_, state, button, [&] { return read(button.pkno); })))
+    if (!startTouch(store_, host_, state, button, true))
         return {};
     host_.setTimer(false);
     switch (state.command) {

@@ -2,7 +2,6 @@
 
 #include "platform/table/row.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,7 +57,10 @@ public:
     virtual void mark(std::int64_t pkno, TableMark mark) = 0;
     /// The rows changed: draw the buttons of the area again, adding and removing as the rows say.
     virtual void tablesChanged() = 0;
-    virtual void showLayout(const Row& table) = 0;
+    /// The layout editor's row of a table (`tstable_v`), which may hold changes not saved yet; none when it has none.
+    virtual std::optional<Row> layoutRow(std::int64_t /*pkno*/) { return std::nullopt; }
+    /// Fills the layout editor (`getkey2` to `getkey11`) from that row.
+    virtual void showLayout(const Row& /*table*/) {}
     /// Whether the user asked for the checkout-lock handling (`stextbox1` "鎖定處理"); the map ends it.
     virtual bool isHandlingLocks() const { return false; }
     virtual void endLockHandling() {}
@@ -80,9 +82,9 @@ struct TableMapState {
 };
 
 /// The start that the touches of both maps share: the paid-table guard, then the layout mode, in which the touch
-/// marks the table and gives its row to `showLayout`. False when the touch ends there.
-Result<bool> startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
-                        const std::function<Result<std::optional<Row>>()>& layoutRow);
+/// marks the table and, when `fillsEditor`, gives the editor's row of it to `showLayout`. While the host resizes or
+/// moves tables a layout touch selects nothing. False when the touch ends there.
+bool startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button, bool fillsEditor);
 /// Clear: a table is picked once, with a message when it is picked again. False when it was picked already.
 bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno);
 

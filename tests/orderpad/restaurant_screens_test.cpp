@@ -1,18 +1,26 @@
+#include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/screen_driving.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
+#include "restaurant/area_screen.h"
+#include "restaurant/layout_editor.h"
 #include "restaurant/option_dialog.h"
 #include "restaurant/order_screen.h"
 #include "restaurant/restaurant_data.h"
+#include "restaurant/screen_parts.h"
 #include "restaurant/table_screen.h"
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
+#include "support/sales/shop.h"
+#include "support/test_server.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,14 +33,30 @@ namespace {
 using orderpad::PadGrid;
 using orderpad::TableCommand;
 
-struct RestaurantScreens : Looked, testing::Test, TestRuntime {
-    RestaurantScreens() {
+/// The restaurant's sample tables in the working folder, or on the tests' server.
+struct Restaurant : Looked, testing::TestWithParam<bool>, TestRuntime {
+    explicit Restaurant(MapLayout layout) {
         useRestaurantSettings(runtime);
-        must(makeRestaurantTables(runtime));
+        if (!onServer()) {
+            must(makeRestaurantTables(runtime, layout));
+            return;
+        }
+        connectTo(runtime, server.emplace());
+        for (const SampleTable& sample : restaurantSamples(layout))
+            makeServerTable(runtime, serverNameOf(sample.name, layout), sample.fields, sample.rows);
     }
 
+    bool onServer() const { return GetParam(); }
+    orderpad::PadStore store() { return {runtime, onServer()}; }
+
+    std::optional<TestServer> server;
+};
+
+struct RestaurantScreens : Restaurant {
+    RestaurantScreens() : Restaurant(MapLayout::OneATable) {}
+
     Row table(const QString& area, const QString& number) {
-        orderpad::PadStore store{runtime, false};
+        orderpad::PadStore store{runtime, onServer()};
         return must(store.first(orderpad::table::tstable, {{"areano", area}, {"tableno", number}})).value();
     }
 
@@ -43,8 +67,8 @@ struct RestaurantScreens : Looked, testing::Test, TestRuntime {
     }
 };
 
-TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndoes) {
-    TableScreen screen{runtime, false};
+TEST_P(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndoes) {
+    TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
     shoot(&screen, "table-map");
@@ -123,8 +147,179 @@ TEST_F(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
     EXPECT_EQ(table("A", "A4")["tablebind"].integer(), 0);
 }
 
-TEST_F(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
-    orderpad::PadStore store{runtime, false};
+TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheAreaAllOrNothing) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.layoutButton(), Qt::LeftButton);
+    LayoutEditor* editor = screen.editor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_LE(screen.minimumSizeHint().height(), 768);
+    EXPECT_FALSE(screen.isTimerOn());
+    const auto field = [&](int getkey) { return editor->field(getkey); };
+    // Typed over what the field holds; Chinese comes as an input method commits it.
+    const auto type = [&](int getkey, const QString& text) {
+        field(getkey)->setFocus();
+        field(getkey)->selectAll();
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(field(getkey), &committed);
+    };
+
+    touchTable(screen, 2);
+    EXPECT_EQ(field(7)->text(), "A2");
+    EXPECT_EQ(field(9)->text(), "2");
+    EXPECT_EQ(field(10)->text(), "210");
+    touchTable(screen, 1);
+    EXPECT_EQ(screen.map()->button(2)->mark(), orderpad::TableMark::None);
+    EXPECT_EQ(screen.map()->button(1)->mark(), orderpad::TableMark::Layout);
+    EXPECT_EQ(QStringList({field(2)->text(), field(3)->text(), field(4)->text(), field(8)->text(), field(11)->text()}),
+              (QStringList{"99", "150", "110", "窗邊", "30"}));
+
+    // Moving: a drag and an arrow key move A1, and a touch on A2 selects nothing.
+    QTest::mouseClick(editor->moveButton(), Qt::LeftButton);
+    orderpad::TableButtonWidget* a1 = screen.map()->button(1);
+    const QPoint grip = a1->rect().center();
+    QTest::mousePress(a1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(a1, grip + QPoint{40, 20});
+    QTest::mouseRelease(a1, Qt::LeftButton, {}, grip + QPoint{40, 20});
+    a1->setFocus();
+    QTest::keyClick(a1, Qt::Key_Right);
+    EXPECT_EQ(a1->geometry().topLeft(), (QPoint{80, 50}));
+    EXPECT_EQ(field(10)->text(), "80");
+    EXPECT_EQ(field(11)->text(), "50");
+    touchTable(screen, 2);
+    EXPECT_EQ(field(7)->text(), "A1");
+    EXPECT_EQ(screen.map()->button(2)->mark(), orderpad::TableMark::None);
+    QTest::mouseClick(editor->moveButton(), Qt::LeftButton);
+
+    // Bad fields are refused and change nothing; good ones are applied to the editor's row.
+    type(2, "150");
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "形狀要是 0 到 99 的數字");
+    type(2, "0");
+    type(7, "A10");
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "桌號A10已有別的桌位使用");
+    EXPECT_EQ(editor->row(1)->value("tbtype").integer(), 99);
+    type(7, "A1");
+    type(8, "靠窗");
+    QTest::keyClick(field(8), Qt::Key_Return);
+    EXPECT_EQ(screen.map()->button(1)->look().caption, "A1靠窗");
+    EXPECT_EQ(table("A", "A1")["tbleft"].number(), 30) << "nothing is stored before the save";
+    shoot(&screen, "table-map-layout");
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "排桌已儲存");
+    EXPECT_EQ(table("A", "A1")["tbleft"].number(), 80);
+    EXPECT_EQ(table("A", "A1")["tbtype"].integer(), 0);
+    EXPECT_EQ(sales::textOf(table("A", "A1"), "tablename"), "靠窗");
+
+    // A table seated meanwhile keeps its number, and the save keeps nothing else of its changes either.
+    must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                         " set nowcond = '用餐中' where areano = 'A' and tableno = 'A2'"));
+    a1->setFocus();
+    QTest::mouseClick(editor->sizeButton(), Qt::LeftButton);
+    QTest::keyClick(a1, Qt::Key_Down);
+    QTest::mouseClick(editor->sizeButton(), Qt::LeftButton);
+    touchTable(screen, 2);
+    type(7, "A2X");
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "桌位A2使用中,不能改桌號");
+    EXPECT_EQ(table("A", "A1")["tbheight"].number(), 110);
+    EXPECT_EQ(table("A", "A2")["tablename"].text(), "");
+
+    prompts.answers.push_back(Answer::Yes); // leave the changes
+    QTest::mouseClick(editor->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(screen.isTimerOn());
+    EXPECT_EQ(screen.map()->button(1)->geometry().height(), 110);
+}
+
+/// The older map in a folder of its own.
+struct AreaMapScreen : Restaurant {
+    AreaMapScreen() : Restaurant(MapLayout::Area) {}
+
+    Row area(const QString& code) {
+        orderpad::PadStore store{runtime, onServer()};
+        return must(store.first(orderpad::table::areaMap, {{"areano", code}})).value();
+    }
+
+    QStringList desks() {
+        QStringList found;
+        for (const Row& order : must(store().rows(orderpad::table::toutp, {})))
+            found << sales::textOf(order, "deskno");
+        return found;
+    }
+};
+
+void touchTable(orderpad::TableMapView* map, std::int64_t pkno) {
+    orderpad::TableButtonWidget* button = map->button(pkno);
+    ASSERT_TRUE(button) << pkno;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+TEST_P(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
+    clock.time = QDateTime{QDate{2024, 5, 17}, QTime{12, 5}};
+    AreaScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    ASSERT_TRUE(screen.map()->button(8));
+    EXPECT_FALSE(screen.map()->button(9)) << "the area row names eight tables";
+
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        touch(order->menus(), "餐點");
+        touch(order->kinds(), "主餐");
+        touch(order->goods(), "滷肉飯");
+        touch(order->goods(), "燙青菜");
+        click(order, "sendbtn");
+    });
+    touchTable(screen.map(), 3);
+    EXPECT_EQ(sales::textOf(area("A"), "ttime3"), "12:05");
+    EXPECT_EQ(area("A")["tmqty3"].integer(), 2);
+    EXPECT_EQ(area("A")["tamo3"].number(), 85);
+    EXPECT_EQ(desks(), QStringList{"A3"});
+    EXPECT_EQ(screen.map()->button(3)->look().diners, "2人$85");
+    EXPECT_EQ(screen.map()->button(3)->look().colour, tableColours.dining);
+    EXPECT_TRUE(screen.isTimerOn());
+    shoot(&screen, "area-map");
+
+    QTest::mouseClick(screen.command(orderpad::TableCommand::Change), Qt::LeftButton);
+    touchTable(screen.map(), 3);
+    QTest::mouseClick(screen.area("B"), Qt::LeftButton);
+    prompts.answers.push_back(Answer::Yes);
+    touchTable(screen.map(), 2);
+    EXPECT_EQ(prompts.messages().last(), "換桌完成!");
+    EXPECT_EQ(sales::textOf(area("A"), "ttime3"), "");
+    EXPECT_EQ(area("A")["tamo3"].number(), 0);
+    EXPECT_EQ(sales::textOf(area("B"), "ttime2"), "12:05");
+    EXPECT_EQ(area("B")["tamo2"].number(), 85);
+    EXPECT_EQ(desks(), QStringList{"B2"});
+    EXPECT_EQ(screen.map()->button(2)->look().state, "用餐中");
+
+    QTest::mouseClick(screen.command(orderpad::TableCommand::Clear), Qt::LeftButton);
+    touchTable(screen.map(), 2);
+    touchTable(screen.map(), 2);
+    EXPECT_EQ(prompts.messages().last(), "本桌已選入,不必重覆選取");
+    QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+    EXPECT_EQ(sales::textOf(area("B"), "ttime2"), "");
+    EXPECT_EQ(area("B")["tamo2"].number(), 0);
+    EXPECT_TRUE(desks().isEmpty());
+    EXPECT_EQ(screen.map()->button(2)->look().state, "");
+    EXPECT_TRUE(screen.isTimerOn());
+}
+
+TEST(RestaurantFolder, HoldsOneLayoutOfTheMap) {
+    TestRuntime test;
+    must(makeRestaurantTables(test.runtime, MapLayout::Area));
+    const Result<> other = makeRestaurantTables(test.runtime, MapLayout::OneATable);
+    ASSERT_FALSE(other);
+    EXPECT_EQ(other.error().message, "此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟");
+}
+
+TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
+    orderpad::PadStore store{runtime, onServer()};
     OptionDialog form{store, OptionDialog::Kind::SizesAndSeasonings, {"M1        ", 1, 1, false}, {}, "紅茶", nullptr};
     form.show();
     touch(form.sizes(), "大");
@@ -138,10 +333,10 @@ TEST_F(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_TRUE(form.items()->button(1)->isChecked());
 }
 
-TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
+TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
     for (const bool english : {false, true}) {
         settings.set(setting::english, english ? '!' : ' ');
-        OrderScreen order{runtime, false, {"B1", "12:00", "B", "S02", "", false}, nullptr};
+        OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
         order.resize(1366, 768);
         order.show();
         order.pads()->setCurrentIndex(1);
@@ -157,6 +352,9 @@ TEST_F(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());
 
 } // namespace
 } // namespace qn::restaurant

@@ -57,18 +57,29 @@ public:
     std::optional<std::vector<SplitTable>> splitTable(const QString&, const QString&, std::int64_t) override {
         return split;
     }
-    void setTimer(bool on) override { timerOn = on; }
+    void setTimer(bool on) override {
+        timerOn = on;
+        ++timerSwitches;
+    }
     void mark(std::int64_t pkno, TableMark how) override { marks[pkno] = how; }
     void tablesChanged() override { ++redrawn; }
-    void showLayout(const Row&) override {}
+    std::optional<Row> layoutRow(std::int64_t pkno) override {
+        const auto found = editorRows.find(pkno);
+        return found == editorRows.end() ? std::nullopt : std::optional{found->second};
+    }
+    void showLayout(const Row& table) override {
+        shown << sales::textOf(table, "tableno") + u' ' + table["tbleft"].number().toString();
+    }
     QString computerName() const override { return "till"; }
 
     QStringList orders;
     std::function<void()> whileOrdering;
     std::optional<std::vector<SplitTable>> split;
     std::map<std::int64_t, TableMark> marks;
+    std::map<std::int64_t, Row> editorRows;
+    QStringList shown;
     bool timerOn = true;
-    int redrawn = 0;
+    int redrawn = 0, timerSwitches = 0;
 };
 
 struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
@@ -255,6 +266,33 @@ TEST_P(TableMapTest, TheFirstOrderMakesTheSecondScreenAndStartsItsProgramByItsFu
     EXPECT_EQ(desktop.calls, QStringList{"start " + folder.path("duoview2.Exe")});
     const std::shared_ptr<Table> screen = must(runtime.tables().open("scr2_data"));
     EXPECT_EQ(must(screen->rowCount()), 1);
+}
+
+TEST_P(TableMapTest, ALayoutTouchSelectsOneTableFromTheEditorsRowsAndNothingWhileMovingOrResizing) {
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    for (const QString number : {"A2", "A10"}) {
+        Row row = must(store.first(table::tstable, {{"areano", "A"}, {"tableno", number}})).value();
+        row.set(*row.structure().find("tbleft"), number == "A2" ? 321 : 5); // moved, not saved yet
+        host.editorRows[row["pkno"].integer()] = row;
+    }
+    must(map.touch({2, "A2", "", 0, true}));
+    must(map.touch({10, "A10", "用餐中", 0, true}));
+    EXPECT_EQ(host.shown, (QStringList{"A2 321", "A10 5"}));
+    EXPECT_EQ(host.marks[2], TableMark::None);
+    EXPECT_EQ(host.marks[10], TableMark::Layout);
+    EXPECT_EQ(map.state.layoutPkno, 10);
+    EXPECT_TRUE(host.orders.isEmpty());
+    EXPECT_EQ(host.timerSwitches, 0) << "layout touches leave the timer alone";
+
+    map.state.resizing = true;
+    must(map.touch({2, "A2", "", 0, true}));
+    EXPECT_EQ(map.state.layoutPkno, 10);
+    EXPECT_EQ(host.marks[10], TableMark::Layout);
+    EXPECT_EQ(host.shown.size(), 2);
+    must(map.touch({1, "A1", "已結帳", 0, true}));
+    EXPECT_EQ(prompts.messages().last(), "請先清桌後,再行點餐!") << "the paid-table guard comes first";
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, TableMapTest, testing::Bool());

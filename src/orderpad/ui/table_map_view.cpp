@@ -2,6 +2,8 @@
 
 #include "sales/document.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,13 +14,15 @@ QColor rgb(int value) {
     return {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF};
 }
 
+constexpr int smallestSide = 60, keyStep = 10;
+
 QRect placeOf(const Row& table) {
     const bool split = table["qnmark"].integer() == 1 && table["actwidth"].number() > Decimal{};
     const auto at = [&](const char* designed, const char* given) {
         return static_cast<int>((split ? table[given] : table[designed]).number().rounded(0).toInteger().value_or(0));
     };
-    return {at("tbleft", "actleft"), at("tbtop", "acttop"), std::max(at("tbwidth", "actwidth"), 60),
-            std::max(at("tbheight", "actheight"), 60)};
+    return {at("tbleft", "actleft"), at("tbtop", "acttop"), std::max(at("tbwidth", "actwidth"), smallestSide),
+            std::max(at("tbheight", "actheight"), smallestSide)};
 }
 
 } // namespace
@@ -30,8 +34,12 @@ TableButtonWidget::TableButtonWidget(const Row& table, QWidget* parent) : QAbstr
 }
 
 void TableButtonWidget::draw(const Row& table, const TableLook& look) {
-    table_ = {table["pkno"].integer(), sales::textOf(table, "tableno"), look.state,
-              static_cast<int>(table["tablebind"].integer())};
+    table_ = {table["pkno"].integer(),
+              sales::textOf(table, "tableno"),
+              look.state,
+              static_cast<int>(table["tablebind"].integer()),
+              false,
+              sales::textOf(table, "btableno")};
     look_ = look;
     rounding_ = static_cast<int>(table["tbtype"].integer());
     font_ = fontOf(table["tbfont"].text());
@@ -47,6 +55,66 @@ void TableButtonWidget::setMark(TableMark mark) {
 
 QRect TableButtonWidget::figure() const {
     return rect().adjusted(3, 3, -3, -3);
+}
+
+TableDrag TableButtonWidget::drag() const {
+    const auto* view = qobject_cast<const TableMapView*>(parentWidget());
+    return view && view->runMode() >= 1 ? view->drag() : TableDrag::None;
+}
+
+// A table stays whole inside the map and no smaller than a finger.
+QRect TableButtonWidget::dragged(QPoint by) const {
+    const QRect bounds = parentWidget()->rect();
+    QRect place = placeAtPress_;
+    if (drag() == TableDrag::Move) {
+        place.moveTopLeft(place.topLeft() + by);
+        place.moveLeft(std::clamp(place.left(), 0, std::max(bounds.width() - place.width(), 0)));
+        place.moveTop(std::clamp(place.top(), 0, std::max(bounds.height() - place.height(), 0)));
+    } else {
+        place.setWidth(
+            std::clamp(place.width() + by.x(), smallestSide, std::max(bounds.width() - place.left(), smallestSide)));
+        place.setHeight(
+            std::clamp(place.height() + by.y(), smallestSide, std::max(bounds.height() - place.top(), smallestSide)));
+    }
+    return place;
+}
+
+void TableButtonWidget::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->globalPosition().toPoint();
+    placeAtPress_ = geometry();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void TableButtonWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (drag() == TableDrag::None || !(event->buttons() & Qt::LeftButton)) {
+        QAbstractButton::mouseMoveEvent(event);
+        return;
+    }
+    setGeometry(dragged(event->globalPosition().toPoint() - pressedAt_));
+}
+
+void TableButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (drag() != TableDrag::None && geometry() != placeAtPress_)
+        Q_EMIT placed(geometry());
+    // The click still comes: the map's rules ignore a touch while tables are moved or resized.
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void TableButtonWidget::keyPressEvent(QKeyEvent* event) {
+    const std::map<int, QPoint> steps{{Qt::Key_Left, {-keyStep, 0}},
+                                      {Qt::Key_Right, {keyStep, 0}},
+                                      {Qt::Key_Up, {0, -keyStep}},
+                                      {Qt::Key_Down, {0, keyStep}}};
+    const auto step = steps.find(event->key());
+    if (drag() == TableDrag::None || step == steps.end()) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    placeAtPress_ = geometry();
+    if (const QRect place = dragged(step->second); place != geometry()) {
+        setGeometry(place);
+        Q_EMIT placed(place);
+    }
 }
 
 void TableButtonWidget::paintEvent(QPaintEvent*) {
@@ -109,16 +177,26 @@ TableMapView::TableMapView(QWidget* parent) : QWidget(parent) {
 
 void TableMapView::draw(const std::vector<Row>& tables, const Settings& settings, const QDateTime& now,
                         const StateColours& colours) {
+    draw(tables, [&](const Row& table) { return lookOf(table, settings, now, colours); });
+}
+
+void TableMapView::draw(const std::vector<Row>& tables, const std::function<TableLook(const Row&)>& look) {
     std::map<std::int64_t, TableButtonWidget*> kept;
     for (const Row& table : tables) {
         const std::int64_t pkno = table["pkno"].integer();
         TableButtonWidget* button = buttons_.contains(pkno) ? buttons_.at(pkno) : nullptr;
         if (!button) {
             button = new TableButtonWidget{table, this};
-            connect(button, &QAbstractButton::clicked, this, [this, button] { Q_EMIT touched(button->table()); });
+            connect(button, &QAbstractButton::clicked, this, [this, button] {
+                TableButton touchedTable = button->table();
+                touchedTable.layoutMode = runMode_ >= 1;
+                Q_EMIT touched(touchedTable);
+            });
+            connect(button, &TableButtonWidget::placed, this,
+                    [this, pkno](QRect place) { Q_EMIT placed(pkno, place); });
         }
         buttons_.erase(pkno);
-        button->draw(table, lookOf(table, settings, now, colours));
+        button->draw(table, look(table));
         button->show();
         kept[pkno] = button;
     }

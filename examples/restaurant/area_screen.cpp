@@ -1,0 +1,104 @@
+#include "restaurant/area_screen.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "orderpad/positions.h"
+#include "orderpad/ui/table_map_view.h"
+#include "platform/base/text.h"
+#include "platform/table/transaction.h"
+#include "restaurant/order_screen.h"
+#include "restaurant/screen_parts.h"
+
+#include <QLabel>
+
+#include <QPushButton>
+
+namespace qn::restaurant {
+
+using orderpad::groupColumn;
+using orderpad::TableCommand;
+using sales::textOf;
+
+AreaScreen::AreaScreen(Runtime& runtime, bool onServer, QWidget* parent)
+    : MapScreen(runtime, onServer,
+                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
+                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌，可先換樓層"},
+                 {TableCommand::Clear, "清桌", "cmdclear", "點選要清的桌位後按「執行」", nullptr, true}},
+                {{"空桌", tableColours.empty},
+                 {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
+                 {"併桌用餐", tableColours.merged}},
+                parent),
+      map_(store_, *this) {
+    setObjectName("areamap");
+    setWindowTitle("區域桌位圖");
+    start();
+}
+
+// A table change may go on to the other floor: its source stays chosen.
+void AreaScreen::showArea(const QString& code) {
+    MapScreen::showArea(code);
+    if (map_.state.oldPkno != 0 && map_.state.oldTableno.left(1) == code)
+        view_->mark(map_.state.oldPkno, orderpad::TableMark::Picked);
+}
+
+Result<std::vector<Row>> AreaScreen::tables() {
+    const std::optional<Row> row = TRY(store_.first(orderpad::table::areaMap, {{"areano", map_.state.area}}));
+    return row ? orderpad::areaTables(*row, runtime_.settings().is(setting::english, '!')) : std::vector<Row>{};
+}
+
+orderpad::TableLook AreaScreen::look(const Row& table, const QDateTime& now) const {
+    return orderpad::areaLookOf(table, runtime_.settings(), now, tableColours);
+}
+
+Result<std::int64_t> AreaScreen::groupOf(const QString& area, const QString& tableno) {
+    const Row row = TRY(store_.first(orderpad::table::areaMap, {{"areano", area}})).value_or(Row{});
+    for (int group = 1; group <= orderpad::areaGroups; ++group)
+        if (textOf(row, TRY(groupColumn("tabno", group))) == trim(tableno))
+            return group;
+    return fail(Error::Missing, "區域" + area + "沒有桌位" + tableno);
+}
+
+// Clearing is the screen's own work over the picks: the tables become free and their open orders go.
+void AreaScreen::carryOut() {
+    guard_.run(runtime_, [&]() -> Result<> {
+        const QString area = map_.state.area, tables = store_.nameOf(orderpad::table::areaMap);
+        const Row row = TRY(store_.first(orderpad::table::areaMap, {{"areano", area}})).value_or(Row{});
+        Transaction transaction{*TRY(store_.store())};
+        for (const QString& pick : map_.state.picks.split(u',', Qt::SkipEmptyParts)) {
+            const std::int64_t group = pick.toLongLong();
+            const QString tableno = textOf(row, TRY(groupColumn("tabno", group)));
+            TRY(store_.execute("delete from " + store_.nameOf(orderpad::table::toutp) + " where deskno = ?",
+                               {tableno}));
+            QString clear = TRY(groupColumn("ttime", group)) + " = '', " + TRY(groupColumn("tmqty", group)) + " = 0, " +
+                            TRY(groupColumn("tamo", group)) + " = 0";
+            if (const QString master = TRY(groupColumn("btrem", group)); row.structure().has(master))
+                clear += ", " + master + " = ''";
+            TRY(store_.execute("update " + tables + " set " + clear + " where areano = ?", {area}));
+        }
+        TRY(transaction.commit());
+        return {};
+    });
+    choose(TableCommand::Order);
+    setTimer(true);
+    redraw();
+}
+
+// The ordering screen seats the table in its area's row, the columns of its group.
+void AreaScreen::takeOrder(const orderpad::OrderRequest& request) {
+    OrderScreen order{runtime_, store_.onServer(), request, this};
+    order.setSeating([this, request](orderpad::PadStore& store, Decimal total, int diners) -> Result<> {
+        const std::int64_t group = TRY(groupOf(request.area, request.tableno));
+        const QString time = TRY(groupColumn("ttime", group));
+        const std::int64_t met = TRY(store.execute(
+            "update " + store.nameOf(orderpad::table::areaMap) + " set " + time + " = case when rtrim(coalesce(" +
+                time + ", '')) = '' then ? else " + time + " end, " + TRY(groupColumn("tmqty", group)) + " = ?, " +
+                TRY(groupColumn("tamo", group)) + " = ? where areano = ?",
+            {request.time, diners, total, request.area}));
+        if (met == 0)
+            return fail(Error::Missing, "區域" + request.area + "不在了");
+        return {};
+    });
+    order.exec();
+}
+
+} // namespace qn::restaurant

@@ -1,0 +1,149 @@
+#include "restaurant/map_screen.h"
+
+#include "core/messages.h"
+#include "core/runtime.h"
+#include "orderpad/ui/table_map_view.h"
+#include "restaurant/screen_parts.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHostInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qn::restaurant {
+
+using orderpad::TableCommand;
+using orderpad::TableMapState;
+
+MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandButton>& commands,
+                     const QList<std::pair<QString, int>>& legend, QWidget* parent)
+    : QWidget(parent), runtime_(runtime), store_(runtime, onServer), commands_(commands) {
+    resize(1366, 768);
+    auto* layout = new QVBoxLayout{this};
+    auto* bar = new QHBoxLayout;
+    areas_ = new QButtonGroup{this};
+    for (const auto& [code, name] : {std::pair{"A", "一樓"}, std::pair{"B", "二樓"}}) {
+        QPushButton* button = touchButton(name, QString{"area"} + code, this);
+        button->setCheckable(true);
+        areas_->addButton(button);
+        bar->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, code] { showArea(code); });
+    }
+    bar->addSpacing(24);
+    commandBar_ = new QWidget{this};
+    commandLayout_ = new QHBoxLayout{commandBar_};
+    commandLayout_->setContentsMargins({});
+    commandGroup_ = new QButtonGroup{this};
+    for (const CommandButton& each : commands) {
+        QPushButton* button = touchButton(each.text, each.name, commandBar_);
+        button->setCheckable(true);
+        commandGroup_->addButton(button, static_cast<int>(each.command));
+        commandLayout_->addWidget(button);
+    }
+    connect(commandGroup_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
+    carryOut_ = touchButton("執行", "carryout", commandBar_);
+    connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
+    commandLayout_->addWidget(carryOut_);
+    bar->addWidget(commandBar_);
+    bar->addStretch();
+    layout->addLayout(bar);
+
+    hint_ = new QLabel{this};
+    hint_->setObjectName("stextbox1");
+    QFont font = hint_->font();
+    font.setPointSize(13);
+    hint_->setFont(font);
+    layout->addWidget(hint_);
+    middle_ = new QHBoxLayout;
+    view_ = new orderpad::TableMapView{this};
+    view_->setMinimumSize(900, 480);
+    QPalette floor = view_->palette();
+    floor.setColor(QPalette::Window, QColor{250, 246, 236});
+    view_->setPalette(floor);
+    middle_->addWidget(view_, 1);
+    layout->addLayout(middle_, 1);
+    connect(view_, &orderpad::TableMapView::touched, this, [this](const orderpad::TableButton& table) {
+        guard_.run(runtime_, [&] { return touch(table); });
+        hint();
+    });
+    legend_ = legendOf(legend, this);
+    layout->addWidget(legend_);
+
+    timer_.setObjectName("timer1");
+    timer_.setInterval(30'000);
+    connect(&timer_, &QTimer::timeout, this, [this] { redraw(); });
+}
+
+void MapScreen::start() {
+    areas_->buttons().front()->setChecked(true);
+    commandGroup_->button(0)->setChecked(true);
+    showArea("A");
+    timer_.start();
+}
+
+QPushButton* MapScreen::command(TableCommand command) const {
+    return static_cast<QPushButton*>(commandGroup_->button(static_cast<int>(command)));
+}
+
+QPushButton* MapScreen::area(const QString& code) const {
+    return findChild<QPushButton*>("area" + code);
+}
+
+void MapScreen::showArea(const QString& code) {
+    mapState().area = code;
+    mapState().picks.clear();
+    view_->clearMarks();
+    redraw();
+}
+
+void MapScreen::redraw() {
+    const Result<std::vector<Row>> rows = tables();
+    const QDateTime now = runtime_.clock().now();
+    if (rows)
+        view_->draw(*rows, [&](const Row& table) { return look(table, now); });
+    else
+        msgbox(runtime_, "S " + rows.error().message);
+    if (QAbstractButton* chosen = commandGroup_->button(static_cast<int>(mapState().command)))
+        chosen->setChecked(true);
+    hint();
+}
+
+void MapScreen::choose(TableCommand command) {
+    mapState().command = command;
+    mapState().picks.clear();
+    mapState().oldPkno = 0;
+    mapState().mergeTableno.clear();
+    view_->clearMarks();
+    hint();
+}
+
+void MapScreen::hint() {
+    const TableMapState& state = mapState();
+    const auto now = std::ranges::find(commands_, state.command, &CommandButton::command);
+    if (now == commands_.end())
+        return;
+    QString text = state.oldPkno != 0 && now->again ? now->again : now->hint;
+    if (now->picks && !state.picks.isEmpty())
+        text += "：已選 " + state.picks.mid(1);
+    hint_->setText(text);
+    carryOut_->setEnabled(now->picks);
+}
+
+void MapScreen::setTimer(bool on) {
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void MapScreen::mark(std::int64_t pkno, orderpad::TableMark mark) {
+    view_->mark(pkno, mark);
+}
+
+QString MapScreen::computerName() const {
+    return QHostInfo::localHostName().section(u'#', 0, 0);
+}
+
+} // namespace qn::restaurant
