@@ -4,6 +4,7 @@
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace qn {
@@ -32,6 +33,9 @@ TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
 
     LinkSettingsForm form{runtime, LinkSettingsForm::Link::Uni};
     show(form);
+    // The change log names the form by its caption; the form shows its heading.
+    EXPECT_EQ(form.windowTitle(), "全省地址匯入系統");
+    EXPECT_EQ(form.control<QLabel>("Slabel1")->text(), "汎宇介接設定");
     EXPECT_TRUE(form.control<QAbstractButton>("Opkey7.Option1")->isChecked());
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->text().trimmed(), QString(30, u'0'));
     EXPECT_EQ(form.control<QLineEdit>("Stextbox4")->echoMode(), QLineEdit::Password);

@@ -24,6 +24,7 @@ protected:
         std::vector<page::Page> pages;
         int tabsPerRow = 8;
         bool arrows = false; ///< pictures that turn to the page before and after
+        QString heading;     ///< when the form shows another text than its caption, which the change log names
     };
     PagedForm(Runtime& runtime, Shape shape);
 
@@ -37,6 +38,7 @@ private:
     std::vector<page::Page> pages_;
     int tabsPerRow_;
     bool arrows_;
+    QString heading_;
     KeyboardButton* keyboard_ = nullptr;
     PageFrame* frame_ = nullptr;
 };
