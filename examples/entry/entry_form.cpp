@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "forms/ui/entry/get_key.h"
 #include "forms/ui/entry/key_boxes.h"
+#include "forms/ui/form/buttons.h"
 #include "forms/ui/items/xbrowse.h"
 #include "forms/ui/look/layouts.h"
 #include "platform/base/text.h"
@@ -104,6 +105,8 @@ Result<> EntryForm::build() {
     xbrowse1->Grid1->box(3).onAccept = [this] { total(); };
 
     cmdmenu1 = add<CmdMenu>("cmdmenu1");
+    // The bar disables its close while a record is being entered, and Esc with it.
+    escapeButton = cmdmenu1->button("closebtn");
     fpointer1 = add<FPointer>("fpointer1");
     for (EntryCursors* cursors : std::initializer_list<EntryCursors*>{&cmdmenu1->setup, &fpointer1->setup}) {
         cursors->ptablename = "outp_v";

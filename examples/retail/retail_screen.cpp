@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -352,6 +353,12 @@ void RetailScreen::click(tiles::Click click) {
     clicked_->setText(QString{"主程式按下 %1"}.arg(names[static_cast<int>(click)]));
 }
 
+void RetailScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && lines_->rowCount() > 0)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
 void RetailScreen::redraw(tiles::Redraw) {
     showLines();
 }
@@ -418,7 +425,8 @@ Routine retailRoutine() {
             [](Runtime& runtime, const Arguments&) -> Result<Value> {
                 retail::RetailScreen screen{runtime};
                 TRY(screen.openShop());
-                screen.resize(1366, 768);
+                // A till fills its screen, title bar and all.
+                screen.setWindowState(Qt::WindowMaximized);
                 screen.exec();
                 return Value{};
             },

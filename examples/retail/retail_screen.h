@@ -57,6 +57,10 @@ public:
     bool retboradd(const QString& goodno, const QString& ctmno, const QString& tradeno) override;
     void openGoods(const QString& goodno) override;
 
+protected:
+    /// A stray Escape closes the screen only while the sale holds no line, which would be lost with it.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QWidget* buildTop();
     QWidget* buildTotals();

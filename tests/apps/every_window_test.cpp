@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace qn {
@@ -83,7 +84,8 @@ private:
 };
 
 /// Plays a user who closes each window as it comes up: a box by its escape button, or else its default one; a form
-/// or another window by Escape, or else as a form's own exit button does. It writes down what it met.
+/// or another window by Escape, or else as a form's own exit button does. It writes down what it met, and the forms
+/// that the screen could not hold whole, title bar and all.
 class Closer {
 public:
     Closer() {
@@ -92,7 +94,9 @@ public:
         running_.start();
     }
 
-    QStringList met;
+    QStringList met, tooLarge;
+    /// Escape did not close the first window that came up.
+    bool firstByHand = false;
 
 private:
     void closeWhatStands() {
@@ -118,6 +122,13 @@ private:
     void meet(QWidget& window) {
         const QString name = window.objectName().isEmpty() ? window.metaObject()->className() : window.objectName();
         met << name;
+        if (!first_)
+            first_ = &window;
+        const bool framed = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+        const QSize room = window.screen()->availableGeometry().size() - QSize{0, framed ? look::titleBarRoom : 0};
+        if (qobject_cast<StdForms*>(&window) && !window.isMaximized() &&
+            (window.width() > room.width() || window.height() > room.height()))
+            tooLarge << QString{"%1 %2x%3"}.arg(name).arg(window.width()).arg(window.height());
         const QPixmap drawn = window.grab();
         if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
             drawn.save(shots + "/window_" + name + ".png");
@@ -134,6 +145,7 @@ private:
             QTest::keyClick(focused && window.isAncestorOf(focused) ? focused : &window, Qt::Key_Escape);
         } else if (tries_ > 3 || running_.elapsed() > 30'000) {
             met << "closed by hand";
+            firstByHand = firstByHand || &window == first_;
             if (auto* form = qobject_cast<StdForms*>(&window))
                 form->release();
             else
@@ -143,7 +155,7 @@ private:
 
     QTimer ticks_;
     QElapsedTimer running_;
-    QPointer<QWidget> current_;
+    QPointer<QWidget> current_, first_;
     int tries_ = 0;
 };
 
@@ -192,6 +204,23 @@ TEST_P(OpenWindow, OpensAndClosesWithoutAWarningFromQt) {
     EXPECT_TRUE(ran) << ran.error().message.toStdString() << "; met " << met;
     EXPECT_EQ(warnings.said, QStringList{}) << "met " << met;
     EXPECT_FALSE(user.met.isEmpty()) << "nothing came up";
+    EXPECT_EQ(user.tooLarge, QStringList{}) << "its buttons would lie below the screen's edge";
+}
+
+TEST_P(OpenWindow, ClosesOnEscapeUnlessOnlyItsOwnButtonsMayCloseIt) {
+    // A picker that gives back what it was given, a viewer, the unattended scheduler, and the forms whose unsaved
+    // choices or numbers Escape would throw away.
+    static const QStringList onlyByTheirButtons{"calendar",   "qncalendar", "qnkeyboard", "ebook",
+                                                "auturnrecp", "erecpup1",   "recpadd"};
+    const Routine& routine = *registry.find(GetParam());
+    Closer user;
+    {
+        const MainWindow backdrop{runtime};
+        (void)routine.run(runtime, argumentsFor(runtime, routine.name));
+        prompts.clearWait();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(user.firstByHand, onlyByTheirButtons.contains(GetParam())) << user.met.join("; ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, OpenWindow, testing::ValuesIn(everyWindow()),

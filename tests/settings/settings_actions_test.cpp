@@ -37,6 +37,23 @@ TEST_F(SettingsActionsTest, ASettingsFileThatCannotBeWrittenKeepsTheFormOpenAndT
     EXPECT_TRUE(settings.is(setting::dateForm, '2'));
 }
 
+TEST_F(SettingsActionsTest, EscapeCancelsOnlyUntilSomethingIsChanged) {
+    {
+        SystemSettingsForm untouched{runtime};
+        show(untouched);
+        user::press(Qt::Key_Escape);
+        EXPECT_TRUE(untouched.isReleased());
+    }
+    SystemSettingsForm form{runtime};
+    show(form);
+    user::click(form.control("Page1.Opkey1")->findChild<QWidget*>("Option3"));
+    user::press(Qt::Key_Escape);
+    EXPECT_FALSE(form.isReleased());
+    user::click(form.control("Image3"));
+    EXPECT_TRUE(form.isReleased());
+    EXPECT_FALSE(settings.is(setting::dateForm, '2'));
+}
+
 TEST_F(SettingsActionsTest, TheConnectionTestUsesTheServerLinkAndClosesTheLinkThatItReplaces) {
     const TestServer server;
     const ServerLogin login = server.login();

@@ -33,6 +33,7 @@ TEST_F(UniLink, ShowsSavesAndCutsTheFourSettings) {
 
     LinkSettingsForm form{runtime, LinkSettingsForm::Link::Uni};
     show(form);
+    // The change log names the form by its caption; the form shows its heading.
     EXPECT_EQ(form.windowTitle(), "全省地址匯入系統");
     EXPECT_EQ(form.control<QLabel>("Slabel1")->text(), "汎宇介接設定");
     EXPECT_TRUE(form.control<QAbstractButton>("Opkey7.Option1")->isChecked());

@@ -94,5 +94,18 @@ TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+TEST_F(Screen, AStrayEscapeKeepsTheSaleThatHoldsLines) {
+    must(screen.openShop());
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    press(screen.tiles()[0]);
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(cell(0, 2), "A烏龍茶葉");
+    screen.newSale();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+}
+
 } // namespace
 } // namespace qn::retail

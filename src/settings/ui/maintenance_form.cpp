@@ -39,6 +39,8 @@ Result<> MaintenanceForm::build() {
     setLayout(
         column({row({label("Slabel9", windowTitle())->asHeading(), stretch, layout::panel("funbar", row({keyboard}))}),
                 decoration(*this, "Image2", "autondxh.jpg"), pictures, panel_}));
+    // Nothing is lost by leaving; while the maintenance runs, the keys wait.
+    escapeButton = panel_->Scmdbtn4;
     focus(panel_->Getkey1->Text1);
     return {};
 }

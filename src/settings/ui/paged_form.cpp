@@ -38,16 +38,15 @@ private:
 
 PagedForm::PagedForm(Runtime& runtime, Shape shape)
     : SettingsForm{runtime, shape.name, shape.caption, shape.savedMessage}, pages_(std::move(shape.pages)),
-      tabsPerRow_(shape.tabsPerRow), arrows_(shape.arrows), heading_(std::move(shape.heading)) {}
+      tabsPerRow_(shape.tabsPerRow), arrows_(shape.arrows),
+      heading_(shape.heading.isEmpty() ? shape.caption : std::move(shape.heading)) {}
 
 Result<> PagedForm::build() {
     using namespace layout;
     keyboard_ = new KeyboardButton{*this};
     keyboard_->setObjectName("keyboardbtn");
     PictureButton* help = picture("helpbtn", "help.jpg", [this] { openForm("ebook", {windowTitle()}); });
-    QWidget* title = panel(
-        "Container4",
-        row({label("Slabel1", heading_.isEmpty() ? windowTitle() : heading_)->asHeading(), stretch, help, keyboard_}));
+    QWidget* title = panel("Container4", row({label("Slabel1", heading_)->asHeading(), stretch, help, keyboard_}));
 
     QLayout* content = nullptr;
     if (pages_.size() == 1) {

@@ -23,8 +23,8 @@ protected:
         QString savedMessage;
         std::vector<page::Page> pages;
         int tabsPerRow = 8;
-        bool arrows = false;  ///< pictures that turn to the page before and after
-        QString heading = {}; ///< the title label, when it differs from the caption under which the opening is logged
+        bool arrows = false; ///< pictures that turn to the page before and after
+        QString heading;     ///< when the form shows another text than its caption, which the change log names
     };
     PagedForm(Runtime& runtime, Shape shape);
 

@@ -122,12 +122,10 @@ Result<> SystemSettingsForm::write(Settings edited) {
 LinkSettingsForm::LinkSettingsForm(Runtime& runtime, Link link)
     : PagedForm{runtime, link == Link::Import
                              ? Shape{"stdforms", "外部連結參數設定", advancedSaved, {page::importLinkPage()}}
-                             : Shape{"setuimark",
-                                     "全省地址匯入系統",
-                                     "S參數更新完成",
-                                     {page::uniLinkPage()},
-                                     8,
-                                     false,
-                                     "汎宇介接設定"}} {}
+                             : Shape{.name = "setuimark",
+                                     .caption = "全省地址匯入系統",
+                                     .savedMessage = "S參數更新完成",
+                                     .pages = {page::uniLinkPage()},
+                                     .heading = "汎宇介接設定"}} {}
 
 } // namespace qn

@@ -28,7 +28,6 @@ LookYear::LookYear(Runtime& runtime) : LookUpForm{runtime, years()} {
 
 Result<> LookYear::build() {
     TRY(LookUpForm::build());
-    escapeButton.clear();
     ShowGrid& list = showGrid();
     list.Command1->setCaption("確定");
     list.Command2->setCaption("取消");

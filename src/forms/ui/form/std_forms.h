@@ -150,6 +150,9 @@ private:
     void takeStartPosition();
     Result<> loadLastRecord();
     void showOverCaller();
+    bool hasTitleBar() const;
+    /// No larger than the screen leaves room for, title bar and all, and no smaller than the layout needs.
+    void fitOnScreen();
     void pressEnter();
 
     Runtime& runtime_;

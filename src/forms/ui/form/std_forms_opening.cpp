@@ -168,9 +168,25 @@ void StdForms::takeStartPosition() {
 void StdForms::placeAt(QPoint topLeft) {
     if (!testAttribute(Qt::WA_Resized))
         resize(sizeHint().expandedTo(minimumSize()));
+    fitOnScreen();
     const QRect room = screen()->availableGeometry();
-    move(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - width())),
-         std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - height())));
+    const QSize whole = size() + QSize{0, hasTitleBar() ? look::titleBarRoom : 0};
+    move(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - whole.width())),
+         std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - whole.height())));
+}
+
+bool StdForms::hasTitleBar() const {
+    return !windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void StdForms::fitOnScreen() {
+    // A form taller than the screen would hide its own buttons below the edge; what scrolls in it gives way.
+    if (layout())
+        layout()->activate();
+    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    const QSize room = screen()->availableGeometry().size() - QSize{0, hasTitleBar() ? look::titleBarRoom : 0};
+    if (wanted.isValid() && (wanted.width() > room.width() || wanted.height() > room.height()))
+        resize(wanted.boundedTo(room).expandedTo(minimumSize()));
 }
 
 void StdForms::centre() {
@@ -186,6 +202,7 @@ void StdForms::showOverCaller() {
         createWinId();
         windowHandle()->setTransientParent(caller_->windowHandle());
     }
+    fitOnScreen();
     show();
     if (!isMinimized())
         activateWindow();

@@ -19,6 +19,8 @@ inline constexpr QColor closedEntry{0xEB, 0xF0, 0xF9};
 inline constexpr int finger = 40;
 inline constexpr int gap = 8;
 inline constexpr int margin = 14;
+/// What a window manager may add above and below a window with a title bar: the bar and the frame.
+inline constexpr int titleBarRoom = 40;
 
 /// The dynamic property that is true of a control while the form's mode keeps it from taking input.
 inline constexpr const char* closedProperty = "closedToInput";

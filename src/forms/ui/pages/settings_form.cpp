@@ -24,6 +24,7 @@ QString SettingsForm::shown(const page::Place& place) const {
 }
 
 void SettingsForm::put(const page::Place& place, const QString& stored) {
+    keepOnEscape();
     for (Held& held : held_) {
         if (held.entry.place == place) {
             held.control->setValue(page::shownValue(held.entry, stored));
@@ -82,6 +83,7 @@ void SettingsForm::hold(const page::Entry& entry, ValueControl& control) {
 }
 
 void SettingsForm::changed(Held& source) {
+    keepOnEscape();
     for (Held& held : held_) {
         if (held.entry.place != source.entry.place)
             continue;
@@ -91,6 +93,11 @@ void SettingsForm::changed(Held& source) {
     }
     if (source.entry.action)
         source.entry.action(*this);
+}
+
+void SettingsForm::keepOnEscape() {
+    // Cancelling would throw the changes away; only the cancel picture itself may do that now.
+    escapeButton.clear();
 }
 
 const SettingsForm::Held* SettingsForm::find(const page::Place& place) const {

@@ -11,7 +11,8 @@ class Settings;
 class ValueControl;
 
 /// The base of the forms that edit settings. `build` makes its controls with `addPage`, and gives `save` to its OK
-/// picture; nothing but the bound boxes is written before that. It is in edit mode, and has no title bar.
+/// picture; nothing but the bound boxes is written before that. It is in edit mode, and has no title bar. Esc cancels
+/// only until something is changed.
 class SettingsForm : public StdForms {
 public:
     /// What the control of that place would store now.
@@ -49,6 +50,7 @@ private:
     Result<QWidget*> addControl(const page::Entry& entry);
     void hold(const page::Entry& entry, ValueControl& control);
     void changed(Held& source);
+    void keepOnEscape();
     const Held* find(const page::Place& place) const;
 
     QString savedMessage_;

@@ -27,7 +27,6 @@ constexpr double standardHeight = 36.11;
 constexpr double narrowestByClick = 39.88;
 constexpr double narrowingStep = 3;
 constexpr int narrowingInterval = 100;
-constexpr int titleBarRoom = 40;
 
 } // namespace
 
@@ -129,7 +128,7 @@ void ManualViewer::restore() {
     const auto saved = [this](const char* name) {
         return static_cast<int>(runtime().settings().variable(name).integer());
     };
-    const int room = screen()->availableGeometry().height() - titleBarRoom;
+    const int room = screen()->availableGeometry().height() - look::titleBarRoom;
     resize(width(), std::min(qRound(standardHeight * character.height()), room));
     setWidth(standardWidth);
     placeAt({saved("_xleft1"), saved("_xtop1") + character.height() / 2});
