@@ -64,6 +64,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     setObjectName("output4");
     setWindowTitle("點餐 " + request.tableno);
     resize(1366, 768);
+    setWindowState(Qt::WindowMaximized);
     if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
         order_ = *opened;
     } else {
@@ -108,12 +109,13 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
             return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, {"tindex", "tsmno"});
         }));
         TRY(tastes_->fill([this] { return store_.rows(orderpad::table::taste, {}, {"tasteno"}); }));
-        if (!menus_->page().rows.empty())
-            Q_EMIT menus_->touched(menus_->page().rows.front());
-        if (!categories_->page().rows.empty())
-            Q_EMIT categories_->touched(categories_->page().rows.front());
         return {};
     });
+    // The first menu and category open as if touched, each a touch of its own: a touch inside another is ignored.
+    if (!menus_->page().rows.empty())
+        Q_EMIT menus_->touched(menus_->page().rows.front());
+    if (!categories_->page().rows.empty())
+        Q_EMIT categories_->touched(categories_->page().rows.front());
     OrderScreen::showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
     (void)document_->goToOrLast(std::nullopt);
     showLines();
@@ -234,11 +236,12 @@ QWidget* OrderScreen::buildThreeLevel() {
         menus_->remark();
         run([this]() -> Result<> {
             goods_->clear();
-            TRY(kinds_->fill([this] { return store_.rows(orderpad::table::tsmmk, {{"tsmno", menu_}}, {"line_no"}); }));
-            if (!kinds_->page().rows.empty())
-                Q_EMIT kinds_->touched(kinds_->page().rows.front());
-            return {};
+            return kinds_->fill([this] {
+                return store_.rows(orderpad::table::tsmmk, {{"tsmno", menu_}}, {"line_no"});
+            });
         });
+        if (!kinds_->page().rows.empty())
+            Q_EMIT kinds_->touched(kinds_->page().rows.front());
     });
     connect(kinds_, &PadGrid::touched, this, [this](const Row& kind) {
         kind_ = kind["pkno"].integer();

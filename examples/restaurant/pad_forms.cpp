@@ -68,7 +68,7 @@ void placeForm(QDialog& form, const orderpad::FormCall& call, QSize desktopSize)
     }
     form.setStyleSheet("QPushButton { font-size: 20px; min-height: 72px; }");
     const QWidget* station = form.parentWidget() ? form.parentWidget()->window() : nullptr;
-    if (station)
+    if (station && !station->isMaximized())
         form.setGeometry(station->geometry());
     else
         form.setWindowState(Qt::WindowMaximized);

@@ -7,6 +7,8 @@
 #include "restaurant/open_orders.h"
 #include "sales/scale.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qn::restaurant {
@@ -276,23 +278,38 @@ QString serverNameOf(const QString& name, MapLayout layout) {
     return (name == "holitem" ? "sa_" : "ts_") + name;
 }
 
+QString restaurantFolder(MapLayout layout) {
+    return layout == MapLayout::Area ? "restaurant-area" : "restaurant";
+}
+
 Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
+    const QString folder = runtime.paths().real(restaurantFolder(layout));
+    if (!QDir{}.mkpath(folder))
+        return fail(Error::Failed, folder + ": cannot make the folder");
+    QStringList searchPath = runtime.paths().searchPath();
+    searchPath.removeAll(folder);
+    runtime.paths().setSearchPath(QStringList{folder} + searchPath);
+
     Workspace& tables = runtime.tables();
-    if (tables.locate("tstable")) {
-        const bool area = TRY(tables.open("tstable"))->structure().has("tabno1");
+    const auto own = [&](const QString& name) { return QFileInfo::exists(folder + u'/' + name + ".dbf"); };
+    if (own("tstable")) {
+        const bool area = TRY(tables.open(folder + "/tstable.dbf"))->structure().has("tabno1");
         if (area != (layout == MapLayout::Area))
             return fail(Error::Invalid,
-                        area ? "此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"
-                             : "此資料夾的 tstable 是一桌一列的桌位圖,一區一列的桌位圖請在自己的資料夾開啟");
+                        folder + (area ? ": 此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"
+                                       : ": 此資料夾的 tstable 是一桌一列的桌位圖"));
     }
     for (const SampleTable& sample : restaurantSamples(layout)) {
-        if (tables.locate(sample.name))
+        // The goods and customers are the company's where it has them; the rest is the restaurant's own.
+        const bool company = QString{sample.name} == "goods" || QString{sample.name} == "ctm";
+        if (company ? bool(tables.locate(sample.name)) : own(sample.name))
             continue;
         TableDefinition definition{sample.name,
                                    TRY(Structure::parse(sample.fields.split(QRegularExpression{",\\s+"})))};
         for (const QString& field : sample.tagged)
             definition.tags.push_back({field, field});
-        const std::shared_ptr<Table> made = TRY(tables.create(sample.name, definition, Access::Exclusive));
+        const std::shared_ptr<Table> made =
+            TRY(tables.create(folder + u'/' + sample.name + ".dbf", definition, Access::Exclusive));
         for (const Changes& row : sample.rows)
             TRY(made->append(row));
     }

@@ -29,8 +29,12 @@ std::vector<SampleTable> restaurantSamples(MapLayout layout);
 /// The name of a sample table on the server.
 QString serverNameOf(const QString& name, MapLayout layout);
 
-/// Makes the samples in the working folder. A table that is there already is left as it is, so the restaurant
-/// keeps its state from one start to the next; a `tstable` of the other layout is refused.
+/// The restaurant's own folder below the working folder, one for each layout: "restaurant" and "restaurant-area".
+QString restaurantFolder(MapLayout layout);
+/// Makes the samples in the layout's folder and puts that folder in front of the search path, so that the
+/// restaurant's tables are never taken for another program's of the same name (the shop's `promotion1`, say). The
+/// goods and customers are the company's where it has them. A table that is there already is left as it is, so the
+/// restaurant keeps its state from one start to the next; a `tstable` of the other layout is refused.
 Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout = MapLayout::OneATable);
 
 /// The settings under which the example runs: decimals 0, the customer's rate on each line, tax on "三聯", the

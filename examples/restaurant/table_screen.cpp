@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace qn::restaurant {
@@ -194,6 +195,9 @@ Routine restaurantRoutine() {
                 restaurant::useRestaurantSettings(runtime);
                 const bool onServer = runtime.settings().variable("_xconnectionid").integer() > 0;
                 const bool area = trim(textArgument(arguments, 0)).compare("area", Qt::CaseInsensitive) == 0;
+                // The restaurant's folder leads the search path while its screens are open.
+                const QStringList searchPath = runtime.paths().searchPath();
+                const auto restore = qScopeGuard([&] { runtime.paths().setSearchPath(searchPath); });
                 if (!onServer)
                     TRY(restaurant::makeRestaurantTables(runtime, area ? restaurant::MapLayout::Area
                                                                        : restaurant::MapLayout::OneATable));
@@ -207,6 +211,8 @@ Routine restaurantRoutine() {
                 else
                     layout->addWidget(new restaurant::TableScreen{runtime, onServer, &window});
                 window.resize(1366, 768);
+                // A station fills its screen, title bar and all.
+                window.setWindowState(Qt::WindowMaximized);
                 window.exec();
                 return Value{};
             },

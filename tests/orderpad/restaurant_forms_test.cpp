@@ -93,6 +93,8 @@ TEST_F(RestaurantForms, ADesktopRaisesTheQuantityPadAfterAGoodsThatAsksForIt) {
 TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
     settings.setVariable("_xMobilemark", 1);
     OrderScreen order{runtime, false, {"A6", "12:00", "A", "S01", "", false}, nullptr};
+    // A phone-sized station window.
+    order.setWindowState(Qt::WindowNoState);
     order.resize(414, 736);
     order.show();
     touch(order.menus(), "飲料");

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,12 +312,26 @@ TEST_P(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
     EXPECT_TRUE(screen.isTimerOn());
 }
 
-TEST(RestaurantFolder, HoldsOneLayoutOfTheMap) {
+TEST(RestaurantFolder, KeepsEachLayoutApartFromTheOtherAndFromTheWorkingFolder) {
     TestRuntime test;
     must(makeRestaurantTables(test.runtime, MapLayout::Area));
+    must(makeRestaurantTables(test.runtime, MapLayout::OneATable));
+    // Another program's table of the same name in the working folder is not the restaurant's.
+    EXPECT_FALSE(QFileInfo::exists(test.runtime.paths().real("promotion1.dbf")));
+    EXPECT_TRUE(must(test.runtime.tables().open("tstable"))->structure().has("tableno"));
+    EXPECT_TRUE(must(test.runtime.tables().open(test.runtime.paths().real("restaurant-area/tstable.dbf")))
+                    ->structure()
+                    .has("tabno1"));
+
+    // A folder holding the other layout's map is refused, and left as it is.
+    QFile::remove(test.runtime.paths().real("restaurant/tstable.dbf"));
+    QFile::remove(test.runtime.paths().real("restaurant/tstable.cdx"));
+    ASSERT_TRUE(QFile::copy(test.runtime.paths().real("restaurant-area/tstable.dbf"),
+                            test.runtime.paths().real("restaurant/tstable.dbf")));
     const Result<> other = makeRestaurantTables(test.runtime, MapLayout::OneATable);
     ASSERT_FALSE(other);
-    EXPECT_EQ(other.error().message, "此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟");
+    EXPECT_TRUE(other.error().message.endsWith(": 此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"))
+        << qPrintable(other.error().message);
 }
 
 TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
@@ -331,6 +347,16 @@ TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_EQ(form.options().sizeName, "大");
     EXPECT_EQ(form.options().seasoningNames, "去冰,珍珠(+10)");
     EXPECT_TRUE(form.items()->button(1)->isChecked());
+}
+
+TEST_P(RestaurantScreens, TheOrderingScreenOpensOnTheGoodsOfItsFirstMenuKindAndCategory) {
+    OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
+    order.show();
+    for (PadGrid* grid : {order.kinds(), order.goods(), order.menuItems()})
+        EXPECT_TRUE(grid->button(1)->isVisibleTo(grid) && !grid->button(1)->text().isEmpty())
+            << qPrintable(grid->objectName());
+    prompts.answers.push_back(Answer::Yes);
+    order.reject();
 }
 
 TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {

@@ -140,7 +140,9 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QRect inner = area.adjusted(4, 2, -4, -8);
+    // Clear of the border, also where a round table's edge curves in.
+    const int curve = static_cast<int>(radius / 4);
+    const QRect inner = area.adjusted(4 + curve, 6 + curve, -4 - curve, -8);
     painter.drawText(inner, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, look_.caption);
     font.setBold(false);
     font.setPointSize(std::max(font.pointSize() - 3, 9));
