@@ -30,4 +30,16 @@ struct Company {
 /// Writes a table of the catalogue anew with these rows, at the speed of a bulk load.
 void fill(Workspace& tables, const QString& name, int rows, const std::function<Changes(int)>& row);
 
+/// Invoices for the scheduler: invoice i is dated `daysAgo(i)` days before today, and already turned when `turned(i)`.
+struct Invoices {
+    int count = 0;
+    int linesEach = 1;
+    std::function<int(int)> daysAgo = [](int) { return 0; };
+    std::function<bool(int)> turned = [](int) { return false; };
+};
+
+/// The company with its tax number, the scheduler's one issue time at 09:30 over `upday` days, 2,000 goods, and the
+/// invoices with their lines.
+void fillInvoices(Runtime& runtime, const QString& upday, const Invoices& invoices);
+
 } // namespace qn

@@ -10,7 +10,6 @@
 #include "einvoice/scheduler.h"
 #include "platform/base/file.h"
 #include "platform/desktop/system_desktop.h"
-#include "platform/table/table_builder.h"
 #include "schema/routines.h"
 #include "support.h"
 
@@ -26,33 +25,11 @@ namespace {
 constexpr int listed = 50'000;
 constexpr int fewer = listed / 5; ///< dated the day before the others
 constexpr int linesEach = 2;
-constexpr int goodsCount = 2'000;
 
 /// Every invoice is due at the scheduler's one time, and none is turned.
 void makeCompany(Runtime& runtime) {
-    Workspace& tables = runtime.tables();
-    const QDate today = runtime.clock().today();
-    const auto recpno = [](int i) { return QString::asprintf("AB%08d", i); };
-    const auto goodno = [](int i) { return QString::asprintf("G%05d", i); };
-    fill(tables, "company", 1, [](int) -> Changes {
-        return {{"idno", "12345675"}, {"titlename", "青山茶行有限公司"}, {"addresss", "臺北市大同區迪化街一段1號"}};
-    });
-    fill(tables, "schedule", 1, [](int) -> Changes { return {{"uptime1", "09:30:00"}, {"upday", "1"}}; });
-    fill(tables, "goods", goodsCount, [&](int i) -> Changes {
-        return {{"goodno", goodno(i)}, {"goodname", "凍頂烏龍茶 " + QString::number(i)}};
-    });
-    fill(tables, "outp", listed, [&](int i) -> Changes {
-        return {{"recpno", recpno(i)},  {"recpdate", today.addDays(i < fewer ? -1 : 0)},
-                {"tradetime", "08:15"}, {"ctmname", "許記餐飲股份有限公司"},
-                {"idno", "04595257"},   {"chkcode", "1234"},
-                {"prtmark", 1},         {"saleamo", 1500},
-                {"tax3", 75},           {"tamount", 1575}};
-    });
-    fill(tables, "opitem", listed * linesEach, [&](int i) -> Changes {
-        const int line = i % linesEach + 1;
-        return {{"recpno", recpno(i / linesEach)},       {"pkno", line},     {"line_no", line},
-                {"goodno", goodno(i * 37 % goodsCount)}, {"tradeqty", line}, {"tax2price", 100}};
-    });
+    fillInvoices(runtime, "1",
+                 {.count = listed, .linesEach = linesEach, .daysAgo = [](int i) { return i < fewer ? 1 : 0; }});
 }
 
 /// Takes the marks of a pass back, having checked that it was whole. Used folders are set aside, not removed.

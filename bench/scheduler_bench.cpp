@@ -3,13 +3,11 @@
 #include "company.h"
 #include "core/init.h"
 #include "core/runtime.h"
-#include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
 #include "einvoice/scheduler.h"
 #include "einvoice/ui/scheduler_form.h"
 #include "platform/base/file.h"
 #include "platform/desktop/system_desktop.h"
-#include "platform/table/table_builder.h"
 #include "schema/routines.h"
 #include "support.h"
 
@@ -22,47 +20,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <sstream>
-
 namespace qn {
 namespace {
 
 constexpr int dueInvoices = 10'000;
 constexpr int olderInvoices = 1'000'000;
 constexpr int linesEach = 5;
-constexpr int goodsCount = 2'000;
 constexpr int filesPerSync = 500;
 /// During a pass the windows are repainted a few times a second: never left unpainted longer than this (ms).
 constexpr qint64 longestFreeze = 400;
 
 void makeCompany(const QString& folder, int older) {
-    std::ostringstream unheard;
-    TerminalPrompts prompts{nullptr, unheard, false};
-    Company company{folder, prompts};
-    Workspace& tables = company.runtime.tables();
-    const auto recpno = [](int i) { return QString::asprintf("AB%08d", i); };
-    const auto goodno = [](int i) { return QString::asprintf("G%05d", i); };
-    fill(tables, "company", 1, [](int) -> Changes {
-        return {{"idno", "12345675"}, {"titlename", "青山茶行有限公司"}, {"addresss", "臺北市大同區迪化街一段1號"}};
-    });
-    fill(tables, "schedule", 1, [](int) -> Changes { return {{"uptime1", "09:30:00"}, {"upday", "3"}}; });
-    fill(tables, "goods", goodsCount, [&](int i) -> Changes {
-        return {{"goodno", goodno(i)}, {"goodname", "凍頂烏龍茶 " + QString::number(i)}};
-    });
-    fill(tables, "outp", older + dueInvoices, [&](int i) -> Changes {
-        const int daysAgo = i < older ? 4 + (older - i) / 1000 : 0;
-        return {{"recpno", recpno(i)},  {"recpdate", company.clock.today().addDays(-daysAgo)},
-                {"tradetime", "08:15"}, {"ctmname", "許記餐飲股份有限公司"},
-                {"idno", "04595257"},   {"chkcode", "1234"},
-                {"prtmark", 1},         {"transmark", i < older ? 1 : 0},
-                {"saleamo", 1500},      {"tax3", 75},
-                {"tamount", 1575}};
-    });
-    fill(tables, "opitem", (older + dueInvoices) * linesEach, [&](int i) -> Changes {
-        const int line = i % linesEach + 1;
-        return {{"recpno", recpno(i / linesEach)},       {"pkno", line},     {"line_no", line},
-                {"goodno", goodno(i * 37 % goodsCount)}, {"tradeqty", line}, {"tax2price", 100}};
-    });
+    Company company{folder};
+    fillInvoices(company.runtime, "3",
+                 {.count = older + dueInvoices,
+                  .linesEach = linesEach,
+                  .daysAgo = [older](int i) { return i < older ? 4 + (older - i) / 1000 : 0; },
+                  .turned = [older](int i) { return i < older; }});
 }
 
 /// Used folders are set aside, not removed: making files right after removing many is several times slower.

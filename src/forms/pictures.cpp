@@ -1,5 +1,7 @@
 #include "forms/pictures.h"
 
+#include "platform/base/paths.h"
+
 #include <algorithm>
 
 namespace qn {
@@ -113,6 +115,10 @@ constexpr Picture table[] = {
 };
 
 } // namespace
+
+QStringList installedPictureFiles(const Paths& paths, const QString& file) {
+    return {paths.real("jpg\\" + file), paths.real("\\qntools\\jpg\\" + file)};
+}
 
 std::span<const Picture> pictures() {
     return table;

@@ -1,10 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <span>
 
 namespace qn {
+
+class Paths;
+
+/// Where the installation's own file of that name may lie, in the order in which they win over one another and over
+/// our stand-in.
+QStringList installedPictureFiles(const Paths& paths, const QString& file);
 
 /// What stands in for a picture file that the installation does not have.
 struct Picture {

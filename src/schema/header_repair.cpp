@@ -184,12 +184,4 @@ std::uint64_t UnMSBLSB(const QByteArray& bytes) {
     return bigEndian(bytes.toStdString(), 0, bytes.size());
 }
 
-void errHandler(Runtime& runtime, int number, const QString& message, const QString& code, const QString& program,
-                int line) {
-    const QStringList lines{"Error number: " + QString::number(number), "Error message: " + message,
-                            "Line of code with error: " + code, "Line number of error: " + QString::number(line),
-                            "Program with error: " + program};
-    msgbox(runtime, u'D' + lines.join(u'\r'));
-}
-
 } // namespace qn

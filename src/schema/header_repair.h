@@ -40,8 +40,4 @@ int Word2Dec(const QByteArray& bytes);
 QByteArray ToMSBLSB(std::uint64_t number, int count = 1);
 std::uint64_t UnMSBLSB(const QByteArray& bytes);
 
-/// Shows the details of an error and waits for a key.
-void errHandler(Runtime& runtime, int number, const QString& message, const QString& code, const QString& program,
-                int line);
-
 } // namespace qn

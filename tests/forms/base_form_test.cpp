@@ -10,6 +10,7 @@
 #include "support/forms/test_forms.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -254,6 +255,15 @@ TEST_F(BaseForm, HasAnIconForEveryPictureUnlessTheInstallationHasItsOwn) {
     folder.write("jpg/del.png", "no picture");
     EXPECT_EQ(pictureIcon(runtime.paths(), "..\\jpg\\ok.png").pixmap(8).toImage().pixelColor(4, 4), QColor{Qt::red});
     EXPECT_EQ(pictureIcon(runtime.paths(), "del.png").name(), "dialog-cancel");
+
+    // The shared tools folder serves where the working folder's own has none.
+    QImage shared{8, 8, QImage::Format_RGB32};
+    shared.fill(Qt::blue);
+    ASSERT_TRUE(QDir{}.mkpath(folder.path("drives/C/qntools/jpg")));
+    for (const char* name : {"ok.png", "seek.png"})
+        shared.save(folder.path("drives/C/qntools/jpg/") + name);
+    EXPECT_EQ(pictureIcon(runtime.paths(), "ok.png").pixmap(8).toImage().pixelColor(4, 4), QColor{Qt::red});
+    EXPECT_EQ(pictureIcon(runtime.paths(), "seek.png").pixmap(8).toImage().pixelColor(4, 4), QColor{Qt::blue});
 }
 
 TEST(Captions, MarkTheirHotKey) {

@@ -43,6 +43,14 @@ Entry note(const QString& text) {
     return {.note = text};
 }
 
+Section lines(std::vector<Line> lines, int column) {
+    return {.lines = std::move(lines), .column = column};
+}
+
+Section framed(const QString& title, std::vector<Line> lines, int column) {
+    return {.title = title, .lines = std::move(lines), .column = column};
+}
+
 Page simplePage(const QString& caption, std::vector<Line> lines) {
     return {caption, {{.lines = std::move(lines)}}};
 }

@@ -112,6 +112,10 @@ struct Page {
     std::vector<Section> sections;
 };
 
+/// A section without a frame, and one in a frame under its title; `column` is the page's column.
+Section lines(std::vector<Line> lines, int column = 0);
+Section framed(const QString& title, std::vector<Line> lines, int column = 0);
+/// A page of one section without a frame.
 Page simplePage(const QString& caption, std::vector<Line> lines);
 
 } // namespace qn::page

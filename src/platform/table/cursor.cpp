@@ -206,16 +206,6 @@ Result<bool> Cursor::locate(const Changes& values) {
     });
 }
 
-Result<> Cursor::reread() {
-    if (!hasRow() || rowNumber() < 0)
-        return {};
-    std::optional<Row> found = TRY(rows_->fetch(rowNumber()));
-    state_->currentDeleted = !found;
-    if (found)
-        state_->current = visible(std::move(*found));
-    return {};
-}
-
 Result<> Cursor::requery() {
     TRY(leaveRow());
     if (hasChanges() && rows_->store())

@@ -77,8 +77,6 @@ public:
     Result<bool> locate(const Filter& wanted);
     /// The first row with these values, through the order in force when that leads with the first of them.
     Result<bool> locate(const Changes& values);
-    /// Reads the current row again.
-    Result<> reread();
     /// Runs the query again with its parameter's present value and goes to the first row. Refused while changes
     /// wait to be written.
     Result<> requery();

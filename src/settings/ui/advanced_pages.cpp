@@ -18,14 +18,6 @@ Entry wizard(const QString& label, const Place& place) {
     return options("Opkey1", label, place, onOff);
 }
 
-Section lines(std::vector<Line> lines, int column = 0) {
-    return {.lines = std::move(lines), .column = column};
-}
-
-Section framed(const QString& title, std::vector<Line> lines, int column = 0) {
-    return {.title = title, .lines = std::move(lines), .column = column};
-}
-
 /// The row of a kind of document under "單號名稱", "功能選擇", "起始字元" and "目前編號".
 Section numbering(const QString& name, const Place& choice, const QStringList& choices, const Place& first,
                   const QString& counter) {

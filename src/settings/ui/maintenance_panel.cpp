@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "forms/pictures.h"
 #include "forms/ui/entry/get_key.h"
 #include "forms/ui/entry/stext_box.h"
 #include "forms/ui/form/buttons.h"
@@ -24,8 +25,8 @@ namespace qn {
 QLabel* decoration(StdForms& form, const QString& name, const QString& file) {
     auto* picture = new QLabel;
     picture->setObjectName(name);
-    for (const char* folder : {"jpg\\", "\\qntools\\jpg\\"}) {
-        if (const QImage image{form.runtime().paths().real(folder + file)}; !image.isNull()) {
+    for (const QString& path : installedPictureFiles(form.runtime().paths(), file)) {
+        if (const QImage image{path}; !image.isNull()) {
             picture->setPixmap(QPixmap::fromImage(image));
             return picture;
         }

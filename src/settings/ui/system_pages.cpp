@@ -31,14 +31,6 @@ Entry port(const QString& name, const SettingField& field) {
     return numbers(name, "COM", field, 12);
 }
 
-Section lines(std::vector<Line> lines, int column = 0) {
-    return {.lines = std::move(lines), .column = column};
-}
-
-Section framed(const QString& title, std::vector<Line> lines, int column = 0) {
-    return {.title = title, .lines = std::move(lines), .column = column};
-}
-
 Page general() {
     return {
         "系統設定",

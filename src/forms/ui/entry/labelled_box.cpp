@@ -12,12 +12,4 @@ LabelledBox::LabelledBox(StdForms& form, const QString& caption, EntryBehaviour:
     setLayout(layout::row({Label1, Text1, layout::stretch}));
 }
 
-void alignCaptions(const std::vector<LabelledBox*>& boxes) {
-    int widest = 0;
-    for (const LabelledBox* box : boxes)
-        widest = std::max(widest, box->Label1->sizeHint().width());
-    for (LabelledBox* box : boxes)
-        box->Label1->setMinimumWidth(widest);
-}
-
 } // namespace qn

@@ -15,7 +15,4 @@ protected:
     LabelledBox(StdForms& form, const QString& caption, EntryBehaviour::Pieces pieces);
 };
 
-/// Gives the captions one width, so that boxes under one another line up.
-void alignCaptions(const std::vector<LabelledBox*>& boxes);
-
 } // namespace qn

@@ -25,10 +25,9 @@ QString withoutHotKey(const QString& caption) {
 
 QIcon pictureIcon(const Paths& paths, const QString& name) {
     const QString file = name.section('\\', -1);
-    for (const char* folder : {"jpg\\", "\\qntools\\jpg\\"}) {
-        if (const QString path = paths.real(folder + file); QImageReader{path}.canRead())
+    for (const QString& path : installedPictureFiles(paths, file))
+        if (QImageReader{path}.canRead())
             return QIcon{path};
-    }
     const Picture* picture = findPicture(file);
     return picture && QIcon::hasThemeIcon(picture->icon) ? QIcon::fromTheme(picture->icon) : QIcon{};
 }

@@ -70,7 +70,6 @@ public:
     /// Where the next new page goes.
     PageOffset end() const { return end_; }
 
-    bool hasChanges() const { return !changedPages_.empty() || !changedRoots_.empty(); }
     /// Writes the new pages, to which nothing points yet. A full disk shows here, while the tags are still whole.
     Result<> writeNewPages();
     Result<> writeChanges();
