@@ -106,7 +106,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     run([this]() -> Result<> {
         TRY(menus_->fill([this] { return store_.rows(orderpad::table::tsmenu, {}, {"tsmno"}); }));
         TRY(categories_->fill([this]() -> Result<std::vector<Row>> {
-            return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, {"tindex", "tsmno"});
+            return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, orderpad::categoryOrder(store_));
         }));
         TRY(tastes_->fill([this] { return store_.rows(orderpad::table::taste, {}, {"tasteno"}); }));
         return {};
@@ -284,7 +284,7 @@ QWidget* OrderScreen::buildTwoLevel() {
         categories_->remark();
         run([this]() -> Result<> {
             return menuItems_->fill([this] {
-                return store_.rows(orderpad::table::tsmenui, {{"tsmno", menu_}}, {"tiindex", "goodname"});
+                return store_.rows(orderpad::table::tsmenui, {{"tsmno", menu_}}, orderpad::menuItemOrder(store_));
             });
         });
     });

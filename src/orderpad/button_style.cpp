@@ -1,5 +1,6 @@
 #include "orderpad/button_style.h"
 
+#include "core/positions.h"
 #include "core/settings.h"
 #include "orderpad/table_look.h"
 #include "platform/base/text.h"
@@ -69,6 +70,8 @@ ButtonStyle twoLevelStyle(const Row& row, const StyleColumns& columns, const Set
         back = 0;
     ButtonStyle style{back != 0 ? back : defaults.back, text, {}, 0};
     applyFont(style, font.isEmpty() ? defaults.fontText : font);
+    if (settings.is(setting::english, '!'))
+        style.font = "Arial";
     return style;
 }
 

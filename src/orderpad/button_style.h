@@ -34,7 +34,7 @@ ButtonStyle mainPadStyle(const Row& row, const StyleColumns& columns, bool fromR
 /// The option items, when settings 6:55 is '1': `bbackcolor`, `gfontname`, `gfontcolor`, with no fall-back font.
 ButtonStyle optionStyle(const Row& item, const Settings& settings, const StyleDefaults& defaults);
 /// The two-level pad: the row's styles where its table has the font column, less what settings 8:136 to 8:138 switch
-/// off; a blank font takes the default font text.
+/// off; a blank font takes the default font text. Under the English switch the font is Arial, at the size found.
 ButtonStyle twoLevelStyle(const Row& row, const StyleColumns& columns, const Settings& settings,
                           const StyleDefaults& defaults);
 

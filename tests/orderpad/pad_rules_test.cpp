@@ -147,6 +147,11 @@ TEST(ButtonStyle, RowsKindsAndSettingsDecideTheLook) {
     const Structure bare = structureOf("goodname C(20)");
     EXPECT_EQ(shown(twoLevelStyle({bare, 1, {"x"}}, columns, test.settings, defaults)), "15658734 0 標楷體 14")
         << "a table without the font column has no styles";
+    test.settings.set(setting::english, '!');
+    EXPECT_EQ(shown(twoLevelStyle({goods, 1, {65280, "Serif,9,", 7}}, columns, test.settings, defaults)),
+              "15658734 65280 Arial 9")
+        << "the English switch writes in Arial at the row's size";
+    EXPECT_EQ(shown(twoLevelStyle({bare, 1, {"x"}}, columns, test.settings, defaults)), "15658734 0 Arial 14");
 }
 
 } // namespace
