@@ -53,6 +53,11 @@ QLabel* box(const QString& name, QWidget* parent) {
     return label;
 }
 
+/// A button's name, and below it its price when it has one.
+QString captionOf(const QString& name, const QString& price) {
+    return price.isEmpty() ? name : name + u'\n' + price;
+}
+
 QString money(Decimal amount) {
     return amount.toString(0);
 }
@@ -79,16 +84,18 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     layout->addWidget(buildLines(), 4);
     auto* right = new QVBoxLayout;
     pads_ = new QTabWidget{this};
+    // Each pad keeps the container names of its own screen, on its page `threelevel` or `twolevel`: the two-level
+    // pad's categories in `kindctn`, its goods in `goodctn`, and the tastes beside both pads in `menuctn`.
     pads_->addTab(buildThreeLevel(), "菜單點餐");
     pads_->addTab(buildTwoLevel(), "分類點餐");
     right->addWidget(pads_, 3);
     auto* tasteTitle = new QLabel{"口味（加在選取的品項上）", this};
     right->addWidget(tasteTitle);
     tastes_ = new PadGrid{"mbtn", 8, 8, this};
-    tastes_->setObjectName("menuctn2");
-    tastes_->setCaption([](const Row& taste) {
-        const Decimal price = taste["taprice"].number();
-        return textOf(taste, "taname") + (price.isZero() ? QString{} : "\n+" + price.toString(0));
+    tastes_->setObjectName("menuctn");
+    tastes_->setCaption([this](const Row& taste) {
+        return captionOf(textOf(taste, "taname"),
+                         orderpad::tastePriceText(taste["taprice"].number(), runtime_.settings()));
     });
     tastes_->setChosen([this](const Row& taste) {
         return orderpad::ChoiceMemo::tastes(tasteMemo_).contains(orderpad::tasteKey(taste["tasteno"].text()));
@@ -98,9 +105,19 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     layout->addLayout(right, 6);
     diners_->setValue(order_ && order_->diners > 0 ? order_->diners : 2);
 
+    tastes_->setStyle([this](const Row& taste) {
+        return orderpad::twoLevelStyle(taste, {"tstcolor", "tstfont", "tstbcolor"}, runtime_.settings(), {"", 0});
+    });
     if (runtime.isEnglish())
-        for (PadGrid* grid : {categories_, menuItems_, tastes_})
+        for (PadGrid* grid : {categories_, menuItems_, tastes_}) {
             grid->setPagerCaptions("PgUp", "PgDn");
+            for (QPushButton* turn : {grid->backButton(), grid->nextButton()}) {
+                QFont font = turn->font();
+                font.setFamily("Arial");
+                font.setBold(true);
+                turn->setFont(font);
+            }
+        }
     for (PadGrid* grid : {menus_, kinds_, goods_, categories_, menuItems_, tastes_})
         connect(grid, &PadGrid::failed, this, [this](const QString& message) { msgbox(runtime_, "S " + message); });
     run([this]() -> Result<> {
@@ -209,6 +226,7 @@ QString OrderScreen::goodsPrice(const Row& goods) {
 
 QWidget* OrderScreen::buildThreeLevel() {
     auto* panel = new QWidget{this};
+    panel->setObjectName("threelevel");
     auto* layout = new QVBoxLayout{panel};
     menus_ = new PadGrid{"mbtn", 6, 6, panel};
     menus_->setObjectName("menuctn");
@@ -220,7 +238,10 @@ QWidget* OrderScreen::buildThreeLevel() {
     kinds_->setChosen([this](const Row& kind) { return kind["pkno"].integer() == kind_; });
     goods_ = new PadGrid{"gbtn", 16, 4, panel};
     goods_->setObjectName("goodctn");
-    goods_->setCaption([this](const Row& goods) { return textOf(goods, "goodname2") + "\nNT$" + goodsPrice(goods); });
+    goods_->setCaption([this](const Row& goods) {
+        return captionOf(textOf(goods, "goodname2"),
+                         orderpad::goodsPriceText(Decimal::leading(goodsPrice(goods)), runtime_.settings()));
+    });
     const orderpad::StyleDefaults plain{"", 0};
     menus_->setStyle([plain](const Row& menu) {
         return orderpad::mainPadStyle(menu, {"tsmcolor", "tsmfont", "tsmbcolor"}, true, nullptr, plain);
@@ -264,15 +285,18 @@ QWidget* OrderScreen::buildThreeLevel() {
 
 QWidget* OrderScreen::buildTwoLevel() {
     auto* panel = new QWidget{this};
+    panel->setObjectName("twolevel");
     auto* layout = new QVBoxLayout{panel};
     categories_ = new PadGrid{"kbtn", 6, 6, panel};
-    categories_->setObjectName("kindctn2");
+    categories_->setObjectName("kindctn");
     categories_->setCaption([](const Row& category) { return textOf(category, "tsmname"); });
     categories_->setChosen([this](const Row& category) { return trim(category["tsmno"].text()) == trim(menu_); });
     menuItems_ = new PadGrid{"gbtn", 20, 5, panel};
-    menuItems_->setObjectName("goodctn2");
-    menuItems_->setCaption(
-        [](const Row& goods) { return textOf(goods, "goodname") + "\nNT$" + goods["saleprice"].number().toString(0); });
+    menuItems_->setObjectName("goodctn");
+    menuItems_->setCaption([this](const Row& goods) {
+        return captionOf(textOf(goods, "goodname"),
+                         orderpad::goodsPriceText(goods["saleprice"].number(), runtime_.settings()));
+    });
     for (const auto& [grid, columns] :
          {std::pair{categories_, orderpad::StyleColumns{"tsmcolor", "tsmfont", "tsmbcolor"}},
           std::pair{menuItems_, orderpad::StyleColumns{"tsgcolor", "tsgfont", "tsgbcolor"}}})

@@ -1,7 +1,9 @@
 #include "orderpad/button_style.h"
 
+#include "core/decimals.h"
 #include "core/positions.h"
 #include "core/settings.h"
+#include "orderpad/positions.h"
 #include "orderpad/table_look.h"
 #include "platform/base/text.h"
 
@@ -73,6 +75,20 @@ ButtonStyle twoLevelStyle(const Row& row, const StyleColumns& columns, const Set
     if (settings.is(setting::english, '!'))
         style.font = "Arial";
     return style;
+}
+
+QString goodsPriceText(const Decimal& price, const Settings& settings) {
+    if (price.isZero())
+        return {};
+    const QString word =
+        settings.is(setting::padOwnCurrency, '!') ? trim(settings.text(setting::padCurrency)) : QString{"NT"};
+    return word + u'$' + price.toString(decimalsOf(settings).price);
+}
+
+QString tastePriceText(const Decimal& price, const Settings& settings) {
+    if (price.isZero())
+        return {};
+    return (price > Decimal{} ? "+" : "") + price.toString(decimalsOf(settings).price);
 }
 
 } // namespace qn::orderpad
