@@ -180,10 +180,9 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
         const Row* taste = number <= std::ssize(shown) ? &shown[number - 1] : nullptr;
         const Decimal price = taste ? (*taste)["taprice"].number() : Decimal{};
         const QString priceText = orderpad::tastePriceText(price, store.runtime().settings());
-        QPushButton* button =
-            formButton(taste ? textOf(*taste, "taname") + (priceText.isEmpty() ? QString{} : u'\n' + priceText)
-                             : QString{},
-                       "gflavbtn" + QString::number(number), this);
+        QPushButton* button = formButton(
+            taste ? textOf(*taste, "taname") + (priceText.isEmpty() ? QString{} : u'\n' + priceText) : QString{},
+            "gflavbtn" + QString::number(number), this);
         if (store.runtime().isEnglish()) {
             QFont font = button->font();
             font.setFamily("Arial");
