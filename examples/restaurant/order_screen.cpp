@@ -313,6 +313,9 @@ QWidget* OrderScreen::buildTwoLevel() {
         });
     });
     connect(menuItems_, &PadGrid::touched, this, [this](const Row& goods) { touchMenuItem(goods); });
+    for (PadGrid* grid : {categories_, menuItems_})
+        for (QPushButton* turn : {grid->backButton(), grid->nextButton()})
+            connect(turn, &QPushButton::clicked, this, [this] { lines_->setFocus(); });
     layout->addWidget(new QLabel{"分類", panel});
     layout->addWidget(categories_);
     layout->addWidget(menuItems_, 1);
@@ -395,8 +398,12 @@ void OrderScreen::showLines() {
         if (line["pkno"].integer() == current)
             selected = at;
     }
-    if (selected >= 0)
+    if (selected >= 0) {
         lines_->selectRow(selected);
+        lines_->scrollToItem(lines_->item(selected, 0));
+    }
+    // The waiter goes on at the order lines, as after every touch of the pad.
+    lines_->setFocus();
     tasteMemo_ = document_->current()["omemo"].text();
     tastes_->remark();
 }

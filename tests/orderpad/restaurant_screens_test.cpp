@@ -367,10 +367,14 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         order.show();
         order.pads()->setCurrentIndex(1);
         touch(order.categories(), "餐點");
+        order.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&order));
         touch(order.menuItems(), "小吃套餐");
         ASSERT_EQ(order.lines()->rowCount(), 4);
+        EXPECT_TRUE(order.lines()->hasFocus()) << "the touch goes back to the order lines";
         EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
         EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
+        EXPECT_EQ(order.tastes()->nextButton()->font().family() == "Arial", english);
         shoot(&order, english ? "two-level-english" : "two-level");
         prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
