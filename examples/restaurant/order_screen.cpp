@@ -174,9 +174,11 @@ QWidget* OrderScreen::buildLines() {
 
     auto* figures = new QFormLayout;
     lastGoods_ = box("stextbox1", panel);
+    lastQuantity_ = box("stextbox10", panel);
     lineCount_ = box("stextbox8", panel);
     quantity_ = box("stextbox5", panel);
     amount_ = box("getkey6", panel);
+    discount_ = box("stextbox4", panel);
     tax_ = box("getkey7", panel);
     total_ = box("stextbox3", panel);
     invoiceKind_ = new QComboBox{panel};
@@ -190,18 +192,16 @@ QWidget* OrderScreen::buildLines() {
     diners_->setObjectName("inpeople");
     diners_->setRange(1, 30);
     diners_->setMinimumHeight(40);
-    figures->addRow("最後點選", lastGoods_);
-    auto* counts = new QHBoxLayout;
-    counts->addWidget(lineCount_);
-    counts->addWidget(quantity_);
-    figures->addRow("筆數／數量", counts);
-    figures->addRow("金額", amount_);
-    figures->addRow("發票／稅額", [&] {
+    const auto pair = [](QWidget* first, QWidget* second, int firstStretch) {
         auto* row = new QHBoxLayout;
-        row->addWidget(invoiceKind_);
-        row->addWidget(tax_);
+        row->addWidget(first, firstStretch);
+        row->addWidget(second, 1);
         return row;
-    }());
+    };
+    figures->addRow("最後點選", pair(lastGoods_, lastQuantity_, 3));
+    figures->addRow("筆數／數量", pair(lineCount_, quantity_, 1));
+    figures->addRow("金額／折扣", pair(amount_, discount_, 1));
+    figures->addRow("發票／稅額", pair(invoiceKind_, tax_, 1));
     figures->addRow("總計", total_);
     figures->addRow("人數", diners_);
     layout->addLayout(figures);
@@ -542,12 +542,14 @@ void OrderScreen::showFigures(const orderpad::OrderFigures& figures) {
     if (figures.quantity)
         quantity_->setText(money(*figures.quantity));
     amount_->setText(money(figures.amount));
+    discount_->setText(money(figures.discount));
     tax_->setText(money(figures.tax));
     total_->setText(money(figures.total));
 }
 
 void OrderScreen::showLastGoods(const QString& name, Decimal quantity) {
-    lastGoods_->setText(name + " X" + quantity.toString(0));
+    lastGoods_->setText(name);
+    lastQuantity_->setText(quantity.toString(decimalsOf(runtime_.settings()).quantity));
 }
 
 } // namespace qn::restaurant

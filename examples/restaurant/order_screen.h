@@ -114,7 +114,7 @@ private:
     QTableWidget* lines_;
     QTabWidget* pads_;
     orderpad::PadGrid *menus_, *kinds_, *goods_, *categories_, *menuItems_, *tastes_;
-    QLabel *lastGoods_, *quantity_, *amount_, *tax_, *total_, *lineCount_;
+    QLabel *lastGoods_, *lastQuantity_, *quantity_, *amount_, *discount_, *tax_, *total_, *lineCount_;
     QComboBox* invoiceKind_;
     QSpinBox *diners_, *scale_;
 };

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -372,6 +373,9 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         touch(order.menuItems(), "小吃套餐");
         ASSERT_EQ(order.lines()->rowCount(), 4);
         EXPECT_TRUE(order.lines()->hasFocus()) << "the touch goes back to the order lines";
+        const auto shown = [&](const char* box) { return order.findChild<QLabel*>(box)->text(); };
+        EXPECT_EQ(QStringList({shown("stextbox1"), shown("stextbox10"), shown("stextbox4"), shown("stextbox3")}),
+                  QStringList({"小吃套餐", "1", "0", "99"}));
         EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
         EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
         EXPECT_EQ(order.tastes()->nextButton()->font().family() == "Arial", english);
