@@ -387,6 +387,39 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
     }
 }
 
+// The checkout lock is the server's: the lock handling locks the next table touched, an order there is refused, and
+// the handling again lifts it.
+TEST_P(RestaurantScreens, TheLockHandlingLocksATableForCheckoutAndLiftsItAgain) {
+    TableScreen screen{runtime, onServer()};
+    screen.show();
+    if (!onServer()) {
+        EXPECT_FALSE(screen.lockButton()) << "local tables have no lock";
+        return;
+    }
+    const auto lockOnce = [&] {
+        QTest::mouseClick(screen.lockButton(), Qt::LeftButton);
+        EXPECT_EQ(screen.findChild<QLabel*>("stextbox1")->text(), "鎖定處理");
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        touchTable(screen, 2);
+        EXPECT_FALSE(screen.lockButton()->isChecked()) << "the map ends the handling";
+    };
+    lockOnce();
+    EXPECT_EQ(prompts.messages().last(), "A2用餐結帳鎖定,目前無法再加點餐!");
+    EXPECT_EQ(table("A", "A2")["paylock"].integer(), 1);
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    touchTable(screen, 2);
+    EXPECT_EQ(prompts.messages().last(), "A2目前此桌用餐結帳鎖定,無法加點餐!");
+    bool ordering = false;
+    whenShown("output4", [&](QWidget* form) {
+        ordering = true;
+        click(form, "cancelbtn");
+    });
+    lockOnce();
+    EXPECT_EQ(table("A", "A2")["paylock"].integer(), 0);
+    EXPECT_TRUE(prompts.messages().contains("A2用餐結帳鎖定已解鎖,目前可再加點餐!"));
+    EXPECT_TRUE(ordering) << "the unlocked table goes on to its order";
+}
+
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());
 
