@@ -20,7 +20,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -52,6 +54,28 @@ QLabel* box(const QString& name, QWidget* parent) {
     label->setFont(font);
     return label;
 }
+
+/// Return in a box ends its entry and goes back to the order lines, rather than sending the order.
+class ReturnEndsEntry final : public QObject {
+public:
+    ReturnEndsEntry(QWidget* next, QObject* parent) : QObject(parent), next_(next) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (auto* box = qobject_cast<QLineEdit*>(watched); box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                Q_EMIT box->editingFinished();
+                next_->setFocus();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* next_;
+};
 
 /// A button's name, and below it its price when it has one.
 QString captionOf(const QString& name, const QString& price) {
@@ -104,6 +128,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     right->addWidget(tastes_, 1);
     layout->addLayout(right, 6);
     diners_->setValue(order_ && order_->diners > 0 ? order_->diners : 2);
+    customer_->setText(trim(textOf(document_->head(), "ctmno")));
 
     tastes_->setStyle([this](const Row& taste) {
         return orderpad::twoLevelStyle(taste, {"tstcolor", "tstfont", "tstbcolor"}, runtime_.settings(), {"", 0});
@@ -203,7 +228,18 @@ QWidget* OrderScreen::buildLines() {
     figures->addRow("金額／折扣", pair(amount_, discount_, 1));
     figures->addRow("發票／稅額", pair(invoiceKind_, tax_, 1));
     figures->addRow("總計", total_);
-    figures->addRow("人數", diners_);
+    // The customer whose price percent the goods take (`ctm` `discrate`).
+    customer_ = new QLineEdit{panel};
+    customer_->setObjectName("fgetkey2");
+    customer_->setPlaceholderText("客戶編號");
+    customer_->setMaxLength(10);
+    customer_->setMinimumHeight(40);
+    customer_->installEventFilter(new ReturnEndsEntry{lines_, customer_});
+    connect(customer_, &QLineEdit::editingFinished, this, [this] {
+        if (trim(customer_->text()) != trim(textOf(document_->head(), "ctmno")))
+            change([this] { return document_->setHead({{"ctmno", trim(customer_->text())}}); });
+    });
+    figures->addRow("人數／客戶", pair(diners_, customer_, 1));
     layout->addLayout(figures);
 
     auto* finish = new QHBoxLayout;

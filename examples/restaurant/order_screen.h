@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
@@ -117,6 +118,7 @@ private:
     QLabel *lastGoods_, *lastQuantity_, *quantity_, *amount_, *discount_, *tax_, *total_, *lineCount_;
     QComboBox* invoiceKind_;
     QSpinBox *diners_, *scale_;
+    QLineEdit* customer_;
 };
 
 } // namespace qn::restaurant
