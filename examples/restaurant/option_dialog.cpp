@@ -1,7 +1,9 @@
 #include "restaurant/option_dialog.h"
 
+#include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "orderpad/button_style.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
@@ -22,10 +24,17 @@ using sales::textOf;
 
 namespace {
 
-QString priced(const QString& name, Decimal price, bool added) {
-    if (price.isZero())
-        return name;
-    return name + u'\n' + (added ? "+" : "NT$") + price.toString(0);
+QString priced(const QString& name, const QString& price) {
+    return price.isEmpty() ? name : name + u'\n' + price;
+}
+
+QLabel* summaryBox(const QString& name, QWidget* parent) {
+    auto* box = new QLabel{parent};
+    box->setObjectName(name);
+    box->setWordWrap(true);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setMinimumHeight(40);
+    return box;
 }
 
 } // namespace
@@ -50,8 +59,10 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         layout->addWidget(formHeading("尺寸", this));
         sizes_ = new PadGrid{"gbtns", phone ? 3 : 4, phone ? 3 : 4, this};
         sizes_->setObjectName("menuctn");
-        sizes_->setCaption(
-            [](const Row& size) { return priced(textOf(size, "sizename"), size["listprice"].number(), false); });
+        sizes_->setCaption([this](const Row& size) {
+            return priced(textOf(size, "sizename"),
+                          orderpad::goodsPriceText(size["listprice"].number(), store_.runtime().settings()));
+        });
         sizes_->setChosen([this](const Row& size) { return picker_.isSizeChosen(size["pkno"].integer()); });
         connect(sizes_, &PadGrid::touched, this, [this](const Row& size) {
             report(picker_.touchSize(size["pkno"].integer()));
@@ -70,10 +81,11 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     items_->setObjectName(kind == Kind::SetMeal ? "menuctnpi" : "menuctnoi");
     const QString nameField = kind == Kind::SetMeal ? "pkgoodname" : "tstname";
     items_->setCaption([this, nameField](const Row& item) {
-        QString text = priced(textOf(item, nameField), item["addprice"].number(), true);
+        const Settings& settings = store_.runtime().settings();
+        QString text = priced(textOf(item, nameField), orderpad::tastePriceText(item["addprice"].number(), settings));
         if (const int quantity = picker_.quantityOf(group_, item["pkno"].integer());
             itemKind() == ItemKind::SetMeal && quantity > 0)
-            text += " X" + QString::number(quantity);
+            text += " X" + Decimal{quantity}.toString(decimalsOf(settings).quantity);
         return text;
     });
     items_->setStyle([this](const Row& item) {
@@ -89,11 +101,25 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         showSummary();
     });
     layout->addWidget(items_, 1);
-    summary_ = new QLabel{this};
-    summary_->setObjectName("stextbox1");
-    summary_->setWordWrap(true);
-    summary_->setMinimumHeight(48);
-    layout->addWidget(summary_);
+    // The chosen names and their prices: size or set meal in `stextbox1` and `stextbox3`, seasonings in `stextbox2`
+    // and `stextbox4`; a phone has room for one row of them, without titles.
+    auto* summary = new QGridLayout;
+    const auto addPair = [&](int pair, const QString& title, const QString& names, const QString& price) {
+        const int row = phone ? 0 : pair, column = phone ? pair * 2 : 1;
+        if (!phone)
+            summary->addWidget(new QLabel{title, this}, row, 0);
+        summary->addWidget(summaryBox(names, this), row, column);
+        summary->addWidget(summaryBox(price, this), row, column + 1);
+        summary->setColumnStretch(column, 4);
+        summary->setColumnStretch(column + 1, 1);
+    };
+    if (kind == Kind::SetMeal)
+        addPair(0, "套餐內容", "stextbox1", "stextbox3");
+    else {
+        addPair(0, "尺寸", "stextbox1", "stextbox3");
+        addPair(1, "調味", "stextbox2", "stextbox4");
+    }
+    layout->addLayout(summary);
     layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));
     placeForm(*this, form, {900, 620});
 
@@ -128,14 +154,17 @@ void OptionDialog::showGroup(const QString& group) {
 
 void OptionDialog::showSummary() {
     const orderpad::GoodsOptions& chosen = picker_.options();
-    QStringList parts;
-    if (!chosen.sizeName.isEmpty())
-        parts << chosen.sizeName + " NT$" + chosen.sizePrice.toString(0);
-    const QString& names = kind_ == Kind::SetMeal ? chosen.setMealNames : chosen.seasoningNames;
-    const Decimal added = kind_ == Kind::SetMeal ? chosen.setMealPrice : chosen.seasoningPrice;
-    if (!names.isEmpty())
-        parts << names + (added.isZero() ? QString{} : " 加價 " + added.toString(0));
-    summary_->setText(parts.isEmpty() ? "尚未選擇" : parts.join("　"));
+    const int places = decimalsOf(store_.runtime().settings()).price;
+    const auto show = [this, places](const char* names, const QString& text, const char* price, Decimal amount) {
+        findChild<QLabel*>(names)->setText(text);
+        findChild<QLabel*>(price)->setText(amount.toString(places));
+    };
+    if (kind_ == Kind::SetMeal) {
+        show("stextbox1", chosen.setMealNames, "stextbox3", chosen.setMealPrice);
+        return;
+    }
+    show("stextbox1", chosen.sizeName, "stextbox3", chosen.sizePrice);
+    show("stextbox2", chosen.seasoningNames, "stextbox4", chosen.seasoningPrice);
 }
 
 void OptionDialog::report(const Result<>& result) {

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace qn::orderpad {
 class PadGrid;
 }
@@ -39,7 +37,6 @@ private:
     orderpad::OptionPicker picker_;
     Kind kind_;
     orderpad::PadGrid *sizes_ = nullptr, *groups_, *items_;
-    QLabel* summary_;
     QString group_;
 };
 

@@ -20,7 +20,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -53,6 +55,33 @@ QLabel* box(const QString& name, QWidget* parent) {
     return label;
 }
 
+/// Return in a box ends its entry and goes back to the order lines, rather than sending the order.
+class ReturnEndsEntry final : public QObject {
+public:
+    ReturnEndsEntry(QWidget* next, QObject* parent) : QObject(parent), next_(next) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (auto* box = qobject_cast<QLineEdit*>(watched); box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                Q_EMIT box->editingFinished();
+                next_->setFocus();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* next_;
+};
+
+/// A button's name, and below it its price when it has one.
+QString captionOf(const QString& name, const QString& price) {
+    return price.isEmpty() ? name : name + u'\n' + price;
+}
+
 QString money(Decimal amount) {
     return amount.toString(0);
 }
@@ -79,16 +108,18 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     layout->addWidget(buildLines(), 4);
     auto* right = new QVBoxLayout;
     pads_ = new QTabWidget{this};
+    // Each pad keeps the container names of its own screen, on its page `threelevel` or `twolevel`: the two-level
+    // pad's categories in `kindctn`, its goods in `goodctn`, and the tastes beside both pads in `menuctn`.
     pads_->addTab(buildThreeLevel(), "菜單點餐");
     pads_->addTab(buildTwoLevel(), "分類點餐");
     right->addWidget(pads_, 3);
     auto* tasteTitle = new QLabel{"口味（加在選取的品項上）", this};
     right->addWidget(tasteTitle);
     tastes_ = new PadGrid{"mbtn", 8, 8, this};
-    tastes_->setObjectName("menuctn2");
-    tastes_->setCaption([](const Row& taste) {
-        const Decimal price = taste["taprice"].number();
-        return textOf(taste, "taname") + (price.isZero() ? QString{} : "\n+" + price.toString(0));
+    tastes_->setObjectName("menuctn");
+    tastes_->setCaption([this](const Row& taste) {
+        return captionOf(textOf(taste, "taname"),
+                         orderpad::tastePriceText(taste["taprice"].number(), runtime_.settings()));
     });
     tastes_->setChosen([this](const Row& taste) {
         return orderpad::ChoiceMemo::tastes(tasteMemo_).contains(orderpad::tasteKey(taste["tasteno"].text()));
@@ -97,16 +128,27 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     right->addWidget(tastes_, 1);
     layout->addLayout(right, 6);
     diners_->setValue(order_ && order_->diners > 0 ? order_->diners : 2);
+    customer_->setText(trim(textOf(document_->head(), "ctmno")));
 
+    tastes_->setStyle([this](const Row& taste) {
+        return orderpad::twoLevelStyle(taste, {"tstcolor", "tstfont", "tstbcolor"}, runtime_.settings(), {"", 0});
+    });
     if (runtime.isEnglish())
-        for (PadGrid* grid : {categories_, menuItems_, tastes_})
+        for (PadGrid* grid : {categories_, menuItems_, tastes_}) {
             grid->setPagerCaptions("PgUp", "PgDn");
+            for (QPushButton* turn : {grid->backButton(), grid->nextButton()}) {
+                QFont font = turn->font();
+                font.setFamily("Arial");
+                font.setBold(true);
+                turn->setFont(font);
+            }
+        }
     for (PadGrid* grid : {menus_, kinds_, goods_, categories_, menuItems_, tastes_})
         connect(grid, &PadGrid::failed, this, [this](const QString& message) { msgbox(runtime_, "S " + message); });
     run([this]() -> Result<> {
         TRY(menus_->fill([this] { return store_.rows(orderpad::table::tsmenu, {}, {"tsmno"}); }));
         TRY(categories_->fill([this]() -> Result<std::vector<Row>> {
-            return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, {"tindex", "tsmno"});
+            return store_.rows(orderpad::table::tsmenu, {{"showmk", 1}}, orderpad::categoryOrder(store_));
         }));
         TRY(tastes_->fill([this] { return store_.rows(orderpad::table::taste, {}, {"tasteno"}); }));
         return {};
@@ -157,9 +199,11 @@ QWidget* OrderScreen::buildLines() {
 
     auto* figures = new QFormLayout;
     lastGoods_ = box("stextbox1", panel);
+    lastQuantity_ = box("stextbox10", panel);
     lineCount_ = box("stextbox8", panel);
     quantity_ = box("stextbox5", panel);
     amount_ = box("getkey6", panel);
+    discount_ = box("stextbox4", panel);
     tax_ = box("getkey7", panel);
     total_ = box("stextbox3", panel);
     invoiceKind_ = new QComboBox{panel};
@@ -173,20 +217,29 @@ QWidget* OrderScreen::buildLines() {
     diners_->setObjectName("inpeople");
     diners_->setRange(1, 30);
     diners_->setMinimumHeight(40);
-    figures->addRow("最後點選", lastGoods_);
-    auto* counts = new QHBoxLayout;
-    counts->addWidget(lineCount_);
-    counts->addWidget(quantity_);
-    figures->addRow("筆數／數量", counts);
-    figures->addRow("金額", amount_);
-    figures->addRow("發票／稅額", [&] {
+    const auto pair = [](QWidget* first, QWidget* second, int firstStretch) {
         auto* row = new QHBoxLayout;
-        row->addWidget(invoiceKind_);
-        row->addWidget(tax_);
+        row->addWidget(first, firstStretch);
+        row->addWidget(second, 1);
         return row;
-    }());
+    };
+    figures->addRow("最後點選", pair(lastGoods_, lastQuantity_, 3));
+    figures->addRow("筆數／數量", pair(lineCount_, quantity_, 1));
+    figures->addRow("金額／折扣", pair(amount_, discount_, 1));
+    figures->addRow("發票／稅額", pair(invoiceKind_, tax_, 1));
     figures->addRow("總計", total_);
-    figures->addRow("人數", diners_);
+    // The customer whose price percent the goods take (`ctm` `discrate`).
+    customer_ = new QLineEdit{panel};
+    customer_->setObjectName("fgetkey2");
+    customer_->setPlaceholderText("客戶編號");
+    customer_->setMaxLength(10);
+    customer_->setMinimumHeight(40);
+    customer_->installEventFilter(new ReturnEndsEntry{lines_, customer_});
+    connect(customer_, &QLineEdit::editingFinished, this, [this] {
+        if (trim(customer_->text()) != trim(textOf(document_->head(), "ctmno")))
+            change([this] { return document_->setHead({{"ctmno", trim(customer_->text())}}); });
+    });
+    figures->addRow("人數／客戶", pair(diners_, customer_, 1));
     layout->addLayout(figures);
 
     auto* finish = new QHBoxLayout;
@@ -209,6 +262,7 @@ QString OrderScreen::goodsPrice(const Row& goods) {
 
 QWidget* OrderScreen::buildThreeLevel() {
     auto* panel = new QWidget{this};
+    panel->setObjectName("threelevel");
     auto* layout = new QVBoxLayout{panel};
     menus_ = new PadGrid{"mbtn", 6, 6, panel};
     menus_->setObjectName("menuctn");
@@ -220,7 +274,10 @@ QWidget* OrderScreen::buildThreeLevel() {
     kinds_->setChosen([this](const Row& kind) { return kind["pkno"].integer() == kind_; });
     goods_ = new PadGrid{"gbtn", 16, 4, panel};
     goods_->setObjectName("goodctn");
-    goods_->setCaption([this](const Row& goods) { return textOf(goods, "goodname2") + "\nNT$" + goodsPrice(goods); });
+    goods_->setCaption([this](const Row& goods) {
+        return captionOf(textOf(goods, "goodname2"),
+                         orderpad::goodsPriceText(Decimal::leading(goodsPrice(goods)), runtime_.settings()));
+    });
     const orderpad::StyleDefaults plain{"", 0};
     menus_->setStyle([plain](const Row& menu) {
         return orderpad::mainPadStyle(menu, {"tsmcolor", "tsmfont", "tsmbcolor"}, true, nullptr, plain);
@@ -264,15 +321,18 @@ QWidget* OrderScreen::buildThreeLevel() {
 
 QWidget* OrderScreen::buildTwoLevel() {
     auto* panel = new QWidget{this};
+    panel->setObjectName("twolevel");
     auto* layout = new QVBoxLayout{panel};
     categories_ = new PadGrid{"kbtn", 6, 6, panel};
-    categories_->setObjectName("kindctn2");
+    categories_->setObjectName("kindctn");
     categories_->setCaption([](const Row& category) { return textOf(category, "tsmname"); });
     categories_->setChosen([this](const Row& category) { return trim(category["tsmno"].text()) == trim(menu_); });
     menuItems_ = new PadGrid{"gbtn", 20, 5, panel};
-    menuItems_->setObjectName("goodctn2");
-    menuItems_->setCaption(
-        [](const Row& goods) { return textOf(goods, "goodname") + "\nNT$" + goods["saleprice"].number().toString(0); });
+    menuItems_->setObjectName("goodctn");
+    menuItems_->setCaption([this](const Row& goods) {
+        return captionOf(textOf(goods, "goodname"),
+                         orderpad::goodsPriceText(goods["saleprice"].number(), runtime_.settings()));
+    });
     for (const auto& [grid, columns] :
          {std::pair{categories_, orderpad::StyleColumns{"tsmcolor", "tsmfont", "tsmbcolor"}},
           std::pair{menuItems_, orderpad::StyleColumns{"tsgcolor", "tsgfont", "tsgbcolor"}}})
@@ -284,11 +344,14 @@ QWidget* OrderScreen::buildTwoLevel() {
         categories_->remark();
         run([this]() -> Result<> {
             return menuItems_->fill([this] {
-                return store_.rows(orderpad::table::tsmenui, {{"tsmno", menu_}}, {"tiindex", "goodname"});
+                return store_.rows(orderpad::table::tsmenui, {{"tsmno", menu_}}, orderpad::menuItemOrder(store_));
             });
         });
     });
     connect(menuItems_, &PadGrid::touched, this, [this](const Row& goods) { touchMenuItem(goods); });
+    for (PadGrid* grid : {categories_, menuItems_})
+        for (QPushButton* turn : {grid->backButton(), grid->nextButton()})
+            connect(turn, &QPushButton::clicked, this, [this] { lines_->setFocus(); });
     layout->addWidget(new QLabel{"分類", panel});
     layout->addWidget(categories_);
     layout->addWidget(menuItems_, 1);
@@ -371,8 +434,12 @@ void OrderScreen::showLines() {
         if (line["pkno"].integer() == current)
             selected = at;
     }
-    if (selected >= 0)
+    if (selected >= 0) {
         lines_->selectRow(selected);
+        lines_->scrollToItem(lines_->item(selected, 0));
+    }
+    // The waiter goes on at the order lines, as after every touch of the pad.
+    lines_->setFocus();
     tasteMemo_ = document_->current()["omemo"].text();
     tastes_->remark();
 }
@@ -511,12 +578,14 @@ void OrderScreen::showFigures(const orderpad::OrderFigures& figures) {
     if (figures.quantity)
         quantity_->setText(money(*figures.quantity));
     amount_->setText(money(figures.amount));
+    discount_->setText(money(figures.discount));
     tax_->setText(money(figures.tax));
     total_->setText(money(figures.total));
 }
 
 void OrderScreen::showLastGoods(const QString& name, Decimal quantity) {
-    lastGoods_->setText(name + " X" + quantity.toString(0));
+    lastGoods_->setText(name);
+    lastQuantity_->setText(quantity.toString(decimalsOf(runtime_.settings()).quantity));
 }
 
 } // namespace qn::restaurant

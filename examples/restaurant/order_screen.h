@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
@@ -114,9 +115,10 @@ private:
     QTableWidget* lines_;
     QTabWidget* pads_;
     orderpad::PadGrid *menus_, *kinds_, *goods_, *categories_, *menuItems_, *tastes_;
-    QLabel *lastGoods_, *quantity_, *amount_, *tax_, *total_, *lineCount_;
+    QLabel *lastGoods_, *lastQuantity_, *quantity_, *amount_, *discount_, *tax_, *total_, *lineCount_;
     QComboBox* invoiceKind_;
     QSpinBox *diners_, *scale_;
+    QLineEdit* customer_;
 };
 
 } // namespace qn::restaurant

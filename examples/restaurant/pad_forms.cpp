@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "orderpad/button_style.h"
 #include "orderpad/flavour_picker.h"
 #include "orderpad/pad_store.h"
 #include "platform/base/text.h"
@@ -178,9 +179,15 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
     for (int number = 1; number <= 35; ++number) {
         const Row* taste = number <= std::ssize(shown) ? &shown[number - 1] : nullptr;
         const Decimal price = taste ? (*taste)["taprice"].number() : Decimal{};
+        const QString priceText = orderpad::tastePriceText(price, store.runtime().settings());
         QPushButton* button = formButton(
-            taste ? textOf(*taste, "taname") + (price.isZero() ? QString{} : "\n+" + price.toString(0)) : QString{},
+            taste ? textOf(*taste, "taname") + (priceText.isEmpty() ? QString{} : u'\n' + priceText) : QString{},
             "gflavbtn" + QString::number(number), this);
+        if (store.runtime().isEnglish()) {
+            QFont font = button->font();
+            font.setFamily("Arial");
+            button->setFont(font);
+        }
         button->setCheckable(true);
         button->setVisible(taste != nullptr);
         codes_ << (taste ? textOf(*taste, "tasteno") : QString{});

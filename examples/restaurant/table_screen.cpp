@@ -40,8 +40,26 @@ TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
     setObjectName("tablemap");
     setWindowTitle("桌位圖");
     commandLayout_->addSpacing(24);
+    if (onServer) {
+        // The next table touched is locked for checkout, or unlocked.
+        lock_ = touchButton("鎖定處理", "cmdlock", commandBar_);
+        lock_->setCheckable(true);
+        connect(lock_, &QPushButton::toggled, this, [this](bool on) {
+            if (on)
+                choose(TableCommand::Order);
+            hint();
+        });
+        commandLayout_->addWidget(lock_);
+        for (const TableCommand other : {TableCommand::Order, TableCommand::Change, TableCommand::Split,
+                                         TableCommand::Clear, TableCommand::Reserve, TableCommand::Merge})
+            connect(command(other), &QPushButton::clicked, lock_, [this] { lock_->setChecked(false); });
+    }
     layout_ = touchButton("排桌", "cmdlayout", commandBar_);
-    connect(layout_, &QPushButton::clicked, this, [this] { enterLayout(); });
+    connect(layout_, &QPushButton::clicked, this, [this] {
+        if (lock_)
+            lock_->setChecked(false);
+        enterLayout();
+    });
     commandLayout_->addWidget(layout_);
     editor_ = new LayoutEditor{runtime_, store_, *view_, map_.state, this};
     editor_->hide();
@@ -110,8 +128,18 @@ void TableScreen::showLayout(const Row& table) {
     editor_->fill(table);
 }
 
+bool TableScreen::isHandlingLocks() const {
+    return lock_ && lock_->isChecked();
+}
+
+void TableScreen::endLockHandling() {
+    lock_->setChecked(false);
+}
+
 void TableScreen::hint() {
-    if (view_->runMode() >= 1)
+    if (isHandlingLocks())
+        hint_->setText("鎖定處理");
+    else if (view_->runMode() >= 1)
         hint_->setText(map_.state.resizing ? "拖曳桌位，或用方向鍵，移動或縮放選取的桌位" : "點選要排的桌位");
     else
         MapScreen::hint();

@@ -19,6 +19,7 @@ public:
 
     const orderpad::TableMapState& state() const { return map_.state; }
     QPushButton* layoutButton() const { return layout_; }
+    QPushButton* lockButton() const { return lock_; }
     LayoutEditor* editor() const { return editor_; }
 
     // The map's host.
@@ -28,6 +29,8 @@ public:
                                                                 std::int64_t pkno) override;
     std::optional<Row> layoutRow(std::int64_t pkno) override;
     void showLayout(const Row& table) override;
+    bool isHandlingLocks() const override;
+    void endLockHandling() override;
 
 private:
     orderpad::TableMapState& mapState() override { return map_.state; }
@@ -42,6 +45,7 @@ private:
 
     orderpad::TableMap map_;
     QPushButton* layout_;
+    QPushButton* lock_ = nullptr; ///< the checkout lock, kept on the server only
     LayoutEditor* editor_;
 };
 

@@ -1,6 +1,9 @@
 #include "orderpad/button_style.h"
 
+#include "core/decimals.h"
+#include "core/positions.h"
 #include "core/settings.h"
+#include "orderpad/positions.h"
 #include "orderpad/table_look.h"
 #include "platform/base/text.h"
 
@@ -69,7 +72,23 @@ ButtonStyle twoLevelStyle(const Row& row, const StyleColumns& columns, const Set
         back = 0;
     ButtonStyle style{back != 0 ? back : defaults.back, text, {}, 0};
     applyFont(style, font.isEmpty() ? defaults.fontText : font);
+    if (settings.is(setting::english, '!'))
+        style.font = "Arial";
     return style;
+}
+
+QString goodsPriceText(const Decimal& price, const Settings& settings) {
+    if (price.isZero())
+        return {};
+    const QString word =
+        settings.is(setting::padOwnCurrency, '!') ? trim(settings.text(setting::padCurrency)) : QString{"NT"};
+    return word + u'$' + price.toString(decimalsOf(settings).price);
+}
+
+QString tastePriceText(const Decimal& price, const Settings& settings) {
+    if (price.isZero())
+        return {};
+    return (price > Decimal{} ? "+" : "") + price.toString(decimalsOf(settings).price);
 }
 
 } // namespace qn::orderpad

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/decimal.h"
 #include "platform/table/row.h"
 
 namespace qn {
@@ -34,8 +35,15 @@ ButtonStyle mainPadStyle(const Row& row, const StyleColumns& columns, bool fromR
 /// The option items, when settings 6:55 is '1': `bbackcolor`, `gfontname`, `gfontcolor`, with no fall-back font.
 ButtonStyle optionStyle(const Row& item, const Settings& settings, const StyleDefaults& defaults);
 /// The two-level pad: the row's styles where its table has the font column, less what settings 8:136 to 8:138 switch
-/// off; a blank font takes the default font text.
+/// off; a blank font takes the default font text. Under the English switch the font is Arial, at the size found.
 ButtonStyle twoLevelStyle(const Row& row, const StyleColumns& columns, const Settings& settings,
                           const StyleDefaults& defaults);
+
+/// A goods button's price: blank for 0, else the currency word ("NT", or settings 0:92 to 0:94 trimmed when 0:95 is
+/// '!'), "$" and the price with the unit price's decimals: NT$12.50.
+QString goodsPriceText(const Decimal& price, const Settings& settings);
+/// A taste button's add price with the unit price's decimals: blank for 0, "+" before a price above 0, a price below
+/// 0 with its sign.
+QString tastePriceText(const Decimal& price, const Settings& settings);
 
 } // namespace qn::orderpad

@@ -40,7 +40,8 @@ Result<> FlavourPicker::touch(const QString& code) {
 
     QString names;
     Decimal sum;
-    for (const Row& taste : TRY(store_.rows(table::taste, {}, {"tasteno"})))
+    for (const Row& taste :
+         TRY(sales::reworded(store_.rows(table::taste, {}, {"tasteno"}), sales::noConnection + u'F')))
         if (memo.contains(tasteKey(taste["tasteno"].text()))) {
             names += u',' + sales::textOf(taste, "taname");
             sum += taste["taprice"].number();

@@ -276,8 +276,9 @@ Result<> TableMap::change(const TableButton& button) {
         Transaction transaction{*TRY(store_.store())};
         TRY(store_.execute("update " + store_.nameOf(table::toutp) + " set deskno = ? where tradeno = ?",
                            {tableno, state.oldTradeno}));
-        const std::optional<Row> old =
-            TRY(store_.first(table::tstable, {{"areano", state.oldArea}, {"tableno", state.oldTableno}}));
+        const std::optional<Row> old = TRY(
+            sales::reworded(store_.first(table::tstable, {{"areano", state.oldArea}, {"tableno", state.oldTableno}}),
+                            sales::noConnection + u'x'));
         const Row source = old.value_or(Row{});
         TRY(store_.execute("update " + name() +
                                " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "

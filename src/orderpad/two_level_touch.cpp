@@ -25,6 +25,10 @@ inline constexpr SettingField scalePort{Mark::Zero, 174, 2}, scaleTries{Mark::Ze
 inline constexpr Switch deliveryPrice{Mark::Eight, 398};
 constexpr HostTable promo{"promo", "ts_"};
 
+bool withoutSortKeys(const PadStore& store) {
+    return store.onServer() && trim(store.runtime().settings().variable("_xprogram").text().mid(2)) == "KWBASEV060";
+}
+
 /// The paired promotions of the goods that hold for the order's date, time and kind.
 Result<std::vector<Row>> pairsOf(PadStore& store, const Row& head, const QString& category, std::int64_t goods) {
     std::vector<Row> rows = TRY(store.rows(promo, {{"tsmno", category}, {"pkno", goods}}, {}, sales::pairFields));
@@ -58,6 +62,14 @@ Result<> addPair(PadStore& store, sales::Document& document, PadHost& host, cons
 Result<> addLines(PadStore& store, sales::Document& document, PadHost& host, Touched touched);
 
 } // namespace
+
+QStringList categoryOrder(const PadStore& store) {
+    return withoutSortKeys(store) ? QStringList{"tsmno"} : QStringList{"tindex", "tsmno"};
+}
+
+QStringList menuItemOrder(const PadStore& store) {
+    return withoutSortKeys(store) ? QStringList{"goodname"} : QStringList{"tiindex", "goodname"};
+}
 
 Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& host, const MenuItemButton& button) {
     Runtime& runtime = store.runtime();

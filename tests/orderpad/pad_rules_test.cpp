@@ -120,6 +120,26 @@ TEST(PolePad, TheThreeLayoutsFillTheirWidths) {
 namespace qn::orderpad {
 namespace {
 
+TEST(ButtonStyle, PriceTextsTakeTheUnitPriceDecimalsAndTheCurrencyWord) {
+    TestRuntime test;
+    test.settings.setVariable("cPridec", "2");
+    const struct {
+        QChar ownWord;
+        const char* price;
+        const char *goods, *taste;
+    } cases[] = {{' ', "12.5", "NT$12.50", "+12.50"},
+                 {'!', "12.5", "US$12.50", "+12.50"},
+                 {' ', "-3", "NT$-3.00", "-3.00"},
+                 {' ', "0", "", ""}};
+    test.settings.set(SettingField{Mark::Zero, 92, 3}, " US");
+    for (const auto& c : cases) {
+        test.settings.set(Switch{Mark::Zero, 95}, c.ownWord);
+        const Decimal price = Decimal::leading(QString{c.price});
+        EXPECT_EQ(goodsPriceText(price, test.settings), c.goods) << c.price << ' ' << c.ownWord.toLatin1();
+        EXPECT_EQ(tastePriceText(price, test.settings), c.taste) << c.price;
+    }
+}
+
 TEST(ButtonStyle, RowsKindsAndSettingsDecideTheLook) {
     TestRuntime test;
     const Structure goods = structureOf("tsgcolor N(10), tsgfont C(30), tsgbcolor N(10)");
@@ -147,6 +167,11 @@ TEST(ButtonStyle, RowsKindsAndSettingsDecideTheLook) {
     const Structure bare = structureOf("goodname C(20)");
     EXPECT_EQ(shown(twoLevelStyle({bare, 1, {"x"}}, columns, test.settings, defaults)), "15658734 0 標楷體 14")
         << "a table without the font column has no styles";
+    test.settings.set(setting::english, '!');
+    EXPECT_EQ(shown(twoLevelStyle({goods, 1, {65280, "Serif,9,", 7}}, columns, test.settings, defaults)),
+              "15658734 65280 Arial 9")
+        << "the English switch writes in Arial at the row's size";
+    EXPECT_EQ(shown(twoLevelStyle({bare, 1, {"x"}}, columns, test.settings, defaults)), "15658734 0 Arial 14");
 }
 
 } // namespace

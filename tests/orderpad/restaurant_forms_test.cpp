@@ -7,6 +7,7 @@
 #include "restaurant/restaurant_data.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -71,6 +72,22 @@ TEST_F(RestaurantForms, TheTwoLevelPadTakesFlavoursWithinTheirSetsWeighsAndPairs
     shoot(&order, "two-level-forms");
     EXPECT_EQ(shown(order), (QStringList{"乾拌麵 1 80 不辣,小辣,加蛋", "秤重滷味 0.35 300", "牛肉麵 1 160",
                                          "貢丸湯 1 35", "搭配促銷單品折讓 1 -10"}));
+    leave(order);
+}
+
+// The customer box sets the order's customer, whose price percent the next goods take.
+TEST_F(RestaurantForms, AGoodsTakesThePricePercentOfTheCustomerInTheBox) {
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    order.show();
+    auto* customer = order.findChild<QLineEdit*>("fgetkey2");
+    ASSERT_TRUE(customer);
+    touch(order.menus(), "餐點");
+    touch(order.kinds(), "主餐");
+    touch(order.goods(), "雞腿飯");
+    QTest::keyClicks(customer, "VIP");
+    QTest::keyClick(customer, Qt::Key_Return);
+    touch(order.goods(), "雞腿飯");
+    EXPECT_EQ(shown(order), (QStringList{"雞腿飯 1 110", "雞腿飯 1 94"}));
     leave(order);
 }
 

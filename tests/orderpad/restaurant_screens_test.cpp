@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -367,16 +368,56 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         order.show();
         order.pads()->setCurrentIndex(1);
         touch(order.categories(), "餐點");
+        order.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&order));
         touch(order.menuItems(), "小吃套餐");
         ASSERT_EQ(order.lines()->rowCount(), 4);
+        EXPECT_TRUE(order.lines()->hasFocus()) << "the touch goes back to the order lines";
+        const auto shown = [&](const char* box) { return order.findChild<QLabel*>(box)->text(); };
+        EXPECT_EQ(QStringList({shown("stextbox1"), shown("stextbox10"), shown("stextbox4"), shown("stextbox3")}),
+                  QStringList({"小吃套餐", "1", "0", "99"}));
         EXPECT_EQ(order.lines()->item(1, 0)->text(), "-滷肉飯");
         EXPECT_EQ(order.tastes()->nextButton()->text(), english ? "PgDn" : "下頁");
+        EXPECT_EQ(order.tastes()->nextButton()->font().family() == "Arial", english);
         shoot(&order, english ? "two-level-english" : "two-level");
         prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
         EXPECT_EQ(prompts.messages().last(), "尚未送出的點餐將不保留,確定離開?");
         must(orderpad::openOrderInMemory(runtime, {}));
     }
+}
+
+// The checkout lock is the server's: the lock handling locks the next table touched, an order there is refused, and
+// the handling again lifts it.
+TEST_P(RestaurantScreens, TheLockHandlingLocksATableForCheckoutAndLiftsItAgain) {
+    TableScreen screen{runtime, onServer()};
+    screen.show();
+    if (!onServer()) {
+        EXPECT_FALSE(screen.lockButton()) << "local tables have no lock";
+        return;
+    }
+    const auto lockOnce = [&] {
+        QTest::mouseClick(screen.lockButton(), Qt::LeftButton);
+        EXPECT_EQ(screen.findChild<QLabel*>("stextbox1")->text(), "鎖定處理");
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        touchTable(screen, 2);
+        EXPECT_FALSE(screen.lockButton()->isChecked()) << "the map ends the handling";
+    };
+    lockOnce();
+    EXPECT_EQ(prompts.messages().last(), "A2用餐結帳鎖定,目前無法再加點餐!");
+    EXPECT_EQ(table("A", "A2")["paylock"].integer(), 1);
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    touchTable(screen, 2);
+    EXPECT_EQ(prompts.messages().last(), "A2目前此桌用餐結帳鎖定,無法加點餐!");
+    bool ordering = false;
+    whenShown("output4", [&](QWidget* form) {
+        ordering = true;
+        click(form, "cancelbtn");
+    });
+    lockOnce();
+    EXPECT_EQ(table("A", "A2")["paylock"].integer(), 0);
+    EXPECT_TRUE(prompts.messages().contains("A2用餐結帳鎖定已解鎖,目前可再加點餐!"));
+    EXPECT_TRUE(ordering) << "the unlocked table goes on to its order";
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());

@@ -152,6 +152,23 @@ TEST_P(TableMapTest, AMoveToATableTakenMeanwhileChangesNothing) {
     EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A1");
 }
 
+TEST_P(TableMapTest, AMoveWhoseOldTableCannotBeReadOnTheServerSaysSoAndMovesNothing) {
+    if (!GetParam())
+        GTEST_SKIP() << "a server read";
+    PadStore store{runtime, true};
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Change;
+    must(map.touch({1, "A1", "用餐中"}));
+    must(store.execute("alter table st_tstable rename to st_tstable_away"));
+    prompts.answers.push_back(Answer::Yes);
+    const Result<> moved = map.touch({2, "A2", ""});
+    ASSERT_FALSE(moved);
+    EXPECT_EQ(moved.error().message, "無法建立通道,請重新進入系統x");
+    must(store.execute("alter table st_tstable_away rename to st_tstable"));
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A1") << "the order stays at its table";
+}
+
 TEST_P(TableMapTest, TwoStationsTouchingOneFreeTableSeatOneOfThem) {
     const QString go = folder.path("go"), seated = folder.path("seated");
     const auto station = [&](const QString& id) {

@@ -5,6 +5,8 @@
 #include "orderpad/two_level_touch.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
+#include "support/sales/shop.h"
+#include "support/test_server.h"
 
 namespace qn::orderpad {
 namespace {
@@ -152,6 +154,42 @@ TEST_F(TwoLevel, FlavoursAreChosenWithinTheirLimitsAndPricedOnTopOfThePromotion)
     EXPECT_EQ(line["saleprice2"].number(), 80);
     EXPECT_EQ(line["saleprice"].number(), 95);
     EXPECT_EQ(line["rem"].text(), "加料");
+}
+
+// The server's tables of one edition have no sort keys; asking for them would fail every category and goods page.
+TEST(TwoLevelOrder, TheEditionWithoutSortKeysSortsByCodeAndName) {
+    TestRuntime test;
+    TestServer server;
+    connectTo(test.runtime, server);
+    makeServerTable(test.runtime, "ts_tsmenu", "tsmno C(10), tsmname C(30), showmk N(1)",
+                    {{{"tsmno", "M2"}, {"tsmname", "飯"}, {"showmk", 1}},
+                     {{"tsmno", "M1"}, {"tsmname", "麵"}, {"showmk", 1}},
+                     {{"tsmno", "M3"}, {"tsmname", "停"}, {"showmk", 0}}});
+    makeServerTable(
+        test.runtime, "ts_tsmenui", "tsmno C(10), pkno N(5), goodname C(60), saleprice N(14,4)",
+        {{{"tsmno", "M1"}, {"pkno", 1}, {"goodname", "b"}}, {{"tsmno", "M1"}, {"pkno", 2}, {"goodname", "a"}}});
+    PadStore server_{test.runtime, true}, local{test.runtime, false};
+    EXPECT_FALSE(server_.rows(table::tsmenu, {{"showmk", 1}}, categoryOrder(server_))) << "other editions keep tindex";
+
+    test.settings.setVariable("_xprogram", "T KWBASEV060");
+    EXPECT_EQ(categoryOrder(local), (QStringList{"tindex", "tsmno"})) << "local tables always have them";
+    EXPECT_EQ(menuItemOrder(local), (QStringList{"tiindex", "goodname"}));
+    QStringList shown;
+    for (const Row& row : must(server_.rows(table::tsmenu, {{"showmk", 1}}, categoryOrder(server_))))
+        shown << row["tsmno"].text().trimmed();
+    for (const Row& row : must(server_.rows(table::tsmenui, {{"tsmno", "M1"}}, menuItemOrder(server_))))
+        shown << row["goodname"].text().trimmed();
+    EXPECT_EQ(shown.join(u' '), "M1 M2 a b");
+}
+
+TEST(FlavourPickerOnTheServer, AFailedTasteReadSaysSoInItsOwnWordsAndKeepsTheChoice) {
+    TestRuntime test;
+    PadStore unreachable{test.runtime, true};
+    FlavourPicker picker{unreachable, "F1", {"A"}, ",A         "};
+    const Result<> touched = picker.touch("A");
+    ASSERT_FALSE(touched);
+    EXPECT_EQ(touched.error().message, "無法建立通道,請重新進入系統F");
+    EXPECT_EQ(picker.memo(), ",A         ");
 }
 
 } // namespace

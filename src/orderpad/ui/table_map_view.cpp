@@ -147,8 +147,10 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
     font.setBold(false);
     font.setPointSize(std::max(font.pointSize() - 3, 9));
     painter.setFont(font);
-    const QString details = QStringList{look_.seated, look_.diners, look_.state}.join(u'\n');
-    painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, look_.seated.isEmpty() ? look_.state : details);
+    // A free table shows its diners too, "0人", as every table does.
+    QStringList details{look_.seated, look_.diners, look_.state};
+    details.removeAll(QString{});
+    painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'));
     const auto light = [&](bool on, int x, QColor colour) {
         if (on) {
             painter.setBrush(colour);
