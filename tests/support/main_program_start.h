@@ -21,7 +21,8 @@ inline QStringList mainProgramUnderClock(const QString& display, const QString& 
             "FAKETIME_NO_CACHE=1",
             "FAKETIME_DONT_FAKE_MONOTONIC=1",
             "NO_FAKE_STAT=1",
-            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
+            // Under the address sanitizer a small quarantine of freed memory, so that the program's own memory shows.
+            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:quarantine_size_mb=8",
             mainProgram};
 }
 
