@@ -10,6 +10,7 @@ namespace qn {
 inline QStringList mainProgramUnderClock(const QString& display, const QString& keyFile, const QString& clockFile) {
     static const QString fakedClock = "LD_PRELOAD=" QN_FAKETIME;
     static const QString mainProgram = QN_PROGRAMS "/auturnrecp";
+    // Under the address sanitizer a small quarantine of freed memory, so that the program's own memory shows.
     return {"-u",
             "WAYLAND_DISPLAY",
             "-u",
@@ -21,7 +22,6 @@ inline QStringList mainProgramUnderClock(const QString& display, const QString& 
             "FAKETIME_NO_CACHE=1",
             "FAKETIME_DONT_FAKE_MONOTONIC=1",
             "NO_FAKE_STAT=1",
-            // Under the address sanitizer a small quarantine of freed memory, so that the program's own memory shows.
             "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:quarantine_size_mb=8",
             mainProgram};
 }
