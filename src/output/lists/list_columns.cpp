@@ -36,21 +36,21 @@ FontCode FontCode::orCaption() const {
     return {faceName().isEmpty() ? QChar{u'1'} : face, namesStyle() ? style : QChar{u'1'}};
 }
 
-Result<ListColumn> ListColumn::parse(const QString& specification) {
-    if (specification.count(u',') < commas)
-        return fail(Error::Invalid, specification);
+Result<ListColumn> ListColumn::parse(const QString& written) {
+    if (written.count(u',') < commas)
+        return fail(Error::Invalid, written);
     qsizetype seventh = -1;
     for (int comma = 0; comma < commas; ++comma)
-        seventh = specification.indexOf(u',', seventh + 1);
-    const double width = Decimal::leading(trim(at(specification, 5, 8))).toDouble();
-    return ListColumn{.type = specification.front(),
-                      .decimals = digitsAt(specification, 3, 3),
+        seventh = written.indexOf(u',', seventh + 1);
+    const double width = Decimal::leading(trim(at(written, 5, 8))).toDouble();
+    return ListColumn{.type = written.front(),
+                      .decimals = digitsAt(written, 3, 3),
                       .width = width > 0 ? width : standardWidth,
-                      .font = FontCode::of(at(specification, 10, 11)),
-                      .size = digitsAt(specification, 13, 14),
-                      .spacing = at(specification, 16, 17),
-                      .caption = specification.mid(18, seventh - 18),
-                      .field = specification.mid(seventh + 1)};
+                      .font = FontCode::of(at(written, 10, 11)),
+                      .size = digitsAt(written, 13, 14),
+                      .spacing = at(written, 16, 17),
+                      .caption = written.mid(18, seventh - 18),
+                      .field = written.mid(seventh + 1)};
 }
 
 bool LineType::left(int column, int /*columns*/) const {

@@ -40,8 +40,8 @@ struct ListColumn {
     Decimal asubsum;
     Decimal atotsum;
 
-    /// Fewer than seven commas is refused; the error's message is the specification.
-    static Result<ListColumn> parse(const QString& specification);
+    /// A column as the caller writes it. Fewer than seven commas is refused; the error's message is that text.
+    static Result<ListColumn> parse(const QString& written);
     bool summed() const { return type == u'S' || type == u'T'; }
     bool hidden() const { return type == u'X'; }
 };
