@@ -62,7 +62,7 @@ Program::Program(const char* name, Kind kind, Registry registry)
       runtime_(QDir::currentPath(), {clock_, *prompts_, desktop_, registry_, usualKeyFile()}) {
     applyLook();
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::installTranslator(&stockTexts_);
+    QApplication::installTranslator(&translations_);
 }
 
 Program::~Program() {

@@ -3,7 +3,7 @@
 #include "core/commands.h"
 #include "core/init.h"
 #include "core/runtime.h"
-#include "core/ui/stock_texts.h"
+#include "core/ui/translations.h"
 #include "platform/desktop/system_desktop.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Prompts> prompts_;
     SystemDesktop desktop_;
     Runtime runtime_;
-    StockTexts stockTexts_{runtime_};
+    Translations translations_{runtime_};
 };
 
 } // namespace qn

@@ -163,7 +163,7 @@ private:
 struct OpenWindow : testing::TestWithParam<QString> {
     OpenWindow() {
         applyLook();
-        QApplication::installTranslator(&stockTexts);
+        QApplication::installTranslator(&translations);
         must(Init(runtime, startUpWithSchema()));
         applyProgramValues(runtime);
         loadDecimals(runtime.settings());
@@ -187,7 +187,7 @@ struct OpenWindow : testing::TestWithParam<QString> {
     TestDesktop desktop;
     Registry registry = everyRoutine();
     Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-    StockTexts stockTexts{runtime};
+    Translations translations{runtime};
 };
 
 TEST_P(OpenWindow, OpensAndClosesWithoutAWarningFromQt) {

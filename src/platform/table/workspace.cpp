@@ -5,6 +5,7 @@
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/table_files.h"
 #include "platform/table/table_builder.h"
+#include "platform/base/tr.h"
 
 #include <QFileInfo>
 
@@ -70,7 +71,7 @@ std::shared_ptr<Table> Workspace::opened(const QString& path) {
 Result<std::shared_ptr<Table>> Workspace::open(const QString& name, Access access) {
     const std::optional<QString> path = locate(name);
     if (!path)
-        return fail(Error::Missing, withExtension(name) + ": there is no such table");
+        return fail(Error::Missing, qn::tr("%1: there is no such table").arg(withExtension(name)));
     TRY(recover(folderOf(*path)));
     if (std::shared_ptr<Table> table = opened(*path); table && TRY(table->files().isInPlace())) {
         if (access != Access::Shared && table->access() == Access::Shared)
