@@ -209,17 +209,26 @@ Result<> EntryForm::keepFilledLines() {
     const RowNumber current = line.rowNumber();
     // A blank line would be stored without a key, and would then take the key of every later blank one.
     std::int64_t last = invoice["imaxno"].integer();
+    Decimal lastLine = 0;
     for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
-        if (isBlank(line["goodno"].text()))
+        if (isBlank(line["goodno"].text())) {
             TRY(line.remove());
-        else
-            last = std::max(last, line["pkno"].integer());
+            continue;
+        }
+        last = std::max(last, line["pkno"].integer());
+        if (const Decimal place = line["line_no"].number(); place > lastLine)
+            lastLine = place;
     }
     std::set<std::int64_t> taken;
     for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
         Changes changes;
         if (trim(line[key].text()) != trim(invoice[key].text()))
             changes.push_back({key, invoice[key]});
+        // A line added at the end of the grid has no place yet: it follows the others.
+        if (!(line["line_no"].number() > 0)) {
+            lastLine += 1;
+            changes.push_back({"line_no", lastLine});
+        }
         // A copied line still holds the number of its original.
         std::int64_t number = line["pkno"].integer();
         if (number == 0 || taken.contains(number)) {

@@ -17,6 +17,15 @@ protected:
     LocalEntry() { makeInvoices(); }
 };
 
+/// The stored lines as another program reads them: "AB1 1 1 T001", invoice, line, number and goods.
+QString storedLines(const QString& folder) {
+    return runPython("import dbfread\n"
+                     "for r in dbfread.DBF('data/OPITEM.DBF', encoding='cp950'):\n"
+                     "    print(repr(r['RECPNO'].strip()), int(r['LINE_NO'] or 0), r['PKNO'], r['GOODNO'].strip())\n",
+                     folder)
+        .trimmed();
+}
+
 TEST_F(LocalEntry, NewSaveAndTheModesOfTheBar) {
     open();
     screenshot(*form, "entry");
@@ -41,6 +50,8 @@ TEST_F(LocalEntry, NewSaveAndTheModesOfTheBar) {
     EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
     EXPECT_EQ(enabledMoves(), "top back next end brow");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1\nAB3 C001 | T001x2 W001x3");
+    EXPECT_EQ(storedLines(folder.path()),
+              "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB3' 1 1 T001\n'AB3' 2 2 W001");
 }
 
 TEST_F(LocalEntry, MovesEditsUndoesAndDeletes) {
@@ -102,15 +113,6 @@ TEST_F(LocalEntry, MovesEditsUndoesAndDeletes) {
     EXPECT_THAT(rows, ElementsAre("Form1 進入處理", "放棄 AB1", "放棄 AB9"));
 }
 
-/// The stored lines as another program reads them: "AB1 1 1 T001", invoice, line, number and goods.
-QString storedLines(const QString& folder) {
-    return runPython("import dbfread\n"
-                     "for r in dbfread.DBF('data/OPITEM.DBF', encoding='cp950'):\n"
-                     "    print(repr(r['RECPNO'].strip()), int(r['LINE_NO']), r['PKNO'], r['GOODNO'].strip())\n",
-                     folder)
-        .trimmed();
-}
-
 TEST_F(LocalEntry, BlankLinesAreNeverStoredWhereverTheyCameFrom) {
     open();
     // The grid of a new invoice gets a blank line as soon as it is entered, and one is left there.
@@ -121,11 +123,12 @@ TEST_F(LocalEntry, BlankLinesAreNeverStoredWhereverTheyCameFrom) {
     user::press(Qt::Key_F6);
     EXPECT_EQ(shown(), "AB3 C001 | x0");
     prompts.answers = {Answer::No};
-    user::press(Qt::Key_F3);
+    press("savebtn");
     EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續"));
 
-    // An inserted line left blank, in a new invoice and in an edit.
+    // An inserted line left blank, in a new invoice and in an edit. The new invoice finds no line without a key.
     press("newbtn");
+    EXPECT_EQ(shown(), "  | ");
     enterInvoice("AB4", "0000", {{"T001", "2"}, {"W001", "1"}});
     user::clickCell(form->xbrowse1->Grid1->table(), 0, 0);
     user::click(form->xbrowse1->Scmdbtn1);
@@ -143,6 +146,24 @@ TEST_F(LocalEntry, BlankLinesAreNeverStoredWhereverTheyCameFrom) {
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1\nAB3 C001 | \nAB4 0000 | T001x2 W001x1");
     EXPECT_EQ(storedLines(folder.path()),
               "'AB2' 1 1 T001\n'AB4' 1 1 T001\n'AB4' 3 2 W001\n'AB1' 1 1 T001\n'AB1' 2 2 W001");
+}
+
+TEST_F(LocalEntry, ABlankLineThatAnEarlierSaveLeftBehindIsDroppedByTheNext) {
+    must(runtime.sql().execute("insert into opitem (recpno, line_no, pkno) values ('', 1, 0)"));
+    open();
+    press("newbtn");
+    EXPECT_EQ(shown(), "  | x0") << "a new invoice's lines are those without a key";
+    user::type("AB3");
+    user::press(Qt::Key_Tab);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    press("newbtn");
+    enterInvoice("AB4", "0000", {{"T001", "2"}});
+    user::press(Qt::Key_Down);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續", "存檔完畢!是否繼續"));
+    EXPECT_EQ(storedLines(folder.path()), "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB4' 1 1 T001");
 }
 
 TEST_F(LocalEntry, ACopiedLineGetsANumberOfItsOwn) {
