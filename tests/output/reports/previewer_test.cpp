@@ -113,7 +113,7 @@ TEST_F(Preview, PrintsTheChosenPages) {
 
 TEST_F(Preview, EachButtonWritesItsFormat) {
     const std::tuple<const char*, const char*, const char*> buttons[] = {
-        {"Command5", "output.XLS", "PK"},         {"Command2", "output.DOC", "{\\rtf1"},
+        {"Command5", "output.xlsx", "PK"},        {"Command2", "output.DOC", "{\\rtf1"},
         {"Command3", "output.PDF", "%PDF"},       {"Command4", "output.HTML", "<!DOCTYPE html>"},
         {"txtbtn", "output.TXT", "\xEF\xBB\xBF"}, {"Xffbtn", "output.XFF", "QNREPORT"}};
     inWindow(run_code::toFile, [&] {
@@ -135,6 +135,38 @@ TEST_F(Preview, EachButtonWritesItsFormat) {
         must(static_cast<Previewer*>(window)->cmdExport("XML"));
         EXPECT_EQ(folder.read("output.XML").count("<page>"), 5);
     });
+}
+
+TEST_F(Preview, TheWorkbookAddsUpToTheReportsTotal) {
+    saveForm("list", "detail 6\n"
+                     "field 0 0 40 6 right picture==pic | amount\n"
+                     "summary 6\n"
+                     "field 0 0 40 6 right picture==pic sum | amount\n"
+                     "label 50 0 20 6 | 總計\n");
+    // Each amount rounded as shown would add up to one more in the last place than the total.
+    const std::tuple<const char*, Decimal, const char*> cases[] = {
+        {"9,999", 105.5_d, "105.5 0: 317 = 317"},
+        {"9,999.9", 0.45_d, "0.45 0.0: 1.4 = 1.4"},
+        {"9,999.99", 2.125_d, "2.125 0.00: 6.38 = 6.38"},
+    };
+    for (const auto& [picture, amount, found] : cases) {
+        rows = Cursor::inMemory(*Structure::parse({"amount N(10,3)"}), {{amount}, {amount}, {amount}});
+        job.variables = {{"pic", picture}};
+        inWindow(run_code::toFile, [&] { convert("Command5"); });
+        // The cells hold the amounts as stored; the sheet shows them, and their sum, rounded as the report does.
+        const QString sheet = runPython(R"(
+import openpyxl, decimal
+sheet = openpyxl.load_workbook("output.xlsx").active
+cells = [row[0] for row in sheet.iter_rows() if isinstance(row[0].value, (int, float))]
+*amounts, total = cells
+places = len(amounts[0].number_format.partition(".")[2])
+shown = lambda number: str(decimal.Decimal(repr(round(number, 9))).quantize(
+    decimal.Decimal(1).scaleb(-places), decimal.ROUND_HALF_UP))
+print(f"{amounts[0].value} {amounts[0].number_format}: {shown(sum(cell.value for cell in amounts))} = "
+      f"{shown(total.value)}"))",
+                                        folder.path());
+        EXPECT_EQ(sheet.trimmed(), found) << picture;
+    }
 }
 
 TEST_F(Preview, PicturesAreDoneOnlyWhenEveryPageIsSaved) {
@@ -163,7 +195,7 @@ TEST_F(Preview, TheOptionsDialogEndsOnlyByItsButtons) {
         user::waitUntil([&] { return !dialog.isVisible(); });
     });
     FrmOptions{runtime, options, conversionHint(runtime, "XLS")}.exec();
-    EXPECT_EQ(options.cPagescope + options.cTarget + u' ' + options.cOutputFile, "XLS list.v2.XLS");
+    EXPECT_EQ(options.cPagescope + options.cTarget + u' ' + options.cOutputFile, "XLS list.v2.xlsx");
 
     whenShown<FrmOptions>([](FrmOptions&) { user::press(Qt::Key_Escape); });
     FrmOptions{runtime, options, {}}.exec();
