@@ -54,6 +54,25 @@ protected:
     PageView* view = nullptr;
 };
 
+/// Of the dark pixels, counted in whole black ones.
+double inkOf(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    return ink;
+}
+
+/// The white of the sheet, as much of it as is in view.
+QRect sheetIn(const QImage& image) {
+    QRect sheet;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255))
+                sheet |= QRect{x, y, 1, 1};
+    return sheet;
+}
+
 TEST(PageRanges, AreReadAsThePreviewerDoes) {
     const std::tuple<const char*, int, int> cases[] = {{"ALL", 0, 0}, {"", 0, 0},   {"5-", 5, 5},     {"0-3", 1, 3},
                                                        {"9-2", 2, 9}, {"-4", 1, 4}, {"3  -7  ", 3, 7}};
@@ -167,6 +186,33 @@ print(f"{amounts[0].value} {amounts[0].number_format}: {shown(sum(cell.value for
                                         folder.path());
         EXPECT_EQ(sheet.trimmed(), found) << picture;
     }
+}
+
+TEST_F(Preview, BoldTextLooksAsInThePdf) {
+    inWindow(run_code::toFile, [&] {
+        convert("Command3", {}, "1-1");
+        auto* zoom = window->findChild<QComboBox*>("cboZoom");
+        for (const int shown : {PageView::fitPage, 100}) {
+            zoom->setCurrentIndex(zoom->findData(shown));
+            screenshot(*window, QString{"previewer_bold_%1"}.arg(shown == PageView::fitPage ? "whole_page" : "100"));
+            const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect sheet = sheetIn(screen);
+            const double scale = shown > 0 ? 96 / 25.4 * shown / 100 : sheet.width() / 210.0;
+            // The sample's title, 發票明細表 in bold.
+            const QRect title = QRectF{10 * scale, 10 * scale, 190 * scale, 10 * scale}.toRect();
+            // The same page of the PDF at the same scale, drawn by a reader of its own.
+            runProgram("pdftoppm", {"-r", QString::number(scale * 25.4), "-gray", "-singlefile", "output.PDF", "page"},
+                       folder.path());
+            const QImage printed{folder.path("page.pgm")};
+            ASSERT_FALSE(printed.isNull());
+            const double ink = inkOf(screen.copy(title.translated(sheet.topLeft())));
+            const double inPdf = inkOf(printed.copy(title));
+            // The two embolden a little differently; a smeared title has twice the ink.
+            EXPECT_GT(inPdf, 100);
+            EXPECT_GT(ink / inPdf, 0.8) << shown << ": " << ink << " on screen, " << inPdf << " in the PDF";
+            EXPECT_LT(ink / inPdf, 1.4) << shown << ": " << ink << " on screen, " << inPdf << " in the PDF";
+        }
+    });
 }
 
 TEST_F(Preview, PicturesAreDoneOnlyWhenEveryPageIsSaved) {
