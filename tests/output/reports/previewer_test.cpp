@@ -158,11 +158,12 @@ TEST_F(Preview, EachButtonWritesItsFormat) {
 
 TEST_F(Preview, TheWorkbookAddsUpToTheReportsTotal) {
     saveForm("list", "detail 6\n"
-                     "field 0 0 40 6 right picture==pic | amount\n"
+                     "field 0 0 40 6 right picture==camopic | amount\n"
                      "summary 6\n"
-                     "field 0 0 40 6 right picture==pic sum | amount\n"
+                     "field 0 0 40 6 right picture==camopic sum | amount\n"
                      "label 50 0 20 6 | 總計\n");
-    // Each amount rounded as shown would add up to one more in the last place than the total.
+    // The picture of amounts with 0, 1 and 2 decimals. Each amount rounded as shown would add up to one more in the
+    // last place than the total.
     const std::tuple<const char*, Decimal, const char*> cases[] = {
         {"9,999", 105.5_d, "105.5 0: 317 = 317"},
         {"9,999.9", 0.45_d, "0.45 0.0: 1.4 = 1.4"},
@@ -170,7 +171,7 @@ TEST_F(Preview, TheWorkbookAddsUpToTheReportsTotal) {
     };
     for (const auto& [picture, amount, found] : cases) {
         rows = Cursor::inMemory(*Structure::parse({"amount N(10,3)"}), {{amount}, {amount}, {amount}});
-        job.variables = {{"pic", picture}};
+        settings.setVariable("camopic", picture);
         inWindow(run_code::toFile, [&] { convert("Command5"); });
         // The cells hold the amounts as stored; the sheet shows them, and their sum, rounded as the report does.
         const QString sheet = runPython(R"(
