@@ -66,9 +66,9 @@ QSizeF breakLines(QTextLayout& layout, const Item& item, double width) {
     return block;
 }
 
-/// Qt emboldens a face that has no bold of its own by a stroke as wide as the size the text is set at, though on a
-/// picture it draws the text at the size it is shown: a picture smaller than the setting fills the strokes in. Drawn
-/// as outlines, the stroke is scaled with the text, as in a PDF.
+/// Qt emboldens a face that has no bold of its own by a stroke that it reckons from the size the text is set at,
+/// though on a picture it draws the glyphs at the size they are shown: the smaller the picture, the more the stroke
+/// fills them in. Drawn as outlines, the stroke is scaled with the text, as in a PDF.
 bool drawsOutlines(QPainter& painter, const QFont& font) {
     return font.bold() && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
 }
