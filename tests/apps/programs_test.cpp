@@ -1,4 +1,5 @@
 #include "apps/fixture.h"
+#include "apps/main_program.h"
 
 #include <QDir>
 
@@ -39,6 +40,29 @@ TEST_F(Programs, MainProgramStopsAtWhatItCannotDo) {
         EXPECT_TRUE(stopped.errors.contains(file)) << stopped.errors.toStdString();
         EXPECT_EQ(folder.read(file), "{");
     }
+}
+
+TEST_F(MainProgram, LauncherOpensAFormWhereItsNumbersSay) {
+    startScreen();
+    QProcess form;
+    form.setWorkingDirectory(folder.path());
+    form.start("env",
+               {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display, "QN_KEY_FILE=" + folder.path("secrets.key"),
+                QN_PROGRAMS "/launcher", "do", "advmark", "1", "1", "14"});
+    const auto xdotool = [&](const QStringList& arguments) {
+        return runProgram("env", QStringList{display, "timeout", "60", "xdotool"} + arguments);
+    };
+    const ProgramRun found = xdotool({"search", "--sync", "--onlyvisible", "--name", "進階系統參數設定"});
+    ASSERT_EQ(found.status, 0) << found.errors.toStdString();
+    const QString window = found.output.split('\n').front();
+    // The first issue time of the schedule page, which lies there on no other page.
+    xdotool({"mousemove", "--window", window, "398", "248", "click", "1"});
+    xdotool({"key", "ctrl+a", "type", "08:31:00"});
+    xdotool({"key", "Tab"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sql("select uptime1 from schedule") == "uptime1\n08:31:00\n"; }, 20'000))
+        << sql("select uptime1 from schedule").toStdString();
+    form.kill();
+    form.waitForFinished();
 }
 
 TEST_F(Programs, LauncherPrintsQueriesAsCsvAndMaintainsTables) {
