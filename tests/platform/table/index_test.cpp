@@ -6,11 +6,13 @@
 
 #include <QProcess>
 
+#include <numeric>
 #include <random>
 
 namespace qn {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Indexes = TableTest;
@@ -289,6 +291,34 @@ TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     must(reindex(*heads));
     EXPECT_THAT(dumpedRows(folder.path("heads.cdx"), "byno", "char"), ElementsAre(3, 1));
     EXPECT_EQ(strangeBytes(), before);
+}
+
+TEST_F(Indexes, ReindexingCarriesATagThatWeCannotEvaluateAndKeepsTheFileCompact) {
+    // Another engine's tag of the same key width as one that we can build.
+    TableDefinition definition = headsDefinition();
+    definition.tags.push_back({"noamt", "no+str(amount,14,0)"});
+    we.create(definition, someHeads(3000));
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("no+str(amount,14,0)", "NO+STR(AMOUNT,14,4)"));
+    const QString file = folder.path("heads.cdx");
+    const std::vector<RowNumber> carried = dumpedRows(file, "noamt", "char");
+    const std::int64_t built = QFileInfo{file}.size();
+    ASSERT_EQ(carried.size(), 3000U);
+
+    std::vector<RowNumber> byNumber(3000);
+    std::iota(byNumber.begin(), byNumber.end(), 1);
+    std::vector<std::int64_t> sizes;
+    for (int run = 0; run < 4; ++run) {
+        if (run == 1)
+            must(we.open("heads", Access::Exclusive)->setDeleted(5));
+        must(reindex(*we.open("heads", Access::Exclusive)));
+        sizes.push_back(QFileInfo{file}.size());
+        EXPECT_EQ(dumpedRows(file, "noamt", "char"), carried);
+        EXPECT_EQ(dumpedRows(file, "byamount", "num"), byNumber);
+        EXPECT_EQ(dumpedRows(file, "byno", "char").size(), run == 0 ? 3000U : 2999U);
+    }
+    EXPECT_THAT(sizes, Each(sizes.front())) << testing::PrintToString(sizes) << " from " << built;
+    EXPECT_LE(sizes.front(), built);
+    must(we.open("heads")->check());
 }
 
 } // namespace
