@@ -272,6 +272,42 @@ TEST_F(Indexes, NoGarbledByteHidesARowOrGivesAWrongOne) {
     }
 }
 
+TEST_F(Indexes, ALoopAmongNeighbouringPagesIsMendedByTheReadThatPassesIt) {
+    constexpr int rows = 600;
+    we.create(headsDefinition(), someHeads(rows));
+    std::string index = folder.read("heads.cdx").toStdString();
+    std::vector<std::size_t> leaves;
+    const std::size_t root = littleEndian(index, tagHeader(folder.read("heads.cdx"), "no"), 4);
+    ASSERT_EQ(index[root] & 2, 0);
+    for (std::size_t i = 0, width = 10 + 8; i < littleEndian(index, root + 2, 2); ++i)
+        leaves.push_back(bigEndian(index, root + 12 + i * width + 14, 4));
+    ASSERT_GE(leaves.size(), 4U);
+    // The third leaf leads back to the second, which leads on to the third again.
+    putLittleEndian(index, leaves[2] + 8, 4, leaves[1]);
+    folder.write("heads.cdx", QByteArray::fromStdString(index));
+    // The pages that another program passes, going from the first leaf to the right; a loop stops at twice as many.
+    const auto chain = [&] {
+        const std::string bytes = folder.read("heads.cdx").toStdString();
+        std::size_t page = littleEndian(bytes, tagHeader(folder.read("heads.cdx"), "no"), 4);
+        while ((bytes[page] & 2) == 0)
+            page = bigEndian(bytes, page + 12 + 10 + 4, 4);
+        std::size_t pages = 0;
+        for (; page != 0xFFFFFFFF && pages < 2 * leaves.size(); page = littleEndian(bytes, page + 8, 4))
+            ++pages;
+        return pages;
+    };
+    ASSERT_EQ(chain(), 2 * leaves.size());
+
+    Cursor heads = must(we.tables.cursor("heads"));
+    must(heads.setOrder("byno"));
+    EXPECT_EQ(User::dump(heads, {"no"}).size(), rows);
+    std::vector<RowNumber> all(rows);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(chain(), leaves.size());
+    EXPECT_EQ(dumpedRows(folder.path("heads.cdx"), "byno", "char"), all);
+    must(we.open("heads")->check());
+}
+
 TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     TableDefinition definition = headsDefinition();
     definition.tags.push_back({"strange", "name + name"});
