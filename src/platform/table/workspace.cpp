@@ -1,7 +1,6 @@
 #include "platform/table/workspace.h"
 
 #include "platform/base/durable_file.h"
-
 #include "platform/table/storage/commit.h"
 #include "platform/table/storage/journal.h"
 #include "platform/table/storage/pending_rows.h"
