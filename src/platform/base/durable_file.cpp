@@ -1,25 +1,68 @@
 #include "platform/base/durable_file.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace qn {
 namespace {
 
 constexpr std::size_t chunkSize = 1 << 18;
 
+/// The byte that a writer locks in its hidden file: far beyond those that any program locks in a table, memo or
+/// index file, which the hidden file becomes.
+constexpr std::int64_t ownerByte = std::int64_t{1} << 62;
+
+/// Whether the path still names the file that is open.
+Result<bool> namesFile(const QString& path, const File& file) {
+    const std::optional<FileStatus> named = TRY(fileStatus(path));
+    return named && named->isSameFile(TRY(file.status()));
+}
+
 } // namespace
 
 Result<FileReplacement> FileReplacement::begin(const QString& path, std::optional<unsigned> permissions) {
-    const QString hidden = QString{"%1/.%2.%3.new"}.arg(folderOf(path), fileNameOf(path),
-                                                        QString::number(QRandomGenerator::system()->generate64(), 36));
-    Result<File> file = File::open(hidden, File::CreateNew, permissions.value_or(0666));
-    if (!file)
-        return fail(file.error().kind, file.error().message.replace(hidden, path));
-    if (!permissions)
-        file->inheritPermissions(path);
-    return FileReplacement{path, std::move(*file)};
+    // Someone who cleans the folder may lock and remove a new file before its writer locks it: then another name.
+    for (int attempt = 0;; ++attempt) {
+        const QString hidden = QString{"%1/.%2.%3.new"}.arg(
+            folderOf(path), fileNameOf(path), QString::number(QRandomGenerator::system()->generate64(), 36));
+        Result<File> file = File::open(hidden, File::CreateNew, permissions.value_or(0666));
+        if (!file)
+            return fail(file.error().kind, file.error().message.replace(hidden, path));
+        // Where the file system has no locks, nobody can take the file for abandoned either.
+        const Result<bool> locked = file->tryLock(ownerByte, 1);
+        const bool owned = locked.value_or(true) && TRY(namesFile(hidden, *file));
+        if (!owned && attempt < 10)
+            continue;
+        if (!owned)
+            return fail(Error::Busy,
+                        path + ": " + qn::tr("others keep removing the new file that is written beside it"));
+        if (!permissions)
+            file->inheritPermissions(path);
+        return FileReplacement{path, std::move(*file)};
+    }
+}
+
+void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove) {
+    static const QRegularExpression replacement{R"(^\..+\.[0-9a-z]{1,13}\.new$)"};
+    for (const QString& name : QDir{folder}.entryList({".*.new"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!replacement.match(name).hasMatch())
+            continue;
+        // A shared lock needs no right to write, and keeps its writer, if there is one after all, from starting.
+        const QString path = folder + u'/' + name;
+        Result<File> file = File::open(path, File::Read);
+        if (file && file->tryLock(ownerByte, 1, LockKind::Shared).value_or(false) &&
+            namesFile(path, *file).value_or(false) && (!mayRemove || mayRemove()))
+            ignore(removeFile(path));
+    }
+}
+
+File FileReplacement::take() {
+    file_.unlock(ownerByte, 1);
+    return std::exchange(file_, {});
 }
 
 FileReplacement::~FileReplacement() {

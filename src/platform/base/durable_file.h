@@ -6,6 +6,9 @@ namespace qn {
 
 /// The next content of a file, written beside it under a hidden name. Until `commit` the old file stands, and a
 /// replacement that is dropped leaves nothing behind. (QSaveFile reports success on a full disk.)
+///
+/// While the hidden file is open here it is locked, so that whoever finds one that nobody locks knows that its
+/// writer died, and may remove it with `removeAbandonedReplacements`.
 class FileReplacement {
 public:
     /// Without `permissions`, the new file gets those of the old one.
@@ -24,8 +27,11 @@ public:
     Result<> flush();
     /// Once this has succeeded, the new content is in place and survives a power cut.
     Result<> commit();
-    /// Leaves the hidden file to a caller who renames it together with others.
+    /// Leaves the hidden file to a caller who renames it together with others. Until it is renamed, the caller must
+    /// keep what names it (a journal) locked, or the file may be taken for abandoned.
     void release() { file_ = File{}; }
+    /// The file itself, for a caller who has renamed it and keeps it open.
+    File take();
 
 private:
     FileReplacement(QString target, File file) : target_(std::move(target)), file_(std::move(file)) {}
@@ -35,6 +41,11 @@ private:
     std::string buffer_;
     std::int64_t written_ = 0;
 };
+
+/// Removes the hidden files of replacements in a folder that nobody is writing any longer, as a process that was
+/// killed leaves them. Ownership is decided by the writer's lock alone, never by age. `mayRemove` is asked with the
+/// file locked, and can keep files that something else (a journal that has yet to be finished) still names.
+void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove = {});
 
 /// Writes, checks, syncs, renames, and syncs the folder.
 Result<> replaceFile(const QString& path, std::string_view content, std::optional<unsigned> permissions = {});

@@ -5,7 +5,8 @@
 namespace qn {
 
 bool Value::isEmpty() const {
-    return isBlank(text()) && number().isZero() && !date().isValid() && !logical() && bytes().isEmpty();
+    return isBlank(text()) && number().isZero() && !date().isValid() && !logical() && bytes().isEmpty() &&
+           !dateTime().isValid();
 }
 
 QString Value::toString() const {
@@ -16,6 +17,10 @@ QString Value::toString() const {
         return date().toString(Qt::ISODate);
     case Type::Logical:
         return logical() ? "T" : "F";
+    case Type::DateTime:
+        return dateTime().isValid()
+                   ? dateTime().toString(dateTime().time().msec() ? "yyyy-MM-dd hh:mm:ss.zzz" : "yyyy-MM-dd hh:mm:ss")
+                   : QString{};
     default:
         return text();
     }
@@ -35,6 +40,10 @@ std::weak_ordering operator<=>(const Value& a, const Value& b) {
         return a.date().toJulianDay() <=> b.date().toJulianDay();
     case Value::Type::Logical:
         return a.logical() <=> b.logical();
+    case Value::Type::DateTime:
+        if (!a.dateTime().isValid() || !b.dateTime().isValid())
+            return a.dateTime().isValid() <=> b.dateTime().isValid();
+        return a.dateTime().toMSecsSinceEpoch() <=> b.dateTime().toMSecsSinceEpoch();
     default:
         return a.bytes().compare(b.bytes()) <=> 0;
     }

@@ -65,7 +65,7 @@ Result<> reindex(Table& table) {
     const std::vector<Tag> tags = TRY(table.tags());
     if (!std::ranges::all_of(tags, &Tag::isEvaluable)) {
         const Table::Hold hold = TRY(table.holdForWriting());
-        return table.files().index.rebuildInPlace();
+        return table.files().index.rewrite();
     }
     if (const std::optional<Error>& unreadable = table.files().index.unreadable(); tags.empty() && unreadable)
         return fail(*unreadable);

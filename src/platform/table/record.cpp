@@ -5,6 +5,10 @@
 #include "platform/base/text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
 
 namespace qn {
 namespace {
@@ -14,6 +18,31 @@ std::string_view withoutFill(std::string_view bytes) {
     while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0'))
         bytes.remove_suffix(1);
     return bytes;
+}
+
+/// A Julian day number, as `QDate` counts it, and the milliseconds since midnight; empty when both are 0 or blank.
+QDateTime momentFrom(std::string_view bytes) {
+    if (withoutFill(bytes).empty())
+        return {};
+    const auto day = static_cast<std::int32_t>(littleEndian(bytes, 0, 4));
+    const auto milliseconds = static_cast<std::int32_t>(littleEndian(bytes, 4, 4));
+    if (day == 0 && milliseconds == 0)
+        return {};
+    return QDateTime{QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(0), Qt::UTC}.addMSecs(milliseconds);
+}
+
+std::string momentBytes(const QDateTime& moment) {
+    if (!moment.isValid())
+        return std::string(8, '\0');
+    return toLittleEndian(static_cast<std::uint32_t>(moment.date().toJulianDay()), 4) +
+           toLittleEndian(static_cast<std::uint32_t>(moment.time().msecsSinceStartOfDay()), 4);
+}
+
+/// The shortest decimal that reads back as the same binary number.
+Decimal shortestDecimal(double number) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.begin(), text.end(), number).ptr;
+    return Decimal::parse(std::string_view{text.data(), end}).value_or(Decimal::invalid());
 }
 
 std::string rightAligned(std::string text, int width) {
@@ -29,9 +58,16 @@ std::string encode(const Field& field, const Value& value) {
             return std::string{cp950::left(value.bytes().toStdString(), field.width)};
         return cp950::sortKey(value.text());
     case FieldType::Number:
+    case FieldType::Float:
         return value.isNull() ? std::string{} : rightAligned(value.number().toAscii(field.decimals), field.width);
     case FieldType::Integer:
         return toLittleEndian(value.integer(), 4);
+    case FieldType::Currency:
+        return toLittleEndian(value.number().shifted(4).toInteger().value_or(0), 8);
+    case FieldType::Double:
+        return toLittleEndian(std::bit_cast<std::uint64_t>(value.number().toDouble()), 8);
+    case FieldType::DateTime:
+        return momentBytes(value.dateTime());
     case FieldType::Date:
         return toDigits(value.date()).toStdString();
     case FieldType::Logical:
@@ -54,6 +90,12 @@ QString Record::text(const Field& field) const {
 Decimal Record::decimal(const Field& field) const {
     if (field.type == FieldType::Integer)
         return static_cast<std::int32_t>(littleEndian(bytes, field.offset, 4));
+    if (field.type == FieldType::Currency)
+        return Decimal{static_cast<std::int64_t>(littleEndian(bytes, field.offset, 8))}.shifted(-4);
+    if (field.type == FieldType::Double) {
+        const double number = std::bit_cast<double>(littleEndian(bytes, field.offset, 8));
+        return std::isfinite(number) ? shortestDecimal(number) : Decimal::invalid();
+    }
     const std::string_view digits = withoutFill(raw(field));
     return digits.empty() ? Decimal{} : Decimal::parse(digits).value_or(Decimal::invalid());
 }
@@ -70,9 +112,14 @@ Value Record::value(const Field& field) const {
         return text(field);
     case FieldType::Number:
     case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Double:
         return decimal(field);
     case FieldType::Date:
         return date(field);
+    case FieldType::DateTime:
+        return momentFrom(raw(field));
     case FieldType::Logical:
         return std::string_view{"TtYy"}.contains(bytes[field.offset]);
     default:

@@ -24,7 +24,7 @@ struct Record {
     bool isNull(const Field& field) const;
     /// Without trailing blanks.
     QString text(const Field& field) const;
-    /// Of a number or integer field: 0 when blank, the invalid number when unreadable (as "*****").
+    /// Of a numeric field: 0 when blank, the invalid number when unreadable (as "*****").
     Decimal decimal(const Field& field) const;
     QDate date(const Field& field) const;
     /// A field that lies in the memo file reads blank here; `Table::value` fetches it.

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
 
 namespace qn {
@@ -16,9 +17,14 @@ Value::Type valueTypeOf(FieldType type) {
         return Value::Type::Text;
     case FieldType::Number:
     case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Double:
         return Value::Type::Number;
     case FieldType::Date:
         return Value::Type::Date;
+    case FieldType::DateTime:
+        return Value::Type::DateTime;
     case FieldType::Logical:
         return Value::Type::Logical;
     default:
@@ -35,10 +41,14 @@ Result<Value> fitText(const Field& field, const QString& text) {
 }
 
 Result<Value> fitNumber(const Field& field, Decimal number) {
-    const bool sized = field.type == FieldType::Integer || field.width > 0;
+    const bool sized = field.type == FieldType::Integer || (field.width > 0 && field.type != FieldType::Double);
     const Decimal kept = sized ? number.rounded(field.decimals) : number;
     bool fits = kept.isValid();
-    if (field.type == FieldType::Integer) {
+    if (field.type == FieldType::Currency) {
+        fits = fits && kept.shifted(4).toInteger().has_value();
+    } else if (field.type == FieldType::Double) {
+        fits = fits && std::isfinite(kept.toDouble());
+    } else if (field.type == FieldType::Integer) {
         fits = kept >= std::numeric_limits<std::int32_t>::min() && kept <= std::numeric_limits<std::int32_t>::max();
     } else if (sized) {
         // The zero before the point can be left out.
@@ -63,6 +73,10 @@ Result<Value> fitValue(const Field& field, const Value& value) {
         return fitText(field, value.text());
     if (wanted == Value::Type::Number)
         return fitNumber(field, value.number());
+    if (wanted == Value::Type::DateTime) {
+        const QDateTime moment = value.dateTime();
+        return moment.isValid() ? Value{QDateTime{moment.date(), moment.time(), Qt::UTC}} : value;
+    }
     if (value.date().year() < 0 || value.date().year() > 9999)
         return fail(Error::Invalid, QString{"the year %1 is out of range"}.arg(value.date().year()));
     return value;
@@ -89,9 +103,11 @@ Result<Field> Field::parse(const QString& clause) {
 
 QString Field::typeText() const {
     const QString letter{QChar::fromLatin1(static_cast<char>(type))};
-    if (type == FieldType::Number && decimals > 0)
-        return QString{"N(%1,%2)"}.arg(width).arg(decimals);
-    return type == FieldType::Text || type == FieldType::Number ? letter + QString{"(%1)"}.arg(width) : letter;
+    if ((type == FieldType::Number || type == FieldType::Float) && decimals > 0)
+        return letter + QString{"(%1,%2)"}.arg(width).arg(decimals);
+    return type == FieldType::Text || type == FieldType::Number || type == FieldType::Float
+               ? letter + QString{"(%1)"}.arg(width)
+               : letter;
 }
 
 bool Field::isInMemoFile() const {
@@ -109,6 +125,8 @@ Value Field::blank() const {
         return QDate{};
     case Value::Type::Logical:
         return false;
+    case Value::Type::DateTime:
+        return QDateTime{};
     default:
         return QByteArray{};
     }

@@ -20,6 +20,11 @@ enum class FieldType : char {
     Logical = 'L',
     Memo = 'M',
     General = 'G',
+    // Other programs of the family may add these to a shared table; we read and write them but make none.
+    Float = 'F',    ///< as Number
+    Currency = 'Y', ///< 8 bytes: the value times 10,000
+    Double = 'B',   ///< 8 bytes: a binary number; the decimals only say how many to show
+    DateTime = 'T', ///< 8 bytes: a Julian day number and the milliseconds since midnight
 };
 
 struct Field {

@@ -9,8 +9,6 @@
 #include "platform/table/storage/table_files.h"
 #include "platform/table/workspace.h"
 
-#include <QDirIterator>
-
 #include <algorithm>
 
 namespace qn {
@@ -22,15 +20,6 @@ bool isText(const Field& field) {
 
 bool holdsSameBytes(const Field& a, const Field& b) {
     return a.type == b.type && a.width == b.width && a.decimals == b.decimals && !a.isInMemoFile();
-}
-
-/// What builders that died have left in a folder.
-void removeAbandonedFiles(const QString& folder) {
-    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
-    for (QDirIterator files{folder, {".*.dbf.*.new", ".*.fpt.*.new", ".*.cdx.*.new"}, QDir::Files | QDir::Hidden};
-         files.hasNext();)
-        if (const QFileInfo file = files.nextFileInfo(); file.lastModified() < yesterday)
-            ignore(removeFile(file.filePath()));
 }
 
 } // namespace
@@ -68,7 +57,7 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
             return fail(Error::Invalid,
                         QString{"%1: we cannot build tag %2 (%3)"}.arg(path, tag.name(), tag.definition().expression));
     TRY(workspace.recover(folderOf(path)));
-    removeAbandonedFiles(folderOf(path));
+    removeAbandonedReplacements(folderOf(path), [&] { return Journal::holdsNoPlan(folderOf(path)); });
     layout.setNamesIndexFile(!tags.empty());
     FileReplacement table = TRY(FileReplacement::begin(path));
     TRY(table.append(layout.header));
@@ -155,7 +144,7 @@ Result<Swap> TableBuilder::Work::swap() {
 
 /// The new files are now the journal's business, or in place.
 Result<> TableBuilder::Work::handOver() {
-    File file = std::exchange(table.file(), {});
+    File file = table.take();
     for (std::optional<FileReplacement>* other : {&memos, &index})
         if (*other)
             (*other)->release();
@@ -246,19 +235,22 @@ Result<> TableBuilder::install(std::span<TableBuilder> builders, Access access) 
         TRY(builder.work_->finishFiles(durable));
         plan.swaps << TRY(builder.work_->swap());
     }
-    Journal journal = TRY(Journal::begin(durable ? plan : Plan{}, builders.front().work_->workspace.patience()));
+    std::optional<Journal> journal{
+        TRY(Journal::begin(durable ? plan : Plan{}, builders.front().work_->workspace.patience()))};
 
     const auto swapAll = [&]() -> Result<> {
         for (const Swap& swap : plan.swaps)
             TRY(finish(swap));
         for (const Swap& swap : durable ? plan.swaps : QList<Swap>{})
             TRY(syncFolder(folderOf(swap.renames.first().second)));
-        return journal.end();
+        return journal->end();
     };
     // From here on there is no way back: what fails twice is finished by the next to use the folder.
     Result<> result = swapAll();
     if (!result)
         result = swapAll();
+    // The journal is let go before the new files, which it may still name: see `FileReplacement::release`.
+    journal.reset();
     for (TableBuilder& builder : builders)
         if (Result<> handedOver = builder.work_->handOver(); result)
             result = std::move(handedOver);

@@ -41,6 +41,7 @@ std::string partKey(const Field& field, int printedWidth, const Value& value) {
         return printedKey(number, printedWidth);
     switch (field.type) {
     case FieldType::Number:
+    case FieldType::Float:
         return doubleKey(number.toDouble());
     case FieldType::Integer:
         return integerKey(number);
@@ -78,7 +79,8 @@ bool Tag::parse() {
         const Field* field = structure_.find(match.hasMatch() ? match.captured(1) : term);
         if (!field || field->nullable)
             return false;
-        const bool numeric = field->type == FieldType::Number || field->type == FieldType::Integer;
+        const bool numeric =
+            field->type == FieldType::Number || field->type == FieldType::Float || field->type == FieldType::Integer;
         const bool standsAlone = terms.size() == 1 && (numeric || field->type == FieldType::Date);
         if (match.hasMatch() ? !numeric : field->type != FieldType::Text && !standsAlone)
             return false;

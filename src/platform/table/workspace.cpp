@@ -1,5 +1,6 @@
 #include "platform/table/workspace.h"
 
+#include "platform/base/durable_file.h"
 #include "platform/base/tr.h"
 #include "platform/table/storage/commit.h"
 #include "platform/table/storage/journal.h"
@@ -109,6 +110,10 @@ Result<Cursor> Workspace::cursor(const QString& name, ViewParameter parameter) {
 
 Result<> Workspace::recover(const QString& folder) {
     toMend_ += TRY(Journal::recover(folder, patience_));
+    if (!swept_.contains(folder)) {
+        swept_ << folder;
+        removeAbandonedReplacements(folder, [&] { return Journal::holdsNoPlan(folder); });
+    }
     if (holds_ == 0 && !toMend_.isEmpty())
         mendIndexes();
     return {};

@@ -44,7 +44,8 @@ public:
     Result<Cursor> cursor(const QString& name, ViewParameter parameter = {});
 
     // For the engine's own use.
-    /// Finishes what a crash left half done in a folder, waiting first for a commit that is under way.
+    /// Finishes what a crash left half done in a folder, waiting first for a commit that is under way. The first
+    /// time, also removes the new files that writers who were killed left there.
     Result<> recover(const QString& folder);
     /// Null when nobody here has the table at this real path open.
     std::shared_ptr<Table> opened(const QString& path);
@@ -69,6 +70,7 @@ private:
     std::map<QString, std::weak_ptr<Table>> open_;
     std::vector<std::shared_ptr<Table>> enlisted_;
     QStringList toMend_; ///< tables whose rows were put back, so that their tags may be out of step
+    QStringList swept_;  ///< folders cleared of what killed writers left there
     int holds_ = 0;
 };
 

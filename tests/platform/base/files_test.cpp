@@ -5,7 +5,11 @@
 #include "support/folder.h"
 #include "support/processes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <unistd.h>
 
 namespace qn {
 namespace {
@@ -73,6 +77,47 @@ TEST(ReplaceFile, KeepsOrSetsThePermissions) {
     must(replaceFile(folder.path("f"), "secret", 0600));
     must(replaceFile(folder.path("f"), "more"));
     EXPECT_FALSE(QFile::permissions(folder.path("f")).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(ReplaceFile, OnlyWhatAKilledWriterLeftIsTakenForAbandoned) {
+    const TestFolder folder;
+    folder.write("f", "old");
+    folder.write(".keep.new", "not a new file of ours");
+    const auto hidden = [&] {
+        QStringList names = QDir{folder.path()}.entryList({".f.*.new"}, QDir::Files | QDir::Hidden);
+        return names;
+    };
+
+    // One writer is killed while it writes; the other keeps replacing the file while a third cleans the folder.
+    Child killed{[&] {
+        FileReplacement replacement = must(FileReplacement::begin(folder.path("f")));
+        must(replacement.append("half"));
+        must(replacement.flush());
+        folder.write("started", "");
+        ::pause();
+    }};
+    while (!folder.exists("started"))
+        QThread::msleep(1);
+    {
+        Child writer{[&] {
+            for (int i = 0; i < 300; ++i)
+                must(replaceFile(folder.path("f"), "new " + std::to_string(i)));
+        }};
+        Child cleaner{[&] {
+            for (int i = 0; i < 3000; ++i)
+                removeAbandonedReplacements(folder.path());
+        }};
+        EXPECT_TRUE(writer.succeeded());
+        EXPECT_TRUE(cleaner.succeeded());
+    }
+    EXPECT_EQ(folder.read("f"), "new 299");
+    ASSERT_EQ(hidden().size(), 1);
+
+    killed.kill();
+    removeAbandonedReplacements(folder.path());
+    EXPECT_THAT(hidden(), testing::IsEmpty());
+    EXPECT_TRUE(folder.exists(".keep.new"));
+    EXPECT_EQ(folder.read("f"), "new 299");
 }
 
 } // namespace

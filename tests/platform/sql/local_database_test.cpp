@@ -229,6 +229,30 @@ TEST_F(LocalSql, AnUpdateWritesOnlyTheFieldsThatItSets) {
     EXPECT_TRUE(folder.read(file).contains("hal\xB3  7"));
 }
 
+TEST_F(LocalSql, FieldsThatOtherProgramsAddAreValuesInSql) {
+    runPython(R"(
+import dbf, datetime, decimal
+with dbf.Table('kinds', 'no C(4); f F(10,3); y Y; b B; t T', dbf_type='vfp', codepage='cp950') as table:
+    table.append(('a', 1.25, decimal.Decimal('-12.3456'), 3.5, datetime.datetime(2024, 5, 17, 9, 30, 15)))
+    table.append(('b', -0.5, decimal.Decimal('0.0001'), -2.25, None))
+)",
+              folder.path());
+    EXPECT_EQ(ask("select no, f * 2, y + 1, b, t from kinds order by y"),
+              "a|2.5|-11.3456|3.5|2024-05-17 09:30:15;b|-1|1.0001|-2.25|");
+    EXPECT_EQ(ask("select no from kinds where t > '2024-05-17 09:30:14' and b > 0 and f > 1 and y < 0"), "a");
+    EXPECT_EQ(ask("select sum(y), sum(f), date(t) from kinds where t <> ''"), "-12.3456|1.25|2024-05-17");
+
+    must(sql.execute("update kinds set y = y * 2, t = datetime(t, '+1 day') where no = 'a'"));
+    must(sql.execute("update kinds set no = 'bb' where no = 'b'"));
+    EXPECT_EQ(runPython(R"(
+import dbf
+with dbf.Table('kinds') as table:
+    for row in table: print(row.no.strip(), row.f, row.y, row.b, row.t)
+)",
+                        folder.path()),
+              "a 1.25 -24.6912 3.5 2024-05-18 09:30:15\nbb -0.5 0.0001 -2.25 None\n");
+}
+
 TEST_F(LocalSql, SeveralStatementsRunInTurnAndLeaveNoTableOpen) {
     QStringList outcomes;
     const auto note = [&](const LocalDatabase::Outcome& outcome) {

@@ -6,11 +6,13 @@
 
 #include <QProcess>
 
+#include <numeric>
 #include <random>
 
 namespace qn {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Indexes = TableTest;
@@ -270,6 +272,42 @@ TEST_F(Indexes, NoGarbledByteHidesARowOrGivesAWrongOne) {
     }
 }
 
+TEST_F(Indexes, ALoopAmongNeighbouringPagesIsMendedByTheReadThatPassesIt) {
+    constexpr int rows = 600;
+    we.create(headsDefinition(), someHeads(rows));
+    std::string index = folder.read("heads.cdx").toStdString();
+    std::vector<std::size_t> leaves;
+    const std::size_t root = littleEndian(index, tagHeader(folder.read("heads.cdx"), "no"), 4);
+    ASSERT_EQ(index[root] & 2, 0);
+    for (std::size_t i = 0, width = 10 + 8; i < littleEndian(index, root + 2, 2); ++i)
+        leaves.push_back(bigEndian(index, root + 12 + i * width + 14, 4));
+    ASSERT_GE(leaves.size(), 4U);
+    // The third leaf leads back to the second, which leads on to the third again.
+    putLittleEndian(index, leaves[2] + 8, 4, leaves[1]);
+    folder.write("heads.cdx", QByteArray::fromStdString(index));
+    // The pages that another program passes, going from the first leaf to the right; a loop stops at twice as many.
+    const auto chain = [&] {
+        const std::string bytes = folder.read("heads.cdx").toStdString();
+        std::size_t page = littleEndian(bytes, tagHeader(folder.read("heads.cdx"), "no"), 4);
+        while ((bytes[page] & 2) == 0)
+            page = bigEndian(bytes, page + 12 + 10 + 4, 4);
+        std::size_t pages = 0;
+        for (; page != 0xFFFFFFFF && pages < 2 * leaves.size(); page = littleEndian(bytes, page + 8, 4))
+            ++pages;
+        return pages;
+    };
+    ASSERT_EQ(chain(), 2 * leaves.size());
+
+    Cursor heads = must(we.tables.cursor("heads"));
+    must(heads.setOrder("byno"));
+    EXPECT_EQ(User::dump(heads, {"no"}).size(), rows);
+    std::vector<RowNumber> all(rows);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(chain(), leaves.size());
+    EXPECT_EQ(dumpedRows(folder.path("heads.cdx"), "byno", "char"), all);
+    must(we.open("heads")->check());
+}
+
 TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     TableDefinition definition = headsDefinition();
     definition.tags.push_back({"strange", "name + name"});
@@ -289,6 +327,34 @@ TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     must(reindex(*heads));
     EXPECT_THAT(dumpedRows(folder.path("heads.cdx"), "byno", "char"), ElementsAre(3, 1));
     EXPECT_EQ(strangeBytes(), before);
+}
+
+TEST_F(Indexes, ReindexingCarriesATagThatWeCannotEvaluateAndKeepsTheFileCompact) {
+    // Another engine's tag of the same key width as one that we can build.
+    TableDefinition definition = headsDefinition();
+    definition.tags.push_back({"noamt", "no+str(amount,14,0)"});
+    we.create(definition, someHeads(3000));
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("no+str(amount,14,0)", "NO+STR(AMOUNT,14,4)"));
+    const QString file = folder.path("heads.cdx");
+    const std::vector<RowNumber> carried = dumpedRows(file, "noamt", "char");
+    const std::int64_t built = QFileInfo{file}.size();
+    ASSERT_EQ(carried.size(), 3000U);
+
+    std::vector<RowNumber> byNumber(3000);
+    std::iota(byNumber.begin(), byNumber.end(), 1);
+    std::vector<std::int64_t> sizes;
+    for (int run = 0; run < 4; ++run) {
+        if (run == 1)
+            must(we.open("heads", Access::Exclusive)->setDeleted(5));
+        must(reindex(*we.open("heads", Access::Exclusive)));
+        sizes.push_back(QFileInfo{file}.size());
+        EXPECT_EQ(dumpedRows(file, "noamt", "char"), carried);
+        EXPECT_EQ(dumpedRows(file, "byamount", "num"), byNumber);
+        EXPECT_EQ(dumpedRows(file, "byno", "char").size(), run == 0 ? 3000U : 2999U);
+    }
+    EXPECT_THAT(sizes, Each(sizes.front())) << testing::PrintToString(sizes) << " from " << built;
+    EXPECT_LE(sizes.front(), built);
+    must(we.open("heads")->check());
 }
 
 } // namespace

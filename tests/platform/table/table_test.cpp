@@ -89,6 +89,58 @@ with dbf.Table('three') as table: print(len(table), table[2].no.strip(), table[2
               "烏龍茶 1.5000 True 2.0 備註\n綠 9.2500 True -0.5 \n新\n3 丙 -0.5 2024-05-17 None\n");
 }
 
+TEST_F(Tables, FieldsThatOtherProgramsAddReadAsTheirValuesAndKeepTheirBytes) {
+    runPython(R"(
+import dbf, datetime, decimal
+with dbf.Table('kinds', 'no C(4); f F(10,3); y Y; b B; t T; n N(5,1)', dbf_type='vfp', codepage='cp950') as table:
+    table.append(('a', 1.25, decimal.Decimal('-12.3456'), 3.5, datetime.datetime(2024, 5, 17, 9, 30, 15, 250000), 1))
+    table.append(('b', None, None, None, None, None))
+    table.append(('c', -0.5, decimal.Decimal('922337203685.4775'), -1e-7, datetime.datetime(1999, 12, 31, 23, 59, 59), 2))
+)",
+              folder.path());
+    EXPECT_THAT(we.dump("kinds", {"no", "f", "y", "b", "t"}),
+                ElementsAre("a|1.25|-12.3456|3.5|2024-05-17 09:30:15.250", "b|0|0|0|",
+                            "c|-0.5|922337203685.4775|-0.0000001|1999-12-31 23:59:59"));
+    const auto kinds = we.open("kinds");
+    const QDateTime moment{QDate{2024, 5, 17}, QTime{9, 30, 15, 250}, Qt::UTC};
+    EXPECT_EQ(must(kinds->read(1)).value(*must(kinds->field("t"))), Value{moment});
+
+    // A change to other fields leaves the bytes of these as they were; a change to them writes their values.
+    const QByteArray before = folder.read("kinds.dbf");
+    must(kinds->update(1, {{"n", 7}}));
+    must(kinds->update(3, {{"no", "c"}}));
+    QByteArray expected = before;
+    expected.replace("  1.0", "  7.0");
+    EXPECT_EQ(folder.read("kinds.dbf"), expected);
+    must(kinds->update(
+        2, {{"f", 2.5_d}, {"y", -0.0001_d}, {"b", 0.1_d}, {"t", QDateTime{QDate{2024, 2, 29}, QTime{0, 0, 1}}}}));
+    EXPECT_TRUE(failed(kinds->update(2, {{"y", 922337203685478_d}}), Error::Invalid, "y"));
+    EXPECT_EQ(runPython(R"(
+import dbf
+with dbf.Table('kinds') as table:
+    for row in table: print(row.no.strip(), row.f, row.y, row.b, row.t, row.n)
+)",
+                        folder.path()),
+              "a 1.25 -12.3456 3.5 2024-05-17 09:30:15.250000 7.0\n"
+              "b 2.5 -0.0001 0.1 2024-02-29 00:00:01 None\n"
+              "c -0.5 922337203685.4775 -1e-07 1999-12-31 23:59:59 2.0\n");
+}
+
+TEST_F(Tables, AFieldOfVaryingLengthRefusesTheTable) {
+    runPython(R"(
+import dbf
+with dbf.Table('varying', 'no C(4); memo C(10)', dbf_type='vfp') as table: table.append(('a', 'x'))
+)",
+              folder.path());
+    QByteArray file = folder.read("varying.dbf");
+    for (const char kind : {'V', 'Q', 'W'}) {
+        file[32 + 32 + 11] = kind;
+        folder.write("varying.dbf", file);
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Invalid, "MEMO"));
+        EXPECT_TRUE(failed(we.tables.cursor("varying"), Error::Invalid, "MEMO"));
+    }
+}
+
 TEST_F(Tables, ARefusedWriteChangesNothing) {
     we.create(headsDefinition(), someHeads(2));
     const auto heads = we.open("heads");

@@ -52,7 +52,7 @@ int status(sqlite3_vtab* table, const Result<>& result) {
 }
 
 bool isNumeric(const Field& field) {
-    return field.type == FieldType::Number || field.type == FieldType::Integer || field.type == FieldType::Logical;
+    return std::string_view{"NIFYBL"}.contains(static_cast<char>(field.type));
 }
 
 bool isSearchable(const Field& field) {

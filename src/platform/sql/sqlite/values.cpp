@@ -47,6 +47,21 @@ std::optional<Value> asDate(const QString& text) {
     return date.toString(Qt::ISODate) == text ? std::optional<Value>{date} : std::nullopt;
 }
 
+/// As SQLite's own date functions write it: "2024-05-17 09:30:15", perhaps with ".250" or a 'T'.
+std::optional<Value> asMoment(const QString& text) {
+    if (text.isEmpty())
+        return QDateTime{};
+    for (const char* form : {"yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm",
+                             "yyyy-MM-ddThh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss", "yyyy-MM-dd"}) {
+        QDateTime moment = QDateTime::fromString(text, form);
+        if (moment.isValid()) {
+            moment.setTimeSpec(Qt::UTC);
+            return moment;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isWide(const Field& field) {
@@ -75,9 +90,14 @@ std::optional<Value> asTypeOf(const Field& field, const Value& value) {
     switch (field.type) {
     case FieldType::Number:
     case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Double:
         return isNumber ? std::optional{value} : std::optional<Value>{Decimal::parse(value.text())};
     case FieldType::Date:
         return isText ? asDate(trim(value.text())) : std::nullopt;
+    case FieldType::DateTime:
+        return isText ? asMoment(trim(value.text())) : std::nullopt;
     case FieldType::Logical:
         return value == 0 || value == 1 ? std::optional<Value>{value == 1} : std::nullopt;
     default:

@@ -1,5 +1,7 @@
 #include "platform/table/storage/index_tree.h"
 
+#include <map>
+
 namespace qn {
 namespace {
 
@@ -18,7 +20,9 @@ struct Place {
 Result<Place> checked(IndexFile& file, Place place) {
     const Node& node = *place.node;
     const bool edgesAgree = (node.left == noPage) == place.floor.empty() && (node.right == noPage) == place.rightmost;
-    if ((node.leaf && !edgesAgree) || (node.size() > 0 && node.entry(0) <= place.floor) || place.level > deepestLevel)
+    const bool linkedToItself = node.left == place.page || node.right == place.page;
+    if ((node.leaf && !edgesAgree) || linkedToItself || (node.size() > 0 && node.entry(0) <= place.floor) ||
+        place.level > deepestLevel)
         return file.damage(QString{"page %1 is out of place"}.arg(place.page));
     return place;
 }
@@ -45,12 +49,19 @@ struct Walk {
     Direction direction;
     const EntryVisitor& visit;
     std::function<Result<>(const Place&)> inspect;
+    /// Of the node last passed on each level, its page and its link in the walk's direction. Other programs follow
+    /// these links, so a walk that passes a node checks that they agree with the tree and cannot lead round in a loop.
+    mutable std::map<int, std::pair<PageOffset, PageOffset>> passed = {};
 
     Result<bool> below(const Place& place) const {
         if (inspect)
             TRY(inspect(place));
         const Node& node = *place.node;
         const bool forward = direction == Direction::Forward;
+        const PageOffset back = forward ? node.left : node.right;
+        const auto [before, link] = std::exchange(passed[place.level], {place.page, forward ? node.right : node.left});
+        if (before != 0 && (link != place.page || back != before))
+            return file.damage(QString{"page %1 is not linked to its neighbour"}.arg(place.page));
         const auto size = static_cast<std::ptrdiff_t>(node.size());
         auto i = static_cast<std::ptrdiff_t>(node.lowerBound(bound));
         i = node.leaf ? i - (forward ? 0 : 1) : std::min(i, size - 1);

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace qn {
 namespace {
@@ -47,6 +49,67 @@ Result<PageOffset> writeLevels(File& file, PageOffset end, KeyShape shape, std::
         level =
             TRY(writeLevel(file, end, Node{shape, false}, level.size(), [&](std::size_t i) { return level.item(i); }));
     return end - pageSize;
+}
+
+/// Copies the header and the tree of a tag that we cannot build to `end`, which it advances, and gives the new
+/// header's offset. Only the pointers change; the pages are laid out level by level, and the free list stays behind.
+Result<PageOffset> copyTag(const File& from, const StoredTag& tag, File& to, PageOffset& end) {
+    constexpr int branchItemsOffset = 12;
+    const std::int64_t size = TRY(from.status()).size;
+    const auto garbled = [&] {
+        return fail(Error::Damaged, QString{"%1: tag %2 is garbled"}.arg(from.path(), tag.definition.name));
+    };
+    std::string header = TRY(from.read(tag.header, StoredTag::headerSize));
+    const std::size_t branchItemSize = tag.keyWidth + 8;
+
+    std::vector<PageOffset> order{static_cast<PageOffset>(littleEndian(header, 0, 4))};
+    std::set<PageOffset> queued{order.front()};
+    std::map<PageOffset, PageOffset> moved;
+    std::vector<std::string> pages;
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const PageOffset page = order[next];
+        if (page % pageSize != 0 || page < StoredTag::headerSize || page + pageSize > size)
+            return garbled();
+        std::string bytes = TRY(from.read(page, pageSize));
+        moved[page] = end + StoredTag::headerSize + static_cast<PageOffset>(pages.size()) * pageSize;
+        if ((littleEndian(bytes, 0, 2) & 2) == 0) {
+            const std::size_t count = littleEndian(bytes, 2, 2);
+            if (branchItemsOffset + count * branchItemSize > pageSize)
+                return garbled();
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto child = static_cast<PageOffset>(
+                    bigEndian(bytes, branchItemsOffset + i * branchItemSize + tag.keyWidth + 4, 4));
+                if (!queued.insert(child).second)
+                    return garbled();
+                order.push_back(child);
+            }
+        }
+        pages.push_back(std::move(bytes));
+    }
+
+    const auto movedOrNone = [&](PageOffset page) {
+        const auto found = moved.find(page);
+        return found == moved.end() ? noPage : found->second;
+    };
+    std::string written;
+    for (std::string& bytes : pages) {
+        for (const int neighbour : {4, 8})
+            putLittleEndian(bytes, neighbour, 4, movedOrNone(littleEndian(bytes, neighbour, 4)));
+        if ((littleEndian(bytes, 0, 2) & 2) == 0)
+            for (std::size_t i = 0, count = littleEndian(bytes, 2, 2); i < count; ++i) {
+                const std::size_t at = branchItemsOffset + i * branchItemSize + tag.keyWidth + 4;
+                putBigEndian(bytes, at, 4, moved.at(static_cast<PageOffset>(bigEndian(bytes, at, 4))));
+            }
+        written += bytes;
+    }
+    putLittleEndian(header, 0, 4, moved.at(order.front()));
+    putLittleEndian(header, 4, 4, 0);
+    const PageOffset at = end;
+    if (at + StoredTag::headerSize + written.size() >= IndexFile::lockByte - 2 * pageSize)
+        return fail(Error::Invalid, to.path() + ": the file would grow beyond 2 GB");
+    TRY(to.write(at, header + written));
+    end = at + StoredTag::headerSize + static_cast<PageOffset>(written.size());
+    return at;
 }
 
 } // namespace
@@ -116,13 +179,15 @@ Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const
     return writeLevels(file, start, shape, entries.size(), [&](std::size_t i) { return entries[i]; });
 }
 
-Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys) {
+Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys,
+                        const File* former, const std::vector<StoredTag>& carried) {
     const Coverage coverage = TRY(coverageUpTo(rows.count(), rows, tags));
     const KeyShape nameShape = IndexFile::directory.shape;
     std::vector<std::string> directory;
     // The directory's first page follows its header, as other programs lay it out.
     const PageOffset directoryStart = StoredTag::headerSize;
-    const std::size_t directoryPages = tags.size() <= 32 ? 1 : tags.size() / 16 + 2;
+    const std::size_t count = tags.size() + carried.size();
+    const std::size_t directoryPages = count <= 32 ? 1 : count / 16 + 2;
     PageOffset end = directoryStart + directoryPages * pageSize;
     for (const Tag& tag : tags) {
         const SortedEntries entries = TRY(SortedEntries::of(rows, tag));
@@ -135,6 +200,11 @@ Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>&
         directory.push_back(cp950::sortKey(cp950::padRight(tag.name().toUpper(), nameShape.width)) +
                             toBigEndian(stored.header, 4));
         end = root + pageSize;
+    }
+    for (const StoredTag& tag : carried) {
+        const PageOffset header = TRY(copyTag(*former, tag, file, end));
+        directory.push_back(cp950::sortKey(cp950::padRight(tag.definition.name.toUpper(), nameShape.width)) +
+                            toBigEndian(header, 4));
     }
     std::ranges::sort(directory);
     const PageOffset root = TRY(writeLevels(file, directoryStart, nameShape, directory.size(),

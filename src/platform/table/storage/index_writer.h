@@ -35,7 +35,8 @@ Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const
 
 /// Mending must not fail over keys that another program repeated: the tag has to show both rows.
 enum class RepeatedKeys { Refuse, Keep };
-/// Fills an empty file with these tags, all evaluable.
-Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys);
+/// Fills an empty file with these tags, all evaluable, and copies the `carried` ones of `former` as they are.
+Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>& tags, RepeatedKeys repeatedKeys,
+                        const File* former = nullptr, const std::vector<StoredTag>& carried = {});
 
 } // namespace qn

@@ -187,4 +187,9 @@ Result<QStringList> Journal::recover(const QString& folder, std::chrono::millise
     return empty ? QStringList{} : recoverLocked(file, patience);
 }
 
+bool Journal::holdsNoPlan(const QString& folder) {
+    const Result<std::optional<FileStatus>> status = fileStatus(journalIn(folder));
+    return status && (!*status || (*status)->size == 0);
+}
+
 } // namespace qn

@@ -58,6 +58,8 @@ public:
     /// Returns when no plan that was under way in this folder at the call is left half done. Gives the tables whose
     /// tags need mending.
     static Result<QStringList> recover(const QString& folder, std::chrono::milliseconds patience);
+    /// Whether no plan is under way or left half done in the folder, so that no new file there waits for its rename.
+    static bool holdsNoPlan(const QString& folder);
 
 private:
     std::vector<File> files_; ///< the first holds the plan; those of further folders point to it

@@ -53,8 +53,8 @@ public:
 
     /// Brings the file into step if it can; the answer is why not.
     Result<> settle();
-    /// Builds the tags that we can evaluate anew inside the file, and leaves the others alone.
-    Result<> rebuildInPlace();
+    /// Writes the file anew: the tags that we can evaluate built from the rows, the others copied as they are.
+    Result<> rewrite();
     /// Compares every tag with the rows.
     Result<> check();
 

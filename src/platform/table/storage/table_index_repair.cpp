@@ -116,15 +116,25 @@ Result<> TableIndex::repair() {
     });
 }
 
-Result<> TableIndex::rebuildInPlace() {
+Result<> TableIndex::rewrite() {
     TRY(load());
-    TRY(aimAtAllRows());
-    return whileWriting([&]() -> Result<> {
-        for (const Tag& tag : tags_)
-            if (tag.isEvaluable())
-                TRY(rebuildTag(tag));
-        return {};
-    });
+    if (unreadable_)
+        return fail(*unreadable_);
+    std::vector<Tag> built;
+    std::vector<StoredTag> carried;
+    for (std::size_t i = 0; i < tags_.size(); ++i) {
+        if (tags_[i].isEvaluable())
+            built.push_back(tags_[i]);
+        else
+            carried.push_back(stored_[i]);
+    }
+    FileReplacement fresh = TRY(FileReplacement::begin(indexPathOf(rows_.path())));
+    fresh.file().inheritPermissions(rows_.path());
+    TRY(writeIndexFile(fresh.file(), rows_, built, RepeatedKeys::Keep, &file(), carried));
+    TRY(fresh.commit());
+    forget();
+    TRY(lock(lockKind_, patience_));
+    return load();
 }
 
 Result<> TableIndex::whileWriting(const std::function<Result<>()>& write) {

@@ -3,6 +3,7 @@
 #include "platform/base/bytes.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QFileInfo>
 
@@ -30,10 +31,14 @@ bool hasProperWidth(const Field& field) {
     case FieldType::Integer:
         return field.width == 4;
     case FieldType::Date:
+    case FieldType::Currency:
+    case FieldType::Double:
+    case FieldType::DateTime:
         return field.width == 8;
     case FieldType::Logical:
         return field.width == 1;
     case FieldType::Number:
+    case FieldType::Float:
         return field.decimals < field.width && field.decimals <= 30;
     default:
         return field.width > 0;
@@ -50,8 +55,10 @@ Field parseDescriptor(std::string_view bytes) {
     const std::string_view name = bytes.substr(0, 11);
     Field field{cp950::decode(trim(name.substr(0, name.find('\0')))), FieldType{bytes[11]},
                 static_cast<unsigned char>(bytes[16])};
-    if (field.type == FieldType::Number)
+    if (field.type == FieldType::Number || field.type == FieldType::Float || field.type == FieldType::Double)
         field.decimals = static_cast<unsigned char>(bytes[17]);
+    else if (field.type == FieldType::Currency)
+        field.decimals = 4;
     return field;
 }
 
@@ -97,9 +104,12 @@ Result<TableLayout> TableLayout::parse(std::string header) {
         Field field = parseDescriptor(std::string_view{header}.substr(at, descriptorSize));
         if (field.name.isEmpty() || !hasProperWidth(field))
             return fail(Error::Damaged, QString{"field %1 is garbled"}.arg(at / descriptorSize));
+        // Their length lies in the null flags, and a guess would read or write another field's bytes.
+        if (std::string_view{"VQW"}.contains(static_cast<char>(field.type)))
+            return fail(Error::Invalid,
+                        qn::tr("field %1 is of kind %2, whose values of varying length we cannot read")
+                            .arg(field.name.toUpper(), QChar::fromLatin1(static_cast<char>(field.type))));
         const int flags = hasDatabaseName(header) ? header[at + 18] : 0;
-        // A field of variable length takes a flag bit of its own, before its null flag.
-        flagBits += field.type == FieldType{'V'} || field.type == FieldType{'Q'} ? 1 : 0;
         field.nullable = (flags & Nullable) != 0;
         field.nullPosition = field.nullable ? flagBits++ : 0;
         field.offset = static_cast<int>(blankRow.size());
