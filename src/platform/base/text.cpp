@@ -1,5 +1,7 @@
 #include "platform/base/text.h"
 
+#include "platform/base/tr.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -118,7 +120,7 @@ QString decode(std::string_view bytes) {
 Result<std::string> encode(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (codeOf(text[i]) == lacking)
-            return fail(Error::Invalid, QString{"code page 950 has no character '%1'"}.arg(
+            return fail(Error::Invalid, qn::tr("the character '%1' cannot be stored: code page 950 has no such character").arg(
                                             text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
     return sortKey(text);
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/fax.h"
 
 #include "platform/desktop/system_facts.h"
+#include "platform/base/tr.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,7 +16,7 @@ constexpr int patienceMs = 60'000;
 Result<QString> runClient(const QString& name, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
-        return fail(Error::Missing, name + " is not installed");
+        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg(name));
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
@@ -42,14 +43,14 @@ QString plainName(QString name) {
 Result<FaxServer> FaxServer::connect(const QString& host) {
     // Checked here, so that a machine without it fails at the connect rather than at the first fax.
     if (QStandardPaths::findExecutable("sendfax").isEmpty())
-        return fail(Error::Missing, "sendfax is not installed");
+        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg("sendfax"));
     TRY(runClient("faxstat", {"-h", host}));
     return FaxServer{host};
 }
 
 Result<int> FaxServer::send(const FaxDocument& document) const {
     if (document.number.trimmed().isEmpty() || document.number.contains(u'@'))
-        return fail(Error::Invalid, QString{"'%1' is no fax number"}.arg(document.number));
+        return fail(Error::Invalid, qn::tr("'%1' is not a fax number").arg(document.number));
 
     QStringList arguments{"-n", "-h", host_};
     if (const QString sender = plainName(document.senderName); !sender.isEmpty())
