@@ -117,6 +117,10 @@ QString decode(std::string_view bytes) {
     return text;
 }
 
+std::unexpected<Error> fail(const QString& subject, const Error& cause) {
+    return fail(cause.kind, qn::tr("%1: %2").arg(subject, cause.message));
+}
+
 Result<std::string> encode(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (codeOf(text[i]) == lacking)
