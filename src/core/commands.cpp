@@ -2,9 +2,9 @@
 
 #include "core/runtime.h"
 #include "core/scripts.h"
+#include "platform/base/tr.h"
 #include "platform/script/script_engine.h"
 #include "platform/table/maintenance.h"
-#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 

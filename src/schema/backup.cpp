@@ -3,8 +3,8 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
-#include "schema/weekday_copy.h"
 #include "platform/base/tr.h"
+#include "schema/weekday_copy.h"
 
 #include <QFileInfo>
 
@@ -49,7 +49,8 @@ public:
         if (!driveExists()) {
             msgbox(runtime_, "S 設定備份磁碟不存在,請檢查設定",
                    "S Setting the backup disk does not exist, check the settings");
-            return fail(Error::Missing, qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_));
+            return fail(Error::Missing,
+                        qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_));
         }
         if (const Result<> checked = checkTarget(); !checked)
             return refuseFolder(checked.error());

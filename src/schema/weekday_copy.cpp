@@ -1,9 +1,9 @@
 #include "schema/weekday_copy.h"
 
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/workspace.h"
-#include "platform/base/tr.h"
 
 #include <QDir>
 
@@ -58,7 +58,8 @@ Result<std::vector<File>> freezeTables(const Paths& paths, const QString& folder
         return true;
     };
     if (!TRY(keepTrying(patience, attempt)))
-        return fail(Error::Busy, qn::tr("%1: the file is in use by another program or station; try again later").arg(inTheWay));
+        return fail(Error::Busy,
+                    qn::tr("%1: the file is in use by another program or station; try again later").arg(inTheWay));
     return tables;
 }
 
@@ -102,7 +103,8 @@ WeekdayCopy::~WeekdayCopy() {
 Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds patience) {
     const QString source = paths_.real(name);
     if (!TRY(fileStatus(source)) || TRY(filesToCopy(source)).isEmpty())
-        return name == "data" ? fail(Error::Missing, qn::tr("%1: there is nothing to back up").arg(source)) : Result<>{};
+        return name == "data" ? fail(Error::Missing, qn::tr("%1: there is nothing to back up").arg(source))
+                              : Result<>{};
     const std::vector<File> frozen = TRY(freezeTables(paths_, source, patience));
     for (const QString& file : TRY(filesToCopy(source)))
         TRY(copyFile(source + u'/' + file, staging() + u'/' + name + u'/' + file));

@@ -4,8 +4,8 @@
 #include "core/runtime.h"
 #include "core/table_access.h"
 #include "platform/base/text.h"
-#include "platform/table/table_builder.h"
 #include "platform/base/tr.h"
+#include "platform/table/table_builder.h"
 
 namespace qn {
 namespace {

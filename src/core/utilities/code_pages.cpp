@@ -3,8 +3,8 @@
 #include "core/runtime.h"
 #include "core/table_access.h"
 #include "platform/base/text.h"
-#include "platform/table/table_builder.h"
 #include "platform/base/tr.h"
+#include "platform/table/table_builder.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -106,7 +106,8 @@ Result<> appendConverted(TableBuilder& copy, Table& table, Record record, Conver
         const QByteArray memo = isMemo ? TRY(table.memoBytes(record, field)) : QByteArray{};
         const Result<QByteArray> text = convert(isMemo ? viewOf(memo) : trimRight(record.raw(field)));
         if (!text)
-            return fail(qn::tr("%1, row %2, field %3").arg(table.name()).arg(record.number).arg(field.name), text.error());
+            return fail(qn::tr("%1, row %2, field %3").arg(table.name()).arg(record.number).arg(field.name),
+                        text.error());
         if (isMemo)
             memos.push_back({field.name, *text});
         else

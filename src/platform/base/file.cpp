@@ -73,9 +73,17 @@ QString reasonOf(int code) {
 std::unexpected<Error> systemFailure(const QString& path, const char* action) {
     // The actions that callers name, for the catalogue.
     static constexpr std::array actions [[maybe_unused]]{
-        QN_TR_NOOP("create"), QN_TR_NOOP("open"),   QN_TR_NOOP("read"),    QN_TR_NOOP("write"),
-        QN_TR_NOOP("resize"), QN_TR_NOOP("sync"),   QN_TR_NOOP("examine"), QN_TR_NOOP("lock"),
-        QN_TR_NOOP("remove"), QN_TR_NOOP("replace"), QN_TR_NOOP("make the folder"),
+        QT_TRANSLATE_NOOP("qn", "create"),
+        QT_TRANSLATE_NOOP("qn", "open"),
+        QT_TRANSLATE_NOOP("qn", "read"),
+        QT_TRANSLATE_NOOP("qn", "write"),
+        QT_TRANSLATE_NOOP("qn", "resize"),
+        QT_TRANSLATE_NOOP("qn", "sync"),
+        QT_TRANSLATE_NOOP("qn", "examine"),
+        QT_TRANSLATE_NOOP("qn", "lock"),
+        QT_TRANSLATE_NOOP("qn", "remove"),
+        QT_TRANSLATE_NOOP("qn", "replace"),
+        QT_TRANSLATE_NOOP("qn", "make the folder"),
     };
     const int code = errno;
     return fail(code == ENOENT || code == ENOTDIR ? Error::Missing : Error::Failed,

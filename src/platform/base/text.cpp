@@ -13,6 +13,10 @@
 
 namespace qn {
 
+std::unexpected<Error> fail(const QString& subject, const Error& cause) {
+    return fail(cause.kind, qn::tr("%1: %2").arg(subject, cause.message));
+}
+
 QString trim(const QString& text) {
     qsizetype first = 0;
     while (first < text.size() && text[first] == u' ')
@@ -117,15 +121,12 @@ QString decode(std::string_view bytes) {
     return text;
 }
 
-std::unexpected<Error> fail(const QString& subject, const Error& cause) {
-    return fail(cause.kind, qn::tr("%1: %2").arg(subject, cause.message));
-}
-
 Result<std::string> encode(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (codeOf(text[i]) == lacking)
-            return fail(Error::Invalid, qn::tr("the character '%1' cannot be stored: code page 950 has no such character").arg(
-                                            text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
+            return fail(Error::Invalid,
+                        qn::tr("the character '%1' cannot be stored: code page 950 has no such character")
+                            .arg(text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
     return sortKey(text);
 }
 

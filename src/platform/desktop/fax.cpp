@@ -1,7 +1,7 @@
 #include "platform/desktop/fax.h"
 
-#include "platform/desktop/system_facts.h"
 #include "platform/base/tr.h"
+#include "platform/desktop/system_facts.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "platform/desktop/system_desktop.h"
 
-#include "platform/desktop/own_processes.h"
 #include "platform/base/tr.h"
+#include "platform/desktop/own_processes.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,8 +32,9 @@ Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
             return fail(Error::Failed, qn::tr("%1: the program cannot be started").arg(program));
         return {};
     }
-    return fail(Error::Missing, missing.size() == 1 ? qn::tr("%1: the program is not installed").arg(missing[0])
-                                           : qn::tr("%1: none of these programs is installed").arg(missing.join(", ")));
+    return fail(Error::Missing, missing.size() == 1
+                                    ? qn::tr("%1: the program is not installed").arg(missing[0])
+                                    : qn::tr("%1: none of these programs is installed").arg(missing.join(", ")));
 }
 
 /// Absolute, so that no program takes it for an option.

@@ -46,19 +46,20 @@ public:
     Result<Document> read() {
         Document document;
         while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement)
-            require(!xml_.isDTD(), QN_TR_NOOP("a document type declaration is not accepted"));
+            require(!xml_.isDTD(), QT_TRANSLATE_NOOP("qn", "a document type declaration is not accepted"));
         const QXmlStreamAttributes attributes = xml_.attributes();
-        require(xml_.name() == u"report" && attributes.value("version") == u"1", QN_TR_NOOP("not a report document"));
+        require(xml_.name() == u"report" && attributes.value("version") == u"1",
+                QT_TRANSLATE_NOOP("qn", "not a report document"));
         document.title = attributes.value("title").toString();
         document.paper = {numberIn(attributes.value("width"), 1, longestLength),
                           numberIn(attributes.value("height"), 1, longestLength)};
         while (xml_.readNextStartElement()) {
-            require(xml_.name() == u"page", QN_TR_NOOP("a page is expected"));
+            require(xml_.name() == u"page", QT_TRANSLATE_NOOP("qn", "a page is expected"));
             Page& page = document.pages.emplace_back();
             while (xml_.readNextStartElement())
                 page.push_back(readItem());
         }
-        require(!document.pages.empty(), QN_TR_NOOP("there is no page"));
+        require(!document.pages.empty(), QT_TRANSLATE_NOOP("qn", "there is no page"));
         if (xml_.hasError())
             return fail(Error::Damaged, qn::tr("line %1: %2").arg(xml_.lineNumber()).arg(xml_.errorString()));
         return document;
@@ -73,13 +74,13 @@ private:
     double numberIn(QStringView text, double least, double most) {
         bool isNumber = false;
         const double value = text.toDouble(&isNumber);
-        require(isNumber && value >= least && value <= most, QN_TR_NOOP("a measure is out of range"));
+        require(isNumber && value >= least && value <= most, QT_TRANSLATE_NOOP("qn", "a measure is out of range"));
         return value;
     }
 
     template <typename T>
     T present(const std::optional<T>& found) {
-        require(found.has_value(), QN_TR_NOOP("an unknown name or value"));
+        require(found.has_value(), QT_TRANSLATE_NOOP("qn", "an unknown name or value"));
         return found.value_or(T{});
     }
 

@@ -1,9 +1,9 @@
 #include "platform/report/export.h"
 
+#include "platform/base/tr.h"
 #include "platform/report/document_file.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
-#include "platform/base/tr.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "platform/report/form_table.h"
 
 #include "platform/base/file.h"
+#include "platform/base/tr.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
-#include "platform/base/tr.h"
 
 #include <utility>
 

@@ -3,9 +3,9 @@
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/report/pagination.h"
 #include "platform/script/script_engine.h"
-#include "platform/base/tr.h"
 
 #include <QHash>
 

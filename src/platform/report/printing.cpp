@@ -1,7 +1,7 @@
 #include "platform/report/printing.h"
 
-#include "platform/report/painting.h"
 #include "platform/base/tr.h"
+#include "platform/report/painting.h"
 
 #include <QPrinter>
 #include <QScopeGuard>

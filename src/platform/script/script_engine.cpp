@@ -2,9 +2,9 @@
 
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 #include "platform/script/script_bridge.h"
 #include "platform/script/watchdog.h"
-#include "platform/base/tr.h"
 
 #include <QAbstractEventDispatcher>
 #include <QJSEngine>

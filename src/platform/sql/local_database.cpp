@@ -1,8 +1,8 @@
 #include "platform/sql/local_database.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/statement.h"
 #include "platform/table/workspace.h"
-#include "platform/base/tr.h"
 
 namespace qn {
 namespace {

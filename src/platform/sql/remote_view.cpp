@@ -1,7 +1,7 @@
 #include "platform/sql/remote_view.h"
 
-#include "platform/table/memory_rows.h"
 #include "platform/base/tr.h"
+#include "platform/table/memory_rows.h"
 
 namespace qn {
 namespace {
@@ -120,7 +120,8 @@ private:
     }
 
     std::unexpected<Error> conflict(const Row& row) const {
-        return fail(Error::Conflict, qn::tr("%1: someone else has changed or deleted the row; read it again").arg(nameOf(row)));
+        return fail(Error::Conflict,
+                    qn::tr("%1: someone else has changed or deleted the row; read it again").arg(nameOf(row)));
     }
 
     std::shared_ptr<ServerLink> link_;

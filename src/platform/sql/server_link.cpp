@@ -1,7 +1,7 @@
 #include "platform/sql/server_link.h"
 
-#include "platform/sql/odbc_connection.h"
 #include "platform/base/tr.h"
+#include "platform/sql/odbc_connection.h"
 
 namespace qn {
 

@@ -1,6 +1,6 @@
+#include "platform/base/tr.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
-#include "platform/base/tr.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,8 +1,8 @@
 #include "platform/sql/sqlite/statement.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/functions.h"
 #include "platform/table/workspace.h"
-#include "platform/base/tr.h"
 
 #include <sqlite3.h>
 
@@ -212,7 +212,10 @@ Result<> Statement::gatherWrites() {
             TRY(exchange_.writes.front().table->claim(row));
         locked.merge(wanted);
     }
-    return fail(Error::Busy, qn::tr("%1: the rows to be changed keep changing; another program or station is writing them, try again later").arg(exchange_.writes.front().table->path()));
+    return fail(
+        Error::Busy,
+        qn::tr("%1: the rows to be changed keep changing; another program or station is writing them, try again later")
+            .arg(exchange_.writes.front().table->path()));
 }
 
 } // namespace qn::sqlite

@@ -1,7 +1,7 @@
 #include "platform/sql/sqlite/table_module.h"
 
-#include "platform/sql/sqlite/functions.h"
 #include "platform/base/tr.h"
+#include "platform/sql/sqlite/functions.h"
 
 #include <sqlite3.h>
 
@@ -194,8 +194,8 @@ Result<Value> valueFor(VirtualTable& self, const Field& field, sqlite3_value* gi
         return *typed;
     if (field.type == FieldType::Text && value.number().isValid())
         return value.toString();
-    return fail(Error::Invalid, qn::tr("%1: field %2 %3 cannot hold '%4'").arg(self.table.path(), field.name,
-                                                                                field.typeText(), value.toString()));
+    return fail(Error::Invalid, qn::tr("%1: field %2 %3 cannot hold '%4'")
+                                    .arg(self.table.path(), field.name, field.typeText(), value.toString()));
 }
 
 /// The arguments are the row's old number, its new number and its values; a delete has only the first.

@@ -2,6 +2,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 #include <numeric>
@@ -22,7 +23,7 @@ Result<Node> writeLevel(File& file, PageOffset& end, Node node, std::size_t coun
         for (PageRoom room{node.shape, node.leaf}; next < count && room.take(itemAt(next));)
             node.items += itemAt(next++);
         if (end >= IndexFile::lockByte - 2 * pageSize)
-            return fail(Error::Invalid, file.path() + ": the file would grow beyond 2 GB");
+            return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file.path()));
         const PageOffset page = std::exchange(end, end + pageSize);
         node.right = next < count ? end : noPage;
         node.root = node.left == noPage && node.right == noPage;
@@ -101,7 +102,7 @@ std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, co
     for (const Field* field : tag.fields())
         key << record.value(*field).toString();
     return fail(Error::Duplicate,
-                QString{"%1: another row has the key '%2' of tag %3"}.arg(tablePath, key.join(", "), tag.name()));
+                qn::tr("%1: another row has the key '%2' of tag %3").arg(tablePath, key.join(", "), tag.name()));
 }
 
 Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const SortedEntries& entries) {
