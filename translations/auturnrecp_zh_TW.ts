@@ -460,10 +460,6 @@
         <translation>%1：其他程式沒有鎖定資料表就新增了記錄</translation>
     </message>
     <message>
-        <source>%1: the index is damaged (%2); re-index the table: launcher reindex %3</source>
-        <translation>%1：索引已損壞（%2），請重建索引：launcher reindex %3</translation>
-    </message>
-    <message>
         <source>the file is too large</source>
         <translation>檔案太大</translation>
     </message>
@@ -806,6 +802,10 @@
     <message>
         <source>the header's length or the rows' length is impossible</source>
         <translation>表頭長度或記錄長度不合理</translation>
+    </message>
+    <message>
+        <source>%1: the index is damaged (%2); re-index the table: launcher reindex %3. Where that fails too, the program that made the table must make its index anew.</source>
+        <translation>%1：索引已損壞（%2），請重建索引：launcher reindex %3。若仍然失敗，須由建立這個資料表的程式重建索引。</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,10 @@ std::unexpected<Error> Statement::failure() {
         return fail(Error::Invalid, qn::tr("only select, insert, update and delete are allowed"));
     const QString complaint = sqlite3_errmsg(connection_);
     const Error::Kind kind = code == SQLITE_ERROR ? Error::Invalid : Error::Failed;
+    // The complaints about a name that a user can meet, in the user's words; the rest as SQLite words them.
+    static const QString noColumn = "no such column: ";
+    if (complaint.startsWith(noColumn))
+        return fail(Error::Missing, qn::tr("there is no field %1").arg(complaint.mid(noColumn.size())));
     return fail(complaint.startsWith("no such ") ? Error::Missing : kind, complaint);
 }
 

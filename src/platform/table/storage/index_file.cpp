@@ -72,8 +72,10 @@ Result<> Coverage::writeTo(File& indexFile) const {
 }
 
 std::unexpected<Error> IndexFile::damage(const QString& reason) const {
-    return fail(Error::Damaged, qn::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3")
-                                    .arg(file_.path(), reason, fileNameOf(file_.path()).section(u'.', 0, 0)));
+    return fail(Error::Damaged,
+                qn::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3. "
+                       "Where that fails too, the program that made the table must make its index anew.")
+                    .arg(file_.path(), reason, fileNameOf(file_.path()).section(u'.', 0, 0)));
 }
 
 Result<> IndexFile::load() {
