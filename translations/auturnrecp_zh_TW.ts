@@ -807,5 +807,9 @@
         <source>%1: the index is damaged (%2); re-index the table: launcher reindex %3. Where that fails too, the program that made the table must make its index anew.</source>
         <translation>%1：索引已損壞（%2），請重建索引：launcher reindex %3。若仍然失敗，須由建立這個資料表的程式重建索引。</translation>
     </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>資料夾 %1 不存在</translation>
+    </message>
 </context>
 </TS>

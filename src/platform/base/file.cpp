@@ -86,8 +86,14 @@ std::unexpected<Error> systemFailure(const QString& path, const char* action) {
         QT_TRANSLATE_NOOP("qn", "make the folder"),
     };
     const int code = errno;
-    return fail(code == ENOENT || code == ENOTDIR ? Error::Missing : Error::Failed,
-                qn::tr("%1: cannot %2: %3").arg(path, qn::tr(action), reasonOf(code)));
+    const bool isMissing = code == ENOENT || code == ENOTDIR;
+    // What is missing when a file cannot be made is mostly its folder.
+    struct stat folder {};
+    const bool lacksFolder =
+        isMissing && std::string_view{action} == "create" && ::stat(native(folderOf(path)).constData(), &folder) != 0;
+    const QString reason = lacksFolder ? qn::tr("the folder %1 does not exist").arg(folderOf(path)) : reasonOf(code);
+    return fail(isMissing ? Error::Missing : Error::Failed,
+                qn::tr("%1: cannot %2: %3").arg(path, qn::tr(action), reason));
 }
 
 File& File::operator=(File&& other) noexcept {
