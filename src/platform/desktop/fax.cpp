@@ -24,11 +24,11 @@ Result<QString> runClient(const QString& name, const QStringList& arguments) {
     client.setStandardInputFile(QProcess::nullDevice());
     client.start(program, arguments);
     if (!client.waitForFinished(patienceMs))
-        return fail(Error::Failed, name + ": " + client.errorString());
+        return fail(name, {Error::Failed, client.errorString()});
     QString output = QString::fromLocal8Bit(client.readAllStandardOutput()).trimmed();
     // faxstat exits with 0 also when it reaches no server; it then prints nothing but its complaint.
     if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0 || output.isEmpty())
-        return fail(Error::Failed, name + ": " + QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
+        return fail(name, {Error::Failed, QString::fromLocal8Bit(client.readAllStandardError()).trimmed()});
     return output;
 }
 
@@ -63,7 +63,7 @@ Result<int> FaxServer::send(const FaxDocument& document) const {
     const QString answer = TRY(runClient("sendfax", arguments));
     const QRegularExpressionMatch match = receipt.match(answer);
     if (!match.hasMatch())
-        return fail(Error::Failed, "sendfax: " + answer);
+        return fail("sendfax", {Error::Failed, answer});
     return match.captured(1).toInt();
 }
 

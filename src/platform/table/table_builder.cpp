@@ -84,7 +84,7 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
 Result<> TableBuilder::Work::put(Record& record, const Field& field, const Value& value) {
     const Result<Value> fitted = field.fit(value);
     if (!fitted)
-        return fail(QString{"%1, row %2"}.arg(path()).arg(rows + 1), fitted.error());
+        return fail(qn::tr("%1, row %2").arg(path()).arg(rows + 1), fitted.error());
     record.put(field, *fitted);
     if (!field.isInMemoFile())
         return {};
