@@ -7,5 +7,809 @@
         <source>%1: there is no such table</source>
         <translation>%1：找不到這個資料表</translation>
     </message>
+    <message>
+        <source>%1: a quote is not closed at the end of its word</source>
+        <translation>%1：引號沒有在字尾關上</translation>
+    </message>
+    <message>
+        <source>%1: there is no such form, procedure or script</source>
+        <translation>%1：沒有這個畫面、程序或程式檔</translation>
+    </message>
+    <message>
+        <source>data: the folder holds none of the tables</source>
+        <translation>data：資料夾中沒有任何系統的資料表</translation>
+    </message>
+    <message>
+        <source>"%1": not a command (do, sql, reindex, pack)</source>
+        <translation>「%1」：不是指令（可用 do、sql、reindex、pack）</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>%1: there is no such file</source>
+        <translation>%1：找不到這個檔案</translation>
+    </message>
+    <message>
+        <source>SQL Server: the query gave no result</source>
+        <translation>SQL Server：查詢沒有傳回結果</translation>
+    </message>
+    <message>
+        <source>%1: no table is open under this alias</source>
+        <translation>%1：沒有以這個別名開啟的資料表</translation>
+    </message>
+    <message>
+        <source>%1: there is no such form or procedure</source>
+        <translation>%1：沒有這個畫面或程序</translation>
+    </message>
+    <message>
+        <source>the encryption library cannot start</source>
+        <translation>加密程式庫無法啟動</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program or station; try again later</source>
+        <translation>%1：正由其他程式或工作站使用中，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: not a key file</source>
+        <translation>%1：不是金鑰檔</translation>
+    </message>
+    <message>
+        <source>the text %1 is missing</source>
+        <translation>缺少文字變數 %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 是空白的</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 不是文字</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 物件</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 不是物件</translation>
+    </message>
+    <message>
+        <source>%1: not the key that sealed them</source>
+        <translation>%1：不是當初加密這些密碼的金鑰</translation>
+    </message>
+    <message>
+        <source>not a text, number, date or logical value</source>
+        <translation>不是文字、數字、日期或邏輯值</translation>
+    </message>
+    <message>
+        <source>not a list of lists</source>
+        <translation>不是清單的清單</translation>
+    </message>
+    <message>
+        <source>'%1' does not name %2 fields</source>
+        <translation>「%1」列出的不是 %2 個欄位</translation>
+    </message>
+    <message>
+        <source>the table for the charts has no name</source>
+        <translation>圖表用的資料表沒有名稱</translation>
+    </message>
+    <message>
+        <source>OpenCC: the character table cannot be read: %1</source>
+        <translation>OpenCC：無法讀取字元對照表：%1</translation>
+    </message>
+    <message>
+        <source>the bytes %1 are no character of %2</source>
+        <translation>位元組 %1 不是 %2 的字</translation>
+    </message>
+    <message>
+        <source>%1 has no character '%2'</source>
+        <translation>%1 沒有「%2」這個字</translation>
+    </message>
+    <message>
+        <source>%1, row %2, field %3</source>
+        <translation>%1，第 %2 筆，欄位 %3</translation>
+    </message>
+    <message>
+        <source>no fax document was named</source>
+        <translation>沒有指定傳真文件</translation>
+    </message>
+    <message>
+        <source>no fax server is connected</source>
+        <translation>沒有連上傳真伺服器</translation>
+    </message>
+    <message>
+        <source>no fax number was given</source>
+        <translation>沒有提供傳真號碼</translation>
+    </message>
+    <message>
+        <source>no fax document has been made</source>
+        <translation>還沒有建立傳真文件</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>磁碟空間不足，請清出空間後再試</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up; make room and try again</source>
+        <translation>磁碟配額已用完，請清出空間後再試</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>沒有存取權限</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀，無法寫入</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>找不到這個檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>the file already exists</source>
+        <translation>檔案已經存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>這是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>the disk or the network failed to read or write</source>
+        <translation>磁碟或網路讀寫失敗</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名稱太長</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開啟的檔案太多</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program; try again later</source>
+        <translation>檔案正由其他程式使用中，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: cannot %2: %3</source>
+        <translation>%1：無法%2：%3</translation>
+    </message>
+    <message>
+        <source>%1: the file is cut short</source>
+        <translation>%1：檔案不完整（比應有的短）</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: the file is write-protected</source>
+        <translation>%1：無法寫入：檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>%1: cannot lock: the file is write-protected</source>
+        <translation>%1：無法鎖定：檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the character '%1' cannot be stored: code page 950 has no such character</source>
+        <translation>「%1」這個字無法存入：Big5（字碼頁 950）沒有這個字</translation>
+    </message>
+    <message>
+        <source>%1: the program is not installed</source>
+        <translation>%1：沒有安裝這個程式</translation>
+    </message>
+    <message>
+        <source>'%1' is not a fax number</source>
+        <translation>「%1」不是傳真號碼</translation>
+    </message>
+    <message>
+        <source>%1: the program cannot be started</source>
+        <translation>%1：程式無法啟動</translation>
+    </message>
+    <message>
+        <source>%1: none of these programs is installed</source>
+        <translation>%1：這些程式都沒有安裝</translation>
+    </message>
+    <message>
+        <source>%1: there is no such printer on this computer</source>
+        <translation>%1：這台電腦沒有這個印表機</translation>
+    </message>
+    <message>
+        <source>%1: there are no pages %2; the report has %3 pages</source>
+        <translation>%1：沒有第 %2 頁，報表只有 %3 頁</translation>
+    </message>
+    <message>
+        <source>not a report document</source>
+        <translation>這不是報表文件</translation>
+    </message>
+    <message>
+        <source>the document is damaged</source>
+        <translation>文件已損壞</translation>
+    </message>
+    <message>
+        <source>%1: the page is too large for a picture</source>
+        <translation>%1：頁面太大，無法轉成圖片</translation>
+    </message>
+    <message>
+        <source>%1: the picture cannot be encoded</source>
+        <translation>%1：無法產生圖片</translation>
+    </message>
+    <message>
+        <source>the paper is too large</source>
+        <translation>紙張太大</translation>
+    </message>
+    <message>
+        <source>the margins leave no room on the paper</source>
+        <translation>邊界太寬，紙張上沒有可列印的空間</translation>
+    </message>
+    <message>
+        <source>"%1" is not an option</source>
+        <translation>「%1」不是有效的選項</translation>
+    </message>
+    <message>
+        <source>a second band "%1"</source>
+        <translation>區段「%1」重複了</translation>
+    </message>
+    <message>
+        <source>%1: the height is out of range</source>
+        <translation>%1：高度超出範圍</translation>
+    </message>
+    <message>
+        <source>%1: there is no band above it</source>
+        <translation>%1：上方沒有區段</translation>
+    </message>
+    <message>
+        <source>%1: the place or size is out of range</source>
+        <translation>%1：位置或大小超出範圍</translation>
+    </message>
+    <message>
+        <source>neither a band nor an element</source>
+        <translation>既不是區段也不是報表元件</translation>
+    </message>
+    <message>
+        <source>%1: not a report form</source>
+        <translation>%1：這不是報表格式檔</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1，第 %2 筆</translation>
+    </message>
+    <message>
+        <source>"%1" is not a length</source>
+        <translation>「%1」不是有效的長度</translation>
+    </message>
+    <message>
+        <source>"%1" is neither a band nor an element</source>
+        <translation>「%1」既不是區段也不是報表元件</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: only numbers can be summed</source>
+        <translation>%1：只有數字才能加總</translation>
+    </message>
+    <message>
+        <source>the bands are too high for the paper</source>
+        <translation>區段太高，紙張放不下</translation>
+    </message>
+    <message>
+        <source>%1: no printer is installed on this computer</source>
+        <translation>%1：這台電腦沒有安裝印表機</translation>
+    </message>
+    <message>
+        <source>%1: cannot print %2</source>
+        <translation>%1：無法列印 %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be protected: %2</source>
+        <translation>%1：無法加上密碼保護：%2</translation>
+    </message>
+    <message>
+        <source>%1: the pages cannot be drawn</source>
+        <translation>%1：無法繪製頁面</translation>
+    </message>
+    <message>
+        <source>%1: cannot make a work folder: %2</source>
+        <translation>%1：無法建立暫存資料夾：%2</translation>
+    </message>
+    <message>
+        <source>%1: the workbook cannot be written: %2</source>
+        <translation>%1：無法寫入活頁簿：%2</translation>
+    </message>
+    <message>
+        <source>interrupted: it ran for too long</source>
+        <translation>已中斷：執行時間太長</translation>
+    </message>
+    <message>
+        <source>"%1" is not the name of a program</source>
+        <translation>「%1」不是程式名稱</translation>
+    </message>
+    <message>
+        <source>%1: a script must be saved as UTF-8</source>
+        <translation>%1：程式檔必須以 UTF-8 編碼儲存</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>"%1" is not the name of a table or a field</source>
+        <translation>「%1」不是資料表或欄位的名稱</translation>
+    </message>
+    <message>
+        <source>exactly one statement is expected</source>
+        <translation>只能有一個 SQL 敘述</translation>
+    </message>
+    <message>
+        <source>SQL Server: %1</source>
+        <translation>SQL Server：%1</translation>
+    </message>
+    <message>
+        <source>SQL Server: an invalid number cannot be sent</source>
+        <translation>SQL Server：無效的數字無法送出</translation>
+    </message>
+    <message>
+        <source>SQL Server: the connection is lost; check the network and try again</source>
+        <translation>SQL Server：連線已中斷，請檢查網路後再試</translation>
+    </message>
+    <message>
+        <source>%1: several rows have this key</source>
+        <translation>%1：有多筆記錄是這個索引鍵</translation>
+    </message>
+    <message>
+        <source>%1: someone else has changed or deleted the row; read it again</source>
+        <translation>%1：這筆記錄已被其他人修改或刪除，請重新讀取</translation>
+    </message>
+    <message>
+        <source>%1: a remote view needs key fields</source>
+        <translation>%1：遠端檢視需要指定鍵值欄位</translation>
+    </message>
+    <message>
+        <source>SQL Server: a part of the transaction was rolled back</source>
+        <translation>SQL Server：交易有一部分已被取消（回復）</translation>
+    </message>
+    <message>
+        <source>SQL Server: there is no connection %1</source>
+        <translation>SQL Server：沒有編號 %1 的連線</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>a statement cannot hold a zero character</source>
+        <translation>SQL 敘述中不能有零字元</translation>
+    </message>
+    <message>
+        <source>the statement takes %1 values, not %2</source>
+        <translation>這個 SQL 敘述需要 %1 個值，不是 %2 個</translation>
+    </message>
+    <message>
+        <source>only select, insert, update and delete are allowed</source>
+        <translation>只允許 select、insert、update 和 delete</translation>
+    </message>
+    <message>
+        <source>%1: the rows to be changed keep changing; another program or station is writing them, try again later</source>
+        <translation>%1：要修改的記錄一直在變動，其他程式或工作站正在寫入，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: field %2 %3 cannot hold '%4'</source>
+        <translation>%1：欄位 %2（%3）放不下「%4」</translation>
+    </message>
+    <message>
+        <source>%1: a row's number cannot be set</source>
+        <translation>%1：記錄編號不能指定</translation>
+    </message>
+    <message>
+        <source>%1: its tags changed while it was read; try again</source>
+        <translation>%1：讀取時索引標籤有變動，請再試一次</translation>
+    </message>
+    <message>
+        <source>SQL cannot compute with %1 exactly: it has more than 15 digits</source>
+        <translation>SQL 無法精確計算 %1：超過 15 位數</translation>
+    </message>
+    <message>
+        <source>%1 has more than 15 digits: put it in quotes</source>
+        <translation>%1 超過 15 位數：請加上引號</translation>
+    </message>
+    <message>
+        <source>a seek needs an order</source>
+        <translation>搜尋需要先指定排序</translation>
+    </message>
+    <message>
+        <source>a seek needs an order with a field for each value</source>
+        <translation>搜尋需要一個每個值都有對應欄位的排序</translation>
+    </message>
+    <message>
+        <source>cannot requery while changes wait to be written</source>
+        <translation>還有變更尚未寫入，無法重新查詢</translation>
+    </message>
+    <message>
+        <source>cannot change the buffering while changes are pending</source>
+        <translation>還有變更尚未寫入，無法改變緩衝方式</translation>
+    </message>
+    <message>
+        <source>there is no current row to change</source>
+        <translation>沒有目前記錄可以修改</translation>
+    </message>
+    <message>
+        <source>there is no current row to delete</source>
+        <translation>沒有目前記錄可以刪除</translation>
+    </message>
+    <message>
+        <source>%1: this needs the table opened exclusively, outside a transaction</source>
+        <translation>%1：這項作業需要在交易之外獨占開啟資料表</translation>
+    </message>
+    <message>
+        <source>%1: a table cannot be appended to itself</source>
+        <translation>%1：資料表不能附加到自己</translation>
+    </message>
+    <message>
+        <source>%1: the file was replaced or removed while it was open</source>
+        <translation>%1：開啟期間檔案被取代或刪除了</translation>
+    </message>
+    <message>
+        <source>%1: another program has added rows without locking the table</source>
+        <translation>%1：其他程式沒有鎖定資料表就新增了記錄</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>the list of tags is garbled</source>
+        <translation>索引標籤清單已損壞</translation>
+    </message>
+    <message>
+        <source>tag %1 is garbled</source>
+        <translation>索引標籤 %1 已損壞</translation>
+    </message>
+    <message>
+        <source>page %1 belongs to two tags</source>
+        <translation>第 %1 頁同時屬於兩個索引標籤</translation>
+    </message>
+    <message>
+        <source>a pointer to a page is garbled</source>
+        <translation>指向某一頁的位置已損壞</translation>
+    </message>
+    <message>
+        <source>page %1 is garbled</source>
+        <translation>第 %1 頁已損壞</translation>
+    </message>
+    <message>
+        <source>%1: the file would grow beyond 2 GB</source>
+        <translation>%1：檔案會超過 2 GB</translation>
+    </message>
+    <message>
+        <source>page %1 is out of place</source>
+        <translation>第 %1 頁位置錯誤</translation>
+    </message>
+    <message>
+        <source>page %1 disagrees with its parent</source>
+        <translation>第 %1 頁與上層頁不一致</translation>
+    </message>
+    <message>
+        <source>page %1 is not linked to its neighbour</source>
+        <translation>第 %1 頁沒有連到相鄰頁</translation>
+    </message>
+    <message>
+        <source>a tag holds row %1 too early</source>
+        <translation>索引標籤中第 %1 筆記錄的位置太前面</translation>
+    </message>
+    <message>
+        <source>a tag lacks row %1</source>
+        <translation>索引標籤中缺少第 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>%1: another row has the key '%2' of tag %3</source>
+        <translation>%1：索引標籤 %3 的鍵值「%2」已被另一筆記錄使用</translation>
+    </message>
+    <message>
+        <source>%1: another program or station is still writing; try again later</source>
+        <translation>%1：其他程式或工作站仍在寫入，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is damaged: its block size is 0</source>
+        <translation>%1：備註檔已損壞：區塊大小為 0</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is damaged: the memo in block %2 is garbled</source>
+        <translation>%1：備註檔已損壞：第 %2 區塊的備註內容已損壞</translation>
+    </message>
+    <message>
+        <source>%1: another program or station has locked the file; try again later</source>
+        <translation>%1：檔案已被其他程式或工作站鎖定，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is cut short; repair it: launcher do UFIXFPT %1</source>
+        <translation>%1：備註檔不完整，請執行修復：launcher do UFIXFPT %1</translation>
+    </message>
+    <message>
+        <source>%1: its structure changed while it was open</source>
+        <translation>%1：開啟期間資料表結構被改變了</translation>
+    </message>
+    <message>
+        <source>%1: the file is too short for its %2 rows; repair the table's header: launcher do FixTable %1</source>
+        <translation>%1：檔案長度不足 %2 筆記錄，請執行表頭修復：launcher do FixTable %1</translation>
+    </message>
+    <message>
+        <source>%1: there is no row %2</source>
+        <translation>%1：沒有第 %2 筆記錄</translation>
+    </message>
+    <message>
+        <source>%1: the table is in use by another program or station; try again later</source>
+        <translation>%1：資料表正由其他程式或工作站使用中，請稍後再試</translation>
+    </message>
+    <message>
+        <source>tag %1 disagrees with row %2</source>
+        <translation>索引標籤 %1 與第 %2 筆記錄不一致</translation>
+    </message>
+    <message>
+        <source>%1: we cannot keep up tag %2 (%3), which this write may change</source>
+        <translation>%1：無法維護索引標籤 %2（%3），而這次寫入可能改變它</translation>
+    </message>
+    <message>
+        <source>tag %1 disagrees with the table</source>
+        <translation>索引標籤 %1 與資料表不一致</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be a field's name here</source>
+        <translation>「%1」不能當作這裡的欄位名稱</translation>
+    </message>
+    <message>
+        <source>field %1 cannot be %2</source>
+        <translation>欄位 %1 不能是 %2</translation>
+    </message>
+    <message>
+        <source>this is not a table file of a kind that we read</source>
+        <translation>這不是本系統能讀取的資料表檔案</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: the list of fields has no end</source>
+        <translation>資料表表頭已損壞：欄位清單沒有結尾</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: field %1 is garbled</source>
+        <translation>資料表表頭已損壞：第 %1 個欄位已損壞</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: the fields do not add up to the row's length</source>
+        <translation>資料表表頭已損壞：欄位長度合計與記錄長度不符</translation>
+    </message>
+    <message>
+        <source>a table has 1 to 255 fields</source>
+        <translation>資料表的欄位數必須是 1 到 255 個</translation>
+    </message>
+    <message>
+        <source>the table would grow beyond 2 GB</source>
+        <translation>資料表會超過 2 GB</translation>
+    </message>
+    <message>
+        <source>%1: another program or station has locked %2; try again later</source>
+        <translation>%1：%2已被其他程式或工作站鎖定，請稍後再試</translation>
+    </message>
+    <message>
+        <source>the table</source>
+        <translation>這個資料表</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>the table or one of its rows</source>
+        <translation>這個資料表或其中的記錄</translation>
+    </message>
+    <message>
+        <source>the number %1 does not fit %2</source>
+        <translation>數字 %1 放不進 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a value of type %2</source>
+        <translation>%1 不是 %2 型態的值</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>空值（null）</translation>
+    </message>
+    <message>
+        <source>the year %1 is out of range</source>
+        <translation>年份 %1 超出範圍</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field clause</source>
+        <translation>「%1」不是有效的欄位定義</translation>
+    </message>
+    <message>
+        <source>there is no field %1</source>
+        <translation>沒有欄位 %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot write while the table is held</source>
+        <translation>%1：資料表被占住時無法寫入</translation>
+    </message>
+    <message>
+        <source>%1: there is no tag %2</source>
+        <translation>%1：沒有索引標籤 %2</translation>
+    </message>
+    <message>
+        <source>%1: we cannot evaluate tag %2 (%3)</source>
+        <translation>%1：無法計算索引標籤 %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1: we cannot evaluate tag %2</source>
+        <translation>%1：無法計算索引標籤 %2</translation>
+    </message>
+    <message>
+        <source>%1: row %2 is garbled</source>
+        <translation>%1：第 %2 筆記錄已損壞</translation>
+    </message>
+    <message>
+        <source>%1: we cannot build tag %2 (%3)</source>
+        <translation>%1：無法建立索引標籤 %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1: another program or station has changed %2 of row %3; read the row again</source>
+        <translation>%1：記錄 %3 的%2已被其他程式或工作站修改，請重新讀取</translation>
+    </message>
+    <message>
+        <source>the key or the deleted mark</source>
+        <translation>鍵值或刪除標記</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>欄位 %1</translation>
+    </message>
+    <message>
+        <source>%1: the table was made anew while a cursor stood on it</source>
+        <translation>%1：資料表在使用中被重新建立了</translation>
+    </message>
+    <message>
+        <source>the transaction has already ended</source>
+        <translation>交易已經結束</translation>
+    </message>
+    <message>
+        <source>there is no drive '%1'; check the back-up drive in the settings</source>
+        <translation>沒有磁碟機「%1」，請檢查設定中的備份磁碟</translation>
+    </message>
+    <message>
+        <source>%1: there is no such folder</source>
+        <translation>%1：找不到這個資料夾</translation>
+    </message>
+    <message>
+        <source>%1: the back-up needs a folder name, without '..'</source>
+        <translation>%1：備份需要一個資料夾名稱，且不能含有「..」</translation>
+    </message>
+    <message>
+        <source>%1: the back-up would overlap what it copies</source>
+        <translation>%1：備份位置與要備份的資料重疊</translation>
+    </message>
+    <message>
+        <source>%1: the database is in use by another program or station; try again later</source>
+        <translation>%1：資料庫正由其他程式或工作站使用中，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: the copy would have the file's own name</source>
+        <translation>%1：備份檔的名稱會與原檔相同</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: the file is in use by another program or station; try again later</source>
+        <translation>%1：檔案正由其他程式或工作站使用中，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: another back-up is under way; try again when it has finished</source>
+        <translation>%1：另一個備份正在進行中，請等它完成後再試</translation>
+    </message>
+    <message>
+        <source>%1: there is nothing to back up</source>
+        <translation>%1：沒有可以備份的資料</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>sync</source>
+        <translation>存入磁碟</translation>
+    </message>
+    <message>
+        <source>examine</source>
+        <translation>讀取資訊</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>make the folder</source>
+        <translation>建立資料夾</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not accepted</source>
+        <translation>不接受文件類型宣告（DTD）</translation>
+    </message>
+    <message>
+        <source>a page is expected</source>
+        <translation>此處應為一頁</translation>
+    </message>
+    <message>
+        <source>there is no page</source>
+        <translation>沒有任何一頁</translation>
+    </message>
+    <message>
+        <source>a measure is out of range</source>
+        <translation>尺寸超出範圍</translation>
+    </message>
+    <message>
+        <source>an unknown name or value</source>
+        <translation>不認得的名稱或值</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>沒有選擇檔案</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened or copied</source>
+        <translation>檔案無法開啟或複製</translation>
+    </message>
+    <message>
+        <source>the file cannot be read and written</source>
+        <translation>檔案無法讀寫</translation>
+    </message>
+    <message>
+        <source>the file is too short</source>
+        <translation>檔案太短</translation>
+    </message>
+    <message>
+        <source>the file is of no known table type</source>
+        <translation>檔案不是可辨識的資料表格式</translation>
+    </message>
+    <message>
+        <source>the header's length or the rows' length is impossible</source>
+        <translation>表頭長度或記錄長度不合理</translation>
+    </message>
+    <message>
+        <source>%1: the index is damaged (%2); re-index the table: launcher reindex %3. Where that fails too, the program that made the table must make its index anew.</source>
+        <translation>%1：索引已損壞（%2），請重建索引：launcher reindex %3。若仍然失敗，須由建立這個資料表的程式重建索引。</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>資料夾 %1 不存在</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "core/scripts.h"
+#include "platform/base/tr.h"
 #include "platform/script/script_engine.h"
 #include "platform/table/maintenance.h"
 
@@ -37,7 +38,7 @@ Result<QStringList> splitWords(const QString& line) {
         const QRegularExpressionMatch match =
             word.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!match.hasMatch())
-            return fail(Error::Invalid, line + ": a quote is not closed at the end of its word");
+            return fail(Error::Invalid, qn::tr("%1: a quote is not closed at the end of its word").arg(line));
         words << match.captured(1);
         at = match.capturedEnd();
     }
@@ -47,7 +48,7 @@ Result<QStringList> splitWords(const QString& line) {
 Result<Value> runScript(Runtime& runtime, const QString& name, const Arguments& arguments) {
     const std::optional<QString> script = TRY(findScript(runtime.paths(), name));
     if (!script)
-        return fail(Error::Missing, name + ": no such form, procedure or script");
+        return fail(Error::Missing, qn::tr("%1: there is no such form, procedure or script").arg(name));
     ScriptEngine engine;
     offerRuntime(engine, runtime);
     for (std::size_t i = 0; i < arguments.size(); ++i)
@@ -90,7 +91,7 @@ Result<QStringList> tablesPresent(const Workspace& tables) {
         if (tables.locate(table.name))
             names << table.name;
     if (names.isEmpty())
-        return fail(Error::Missing, "data: holds none of the tables");
+        return fail(Error::Missing, qn::tr("data: the folder holds none of the tables"));
     return names;
 }
 
@@ -126,9 +127,9 @@ Result<Command> Command::parse(const QString& line) {
 Result<Command> Command::fromWords(const QStringList& words) {
     const auto* syntax = std::ranges::find(syntaxes, words.value(0).toLower(), &Syntax::word);
     if (syntax == syntaxes.end())
-        return fail(Error::Invalid, u'"' + words.value(0) + "\": not a command (do, sql, reindex, pack)");
+        return fail(Error::Invalid, qn::tr("\"%1\": not a command (do, sql, reindex, pack)").arg(words.value(0)));
     if (words.size() - 1 < syntax->fewest || words.size() - 1 > syntax->most)
-        return fail(Error::Invalid, QString{"usage: "} + syntax->usage);
+        return fail(Error::Invalid, qn::tr("usage: %1").arg(syntax->usage));
     return Command{syntax->verb, words.mid(1)};
 }
 

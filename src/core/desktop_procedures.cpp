@@ -1,13 +1,14 @@
 #include "core/desktop_procedures.h"
 
 #include "core/runtime.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
 Result<> bellbox(Runtime& runtime, const QString& file) {
     const std::optional<QString> sound = runtime.paths().find(file);
     if (!sound)
-        return fail(Error::Missing, file + ": no such file");
+        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
     return runtime.desktop().playSound(*sound);
 }
 

@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "core/server_access.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QThread>
 
@@ -61,7 +62,7 @@ Result<Value> tryOnServer(Runtime& runtime, const QString& statement, const Para
     if (!rows)
         return failure(3, rows.error());
     if (rows->structure().fields().empty())
-        return failure(2, {Error::Failed, "SQL Server: the query gave no result"});
+        return failure(2, {Error::Failed, qn::tr("SQL Server: the query gave no result")});
     if (rows->atEnd())
         return typedBlank(rows->structure().find(retfield), " ");
     const Result<const Field*> field = rows->structure().field(retfield);

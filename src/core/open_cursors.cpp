@@ -1,4 +1,5 @@
 #include "core/open_cursors.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -21,7 +22,7 @@ std::shared_ptr<Table> OpenCursors::table(const QString& alias) const {
 Result<std::shared_ptr<Cursor>> OpenCursors::get(const QString& alias) const {
     if (std::shared_ptr<Cursor> cursor = find(alias))
         return cursor;
-    return fail(Error::Missing, alias + ": no table is open under this alias");
+    return fail(Error::Missing, qn::tr("%1: no table is open under this alias").arg(alias));
 }
 
 } // namespace qn

@@ -1,6 +1,7 @@
 #include "core/runtime.h"
 
 #include "core/settings_file.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -27,7 +28,7 @@ Result<std::shared_ptr<ServerLink>> Runtime::server() const {
 Result<Value> Runtime::run(const QString& name, const Arguments& arguments) {
     const Routine* routine = registry().find(name);
     if (!routine)
-        return fail(Error::Missing, name + ": no such form or procedure");
+        return fail(Error::Missing, qn::tr("%1: there is no such form or procedure").arg(name));
     return routine->run(*this, arguments);
 }
 

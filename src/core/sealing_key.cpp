@@ -2,6 +2,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,7 +26,7 @@ unsigned char* bytesOf(char* data) {
 
 Result<> startLibrary() {
     if (sodium_init() < 0)
-        return fail(Error::Failed, "the encryption library cannot start");
+        return fail(Error::Failed, qn::tr("the encryption library cannot start"));
     return {};
 }
 
@@ -35,7 +36,7 @@ Result<> makeKey(const QString& keyFile) {
     TRY(makeFolder(folderOf(keyFile)));
     File file = TRY(File::open(keyFile, File::Create, 0600));
     if (!TRY(keepTrying(std::chrono::seconds{10}, [&] { return file.tryLockOpening(LockKind::Exclusive); })))
-        return fail(Error::Busy, keyFile + ": in use");
+        return fail(Error::Busy, qn::tr("%1: in use by another program or station; try again later").arg(keyFile));
     if (TRY(file.status()).size == 0) {
         std::string key(keySize, '\0');
         randombytes_buf(key.data(), key.size());
@@ -57,7 +58,7 @@ Result<SealingKey> SealingKey::load(const QString& keyFile) {
     TRY(startLibrary());
     std::string bytes = TRY(readFile(keyFile));
     if (bytes.size() != keySize)
-        return fail(Error::Damaged, keyFile + ": not a key file");
+        return fail(Error::Damaged, qn::tr("%1: not a key file").arg(keyFile));
     return SealingKey{std::move(bytes)};
 }
 

@@ -55,12 +55,12 @@ std::vector<SecretPlace> secretPlaces() {
 Result<> checkRequired(const Settings& settings) {
     for (const QString name : {"_xsysmark", "_xtemppath", "_xtitle"})
         if (settings.variable(name).type() != Value::Type::Text)
-            return fail(Error::Damaged, "the text " + name + " is missing");
+            return fail(Error::Damaged, qn::tr("the text %1 is missing").arg(name));
     if (settings.variable("_xtemppath").isEmpty())
-        return fail(Error::Damaged, "_xtemppath is empty");
+        return fail(Error::Damaged, qn::tr("%1 is empty").arg("_xtemppath"));
     for (const auto& [name, value] : settings.variables())
         if (name.startsWith("_xsysmark") && !value.isNull() && value.type() != Value::Type::Text)
-            return fail(Error::Damaged, name + " is not a text");
+            return fail(Error::Damaged, qn::tr("%1 is not a text").arg(name));
     return {};
 }
 
@@ -69,9 +69,9 @@ Result<QJsonObject> parse(const QByteArray& content) {
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
         return fail(Error::Damaged,
-                    QString{"line %1: %2"}.arg(content.left(error.offset).count('\n') + 1).arg(error.errorString()));
+                    qn::tr("line %1: %2").arg(content.left(error.offset).count('\n') + 1).arg(error.errorString()));
     if (!document.isObject())
-        return fail(Error::Damaged, "not a JSON object");
+        return fail(Error::Damaged, qn::tr("not a JSON object"));
     return document.object();
 }
 
@@ -101,7 +101,7 @@ Result<Stored> decode(const QByteArray& content) {
     Stored stored;
     const QJsonValue sealed = json.take(sealedMember);
     if (!sealed.isUndefined() && !sealed.isObject())
-        return fail(Error::Damaged, sealedMember + " is not an object");
+        return fail(Error::Damaged, qn::tr("%1 is not an object").arg(sealedMember));
     for (const QString& name : sealed.toObject().keys())
         stored.sealed[name] = sealed[name].toString();
     for (const QString& name : neverSaved)
@@ -150,7 +150,7 @@ Result<SettingsFile::Restored> SettingsFile::load() {
 
 Result<> SettingsFile::save(const Settings& settings) {
     if (const Result<> complete = checkRequired(settings); !complete)
-        return fail(Error::Invalid, path() + ": " + complete.error().message);
+        return fail(path(), {Error::Invalid, complete.error().message});
     Stored stored{settings};
     stored.sealed = TRY(seal(stored.settings));
 
@@ -176,7 +176,7 @@ std::optional<Error> SettingsFile::unseal(Settings& settings, const Sealed& seal
     }
     if (unread_.isEmpty())
         return {};
-    return key ? Error{Error::Invalid, keyFile_ + ": not the key that sealed them"} : key.error();
+    return key ? Error{Error::Invalid, qn::tr("%1: not the key that sealed them").arg(keyFile_)} : key.error();
 }
 
 Result<SettingsFile::Sealed> SettingsFile::seal(Settings& settings) const {

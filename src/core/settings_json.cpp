@@ -1,4 +1,5 @@
 #include "core/settings_json.h"
+#include "platform/base/tr.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,14 +38,14 @@ Result<Value> valueFromJson(const QJsonValue& json) {
     if (const QJsonValue text = json["date"]; text.isString())
         if (const QDate date = QDate::fromString(text.toString(), Qt::ISODate); date.isValid() || text == "")
             return Value{date};
-    return fail(Error::Damaged, "not a text, number, date or logical value");
+    return fail(Error::Damaged, qn::tr("not a text, number, date or logical value"));
 }
 
 Result<Settings::Array> arrayFromJson(const QJsonArray& json) {
     Settings::Array rows;
     for (const QJsonValue row : json) {
         if (!row.isArray())
-            return fail(Error::Damaged, "not a list of lists");
+            return fail(Error::Damaged, qn::tr("not a list of lists"));
         rows.emplace_back();
         for (const QJsonValue element : row.toArray())
             rows.back().push_back(TRY(valueFromJson(element)));

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "schema/weekday_copy.h"
 
 #include <QFileInfo>
@@ -48,13 +49,14 @@ public:
         if (!driveExists()) {
             msgbox(runtime_, "S 設定備份磁碟不存在,請檢查設定",
                    "S Setting the backup disk does not exist, check the settings");
-            return fail(Error::Missing, QString{"there is no drive '%1'"}.arg(drive_));
+            return fail(Error::Missing,
+                        qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_));
         }
         if (const Result<> checked = checkTarget(); !checked)
             return refuseFolder(checked.error());
         runtime_.cursors().closeAll();
         if (!QFileInfo::exists(root_) && !mayMakeRoot())
-            return fail(Error::Missing, root_ + ": there is no such folder");
+            return fail(Error::Missing, qn::tr("%1: there is no such folder").arg(root_));
         Result<WeekdayCopy> copy = makeFolders();
         if (!copy)
             return refuseFolder(copy.error());
@@ -73,14 +75,14 @@ private:
     Result<> checkTarget() const {
         const QStringList parts = QString{storedRoot_}.replace(u'/', u'\\').split(u'\\');
         if (isBlank(folderName_) || parts.contains(".."))
-            return fail(Error::Invalid, storedRoot_ + ": the back-up needs a folder name, without '..'");
+            return fail(Error::Invalid, qn::tr("%1: the back-up needs a folder name, without '..'").arg(storedRoot_));
         const QString target = root_ + u'/' + QString::number(weekday_);
         const auto overlaps = [&](const QString& name) {
             const QString source = runtime_.paths().real(name);
             return liesWithin(target, source) || liesWithin(source, target);
         };
         if (std::ranges::any_of(backedUpFolders, overlaps))
-            return fail(Error::Invalid, target + ": the back-up would overlap what it copies");
+            return fail(Error::Invalid, qn::tr("%1: the back-up would overlap what it copies").arg(target));
         return {};
     }
 

@@ -1,6 +1,7 @@
 #include "schema/builders.h"
 
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
 #include "schema/database_file.h"
@@ -71,7 +72,8 @@ private:
             return {};
         File file = TRY(File::open(path, File::Update));
         if (!TRY(file.tryLockOpening(LockKind::Exclusive)))
-            return fail(Error::Busy, path + ": the database is in use");
+            return fail(Error::Busy,
+                        qn::tr("%1: the database is in use by another program or station; try again later").arg(path));
         held_.push_back(std::move(file));
         return {};
     }

@@ -5,6 +5,7 @@
 #include "platform/base/bytes.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 #include <array>
@@ -92,7 +93,7 @@ Result<> keepCopy(const QString& path) {
     const QString name = fileNameOf(path);
     const QString copy = entryIgnoringCase(folderOf(path), name.left(name.lastIndexOf(u'.')) + ".FIX");
     if (copy == path)
-        return fail(Error::Invalid, path + ": the copy would have the file's own name");
+        return fail(Error::Invalid, qn::tr("%1: the copy would have the file's own name").arg(path));
     return copyFile(path, copy);
 }
 

@@ -1,6 +1,7 @@
 #include "schema/routines.h"
 
 #include "core/runtime.h"
+#include "platform/base/tr.h"
 #include "schema/backup.h"
 #include "schema/builders.h"
 #include "schema/header_repair.h"
@@ -44,15 +45,16 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
         if (code >= 0)
             return code;
         const std::map<int, const char*> reasons{
-            {repair::noFileChosen, "no file was chosen"},
-            {repair::cannotOpen, "the file cannot be opened or copied"},
-            {repair::refused, "the file cannot be read and written"},
-            {repair::tooShort, "the file is too short"},
-            {repair::unknownType, "the file is of no known table type"},
-            {repair::badLengths, "the header's length or the rows' length is impossible"},
+            {repair::noFileChosen, QT_TRANSLATE_NOOP("qn", "no file was chosen")},
+            {repair::cannotOpen, QT_TRANSLATE_NOOP("qn", "the file cannot be opened or copied")},
+            {repair::refused, QT_TRANSLATE_NOOP("qn", "the file cannot be read and written")},
+            {repair::tooShort, QT_TRANSLATE_NOOP("qn", "the file is too short")},
+            {repair::unknownType, QT_TRANSLATE_NOOP("qn", "the file is of no known table type")},
+            {repair::badLengths, QT_TRANSLATE_NOOP("qn", "the header's length or the rows' length is impossible")},
         };
-        const QString reason = QString{"%1 (%2)"}.arg(reasons.at(code)).arg(code);
-        return fail(Error::Failed, arguments.empty() ? reason : textArgument(arguments, 0) + ": " + reason);
+        const QString reason = qn::tr("%1 (%2)").arg(qn::tr(reasons.at(code))).arg(code);
+        return arguments.empty() ? fail(Error::Failed, reason)
+                                 : fail(textArgument(arguments, 0), {Error::Failed, reason});
     };
     return {.name = name, .run = run};
 }

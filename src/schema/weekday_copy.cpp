@@ -1,6 +1,7 @@
 #include "schema/weekday_copy.h"
 
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/workspace.h"
 
@@ -57,7 +58,8 @@ Result<std::vector<File>> freezeTables(const Paths& paths, const QString& folder
         return true;
     };
     if (!TRY(keepTrying(patience, attempt)))
-        return fail(Error::Busy, inTheWay + ": the file is in use");
+        return fail(Error::Busy,
+                    qn::tr("%1: the file is in use by another program or station; try again later").arg(inTheWay));
     return tables;
 }
 
@@ -83,7 +85,7 @@ Result<> dissolve(const QString& folder, const QString& successor) {
 Result<WeekdayCopy> WeekdayCopy::begin(const Paths& paths, const QString& root, int weekday) {
     File lock = TRY(File::open(root + "/.lock", File::Create));
     if (!TRY(lock.tryLockOpening(LockKind::Exclusive)))
-        return fail(Error::Busy, root + ": another back-up is under way");
+        return fail(Error::Busy, qn::tr("%1: another back-up is under way; try again when it has finished").arg(root));
     WeekdayCopy copy{paths, root + u'/' + QString::number(weekday), std::move(lock)};
     TRY(copy.finishSwap());
     if (!QDir{copy.staging()}.removeRecursively())
@@ -101,7 +103,8 @@ WeekdayCopy::~WeekdayCopy() {
 Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds patience) {
     const QString source = paths_.real(name);
     if (!TRY(fileStatus(source)) || TRY(filesToCopy(source)).isEmpty())
-        return name == "data" ? fail(Error::Missing, source + ": there is nothing to back up") : Result<>{};
+        return name == "data" ? fail(Error::Missing, qn::tr("%1: there is nothing to back up").arg(source))
+                              : Result<>{};
     const std::vector<File> frozen = TRY(freezeTables(paths_, source, patience));
     for (const QString& file : TRY(filesToCopy(source)))
         TRY(copyFile(source + u'/' + file, staging() + u'/' + name + u'/' + file));

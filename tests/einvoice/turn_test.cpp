@@ -102,8 +102,8 @@ TEST_F(Turn, ACauseIsReportedOnceAMinute) {
         turnInvoices(numbers);
         return errors();
     };
-    EXPECT_EQ(linesAfter(0).join(u'\n'),
-              folder.path("xml/C0401/C0401_v31_AB0000.xml") + ": cannot write: No space left on device");
+    EXPECT_EQ(linesAfter(0).join(u'\n'), folder.path("xml/C0401/C0401_v31_AB0000.xml") +
+                                             ": cannot write: the disk is full; make room on it and try again");
     EXPECT_EQ(linesAfter(59).size(), 0);
     EXPECT_EQ(linesAfter(1).size(), 1);
     EXPECT_EQ(linesAfter(-3600).size(), 1);

@@ -275,7 +275,7 @@ TEST_F(SchedulerWeek, TurnsEveryDueRecordOnceThroughKillsAFullDiskAndAVanishedFo
             }
             if (day == 4 && time == "12:00:00") {
                 EXPECT_GT(waiting(true), 0) << "the disk was not full";
-                EXPECT_TRUE(errors.contains("No space left on device")) << errors.toStdString();
+                EXPECT_TRUE(errors.contains("磁碟空間不足")) << errors.toStdString();
                 disk.makeRoom();
             }
             if (day == 5 && time == "18:00:00") {

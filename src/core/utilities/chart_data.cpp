@@ -4,6 +4,7 @@
 #include "core/runtime.h"
 #include "core/table_access.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/table_builder.h"
 
 namespace qn {
@@ -26,7 +27,7 @@ Result<QByteArray> chartData(const Cursor& rows, const ChartRequest& request) {
     QStringList yfields = request.yfields.split(u',');
     if (yfields.size() != request.groupcount)
         return fail(Error::Invalid,
-                    QString{"'%1' does not name %2 fields"}.arg(request.yfields).arg(request.groupcount));
+                    qn::tr("'%1' does not name %2 fields").arg(request.yfields).arg(request.groupcount));
     for (QString& field : yfields)
         field = trim(field);
     TRY(rows.structure().require(QStringList{xfield} + yfields));
@@ -49,7 +50,7 @@ Result<QByteArray> chartData(Runtime& runtime, const ChartRequest& request) {
 
 Result<std::shared_ptr<Table>> copyTemplate(Workspace& tables, const QString& name) {
     if (isBlank(name))
-        return fail(Error::Invalid, "the table for the charts has no name");
+        return fail(Error::Invalid, qn::tr("the table for the charts has no name"));
     const std::shared_ptr<Table> model = TRY(openTemplate(tables));
     TableBuilder copy = TRY(TableBuilder::beginLike(*model, name));
     TRY(copy.appendAll(*model));

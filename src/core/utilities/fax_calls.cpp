@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QSysInfo>
 
@@ -22,13 +23,13 @@ Result<> MSFaxSetdoc(Runtime& runtime, FaxState& fax, const QString& file) {
     fax.npassokmark = FaxState::DocumentFailed;
     if (isBlank(file)) {
         msgbox(runtime, "W未設定傳真文件檔!");
-        return fail(Error::Invalid, "no document was named");
+        return fail(Error::Invalid, qn::tr("no fax document was named"));
     }
     if (!fax.ofaxserver)
-        return fail(Error::Failed, "no fax server is connected");
+        return fail(Error::Failed, qn::tr("no fax server is connected"));
     const std::optional<QString> path = runtime.paths().find(trim(file));
     if (!path)
-        return fail(Error::Missing, file + ": there is no such file");
+        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
     fax.ofaxdoc = FaxDocument{.file = *path};
     fax.npassokmark = FaxState::DocumentMade;
     return {};
@@ -39,10 +40,10 @@ Result<> MSFaxsend(Runtime& runtime, FaxState& fax, const QString& recipient, co
     fax.npassokmark = FaxState::SendFailed;
     if (isBlank(faxnumber)) {
         msgbox(runtime, "W未設定傳真號碼!");
-        return fail(Error::Invalid, "no fax number was given");
+        return fail(Error::Invalid, qn::tr("no fax number was given"));
     }
     if (!fax.ofaxserver || !fax.ofaxdoc)
-        return fail(Error::Failed, "no fax document has been made");
+        return fail(Error::Failed, qn::tr("no fax document has been made"));
     fax.ofaxdoc = FaxDocument{fax.ofaxdoc->file, recipient, trim(faxnumber), sendername, trim(senderfax)};
     fax.njobno = TRY(fax.ofaxserver->send(*fax.ofaxdoc));
     fax.npassokmark = FaxState::Sent;

@@ -1,6 +1,7 @@
 #include "platform/base/file.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QRandomGenerator>
 
@@ -33,12 +34,66 @@ struct flock lockRequest(short type, std::int64_t offset, std::int64_t length) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = offset, .l_len = length, .l_pid = 0};
 }
 
+// The reasons a user can act on, in the user's words; the rest as the system words them.
+QString reasonOf(int code) {
+    switch (code) {
+    case ENOSPC:
+        return qn::tr("the disk is full; make room on it and try again");
+    case EDQUOT:
+        return qn::tr("the disk quota is used up; make room and try again");
+    case EACCES:
+    case EPERM:
+        return qn::tr("access is denied");
+    case EROFS:
+        return qn::tr("the disk is read-only");
+    case ENOENT:
+    case ENOTDIR:
+        return qn::tr("there is no such file or folder");
+    case EEXIST:
+        return qn::tr("the file already exists");
+    case EISDIR:
+        return qn::tr("it is a folder, not a file");
+    case EIO:
+        return qn::tr("the disk or the network failed to read or write");
+    case ENAMETOOLONG:
+        return qn::tr("the name is too long");
+    case EMFILE:
+    case ENFILE:
+        return qn::tr("too many files are open");
+    case EBUSY:
+    case ETXTBSY:
+        return qn::tr("the file is in use by another program; try again later");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+}
+
 } // namespace
 
 std::unexpected<Error> systemFailure(const QString& path, const char* action) {
+    // The actions that callers name, for the catalogue.
+    static constexpr std::array actions [[maybe_unused]]{
+        QT_TRANSLATE_NOOP("qn", "create"),
+        QT_TRANSLATE_NOOP("qn", "open"),
+        QT_TRANSLATE_NOOP("qn", "read"),
+        QT_TRANSLATE_NOOP("qn", "write"),
+        QT_TRANSLATE_NOOP("qn", "resize"),
+        QT_TRANSLATE_NOOP("qn", "sync"),
+        QT_TRANSLATE_NOOP("qn", "examine"),
+        QT_TRANSLATE_NOOP("qn", "lock"),
+        QT_TRANSLATE_NOOP("qn", "remove"),
+        QT_TRANSLATE_NOOP("qn", "replace"),
+        QT_TRANSLATE_NOOP("qn", "make the folder"),
+    };
     const int code = errno;
-    return fail(code == ENOENT || code == ENOTDIR ? Error::Missing : Error::Failed,
-                QString{"%1: cannot %2: %3"}.arg(path, action, std::strerror(code)));
+    const bool isMissing = code == ENOENT || code == ENOTDIR;
+    // What is missing when a file cannot be made is mostly its folder.
+    struct stat folder {};
+    const bool lacksFolder =
+        isMissing && std::string_view{action} == "create" && ::stat(native(folderOf(path)).constData(), &folder) != 0;
+    const QString reason = lacksFolder ? qn::tr("the folder %1 does not exist").arg(folderOf(path)) : reasonOf(code);
+    return fail(isMissing ? Error::Missing : Error::Failed,
+                qn::tr("%1: cannot %2: %3").arg(path, qn::tr(action), reason));
 }
 
 File& File::operator=(File&& other) noexcept {
@@ -90,7 +145,7 @@ Result<FileStatus> File::status() const {
 
 Result<> File::read(std::int64_t offset, std::span<char> buffer) const {
     if (TRY(readSome(offset, buffer)) < buffer.size())
-        return fail(Error::Damaged, path_ + ": the file is cut short");
+        return fail(Error::Damaged, qn::tr("%1: the file is cut short").arg(path_));
     return {};
 }
 
@@ -116,7 +171,7 @@ Result<std::size_t> File::readSome(std::int64_t offset, std::span<char> buffer) 
 
 Result<> File::write(std::int64_t offset, std::string_view bytes) {
     if (!writable_)
-        return fail(Error::Failed, path_ + ": cannot write: the file is write-protected");
+        return fail(Error::Failed, qn::tr("%1: cannot write: the file is write-protected").arg(path_));
     while (!bytes.empty()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
         if (count >= 0) {
@@ -173,7 +228,7 @@ void File::inheritPermissions(const QString& from) {
 
 Result<bool> File::tryLock(std::int64_t offset, std::int64_t length, LockKind kind) {
     if (kind == LockKind::Exclusive && !writable_)
-        return fail(Error::Failed, path_ + ": cannot lock: the file is write-protected");
+        return fail(Error::Failed, qn::tr("%1: cannot lock: the file is write-protected").arg(path_));
     struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, length);
     if (::fcntl(descriptor_, F_OFD_SETLK, &request) == 0)
         return true;

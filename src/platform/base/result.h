@@ -39,9 +39,7 @@ inline std::unexpected<Error> fail(Error error) {
 }
 
 /// Passes a failure on with the name of the file, table or key that it concerns in front.
-inline std::unexpected<Error> fail(const QString& subject, const Error& cause) {
-    return fail(cause.kind, subject + ": " + cause.message);
-}
+std::unexpected<Error> fail(const QString& subject, const Error& cause);
 
 /// Says that a failure is of no consequence here.
 template <typename T>

@@ -1,5 +1,7 @@
 #include "platform/base/text.h"
 
+#include "platform/base/tr.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -10,6 +12,10 @@
 #include <vector>
 
 namespace qn {
+
+std::unexpected<Error> fail(const QString& subject, const Error& cause) {
+    return fail(cause.kind, qn::tr("%1: %2").arg(subject, cause.message));
+}
 
 QString trim(const QString& text) {
     qsizetype first = 0;
@@ -118,8 +124,9 @@ QString decode(std::string_view bytes) {
 Result<std::string> encode(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (codeOf(text[i]) == lacking)
-            return fail(Error::Invalid, QString{"code page 950 has no character '%1'"}.arg(
-                                            text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
+            return fail(Error::Invalid,
+                        qn::tr("the character '%1' cannot be stored: code page 950 has no such character")
+                            .arg(text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
     return sortKey(text);
 }
 

@@ -15,4 +15,6 @@ inline QString tr(const char* english, const char* disambiguation = nullptr) {
 } // namespace qn
 
 /// Marks a text for the catalogue where it is kept untranslated, in a table; `qn::tr` translates it where it is shown.
+/// lupdate does not look into this macro: where the catalogue must find the text, write
+/// `QT_TRANSLATE_NOOP("qn", "...")` itself.
 #define QN_TR_NOOP(english) QT_TRANSLATE_NOOP("qn", english)

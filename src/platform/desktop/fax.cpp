@@ -1,5 +1,6 @@
 #include "platform/desktop/fax.h"
 
+#include "platform/base/tr.h"
 #include "platform/desktop/system_facts.h"
 
 #include <QProcess>
@@ -15,7 +16,7 @@ constexpr int patienceMs = 60'000;
 Result<QString> runClient(const QString& name, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
-        return fail(Error::Missing, name + " is not installed");
+        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg(name));
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
@@ -23,11 +24,11 @@ Result<QString> runClient(const QString& name, const QStringList& arguments) {
     client.setStandardInputFile(QProcess::nullDevice());
     client.start(program, arguments);
     if (!client.waitForFinished(patienceMs))
-        return fail(Error::Failed, name + ": " + client.errorString());
+        return fail(name, {Error::Failed, client.errorString()});
     QString output = QString::fromLocal8Bit(client.readAllStandardOutput()).trimmed();
     // faxstat exits with 0 also when it reaches no server; it then prints nothing but its complaint.
     if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0 || output.isEmpty())
-        return fail(Error::Failed, name + ": " + QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
+        return fail(name, {Error::Failed, QString::fromLocal8Bit(client.readAllStandardError()).trimmed()});
     return output;
 }
 
@@ -42,14 +43,14 @@ QString plainName(QString name) {
 Result<FaxServer> FaxServer::connect(const QString& host) {
     // Checked here, so that a machine without it fails at the connect rather than at the first fax.
     if (QStandardPaths::findExecutable("sendfax").isEmpty())
-        return fail(Error::Missing, "sendfax is not installed");
+        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg("sendfax"));
     TRY(runClient("faxstat", {"-h", host}));
     return FaxServer{host};
 }
 
 Result<int> FaxServer::send(const FaxDocument& document) const {
     if (document.number.trimmed().isEmpty() || document.number.contains(u'@'))
-        return fail(Error::Invalid, QString{"'%1' is no fax number"}.arg(document.number));
+        return fail(Error::Invalid, qn::tr("'%1' is not a fax number").arg(document.number));
 
     QStringList arguments{"-n", "-h", host_};
     if (const QString sender = plainName(document.senderName); !sender.isEmpty())
@@ -62,7 +63,7 @@ Result<int> FaxServer::send(const FaxDocument& document) const {
     const QString answer = TRY(runClient("sendfax", arguments));
     const QRegularExpressionMatch match = receipt.match(answer);
     if (!match.hasMatch())
-        return fail(Error::Failed, "sendfax: " + answer);
+        return fail("sendfax", {Error::Failed, answer});
     return match.captured(1).toInt();
 }
 

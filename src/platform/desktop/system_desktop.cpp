@@ -1,5 +1,6 @@
 #include "platform/desktop/system_desktop.h"
 
+#include "platform/base/tr.h"
 #include "platform/desktop/own_processes.h"
 
 #include <QApplication>
@@ -44,17 +45,19 @@ Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
             continue;
         }
         if (!QProcess::startDetached(program, candidate.mid(1)))
-            return fail(Error::Failed, program + ": cannot be started");
+            return fail(Error::Failed, qn::tr("%1: the program cannot be started").arg(program));
         return {};
     }
-    return fail(Error::Missing, missing.join(", ") + ": not installed");
+    return fail(Error::Missing, missing.size() == 1
+                                    ? qn::tr("%1: the program is not installed").arg(missing[0])
+                                    : qn::tr("%1: none of these programs is installed").arg(missing.join(", ")));
 }
 
 /// Absolute, so that no program takes it for an option.
 Result<QString> existingFile(const QString& path) {
     const QFileInfo file{path};
     if (!file.exists())
-        return fail(Error::Missing, path + ": no such file");
+        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(path));
     return file.absoluteFilePath();
 }
 
@@ -122,7 +125,7 @@ Result<> SystemDesktop::usePrinter(const QString& name) {
     }
     const QPrinterInfo found = QPrinterInfo::printerInfo(wanted);
     if (found.isNull())
-        return fail(Error::Missing, wanted + ": no such printer");
+        return fail(Error::Missing, qn::tr("%1: there is no such printer on this computer").arg(wanted));
     printer_ = std::make_unique<QPrinter>(found, QPrinter::HighResolution);
     return {};
 }

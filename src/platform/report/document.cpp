@@ -1,4 +1,5 @@
 #include "platform/report/document.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ Result<> Document::keepOnly(PageRange range) {
     const int last = std::min(range.last, pageCount());
     if (first > last) {
         const QString wanted = QString{"%1-%2"}.arg(range.first).arg(range.last);
-        return fail(Error::Invalid, QString{"%1: no pages %2; it has %3"}.arg(title, wanted).arg(pageCount()));
+        return fail(Error::Invalid,
+                    qn::tr("%1: there are no pages %2; the report has %3 pages").arg(title, wanted).arg(pageCount()));
     }
     pages.resize(last);
     pages.erase(pages.begin(), pages.begin() + (first - 1));

@@ -1,4 +1,5 @@
 #include "platform/report/document_file.h"
+#include "platform/base/tr.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -45,40 +46,41 @@ public:
     Result<Document> read() {
         Document document;
         while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement)
-            require(!xml_.isDTD(), "a document type declaration is not accepted");
+            require(!xml_.isDTD(), QT_TRANSLATE_NOOP("qn", "a document type declaration is not accepted"));
         const QXmlStreamAttributes attributes = xml_.attributes();
-        require(xml_.name() == u"report" && attributes.value("version") == u"1", "not a report document");
+        require(xml_.name() == u"report" && attributes.value("version") == u"1",
+                QT_TRANSLATE_NOOP("qn", "not a report document"));
         document.title = attributes.value("title").toString();
         document.paper = {numberIn(attributes.value("width"), 1, longestLength),
                           numberIn(attributes.value("height"), 1, longestLength)};
         while (xml_.readNextStartElement()) {
-            require(xml_.name() == u"page", "a page is expected");
+            require(xml_.name() == u"page", QT_TRANSLATE_NOOP("qn", "a page is expected"));
             Page& page = document.pages.emplace_back();
             while (xml_.readNextStartElement())
                 page.push_back(readItem());
         }
-        require(!document.pages.empty(), "there is no page");
+        require(!document.pages.empty(), QT_TRANSLATE_NOOP("qn", "there is no page"));
         if (xml_.hasError())
-            return fail(Error::Damaged, "line " + QString::number(xml_.lineNumber()) + ": " + xml_.errorString());
+            return fail(Error::Damaged, qn::tr("line %1: %2").arg(xml_.lineNumber()).arg(xml_.errorString()));
         return document;
     }
 
 private:
     void require(bool condition, const char* otherwise) {
         if (!condition && !xml_.hasError())
-            xml_.raiseError(otherwise);
+            xml_.raiseError(qn::tr(otherwise));
     }
 
     double numberIn(QStringView text, double least, double most) {
         bool isNumber = false;
         const double value = text.toDouble(&isNumber);
-        require(isNumber && value >= least && value <= most, "a measure is out of range");
+        require(isNumber && value >= least && value <= most, QT_TRANSLATE_NOOP("qn", "a measure is out of range"));
         return value;
     }
 
     template <typename T>
     T present(const std::optional<T>& found) {
-        require(found.has_value(), "an unknown name or value");
+        require(found.has_value(), QT_TRANSLATE_NOOP("qn", "an unknown name or value"));
         return found.value_or(T{});
     }
 
@@ -147,10 +149,10 @@ QByteArray packed(const QByteArray& xml) {
 Result<QByteArray> unpacked(const QByteArray& file) {
     const QByteArray deflated = file.mid(signature.size());
     if (!file.startsWith(signature) || deflated.size() < 4 || qFromBigEndian<quint32>(deflated.data()) > largestXml)
-        return fail(Error::Damaged, "not a report document");
+        return fail(Error::Damaged, qn::tr("not a report document"));
     QByteArray xml = qUncompress(deflated);
     if (xml.isEmpty())
-        return fail(Error::Damaged, "the document is damaged");
+        return fail(Error::Damaged, qn::tr("the document is damaged"));
     return xml;
 }
 

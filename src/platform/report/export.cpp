@@ -1,5 +1,6 @@
 #include "platform/report/export.h"
 
+#include "platform/base/tr.h"
 #include "platform/report/document_file.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
@@ -45,7 +46,7 @@ Result<> exportDocument(const Document& document, Format format, const QString& 
 Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
     QImage image{(paper * jpegPixelsPerMillimetre).toSize(), QImage::Format_RGB32};
     if (image.isNull())
-        return fail(Error::Failed, path + ": the page is too large for a picture");
+        return fail(Error::Failed, qn::tr("%1: the page is too large for a picture").arg(path));
     image.setDotsPerMeterX(qRound(jpegPixelsPerMillimetre * 1000));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
@@ -54,7 +55,7 @@ Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
     painter.end();
     QBuffer jpeg;
     if (!image.save(&jpeg, "JPEG", jpegQuality))
-        return fail(Error::Failed, path + ": the picture cannot be encoded");
+        return fail(Error::Failed, qn::tr("%1: the picture cannot be encoded").arg(path));
     return replaceFile(path, viewOf(jpeg.data()));
 }
 

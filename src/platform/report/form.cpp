@@ -1,4 +1,5 @@
 #include "platform/report/form.h"
+#include "platform/base/tr.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
@@ -44,9 +45,9 @@ Result<Paper> Paper::parse(const QString& lines) {
     paper.copies = std::max(static_cast<int>(keys["COPIES"]), 1);
     paper.source = static_cast<int>(keys["DEFAULTSOURCE"]);
     if (!isLength(paper.size.width()) || !isLength(paper.size.height()))
-        return fail(Error::Invalid, "the paper is too large");
+        return fail(Error::Invalid, qn::tr("the paper is too large"));
     if (2 * paper.margin >= std::min(paper.size.width(), paper.size.height()))
-        return fail(Error::Invalid, "the margins leave no room on the paper");
+        return fail(Error::Invalid, qn::tr("the margins leave no room on the paper"));
     return paper;
 }
 
@@ -80,7 +81,7 @@ Result<> Element::setOptions(const QString& words) {
                  word.startsWith("size=") && size >= 1 && size <= largestFont)
             changed.style.size = size;
         else
-            return fail(Error::Invalid, '"' + word + "\" is not an option");
+            return fail(Error::Invalid, qn::tr("\"%1\" is not an option").arg(word));
     }
     *this = changed;
     return {};
@@ -94,9 +95,9 @@ const Band* Form::band(BandKind kind) const {
 Result<> Form::addBand(BandKind kind, double height) {
     const QString word = bandWords.at(std::to_underlying(kind));
     if (band(kind))
-        return fail(Error::Invalid, "a second band \"" + word + '"');
+        return fail(Error::Invalid, qn::tr("a second band \"%1\"").arg(word));
     if (!isLength(height) || (kind == BandKind::Detail && height < 1))
-        return fail(Error::Invalid, word + ": the height is out of range");
+        return fail(Error::Invalid, qn::tr("%1: the height is out of range").arg(word));
     bands.push_back({kind, height});
     return {};
 }
@@ -105,9 +106,9 @@ Result<> Form::addElement(Element element) {
     const QString word = itemWords.at(std::to_underlying(element.kind));
     const QRectF& place = element.place;
     if (bands.empty())
-        return fail(Error::Invalid, word + ": there is no band above it");
+        return fail(Error::Invalid, qn::tr("%1: there is no band above it").arg(word));
     if (!std::ranges::all_of(std::array{place.x(), place.y(), place.width(), place.height()}, isLength))
-        return fail(Error::Invalid, word + ": the place or size is out of range");
+        return fail(Error::Invalid, qn::tr("%1: the place or size is out of range").arg(word));
     bands.back().elements.push_back(std::move(element));
     return {};
 }

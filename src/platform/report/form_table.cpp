@@ -1,6 +1,7 @@
 #include "platform/report/form_table.h"
 
 #include "platform/base/file.h"
+#include "platform/base/tr.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
 
@@ -35,7 +36,7 @@ Result<> addRow(Form& form, const Row& row) {
     if (type == bandType && band >= 0 && band < std::ssize(bandWords))
         return form.addBand(static_cast<BandKind>(band), length("height"));
     if (kind < 0 || kind >= std::ssize(itemWords))
-        return fail(Error::Damaged, "neither a band nor an element");
+        return fail(Error::Damaged, qn::tr("neither a band nor an element"));
     Element element{
         static_cast<ItemKind>(kind), {length("x"), length("y"), length("width"), length("height")}, row["expr"].text()};
     TRY(element.setOptions(row["options"].text()));
@@ -68,11 +69,11 @@ bool isHeaderRow(const Row& row) {
 Result<Form> loadForm(Workspace& tables, const QString& table) {
     const Cursor rows = TRY(cursorOver(TRY(tables.open(table))));
     if (!rows.structure().require(formStructure().names()))
-        return fail(Error::Damaged, table + ": not a report form");
+        return fail(Error::Damaged, qn::tr("%1: not a report form").arg(table));
     Form form;
     for (const Row& row : TRY(rows.rows()))
         if (const Result<> added = addRow(form, row); !added)
-            return fail(table + ", row " + QString::number(row.number()), added.error());
+            return fail(qn::tr("%1, row %2").arg(table).arg(row.number()), added.error());
     return form;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/report/form_text.h"
+#include "platform/base/tr.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ Result<double> lengthIn(const QString& word) {
     bool isNumber = false;
     const double length = word.toDouble(&isNumber);
     if (!isNumber)
-        return fail(Error::Invalid, '"' + word + "\" is not a length");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not a length").arg(word));
     return length;
 }
 
@@ -51,7 +52,7 @@ Result<> addLine(Form& form, const FormLine& line) {
         return form.addBand(*band, TRY(lengthIn(line.lengths[FormLine::Height])));
     if (const std::optional<ItemKind> kind = named<ItemKind>(itemWords, line.kind))
         return addElement(form, *kind, line);
-    return fail(Error::Invalid, '"' + line.kind + "\" is neither a band nor an element");
+    return fail(Error::Invalid, qn::tr("\"%1\" is neither a band nor an element").arg(line.kind));
 }
 
 std::vector<FormLine> linesOf(const Form& form) {
@@ -78,7 +79,7 @@ Result<Form> parseForm(const QString& text) {
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
             continue;
         if (const Result<> added = addLine(form, split(line)); !added)
-            return fail("line " + QString::number(number), added.error());
+            return fail(qn::tr("line %1").arg(number), added.error());
     }
     return form;
 }

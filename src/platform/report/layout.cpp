@@ -3,6 +3,7 @@
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/report/pagination.h"
 #include "platform/script/script_engine.h"
 
@@ -89,7 +90,7 @@ private:
         for (auto& [element, sum] : sums_) {
             const Value value = TRY(evaluate(element->text));
             if (!value.isNull() && value.type() != Value::Type::Number)
-                return fail(Error::Invalid, element->text + ": only numbers can be summed");
+                return fail(Error::Invalid, qn::tr("%1: only numbers can be summed").arg(element->text));
             sum.value += value.number();
         }
         return {};

@@ -1,4 +1,5 @@
 #include "platform/report/pagination.h"
+#include "platform/base/tr.h"
 
 namespace qn::report {
 namespace {
@@ -55,7 +56,7 @@ private:
         endPage();
         beginPage();
         if (!fits(kind))
-            return fail(Error::Invalid, "the bands are too high for the paper");
+            return fail(Error::Invalid, qn::tr("the bands are too high for the paper"));
         return {};
     }
 

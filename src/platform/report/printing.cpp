@@ -1,5 +1,6 @@
 #include "platform/report/printing.h"
 
+#include "platform/base/tr.h"
 #include "platform/report/painting.h"
 
 #include <QPrinter>
@@ -29,7 +30,7 @@ Result<> print(QPrinter& printer, const Document& document, const Progress& prog
     // On a machine without printers Qt gives one that writes PDF, to no file.
     const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     if (name.isEmpty())
-        return fail(Error::Missing, document.title + ": no printer is installed");
+        return fail(Error::Missing, qn::tr("%1: no printer is installed on this computer").arg(document.title));
 
     const auto restore = qScopeGuard([&printer, layout = printer.pageLayout(), fullPage = printer.fullPage(),
                                       copies = printer.copyCount(), tray = printer.paperSource()] {
@@ -50,7 +51,7 @@ Result<> print(QPrinter& printer, const Document& document, const Progress& prog
         printer.setPaperSource(source->tray);
 
     if (!paintPages(printer, document, progress) || printer.printerState() == QPrinter::Error)
-        return fail(Error::Failed, name + ": cannot print " + document.title);
+        return fail(Error::Failed, qn::tr("%1: cannot print %2").arg(name, document.title));
     return {};
 }
 

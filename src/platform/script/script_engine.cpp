@@ -2,6 +2,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 #include "platform/script/script_bridge.h"
 #include "platform/script/watchdog.h"
 
@@ -35,7 +36,7 @@ public:
         if (!engine.isInterrupted())
             return result;
         engine.setInterrupted(depth_ > 0);
-        return fail(Error::Failed, "interrupted: it ran for too long");
+        return fail(Error::Failed, qn::tr("interrupted: it ran for too long"));
     }
 
     Result<Expression> compiled(const QString& text) {
@@ -80,7 +81,7 @@ private:
 
 Result<std::optional<QString>> findScript(const Paths& paths, const QString& name) {
     if (!isPlainName(name) || name.contains(".."))
-        return fail(Error::Invalid, '"' + name + "\" is not the name of a program");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a program").arg(name));
     return paths.find("prg\\" + name + ".js");
 }
 
@@ -108,7 +109,7 @@ Result<Value> ScriptEngine::runFile(const QString& realPath) {
     const std::string bytes = TRY(readFile(realPath));
     const QString source = QString::fromStdString(bytes);
     if (!QByteArrayView{bytes}.isValidUtf8())
-        return fail(Error::Invalid, realPath + ": a script must be saved as UTF-8");
+        return fail(Error::Invalid, qn::tr("%1: a script must be saved as UTF-8").arg(realPath));
     QStringList thrownAt;
     const Result<QJSValue> result =
         machine_->watched([&] { return machine_->engine.evaluate(source, realPath, 1, &thrownAt); });
@@ -119,7 +120,7 @@ Result<Value> ScriptEngine::runFile(const QString& realPath) {
     // Each entry is function:line:column:file; those of our wrappers have no file.
     const QStringList inFile = thrownAt.filter(".js", Qt::CaseInsensitive);
     const QString line = inFile.isEmpty() ? result->property("lineNumber").toString() : inFile[0].section(':', 1, 1);
-    return fail(Error::Invalid, realPath + ", line " + line + ": " + result->toString());
+    return fail(Error::Invalid, qn::tr("%1, line %2: %3").arg(realPath, line, result->toString()));
 }
 
 Result<Value> ScriptEngine::evaluate(const QString& expression, const Row& row) {

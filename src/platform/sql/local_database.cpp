@@ -1,5 +1,6 @@
 #include "platform/sql/local_database.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/statement.h"
 #include "platform/table/workspace.h"
 
@@ -11,7 +12,7 @@ Result<LocalDatabase::Outcome> runOne(Workspace& tables, const QString& text, co
     std::string_view rest = bytes;
     sqlite::Statement statement{tables};
     if (!TRY(statement.prepare(rest)) || TRY(sqlite::Statement{tables}.prepare(rest)))
-        return fail(Error::Invalid, "exactly one statement is expected");
+        return fail(Error::Invalid, qn::tr("exactly one statement is expected"));
     return statement.run(parameters);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sql/odbc_connection.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -15,7 +16,7 @@ namespace qn {
 namespace {
 
 std::unexpected<Error> serverFailure(const QSqlError& error) {
-    return fail(Error::Failed, "SQL Server: " + error.text().simplified());
+    return fail(Error::Failed, qn::tr("SQL Server: %1").arg(error.text().simplified()));
 }
 
 Result<QVariant> toVariant(const Value& value) {
@@ -24,7 +25,7 @@ Result<QVariant> toVariant(const Value& value) {
         return value.text().isNull() ? QString{""} : value.text();
     case Value::Type::Number:
         if (!value.number().isValid())
-            return fail(Error::Invalid, "SQL Server: an invalid number cannot be sent");
+            return fail(Error::Invalid, qn::tr("SQL Server: an invalid number cannot be sent"));
         // A fraction goes as its digits, which the server reads exactly.
         if (value.number() == value.integer())
             return QVariant{qlonglong{value.integer()}};
@@ -151,7 +152,7 @@ Result<> OdbcConnection::open() {
 
 Result<OdbcConnection::Answer> OdbcConnection::send(const QString& statement, const Parameters& parameters) {
     if (!database_.isOpen())
-        return fail(Error::Failed, "SQL Server: the connection is lost");
+        return fail(Error::Failed, qn::tr("SQL Server: the connection is lost; check the network and try again"));
     Result<Answer> answer = ask(database_, statement, parameters);
     if (!answer && !ask(database_, "select 1", {}))
         database_.close();

@@ -1,5 +1,6 @@
 #include "platform/sql/remote_view.h"
 
+#include "platform/base/tr.h"
 #include "platform/table/memory_rows.h"
 
 namespace qn {
@@ -77,7 +78,7 @@ private:
         const Clause whole = forRow(statement, row);
         const std::int64_t met = TRY(link_->execute(whole.text, whole.values));
         if (met > 1)
-            return fail(Error::Duplicate, nameOf(row) + ": several rows have this key");
+            return fail(Error::Duplicate, qn::tr("%1: several rows have this key").arg(nameOf(row)));
         return met == 1;
     }
 
@@ -119,7 +120,8 @@ private:
     }
 
     std::unexpected<Error> conflict(const Row& row) const {
-        return fail(Error::Conflict, nameOf(row) + ": someone else has changed or deleted the row");
+        return fail(Error::Conflict,
+                    qn::tr("%1: someone else has changed or deleted the row; read it again").arg(nameOf(row)));
     }
 
     std::shared_ptr<ServerLink> link_;
@@ -129,7 +131,7 @@ private:
 
 Result<> checkDefinition(const RemoteViewDefinition& view) {
     if (view.keyFields.isEmpty())
-        return fail(Error::Invalid, view.table + ": a remote view needs key fields");
+        return fail(Error::Invalid, qn::tr("%1: a remote view needs key fields").arg(view.table));
     for (const QString& name : view.keyFields + QStringList{view.table})
         TRY(checkSqlName(name));
     return {};

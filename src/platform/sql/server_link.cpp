@@ -1,5 +1,6 @@
 #include "platform/sql/server_link.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/odbc_connection.h"
 
 namespace qn {
@@ -85,7 +86,7 @@ void ServerLink::rollBackLevel(int depth) {
         connection_->rollBack();
         spoiled_.reset();
     } else if (!spoiled_) {
-        spoiled_ = Error{Error::Failed, "SQL Server: a part of the transaction was rolled back"};
+        spoiled_ = Error{Error::Failed, qn::tr("SQL Server: a part of the transaction was rolled back")};
     }
 }
 
@@ -100,7 +101,7 @@ Result<int> ServerLinks::connect(const QString& connectionString) {
 Result<std::shared_ptr<ServerLink>> ServerLinks::find(std::int64_t handle) const {
     const auto found = links_.find(handle);
     if (found == links_.end())
-        return fail(Error::Missing, QString{"SQL Server: there is no connection %1"}.arg(handle));
+        return fail(Error::Missing, qn::tr("SQL Server: there is no connection %1").arg(handle));
     return found->second;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/table/cursor.h"
 
+#include "platform/base/tr.h"
 #include "platform/table/memory_rows.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ Result<bool> Cursor::goTo(RowNumber number) {
 
 Result<std::optional<Row>> Cursor::firstFrom(const std::vector<Value>& key) const {
     if (rows_->orderFields().empty())
-        return fail(Error::Invalid, "a seek needs an order");
+        return fail(Error::Invalid, qn::tr("a seek needs an order"));
     const std::optional<Row> found = TRY(rows_->seek(key));
     if (!found)
         return std::nullopt;
@@ -161,7 +162,7 @@ Result<bool> Cursor::seekFrom(const std::vector<Value>& key) {
 Result<bool> Cursor::seek(const std::vector<Value>& key) {
     const std::vector<const Field*> fields = rows_->orderFields();
     if (key.empty() || key.size() > fields.size())
-        return fail(Error::Invalid, "a seek needs an order with a field for each value");
+        return fail(Error::Invalid, qn::tr("a seek needs an order with a field for each value"));
     Changes values;
     for (std::size_t i = 0; i < key.size(); ++i)
         values.push_back({fields[i]->name, key[i]});
@@ -209,7 +210,7 @@ Result<bool> Cursor::locate(const Changes& values) {
 Result<> Cursor::requery() {
     TRY(leaveRow());
     if (hasChanges() && rows_->store())
-        return fail(Error::Invalid, "cannot requery while changes wait to be written");
+        return fail(Error::Invalid, qn::tr("cannot requery while changes wait to be written"));
     rememberForRollback();
     TRY(rows_->requery());
     *state_ = {};
@@ -223,7 +224,7 @@ Result<> Cursor::setOrder(const QString& order) {
 
 Result<> Cursor::setBuffering(Buffering buffering) {
     if (buffering != buffering_ && hasChanges() && rows_->acceptsChanges())
-        return fail(Error::Invalid, "cannot change the buffering while changes are pending");
+        return fail(Error::Invalid, qn::tr("cannot change the buffering while changes are pending"));
     buffering_ = buffering;
     return {};
 }
@@ -259,7 +260,7 @@ Result<> Cursor::edit(const std::function<void()>& change) {
 
 Result<> Cursor::set(const Changes& changes) {
     if (!hasRow())
-        return fail(Error::Invalid, "there is no current row to change");
+        return fail(Error::Invalid, qn::tr("there is no current row to change"));
     const Changes fitted = TRY(fit(changes));
     return edit([&] {
         Edit& pending = currentEdit();
@@ -288,7 +289,7 @@ Result<> Cursor::append(const Changes& changes) {
 
 Result<> Cursor::remove() {
     if (!hasRow())
-        return fail(Error::Invalid, "there is no current row to delete");
+        return fail(Error::Invalid, qn::tr("there is no current row to delete"));
     return edit([&] {
         if (rowNumber() < 0)
             state_->edits.erase(rowNumber());

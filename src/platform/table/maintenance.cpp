@@ -2,6 +2,7 @@
 
 #include "platform/base/csv.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/table_files.h"
 #include "platform/table/table_builder.h"
@@ -14,7 +15,8 @@ namespace {
 
 Result<> checkOursAlone(const Table& table) {
     if (table.access() == Access::Shared || table.workspace().transactionDepth() > 0)
-        return fail(Error::Invalid, table.path() + ": this needs the table opened exclusively, outside a transaction");
+        return fail(Error::Invalid,
+                    qn::tr("%1: this needs the table opened exclusively, outside a transaction").arg(table.path()));
     return {};
 }
 
@@ -78,7 +80,7 @@ Result<> copyStructure(Table& model, const QString& name) {
 
 Result<> appendFrom(Table& target, Table& source) {
     if (&target == &source)
-        return fail(Error::Invalid, target.path() + ": a table cannot be appended to itself");
+        return fail(Error::Invalid, qn::tr("%1: a table cannot be appended to itself").arg(target.path()));
     // A transaction holds its rows in memory; writing the table anew does not, and pays when it at least doubles.
     if (checkOursAlone(target) && TRY(source.rowCount()) > TRY(target.rowCount()))
         return appendByRebuilding(target, source);

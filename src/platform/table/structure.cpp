@@ -1,6 +1,7 @@
 #include "platform/table/structure.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 
@@ -56,7 +57,7 @@ Result<Value> fitNumber(const Field& field, Decimal number) {
         fits = fits && std::ssize(kept.toAscii(field.decimals)) - spare <= field.width;
     }
     if (!fits)
-        return fail(Error::Invalid, QString{"the number %1 does not fit %2"}.arg(number.toString(), field.typeText()));
+        return fail(Error::Invalid, qn::tr("the number %1 does not fit %2").arg(number.toString(), field.typeText()));
     return kept;
 }
 
@@ -67,8 +68,9 @@ Result<Value> fitValue(const Field& field, const Value& value) {
     if (value.type() == Value::Type::Bytes && (wanted == Value::Type::Text || field.isInMemoFile()))
         return value;
     if (value.type() != wanted || (wanted == Value::Type::Bytes && value.bytes().size() != field.width))
-        return fail(Error::Invalid, QString{"%1 is not a value of type %2"}.arg(
-                                        value.isNull() ? "null" : u'\'' + value.toString() + u'\'', field.typeText()));
+        return fail(Error::Invalid,
+                    qn::tr("%1 is not a value of type %2")
+                        .arg(value.isNull() ? qn::tr("null") : u'\'' + value.toString() + u'\'', field.typeText()));
     if (wanted == Value::Type::Text)
         return fitText(field, value.text());
     if (wanted == Value::Type::Number)
@@ -78,7 +80,7 @@ Result<Value> fitValue(const Field& field, const Value& value) {
         return moment.isValid() ? Value{QDateTime{moment.date(), moment.time(), Qt::UTC}} : value;
     }
     if (value.date().year() < 0 || value.date().year() > 9999)
-        return fail(Error::Invalid, QString{"the year %1 is out of range"}.arg(value.date().year()));
+        return fail(Error::Invalid, qn::tr("the year %1 is out of range").arg(value.date().year()));
     return value;
 }
 
@@ -90,7 +92,7 @@ Result<Field> Field::parse(const QString& clause) {
         QRegularExpression::CaseInsensitiveOption};
     const QRegularExpressionMatch match = form.match(clause);
     if (!match.hasMatch())
-        return fail(Error::Invalid, QString{"'%1' is not a field clause"}.arg(clause));
+        return fail(Error::Invalid, qn::tr("'%1' is not a field clause").arg(clause));
 
     Field field{match.captured(1).toLower(), FieldType{match.captured(2).front().toUpper().toLatin1()},
                 match.captured(3).toInt(), 0, match.captured(5).compare("null", Qt::CaseInsensitive) == 0};
@@ -174,7 +176,7 @@ const Field* Structure::find(const QString& name) const {
 Result<const Field*> Structure::field(const QString& name) const {
     if (const Field* found = find(name))
         return found;
-    return fail(Error::Missing, "there is no field " + name);
+    return fail(Error::Missing, qn::tr("there is no field %1").arg(name));
 }
 
 Result<> Structure::require(const QStringList& names) const {

@@ -1,6 +1,7 @@
 #include "platform/table/table.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/table_files.h"
@@ -96,7 +97,7 @@ Result<Table::Hold> Table::hold() {
 
 Result<Table::Hold> Table::holdForWriting() {
     if (holds_ > 0)
-        return fail(Error::Invalid, path() + ": cannot write while the table is held");
+        return fail(Error::Invalid, qn::tr("%1: cannot write while the table is held").arg(path()));
     return hold(LockKind::Exclusive);
 }
 
@@ -171,10 +172,10 @@ Result<Tag> Table::tag(const QString& name) {
     if (found == tags.end() && files_->index.unreadable())
         return fail(*files_->index.unreadable());
     if (found == tags.end())
-        return fail(Error::Missing, QString{"%1: there is no tag %2"}.arg(path(), name));
+        return fail(Error::Missing, qn::tr("%1: there is no tag %2").arg(path(), name));
     if (!found->isEvaluable())
         return fail(Error::Invalid,
-                    QString{"%1: we cannot evaluate tag %2 (%3)"}.arg(path(), name, found->definition().expression));
+                    qn::tr("%1: we cannot evaluate tag %2 (%3)").arg(path(), name, found->definition().expression));
     return *found;
 }
 
@@ -189,7 +190,7 @@ Result<std::optional<Tag>> Table::tagOn(const Field& field) {
 
 Result<std::vector<Record>> Table::search(Search search) {
     if (!search.tag.isEvaluable())
-        return fail(Error::Invalid, QString{"%1: we cannot evaluate tag %2"}.arg(path(), search.tag.name()));
+        return fail(Error::Invalid, qn::tr("%1: we cannot evaluate tag %2").arg(path(), search.tag.name()));
     if (search.most == 0)
         return std::vector<Record>{};
     const Hold held = TRY(hold());
@@ -371,7 +372,7 @@ Result<> Table::check() {
     const Hold held = TRY(hold());
     TRY(files_->rows.scan(1, Direction::Forward, [&](const Record& record) -> Result<bool> {
         if (record.bytes.front() != ' ' && !record.isDeleted())
-            return fail(Error::Damaged, QString{"%1: row %2 is garbled"}.arg(path()).arg(record.number));
+            return fail(Error::Damaged, qn::tr("%1: row %2 is garbled").arg(path()).arg(record.number));
         for (const Field& field : structure().fields())
             if (field.isInMemoFile() && isLive(record))
                 TRY(memoBytes(record, field));

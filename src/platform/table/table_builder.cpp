@@ -3,6 +3,7 @@
 #include "platform/base/dates.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/recovery.h"
@@ -55,7 +56,7 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
     for (const Tag& tag : tags)
         if (!tag.isEvaluable() || cp950::width(tag.name()) > 10)
             return fail(Error::Invalid,
-                        QString{"%1: we cannot build tag %2 (%3)"}.arg(path, tag.name(), tag.definition().expression));
+                        qn::tr("%1: we cannot build tag %2 (%3)").arg(path, tag.name(), tag.definition().expression));
     TRY(workspace.recover(folderOf(path)));
     removeAbandonedReplacements(folderOf(path), [&] { return Journal::holdsNoPlan(folderOf(path)); });
     layout.setNamesIndexFile(!tags.empty());
@@ -72,13 +73,13 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
 Result<> TableBuilder::Work::put(Record& record, const Field& field, const Value& value) {
     const Result<Value> fitted = field.fit(value);
     if (!fitted)
-        return fail(QString{"%1, row %2"}.arg(path()).arg(rows + 1), fitted.error());
+        return fail(qn::tr("%1, row %2").arg(path()).arg(rows + 1), fitted.error());
     record.put(field, *fitted);
     if (!field.isInMemoFile())
         return {};
     const QByteArray content = MemoFile::contentOf(*fitted);
     if (memos->size() + content.size() >= IndexFile::lockByte - MemoFile::headerSize)
-        return fail(Error::Invalid, memos->target() + ": the file would grow beyond 2 GB");
+        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(memos->target()));
     record.putMemoBlock(field, content.isEmpty() ? 0 : memos->size() / MemoFile::usualBlockSize);
     return content.isEmpty() ? Result<>{} : memos->append(MemoFile::blocks(field, content));
 }
@@ -126,7 +127,8 @@ Result<> TableBuilder::Work::takeOldTable() {
     if (openTable && !TRY(openTable->files().isInPlace()))
         openTable.reset();
     if (openTable && (openTable->access() == Access::Shared || !openTable->pending().changes().empty()))
-        return fail(Error::Busy, path() + ": the table is in use");
+        return fail(Error::Busy,
+                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path()));
     if (!openTable && TRY(fileStatus(path())))
         oldFile = TRY(TableFiles::openTableFile(path(), Access::Exclusive));
     return {};

@@ -1,5 +1,6 @@
 #include "platform/table/table_rows.h"
 
+#include "platform/base/tr.h"
 #include "platform/table/workspace.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ std::unexpected<Error> TableWriteBack::conflict(const Row& asRead, const QString
     for (const Field* field : keyFields_)
         key << asRead.value(*field).toString();
     const QString row = key.isEmpty() ? QString::number(asRead.stored().number) : u'\'' + key.join(", ") + u'\'';
-    return fail(Error::Conflict, QString{"%1: another user has changed %2 of row %3"}.arg(table_->path(), what, row));
+    return fail(Error::Conflict, qn::tr("%1: another program or station has changed %2 of row %3; read the row again")
+                                     .arg(table_->path(), what, row));
 }
 
 Result<Row> TableWriteBack::insert(const Changes& changes) {
@@ -51,11 +53,11 @@ Result<Row> TableWriteBack::insert(const Changes& changes) {
 Result<Row> TableWriteBack::update(const Row& asRead, const Changes& changes, OnConflict onConflict) {
     const std::optional<Record> record = TRY(claim(asRead));
     if (!record)
-        return conflict(asRead, "the key or the deleted mark");
+        return conflict(asRead, qn::tr("the key or the deleted mark"));
     for (const Change& change : onConflict == OnConflict::Fail ? changes : Changes{}) {
         const Field& field = *TRY(table_->field(change.field));
         if (TRY(table_->value(*record, field)) != asRead.value(field.name))
-            return conflict(asRead, "field " + field.name);
+            return conflict(asRead, qn::tr("field %1").arg(field.name));
     }
     TRY(table_->update(record->number, changes));
     return rowOf(*table_, TRY(table_->read(record->number)));
@@ -65,7 +67,7 @@ Result<> TableWriteBack::remove(const Row& asRead, OnConflict onConflict) {
     if (const std::optional<Record> record = TRY(claim(asRead)))
         return table_->setDeleted(record->number);
     if (onConflict == OnConflict::Fail)
-        return conflict(asRead, "the key or the deleted mark");
+        return conflict(asRead, qn::tr("the key or the deleted mark"));
     return {};
 }
 
@@ -84,7 +86,8 @@ Result<> TableRows::requery() {
 
 Result<> TableRows::checkStructure() const {
     if (&structure_.fields() != &table_->structure().fields())
-        return fail(Error::Conflict, table_->path() + ": the table was made anew while a cursor stood on it");
+        return fail(Error::Conflict,
+                    qn::tr("%1: the table was made anew while a cursor stood on it").arg(table_->path()));
     return {};
 }
 

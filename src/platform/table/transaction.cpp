@@ -1,4 +1,5 @@
 #include "platform/table/transaction.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -14,7 +15,7 @@ Transaction::Transaction(Transactional& store) : store_(&store) {
 
 Result<> Transaction::commit() {
     if (!store_)
-        return fail(Error::Invalid, "the transaction has already ended");
+        return fail(Error::Invalid, qn::tr("the transaction has already ended"));
     if (Result<> result = store_->commitLevel(store_->transactionDepth()); !result) {
         rollBack();
         return result;

@@ -76,7 +76,8 @@ Result<std::shared_ptr<Table>> Workspace::open(const QString& name, Access acces
     TRY(recover(folderOf(*path)));
     if (std::shared_ptr<Table> table = opened(*path); table && TRY(table->files().isInPlace())) {
         if (access != Access::Shared && table->access() == Access::Shared)
-            return fail(Error::Busy, *path + ": the table is in use");
+            return fail(Error::Busy,
+                        qn::tr("%1: the table is in use by another program or station; try again later").arg(*path));
         return table;
     }
     std::shared_ptr<Table> table = TRY(openFile(*path, access));
@@ -92,7 +93,8 @@ Result<std::shared_ptr<Table>> Workspace::openFile(const QString& path, Access a
     TRY(table->rowCount());
     // Whoever had the table exclusively may have swapped its files between our opening and our locking.
     if (!TRY(table->files().isInPlace()))
-        return fail(Error::Busy, path + ": the table is in use");
+        return fail(Error::Busy,
+                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path));
     return table;
 }
 

@@ -53,7 +53,7 @@ TEST_F(Fax, ConnectsOnlyToAServerThatAnswers) {
     EXPECT_TRUE(failed(MSFaxon(fax), Error::Missing, "not installed"));
     EXPECT_EQ(fax.npassokmark, -1);
     install("faxstat", "echo 'HylaFAX scheduler on office: Running'");
-    EXPECT_TRUE(failed(MSFaxon(fax), Error::Missing, "sendfax is not installed"));
+    EXPECT_TRUE(failed(MSFaxon(fax), Error::Missing, "sendfax: the program is not installed"));
     EXPECT_EQ(fax.npassokmark, -1);
     install("sendfax", "exit 1");
     install("faxstat", "echo 'Can not reach service hylafax' >&2");

@@ -56,7 +56,7 @@ TEST_F(TableProcedures, SetdbCodeConvertsTextsAndMemosThereAndBack) {
 TEST_F(TableProcedures, SetdbCodeLeavesTheTableAloneWhenARowFails) {
     makeGoods({{{"name", hex("B5E7")}}, {{"name", hex("A8A1")}}});
     const auto before = folder.files();
-    EXPECT_TRUE(failed(setdb_code(runtime, "shop", "BIG"), Error::Invalid, "row 2, name"));
+    EXPECT_TRUE(failed(setdb_code(runtime, "shop", "BIG"), Error::Invalid, "row 2, field name"));
     EXPECT_EQ(folder.files(), before);
 }
 

@@ -120,5 +120,14 @@ TEST(ReplaceFile, OnlyWhatAKilledWriterLeftIsTakenForAbandoned) {
     EXPECT_EQ(folder.read("f"), "new 299");
 }
 
+TEST(ReplaceFile, SaysWhatTheUserCanMend) {
+    const TestFolder folder;
+    EXPECT_TRUE(
+        failed(replaceFile(folder.path("away/x.PDF"), "x"), Error::Missing,
+               folder.path("away/x.PDF") + ": cannot create: the folder " + folder.path("away") + " does not exist"));
+    const Fault full{Fault::DiskFull, 1};
+    EXPECT_TRUE(failed(replaceFile(folder.path("x.PDF"), std::string(600'000, 'x')), Error::Failed,
+                       folder.path("x.PDF") + ": cannot create: the disk is full; make room on it and try again"));
+}
 } // namespace
 } // namespace qn

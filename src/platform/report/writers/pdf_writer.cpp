@@ -1,3 +1,4 @@
+#include "platform/base/tr.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
 
@@ -31,7 +32,7 @@ Result<> appendEncrypted(const QByteArray& plain, FileReplacement& file, const E
         const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
         return file.append({reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()});
     } catch (const std::exception& failure) {
-        return fail(Error::Failed, file.target() + ": cannot be protected: " + failure.what());
+        return fail(Error::Failed, qn::tr("%1: cannot be protected: %2").arg(file.target(), failure.what()));
     }
 }
 
@@ -44,7 +45,7 @@ Result<> writePdf(const Document& document, FileReplacement& file, const ExportO
     writer.setTitle(document.title);
     writer.setPageLayout(pageLayoutOf(document));
     if (!paintPages(writer, document, options.progress))
-        return fail(Error::Failed, file.target() + ": the pages cannot be drawn");
+        return fail(Error::Failed, qn::tr("%1: the pages cannot be drawn").arg(file.target()));
     if (options.userPassword.isEmpty() && options.ownerPassword.isEmpty())
         return file.append(viewOf(pdf.data()));
     return appendEncrypted(pdf.data(), file, options);

@@ -1,3 +1,4 @@
+#include "platform/base/tr.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/text_grid.h"
 #include "platform/report/writers/writers.h"
@@ -146,10 +147,12 @@ private:
 Result<> writeWorkbook(const Document& document, FileReplacement& file, const ExportOptions& options) {
     const QTemporaryDir work{options.workFolder + "/workbook"};
     if (!work.isValid())
-        return fail(Error::Failed, options.workFolder + ": " + work.errorString());
+        return fail(Error::Failed,
+                    qn::tr("%1: cannot make a work folder: %2").arg(options.workFolder, work.errorString()));
     const QString made = work.filePath("report.xlsx");
     if (const lxw_error error = Workbook{made, work.path()}.write(document, options.progress))
-        return fail(Error::Failed, file.target() + ": " + lxw_strerror(error));
+        return fail(Error::Failed,
+                    qn::tr("%1: the workbook cannot be written: %2").arg(file.target(), lxw_strerror(error)));
     return file.append(TRY(readFile(made)));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sql/sqlite/functions.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/values.h"
 
 #include <sqlite3.h>
@@ -52,7 +53,8 @@ std::optional<Decimal> numberFrom(sqlite3_context* call, sqlite3_value* argument
     const std::optional<Decimal> number = value ? Decimal::parse(value->text()) : std::nullopt;
     if (!number)
         sqlite3_result_error(
-            call, qUtf8Printable(value ? '\'' + value->text() + "' is not a number" : value.error().message), -1);
+            call, qUtf8Printable(value ? qn::tr("'%1' is not a number").arg(value->text()) : value.error().message),
+            -1);
     return number;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/statement.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/functions.h"
 #include "platform/table/workspace.h"
 
@@ -83,7 +84,7 @@ Statement::~Statement() {
 
 Result<bool> Statement::prepare(std::string_view& text) {
     if (text.contains('\0'))
-        return fail(Error::Invalid, "a statement cannot hold a zero character");
+        return fail(Error::Invalid, qn::tr("a statement cannot hold a zero character"));
     if (text.empty())
         return false;
     TRY(connect());
@@ -132,7 +133,7 @@ Result<> Statement::openMissingTable() {
 Result<> Statement::bind(const Parameters& parameters) {
     const int marks = sqlite3_bind_parameter_count(statement_);
     if (marks != std::ssize(parameters))
-        return fail(Error::Invalid, QString{"the statement takes %1 values, not %2"}.arg(marks).arg(parameters.size()));
+        return fail(Error::Invalid, qn::tr("the statement takes %1 values, not %2").arg(marks).arg(parameters.size()));
     for (int i = 0; i < marks; ++i)
         TRY(exchange_.values.bind(statement_, i + 1, parameters[i]));
     return {};
@@ -150,9 +151,13 @@ std::unexpected<Error> Statement::failure() {
         return fail(*exchange_.failure);
     const int code = sqlite3_errcode(connection_);
     if (code == SQLITE_AUTH)
-        return fail(Error::Invalid, "only select, insert, update and delete are allowed");
+        return fail(Error::Invalid, qn::tr("only select, insert, update and delete are allowed"));
     const QString complaint = sqlite3_errmsg(connection_);
     const Error::Kind kind = code == SQLITE_ERROR ? Error::Invalid : Error::Failed;
+    // The complaints about a name that a user can meet, in the user's words; the rest as SQLite words them.
+    static const QString noColumn = "no such column: ";
+    if (complaint.startsWith(noColumn))
+        return fail(Error::Missing, qn::tr("there is no field %1").arg(complaint.mid(noColumn.size())));
     return fail(complaint.startsWith("no such ") ? Error::Missing : kind, complaint);
 }
 
@@ -211,7 +216,10 @@ Result<> Statement::gatherWrites() {
             TRY(exchange_.writes.front().table->claim(row));
         locked.merge(wanted);
     }
-    return fail(Error::Busy, exchange_.writes.front().table->path() + ": the rows to be changed keep changing");
+    return fail(
+        Error::Busy,
+        qn::tr("%1: the rows to be changed keep changing; another program or station is writing them, try again later")
+            .arg(exchange_.writes.front().table->path()));
 }
 
 } // namespace qn::sqlite

@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/table_module.h"
 
+#include "platform/base/tr.h"
 #include "platform/sql/sqlite/functions.h"
 
 #include <sqlite3.h>
@@ -193,8 +194,8 @@ Result<Value> valueFor(VirtualTable& self, const Field& field, sqlite3_value* gi
         return *typed;
     if (field.type == FieldType::Text && value.number().isValid())
         return value.toString();
-    return fail(Error::Invalid, QString{"%1: field %2 %3 cannot hold '%4'"}.arg(self.table.path(), field.name,
-                                                                                field.typeText(), value.toString()));
+    return fail(Error::Invalid, qn::tr("%1: field %2 %3 cannot hold '%4'")
+                                    .arg(self.table.path(), field.name, field.typeText(), value.toString()));
 }
 
 /// The arguments are the row's old number, its new number and its values; a delete has only the first.
@@ -204,7 +205,7 @@ Result<> noteWrite(VirtualTable& self, std::span<sqlite3_value*> arguments) {
     if (arguments.size() == 1) {
         write.kind = Write::Delete;
     } else if (plainValue(arguments[0]) != plainValue(arguments[1])) {
-        return fail(Error::Invalid, self.table.path() + ": a row's number cannot be set");
+        return fail(Error::Invalid, qn::tr("%1: a row's number cannot be set").arg(self.table.path()));
     } else {
         for (const Field& field : self.fields()) {
             sqlite3_value* given = arguments[field.index + 2];

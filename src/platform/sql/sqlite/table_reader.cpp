@@ -1,4 +1,5 @@
 #include "platform/sql/sqlite/table_reader.h"
+#include "platform/base/tr.h"
 
 namespace qn::sqlite {
 namespace {
@@ -35,7 +36,7 @@ Result<> TableReader::start(const Search& search) {
     if (search.order) {
         const std::optional<Tag> tag = TRY(table_.tagOn(*search.field));
         if (!tag)
-            return fail(Error::Busy, table_.path() + ": its tags changed while it was read");
+            return fail(Error::Busy, qn::tr("%1: its tags changed while it was read; try again").arg(table_.path()));
         const KeyRange range = tag->range(endOfRange(search.from), endOfRange(search.to));
         return begin([this, tag, range, order = *search.order](const Record* last, std::size_t most) {
             return table_.find(*tag, last ? range.beyond(tag->entry(*last), order) : range, order, most);

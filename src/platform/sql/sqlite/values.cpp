@@ -1,6 +1,7 @@
 #include "platform/sql/sqlite/values.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 
@@ -39,7 +40,7 @@ Decimal shortestDecimal(double number) {
 }
 
 std::unexpected<Error> tooLong(const QString& number) {
-    return fail(Error::Invalid, "SQL cannot compute with " + number + " exactly: it has more than 15 digits");
+    return fail(Error::Invalid, qn::tr("SQL cannot compute with %1 exactly: it has more than 15 digits").arg(number));
 }
 
 std::optional<Value> asDate(const QString& text) {
@@ -77,7 +78,7 @@ Result<> checkLiterals(const QString& statement) {
         word.toLongLong(&isInteger);
         const std::optional<Decimal> number = isInteger ? std::nullopt : Decimal::parse(word);
         if (number && wholeDigitsOf(number->toDouble()) + placesOf(*number) > binaryDigits)
-            return fail(Error::Invalid, word + " has more than 15 digits: put it in quotes");
+            return fail(Error::Invalid, qn::tr("%1 has more than 15 digits: put it in quotes").arg(word));
     }
     return {};
 }

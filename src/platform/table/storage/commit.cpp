@@ -1,5 +1,6 @@
 #include "platform/table/storage/commit.h"
 
+#include "platform/base/tr.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/recovery.h"
 #include "platform/table/storage/table_files.h"
@@ -65,9 +66,11 @@ Result<TableWrites> prepare(Table& table) {
     TableFiles& files = table.files();
     const PendingRows& pending = table.pending();
     if (!TRY(files.isInPlace()))
-        return fail(Error::Conflict, table.path() + ": the file was replaced or removed while it was open");
+        return fail(Error::Conflict,
+                    qn::tr("%1: the file was replaced or removed while it was open").arg(table.path()));
     if (pending.newRows() > 0 && pending.lastNewRow() - pending.newRows() != files.rows.count())
-        return fail(Error::Conflict, table.path() + ": another program has added rows without locking the table");
+        return fail(Error::Conflict,
+                    qn::tr("%1: another program has added rows without locking the table").arg(table.path()));
     for (const auto& [row, change] : pending.changes())
         TRY(table.admit(change.before ? &*change.before : nullptr, change.after));
     TRY(files.memos.sync());

@@ -1,7 +1,9 @@
 #include "platform/table/storage/index_file.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/index_tree.h"
 
 namespace qn {
@@ -70,7 +72,10 @@ Result<> Coverage::writeTo(File& indexFile) const {
 }
 
 std::unexpected<Error> IndexFile::damage(const QString& reason) const {
-    return fail(Error::Damaged, file_.path() + ": " + reason);
+    return fail(Error::Damaged,
+                qn::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3. "
+                       "Where that fails too, the program that made the table must make its index anew.")
+                    .arg(file_.path(), reason, fileNameOf(file_.path()).section(u'.', 0, 0)));
 }
 
 Result<> IndexFile::load() {
@@ -80,7 +85,7 @@ Result<> IndexFile::load() {
     changedPages_.clear();
     const std::int64_t size = TRY(file_.status()).size;
     if (size >= lockByte - pageSize)
-        return damage("the file is too large");
+        return damage(qn::tr("the file is too large"));
     storedEnd_ = end_ = (size + pageSize - 1) / pageSize * pageSize;
 
     std::string header = TRY(file_.read(0, StoredTag::headerSize));
@@ -98,10 +103,10 @@ Result<> IndexFile::readTags() {
         const std::string_view name = trimRight(entry.substr(0, std::min<std::size_t>(entry.find('\0'), 10)));
         const PageOffset header = rowOfEntry(entry);
         if (name.empty() || header % pageSize != 0 || header < StoredTag::headerSize || tags_.size() == mostTags)
-            return damage("the list of tags is garbled");
+            return damage(qn::tr("the list of tags is garbled"));
         std::optional<StoredTag> tag = StoredTag::decode(TRY(file_.read(header, StoredTag::headerSize)));
         if (!tag)
-            return damage(QString{"tag %1 is garbled"}.arg(cp950::decode(name)));
+            return damage(qn::tr("tag %1 is garbled").arg(cp950::decode(name)));
         tag->definition.name = cp950::decode(name).toLower();
         tag->header = header;
         tags_.push_back(std::move(*tag));
@@ -138,14 +143,14 @@ void IndexFile::setRoot(const Tree& tree, PageOffset page) {
 Result<std::shared_ptr<Node>> IndexFile::node(const Tree& tree, PageOffset page) {
     if (const auto found = nodes_.find(page); found != nodes_.end()) {
         if (found->second->shape.width != tree.shape.width)
-            return damage(QString{"page %1 belongs to two tags"}.arg(page));
+            return damage(qn::tr("page %1 belongs to two tags").arg(page));
         return found->second;
     }
     if (page % pageSize != 0 || page < StoredTag::headerSize)
-        return damage("a pointer to a page is garbled");
+        return damage(qn::tr("a pointer to a page is garbled"));
     std::optional<Node> node = Node::decode(TRY(file_.read(page, pageSize)), tree.shape);
     if (!node)
-        return damage(QString{"page %1 is garbled"}.arg(page));
+        return damage(qn::tr("page %1 is garbled").arg(page));
     if (nodes_.size() >= mostCachedNodes && changedPages_.empty())
         nodes_.clear();
     return nodes_[page] = std::make_shared<Node>(std::move(*node));
@@ -158,7 +163,7 @@ void IndexFile::put(PageOffset page, std::shared_ptr<Node> node) {
 
 Result<PageOffset> IndexFile::allocate() {
     if (end_ >= lockByte - 2 * pageSize)
-        return fail(Error::Invalid, file_.path() + ": the file would grow beyond 2 GB");
+        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
     return std::exchange(end_, end_ + pageSize);
 }
 

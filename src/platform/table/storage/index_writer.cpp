@@ -27,7 +27,7 @@ Result<Node> writeLevel(File& file, PageOffset& end, Node node, std::size_t coun
         for (PageRoom room{node.shape, node.leaf}; next < count && room.take(itemAt(next));)
             node.items += itemAt(next++);
         if (end >= IndexFile::lockByte - 2 * pageSize)
-            return fail(Error::Invalid, file.path() + ": the file would grow beyond 2 GB");
+            return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file.path()));
         const PageOffset page = std::exchange(end, end + pageSize);
         node.right = next < count ? end : noPage;
         node.root = node.left == noPage && node.right == noPage;

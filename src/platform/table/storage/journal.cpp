@@ -1,6 +1,7 @@
 #include "platform/table/storage/journal.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/storage/recovery.h"
 
@@ -114,7 +115,7 @@ Result<QStringList> recoverLocked(File& file, std::chrono::milliseconds patience
 }
 
 std::unexpected<Error> busy(const QString& path) {
-    return fail(Error::Busy, path + ": another user's write has not ended");
+    return fail(Error::Busy, qn::tr("%1: another program or station is still writing; try again later").arg(path));
 }
 
 Result<File> openEmptyAndLocked(const QString& folder, const QString& model, std::chrono::milliseconds patience) {

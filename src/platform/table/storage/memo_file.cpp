@@ -2,6 +2,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/table_layout.h"
 
 namespace qn {
@@ -37,7 +38,7 @@ Result<> MemoFile::open() {
     File file = TRY(File::openBestEffort(memoPathOf(tablePath_)));
     blockSize_ = static_cast<int>(bigEndian(TRY(file.read(0, headerSize)), 6, 2));
     if (blockSize_ == 0)
-        return fail(Error::Damaged, file.path() + ": its block size is 0");
+        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: its block size is 0").arg(file.path()));
     file_ = std::move(file);
     return {};
 }
@@ -50,7 +51,9 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
     const std::string head = TRY(file_.read(offset, memoHeadSize));
     const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
     if (offset < headerSize || bigEndian(head, 0, 4) > 2 || offset + memoHeadSize + length > TRY(file_.status()).size)
-        return fail(Error::Damaged, QString{"%1: the memo in block %2 is garbled"}.arg(file_.path()).arg(block));
+        return fail(
+            Error::Damaged,
+            qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled").arg(file_.path()).arg(block));
     QByteArray content{length, Qt::Uninitialized};
     TRY(file_.read(offset + memoHeadSize, {content.data(), static_cast<std::size_t>(length)}));
     return content;
@@ -61,7 +64,8 @@ Result<std::uint32_t> MemoFile::append(const Field& field, QByteArrayView conten
         return 0;
     TRY(open());
     if (!TRY(keepTrying(patience, [&] { return file_.tryLock(lockByte, 1); })))
-        return fail(Error::Busy, file_.path() + ": another user has locked the file");
+        return fail(Error::Busy,
+                    qn::tr("%1: another program or station has locked the file; try again later").arg(file_.path()));
     Result<std::uint32_t> block = appendLocked(blocks(field, content, blockSize_));
     file_.unlock(lockByte, 1);
     return block;
@@ -72,10 +76,11 @@ Result<std::uint32_t> MemoFile::appendLocked(const std::string& blocks) {
     // What lies beyond the pointer may be in use if the pointer is wrong, so the end of the file decides.
     const std::int64_t block = (TRY(file_.status()).size + blockSize_ - 1) / blockSize_;
     if (nextFree > block)
-        return fail(Error::Damaged, file_.path() + ": the file is cut short");
+        return fail(Error::Damaged,
+                    qn::tr("%1: the memo file is cut short; repair it: launcher do UFIXFPT %1").arg(file_.path()));
     const std::int64_t end = block * blockSize_ + std::ssize(blocks);
     if (end >= lockByte)
-        return fail(Error::Invalid, file_.path() + ": the file would grow beyond 2 GB");
+        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
     unsynced_ = true;
     TRY(file_.write(block * blockSize_, blocks));
     // The pointer must not reach the disk before the blocks do, or a power cut leaves the file looking cut short.

@@ -1,6 +1,7 @@
 #include "platform/table/storage/row_file.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -16,17 +17,21 @@ Result<TableLayout> RowFile::readLayout(const File& file) {
 Result<> RowFile::refresh() {
     const std::string start = TRY(file_.read(0, TableLayout::lengthsOffset + 4));
     if (start.compare(TableLayout::lengthsOffset, 4, layout_.header, TableLayout::lengthsOffset, 4) != 0)
-        return fail(Error::Damaged, path() + ": its structure changed while it was open");
+        return fail(Error::Damaged, qn::tr("%1: its structure changed while it was open").arg(path()));
     const auto count = static_cast<RowNumber>(littleEndian(start, TableLayout::countOffset, 4));
     if (count != count_ && layout_.offsetOf(count + 1) > TRY(file_.status()).size)
-        return fail(Error::Damaged, QString{"%1: the file is too short for its %2 rows"}.arg(path()).arg(count));
+        return fail(
+            Error::Damaged,
+            qn::tr("%1: the file is too short for its %2 rows; repair the table's header: launcher do FixTable %1")
+                .arg(path())
+                .arg(count));
     count_ = count;
     return {};
 }
 
 Result<Record> RowFile::read(RowNumber row) const {
     if (row < 1 || row > count_)
-        return fail(Error::Missing, QString{"%1: there is no row %2"}.arg(path()).arg(row));
+        return fail(Error::Missing, qn::tr("%1: there is no row %2").arg(path()).arg(row));
     std::string bytes = TRY(file_.read(layout_.offsetOf(row), layout_.rowLength()));
     return Record{row, std::move(bytes)};
 }

@@ -1,11 +1,13 @@
 #include "platform/table/storage/table_files.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
 Result<File> TableFiles::openTableFile(const QString& path, Access access) {
     File file = TRY(File::openBestEffort(path));
     if (!TRY(file.tryLockOpening(access == Access::Shared ? LockKind::Shared : LockKind::Exclusive)))
-        return fail(Error::Busy, path + ": the table is in use");
+        return fail(Error::Busy,
+                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path));
     return file;
 }
 

@@ -1,6 +1,7 @@
 // The half of TableIndex that notices an index file out of step with its table, and mends it.
 
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/storage/index_tree.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/table_index.h"
@@ -140,7 +141,8 @@ Result<> TableIndex::rewrite() {
 Result<> TableIndex::whileWriting(const std::function<Result<>()>& write) {
     const LockKind held = lockKind_;
     if (!TRY(keepTrying(patience_, [&] { return file().tryLock(IndexFile::lockByte, 1); })))
-        return fail(Error::Busy, file().path() + ": another user has locked the file");
+        return fail(Error::Busy,
+                    qn::tr("%1: another program or station has locked the file; try again later").arg(file().path()));
     const auto downgrade = qScopeGuard([&] { ignore(file().tryLock(IndexFile::lockByte, 1, held)); });
     TRY(write());
     TRY(file().sync());
@@ -221,7 +223,7 @@ Result<> TableIndex::checkTag(const Tag& tag) {
         return !surplus;
     }));
     if (surplus || agreeing < expected.size())
-        return file_->damage(QString{"tag %1 disagrees with the table"}.arg(tag.name()));
+        return file_->damage(qn::tr("tag %1 disagrees with the table").arg(tag.name()));
     return {};
 }
 

@@ -75,9 +75,9 @@ std::string descriptor(const QString& name, const Field& field, int offset, int 
 
 Result<> checkStorable(const Field& field, const Structure& structure) {
     if (!isIdentifier(field.name) || field.name.size() > 10 || structure.find(field.name) != &field)
-        return fail(Error::Invalid, QString{"'%1' cannot be a field's name here"}.arg(field.name));
+        return fail(Error::Invalid, qn::tr("'%1' cannot be a field's name here").arg(field.name));
     if (!hasProperWidth(field) || field.width > (field.type == FieldType::Number ? 20 : 254))
-        return fail(Error::Invalid, QString{"field %1 cannot be %2"}.arg(field.name, field.typeText()));
+        return fail(Error::Invalid, qn::tr("field %1 cannot be %2").arg(field.name, field.typeText()));
     return {};
 }
 
@@ -92,7 +92,7 @@ QString siblingPath(const QString& tablePath, const QString& extension) {
 
 Result<TableLayout> TableLayout::parse(std::string header) {
     if (header.size() <= fixedPartSize || !std::string_view{"\x03\x30\x31\x32\xF5"}.contains(header[0]))
-        return fail(Error::Damaged, "this is not a table file of a kind that we read");
+        return fail(Error::Damaged, qn::tr("this is not a table file of a kind that we read"));
 
     std::vector<Field> fields;
     std::string blankRow = " ";
@@ -100,10 +100,11 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     std::optional<Field> nullFlags;
     for (std::size_t at = fixedPartSize; header[at] != endOfFields; at += descriptorSize) {
         if (at + descriptorSize >= header.size())
-            return fail(Error::Damaged, "the list of fields has no end");
+            return fail(Error::Damaged, qn::tr("the table's header is damaged: the list of fields has no end"));
         Field field = parseDescriptor(std::string_view{header}.substr(at, descriptorSize));
         if (field.name.isEmpty() || !hasProperWidth(field))
-            return fail(Error::Damaged, QString{"field %1 is garbled"}.arg(at / descriptorSize));
+            return fail(Error::Damaged,
+                        qn::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
         // Their length lies in the null flags, and a guess would read or write another field's bytes.
         if (std::string_view{"VQW"}.contains(static_cast<char>(field.type)))
             return fail(Error::Invalid,
@@ -121,7 +122,8 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     }
     const std::size_t rowLength = littleEndian(header, lengthsOffset + 2, 2);
     if (fields.empty() || rowLength != blankRow.size())
-        return fail(Error::Damaged, "the fields do not add up to the row's length");
+        return fail(Error::Damaged,
+                    qn::tr("the table's header is damaged: the fields do not add up to the row's length"));
     for (Field& field : fields) {
         field.nullable = field.nullable && nullFlags && field.nullPosition < nullFlags->width * 8;
         field.nullPosition = field.nullable ? nullFlags->offset * 8 + field.nullPosition : 0;
@@ -132,7 +134,7 @@ Result<TableLayout> TableLayout::parse(std::string header) {
 Result<TableLayout> TableLayout::of(const TableDefinition& definition) {
     const std::vector<Field>& fields = definition.structure.fields();
     if (fields.empty() || fields.size() > 255)
-        return fail(Error::Invalid, "a table has 1 to 255 fields");
+        return fail(Error::Invalid, qn::tr("a table has 1 to 255 fields"));
     std::string header(fixedPartSize, '\0');
     int rowLength = 1;
     for (const Field& field : fields) {
@@ -160,7 +162,7 @@ Result<TableLayout> TableLayout::of(const TableDefinition& definition) {
 
 Result<> TableLayout::checkRoomFor(RowNumber rows) const {
     if (offsetOf(rows + 1) + rows >= 0x7FFFFFFE)
-        return fail(Error::Invalid, "the table would grow beyond 2 GB");
+        return fail(Error::Invalid, qn::tr("the table would grow beyond 2 GB"));
     return {};
 }
 

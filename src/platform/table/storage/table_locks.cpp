@@ -1,4 +1,5 @@
 #include "platform/table/storage/table_locks.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 
@@ -23,14 +24,15 @@ Result<> TableLocks::take(Owner owner, Range range, Patience patience, const QSt
     if (!needed_)
         return {};
     if (!TRY(keepTrying(patience, [&] { return file_.tryLock(range.offset, range.length); })))
-        return fail(Error::Busy, QString{"%1: another user has locked %2"}.arg(file_.path(), what));
+        return fail(Error::Busy,
+                    qn::tr("%1: another program or station has locked %2; try again later").arg(file_.path(), what));
     held_[owner].ranges.push_back(range);
     return {};
 }
 
 Result<> TableLocks::lockHeader(Owner owner, Patience patience) {
     if (!held_[owner].header)
-        TRY(take(owner, {headerByte(), 1}, patience, QStringLiteral("the table")));
+        TRY(take(owner, {headerByte(), 1}, patience, qn::tr("the table")));
     held_[owner].header = true;
     return {};
 }
@@ -43,14 +45,14 @@ Result<> TableLocks::lockRows(Owner owner, RowNumber first, RowNumber last, Pati
     const Range range = indexed_
                             ? Range{indexedHeader - last, last - first + 1}
                             : Range{plainHeader + layout_.offsetOf(first), (last - first) * layout_.rowLength() + 1};
-    return take(owner, range, patience, "row " + QString::number(first));
+    return take(owner, range, patience, qn::tr("row %1").arg(first));
 }
 
 Result<> TableLocks::lockTable(Owner owner, Patience patience) {
     const Range range =
         indexed_ ? Range{indexedHeader - indexedRows, indexedRows + 1} : Range{plainHeader, plainRows + 1};
     if (!held_[owner].table)
-        TRY(take(owner, range, patience, QStringLiteral("the table or one of its rows")));
+        TRY(take(owner, range, patience, qn::tr("the table or one of its rows")));
     held_[owner].table = held_[owner].header = true;
     return {};
 }
