@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
 #include "schema/catalogue.h"
@@ -167,14 +168,15 @@ Result<QString> Maintenance::sourceFolder(const QString& code) const {
     QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
     if (canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder)))
-        return fail(Error::Invalid, "來源目錄不可為資料目錄本身,資料未更新");
+        return fail(Error::Invalid,
+                    qn::tr("%1: the source folder cannot be the data folder itself; nothing was updated").arg(code));
     for (const MaintenancePlan::Database& database : plan_.databases) {
         for (const QString& name : database.tables) {
             if (runtime_.tables().locate(source + name))
                 return source;
         }
     }
-    return fail(Error::Missing, "來源目錄" + code + "中沒有任何資料表,資料未更新");
+    return fail(Error::Missing, qn::tr("%1: the source folder holds no table; nothing was updated").arg(code));
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {
@@ -203,7 +205,7 @@ Result<> Maintenance::backUp(bool dated) {
     runtime_.prompts().showWait("資料備份中(2)......,請稍後!");
     const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
     if (QFileInfo::exists(datedFolder))
-        return fail(Error::Duplicate, datedFolder + ": the dated back-up exists already");
+        return fail(Error::Duplicate, qn::tr("%1: the dated back-up exists already; try again later").arg(datedFolder));
     return copyFiles(data, datedFolder);
 }
 

@@ -1,11 +1,11 @@
 #include "platform/table/workspace.h"
 
+#include "platform/base/tr.h"
 #include "platform/table/storage/commit.h"
 #include "platform/table/storage/journal.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/table_files.h"
 #include "platform/table/table_builder.h"
-#include "platform/base/tr.h"
 
 #include <QFileInfo>
 

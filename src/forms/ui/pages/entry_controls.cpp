@@ -8,6 +8,7 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "forms/ui/pages/settings_form.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -111,7 +112,7 @@ Result<Control> makeControl(SettingsForm& form, const Entry& entry) {
     case Entry::Words:
         break;
     }
-    return fail(Error::Invalid, entry.label + ": not a control");
+    return fail(Error::Invalid, qn::tr("%1: not a control").arg(entry.label));
 }
 
 } // namespace qn::page
