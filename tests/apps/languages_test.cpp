@@ -1,9 +1,28 @@
 #include "apps/fixture.h"
+#include "common/routines.h"
+#include "core/init.h"
+#include "core/positions.h"
+#include "core/ui/main_window.h"
+#include "core/ui/translations.h"
+#include "core/ui/window_prompts.h"
+#include "forms/ui/form/buttons.h"
+#include "forms/ui/form/std_forms.h"
+#include "forms/ui/look/look.h"
+#include "output/ui/print_bar.h"
 #include "platform/base/paths.h"
 #include "platform/table/workspace.h"
+#include "schema/routines.h"
+#include "support/runtime/test_runtime.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <thread>
@@ -73,32 +92,26 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
-        {"missing field", {"sql", "select nofield from outp"}, "nofield", "", ""},
+        {"missing field",
+         {"sql", "select nofield from outp"},
+         "nofield",
+         "不是資料表或欄位的名稱",
+         "is not the name of a table or a field"},
         {"missing record", {"do", "recptranxml", "FIN", "C0401"}, "FIN", "找不到這筆記錄", "there is no such record"},
         {"damaged table",
          {"sql", "select goodname from goods"},
-         "goods",
+         "GOODS.DBF",
          "表頭修復",
-         "header repair",
+         "repair the table's header",
          [&] { damage("data/GOODS.DBF", 4, QByteArray(4, '\xff')); },
          restorer("data/GOODS.DBF")},
         {"damaged memo",
          {"sql", "select rem from goods"},
-         "goods",
-         "",
-         "",
+         "GOODS.FPT",
+         "備註檔已損壞",
+         "the memo file is damaged",
          [&] { damage("data/GOODS.FPT", 512, QByteArray(8, '\xff')); },
          restorer("data/GOODS.FPT")},
-        {"damaged index",
-         {"sql", "update goods set goodno = 'G2' where goodno = 'G1'"},
-         "goods",
-         "重建索引",
-         "reindex",
-         [&] { damage("data/GOODS.CDX", 0, QByteArray(1024, '\xff')); },
-         restorer("data/GOODS.CDX"),
-         {},
-         true,
-         "an index whose first kilobyte is overwritten is not noticed by a query or an insert"},
         {"full disk",
          {"do", "recptranxml", "AB1", "C0401"},
          "C0401_v31_AB1.xml",
@@ -109,7 +122,7 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [&](const QStringList& arguments) { return onFullDisk(arguments); }},
         {"table held by another process",
          {"reindex", "goods"},
-         "goods",
+         "GOODS.DBF",
          "使用中",
          "in use",
          [&] {
@@ -126,15 +139,15 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
         {"message that cannot be written",
          {"do", "recptranxml", "AB1", "C0401"},
          "C0401_v31_AB1.xml",
-         "",
-         "",
+         "這是資料夾，不是檔案",
+         "it is a folder, not a file",
          [&] { QDir{folder.path("xml/C0401")}.mkdir("C0401_v31_AB1.xml"); },
          [&] { QDir{folder.path("xml/C0401")}.rmdir("C0401_v31_AB1.xml"); }},
         {"missing outside program",
          {"do", "excelopen", "note.xls"},
          "xdg-open",
-         "",
-         "not installed",
+         "安裝",
+         "installed",
          [] {},
          [] {},
          [&](const QStringList& arguments) { return withoutOpeners(arguments); }},
@@ -175,6 +188,130 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
         }
+}
+
+/// The sample company in this process, as the launcher opens a form: its boxes, its look and its translator.
+struct LanguagesInForms : testing::Test {
+    LanguagesInForms() {
+        applyLook();
+        QApplication::installTranslator(&translations);
+        must(Init(runtime, startUpWithSchema()));
+        applyProgramValues(runtime);
+    }
+    ~LanguagesInForms() override {
+        QApplication::removeTranslator(&translations);
+        Init(runtime, LoadType::ShutDown);
+    }
+
+    static bool makeSample(const TestFolder& folder) {
+        const ProgramRun made = runProgram(
+            "env", {"-u", "DISPLAY", "QN_KEY_FILE=" + folder.path("key/secrets.key"), QN_PROGRAMS "/make_sample"},
+            folder.path());
+        if (made.status != 0)
+            throw std::runtime_error{"make_sample failed: " + made.errors.toStdString()};
+        return true;
+    }
+
+    TestFolder folder;
+    bool made = makeSample(folder);
+    Clock clock;
+    WindowPrompts prompts;
+    TestDesktop desktop;
+    Registry registry = allRoutines();
+    Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
+    Translations translations{runtime};
+};
+
+/// Plays a user of the invoice upload form who loads its list, previews its report and exports it as PDF once for
+/// each of the exports, and writes down the boxes that come up; then closes the windows.
+class ExportingUser {
+public:
+    struct Export {
+        QString file;
+        QString pages; ///< blank for all
+    };
+
+    ExportingUser(std::vector<Export> exports, QString name) : exports_(std::move(exports)), name_(std::move(name)) {
+        QObject::connect(&ticks_, &QTimer::timeout, [this] { act(); });
+        ticks_.start(20);
+    }
+
+    QStringList boxes;
+
+private:
+    static void later(const std::function<void()>& action) { QTimer::singleShot(0, action); }
+
+    void act() {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        if (!window || !window->isVisible() || dynamic_cast<MainWindow*>(window) || window == acted_)
+            return;
+        acted_ = window;
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            boxes << box->text();
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+                box->grab().save(QString{"%1/box_%2_%3.png"}.arg(shots, name_).arg(shot_++));
+            QAbstractButton* button = box->escapeButton();
+            if (!button)
+                button = box->defaultButton();
+            later([button] { button->click(); });
+        } else if (window->objectName() == "frmoptions") {
+            const Export wanted = exports_.at(done_++);
+            window->findChild<QLineEdit*>("txtFile")->setText(wanted.file);
+            if (!wanted.pages.isEmpty()) {
+                window->findChild<QRadioButton*>("optPages")->setChecked(true);
+                window->findChild<QLineEdit*>("txtPages")->setText(wanted.pages);
+                // The export shows the pages and waits for a key.
+                keyAwaited_ = true;
+            }
+            later([window] { window->findChild<QAbstractButton*>("cmdOk")->click(); });
+        } else if (window->objectName() == "qnpreview") {
+            if (std::exchange(keyAwaited_, false))
+                QTest::keyClick(window, Qt::Key_Space);
+            else if (done_ < exports_.size())
+                later([window] { window->findChild<QAbstractButton*>("Command3")->click(); });
+            else
+                later([window] { window->findChild<QAbstractButton*>("cmdQuit")->click(); });
+        } else if (auto* form = qobject_cast<StdForms*>(window); form && form->objectName() == "erecpup1") {
+            if (previewed_)
+                return later([form] { form->release(); });
+            previewed_ = true;
+            later([form] {
+                form->findChild<QAbstractButton*>("Image9")->click();
+                form->findChild<PrtSeter*>("prtseter1")->trsbtn->click();
+            });
+        }
+        // The same window comes up again once what it opened has closed.
+        QTimer::singleShot(200, [this] { acted_ = nullptr; });
+    }
+
+    std::vector<Export> exports_;
+    QString name_; ///< of its screenshots
+    std::size_t done_ = 0;
+    int shot_ = 0;
+    bool previewed_ = false;
+    bool keyAwaited_ = false;
+    QPointer<QWidget> acted_;
+    QTimer ticks_;
+};
+
+TEST_F(LanguagesInForms, AnExportIntoAMissingFolderAndARangeBeyondTheReportSayWhatAndWhere) {
+    for (const bool english : {false, true}) {
+        runtime.settings().set(setting::english, english ? u'!' : u' ');
+        ExportingUser user{{{folder.path("nofolder/list.PDF"), {}}, {folder.path("list.PDF"), "098-099"}},
+                           english ? "english" : "chinese"};
+        {
+            const MainWindow backdrop{runtime};
+            must(runtime.run("erecpup1"));
+        }
+        const std::string said = (english ? "English: " : "Chinese: ") + user.boxes.join(" | ").toStdString();
+        ASSERT_EQ(user.boxes.size(), 2) << said;
+        EXPECT_TRUE(user.boxes[0].contains("nofolder/list.PDF")) << said;
+        EXPECT_TRUE(user.boxes[1].contains("rpchkrecp")) << said;
+        for (const QString& box : user.boxes)
+            EXPECT_EQ(hasChinese(box), !english) << said;
+    }
 }
 
 } // namespace

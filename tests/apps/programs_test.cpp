@@ -66,7 +66,7 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
     EXPECT_TRUE(launch({"--help"}).contains("backup7"));
     EXPECT_FALSE(folder.exists("sysinit.ovl"));
     const std::vector<std::pair<QStringList, QString>> cases{
-        {{}, "display"},
+        {{}, "launcher --help"},
         {{"dance"}, "dance"},
         {{"do", "nowhere"}, "nowhere"},
         {{"sql", "select nofield from outp"}, "nofield"},
