@@ -457,5 +457,13 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>Procedures:</source>
         <translation>程序：</translation>
     </message>
+    <message>
+        <source>Purchase serial %1 is saved, but it could not be made the current one; switch to it with 更換發票</source>
+        <translation>購買序號%1已存檔，但未能設為目前序號，請改用「更換發票」</translation>
+    </message>
+    <message>
+        <source>The current purchase serial %1 does not exist; check it</source>
+        <translation>目前購買序號：%1不存在，請檢查</translation>
+    </message>
 </context>
 </TS>
