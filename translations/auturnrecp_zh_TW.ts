@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>qn</name>
     <message>
         <source>%1: there is no such table</source>
@@ -412,14 +419,6 @@
         <translation>%1：回應中沒有 QR Code 金鑰</translation>
     </message>
     <message>
-        <source>%1: the source folder cannot be the data folder itself; nothing was updated</source>
-        <translation>%1：來源目錄不可為資料目錄本身，資料未更新</translation>
-    </message>
-    <message>
-        <source>%1: the source folder holds no table; nothing was updated</source>
-        <translation>%1：來源目錄中沒有任何資料表，資料未更新</translation>
-    </message>
-    <message>
         <source>%1: the dated back-up exists already; try again later</source>
         <translation>%1：這個時間的備份已經存在，請稍後再試</translation>
     </message>
@@ -464,6 +463,42 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>The current purchase serial %1 does not exist; check it</source>
         <translation>目前購買序號：%1不存在，請檢查</translation>
+    </message>
+    <message>
+        <source>The map has no free room for %1 tables here; move the tables apart first.</source>
+        <translation>桌位圖上這裡沒有足夠的空位放 %1 張桌子，請先把桌位移開。</translation>
+    </message>
+    <message>
+        <source>%1 was written by the earlier Windows program, whose settings are not read. Move it aside; the next start makes a new one, and the program is set up anew through "launcher do setmark" and "launcher do advmark". The tables work as they lie.</source>
+        <translation>%1 是舊版 Windows 程式的設定檔，本系統不讀取其中的設定。請將它移到別處；下次啟動時會建立新的設定檔，再以「launcher do setmark」及「launcher do advmark」重新設定系統。資料表可照常使用。</translation>
+    </message>
+    <message>
+        <source>The table %1 has another row with %2 (its key %3, in %4).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The code '%1' names the data folder itself, whose tables are the ones rebuilt. The data was not updated.</source>
+        <translation>代碼「%1」指的是資料目錄本身，而要重建的正是其中的資料表。資料未更新。</translation>
+    </message>
+    <message>
+        <source>The code '%1' would fill the table %2 with the rows of the table %3. The data was not updated.</source>
+        <translation>代碼「%1」會把資料表 %3 的記錄填入資料表 %2。資料未更新。</translation>
+    </message>
+    <message>
+        <source>The code '%1' does not end in a backslash, so it names files such as %2.DBF, and there is none. A folder's code ends in a backslash, as 'BAK\' does. The data was not updated.</source>
+        <translation>代碼「%1」的結尾沒有反斜線，因此指的是 %2.DBF 這類檔案，但找不到這樣的檔案。資料夾的代碼要以反斜線結尾，例如「BAK\」。資料未更新。</translation>
+    </message>
+    <message>
+        <source>The folder '%1' holds none of the tables. The data was not updated.</source>
+        <translation>資料夾「%1」中沒有任何資料表。資料未更新。</translation>
+    </message>
+    <message>
+        <source>%1, box %2: "%3" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
+        <translation>%1，第 %2 格：「%3」不是時間。時間格式為24小時制 hh:mm:ss，格式如：23:59:00。</translation>
     </message>
 </context>
 </TS>

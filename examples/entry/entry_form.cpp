@@ -15,6 +15,8 @@
 #include <QBoxLayout>
 #include <QRandomGenerator>
 
+#include <set>
+
 namespace qn {
 namespace {
 
@@ -117,6 +119,7 @@ Result<> EntryForm::build() {
         cursors->potom = true;
     }
     cmdmenu1->setup.pmainfield = key;
+    cmdmenu1->beforeSave = [this] { return keepFilledLines(); };
     fpointer1->setup.pmainkey = key;
 
     QWidget* const bar = cmdmenu1;
@@ -188,7 +191,7 @@ void EntryForm::takeGoods() {
     Changes changes{{"recpno", invoice[key]}, {"saleprice", *price}, {"tax2price", *price}};
     if (line["tradeqty"].number().isZero())
         changes.push_back({"tradeqty", 1});
-    // Each new line takes the next number that the head hands out; a copied line keeps its own.
+    // Each new line takes the next number that the head hands out; a copy gets its own at the save.
     if (line["pkno"].integer() == 0) {
         const std::int64_t next = invoice["imaxno"].integer() + 1;
         changes.push_back({"pkno", next});
@@ -196,6 +199,53 @@ void EntryForm::takeGoods() {
     }
     succeeded(runtime(), line.set(changes));
     total();
+}
+
+Result<> EntryForm::keepFilledLines() {
+    Cursor& invoice = *head();
+    Cursor& line = *lines();
+    if (!invoice.hasRow())
+        return {};
+    const RowNumber current = line.rowNumber();
+    // A blank line would be stored without a key, and would then take the key of every later blank one.
+    std::int64_t last = invoice["imaxno"].integer();
+    Decimal lastLine = 0;
+    for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
+        if (isBlank(line["goodno"].text())) {
+            TRY(line.remove());
+            continue;
+        }
+        last = std::max(last, line["pkno"].integer());
+        if (const Decimal place = line["line_no"].number(); place > lastLine)
+            lastLine = place;
+    }
+    std::set<std::int64_t> taken;
+    for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
+        Changes changes;
+        if (trim(line[key].text()) != trim(invoice[key].text()))
+            changes.push_back({key, invoice[key]});
+        // A line added at the end of the grid has no place yet: it follows the others.
+        if (!(line["line_no"].number() > 0)) {
+            lastLine += 1;
+            changes.push_back({"line_no", lastLine});
+        }
+        // A copied line still holds the number of its original.
+        std::int64_t number = line["pkno"].integer();
+        if (number == 0 || taken.contains(number)) {
+            number = ++last;
+            changes.push_back({"pkno", number});
+        }
+        taken.insert(number);
+        if (!changes.empty())
+            TRY(line.set(changes));
+    }
+    if (last != invoice["imaxno"].integer())
+        TRY(invoice.set("imaxno", last));
+    // Back on the line where the user was, unless it was dropped.
+    if (current != 0 && !TRY(line.goTo(current)))
+        TRY(line.last());
+    total();
+    return {};
 }
 
 void EntryForm::total() {

@@ -42,6 +42,9 @@ private:
     std::optional<Decimal> priceOf(const Value& goodno) const;
     /// Amounts of the line and of the invoice.
     void total();
+    /// Before a save: a line without goods is dropped, and each line kept belongs to the invoice under a number of
+    /// its own.
+    Result<> keepFilledLines();
 
     std::shared_ptr<Cursor> head() const { return cursor("outp_v"); }
     std::shared_ptr<Cursor> lines() const { return cursor("opitem_v"); }

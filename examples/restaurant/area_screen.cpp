@@ -68,8 +68,7 @@ void AreaScreen::carryOut() {
         for (const QString& pick : map_.state.picks.split(u',', Qt::SkipEmptyParts)) {
             const std::int64_t group = pick.toLongLong();
             const QString tableno = textOf(row, TRY(groupColumn("tabno", group)));
-            TRY(store_.execute("delete from " + store_.nameOf(orderpad::table::toutp) + " where deskno = ?",
-                               {tableno}));
+            TRY(dropTableOrders(store_, tableno));
             QString clear = TRY(groupColumn("ttime", group)) + " = '', " + TRY(groupColumn("tmqty", group)) + " = 0, " +
                             TRY(groupColumn("tamo", group)) + " = 0";
             if (const QString master = TRY(groupColumn("btrem", group)); row.structure().has(master))

@@ -152,4 +152,12 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     return tradeno;
 }
 
+Result<> dropTableOrders(orderpad::PadStore& store, const QString& tableno) {
+    TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno in (select tradeno from " +
+                          store.nameOf(toutp) + " where deskno = ?)",
+                      {tableno}));
+    TRY(store.execute("delete from " + store.nameOf(toutp) + " where deskno = ?", {tableno}));
+    return {};
+}
+
 } // namespace qn::restaurant

@@ -38,4 +38,8 @@ using Seating = std::function<Result<>(orderpad::PadStore& store, Decimal total,
 Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
                                const sales::Document& document, int diners, Decimal total, const Seating& seating = {});
 
+/// Drops the open orders of a table that is cleared: their heads in `toutp` and their lines in `toutpi`. Run it inside
+/// the clearing's transaction, so that a head never goes without its lines.
+Result<> dropTableOrders(orderpad::PadStore& store, const QString& tableno);
+
 } // namespace qn::restaurant

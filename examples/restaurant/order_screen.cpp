@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -55,6 +56,15 @@ QLabel* box(const QString& name, QWidget* parent) {
     label->setFont(font);
     return label;
 }
+
+/// A line's cells keep some air above and below a remark that wraps.
+class RoomyLines final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize{0, 10};
+    }
+};
 
 /// Return in a box ends its entry and goes back to the order lines, rather than sending the order.
 class ReturnEndsEntry final : public QObject {
@@ -177,9 +187,18 @@ QWidget* OrderScreen::buildLines() {
     lines_ = new QTableWidget{0, 4, panel};
     lines_->setObjectName("xbrowse1");
     lines_->setHorizontalHeaderLabels({"品名", "數量", "單價", "備註"});
-    lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The name and the figures take what they need, the name at most a third of the grid; the remark has the rest,
+    // and a long one wraps onto the lines that its row grows to, so that nothing of it is cut.
+    lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lines_->horizontalHeader()->setMaximumSectionSize(150);
+    lines_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    lines_->verticalHeader()->setDefaultSectionSize(40);
+    lines_->setWordWrap(true);
+    lines_->setItemDelegate(new RoomyLines{lines_});
+    lines_->setTextElideMode(Qt::ElideNone);
+    lines_->verticalHeader()->setMinimumSectionSize(40);
+    lines_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->verticalHeader()->hide();
     lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lines_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,9 +5,11 @@
 #include "orderpad/table_look.h"
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "restaurant/area_screen.h"
 #include "restaurant/layout_editor.h"
+#include "restaurant/open_orders.h"
 #include "restaurant/order_screen.h"
 #include "restaurant/restaurant_data.h"
 #include "restaurant/screen_parts.h"
@@ -157,8 +159,7 @@ void TableScreen::carryOut() {
                 const std::optional<Row> table = TRY(
                     store_.first(orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
                 if (table)
-                    TRY(store_.execute("delete from " + store_.nameOf(orderpad::table::toutp) + " where deskno = ?",
-                                       {sales::textOf(*table, "tableno")}));
+                    TRY(dropTableOrders(store_, sales::textOf(*table, "tableno")));
                 TRY(store_.execute("update " + tables +
                                        " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
                                        "tablebind = 0, btableno = '' where areano = ? and pkno = ?",
@@ -202,15 +203,68 @@ std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const Q
         chooseAmong(this, "sptable", "拆桌 " + tableno, {"拆成 2 桌", "拆成 3 桌"}, {"split2", "split3"});
     if (!chosen)
         return std::nullopt;
+    const int count = *chosen + 2;
     const orderpad::TableButtonWidget* button = view_->button(pkno);
-    const QRect place = button ? button->geometry() : QRect{0, 0, 150, 110};
-    const int count = *chosen + 2, width = std::max(place.width() / 2, 76);
+    std::vector<QRect> others;
+    for (const orderpad::TableButtonWidget* other : view_->buttons())
+        if (other != button)
+            others.push_back(other->geometry());
+    const std::vector<QRect> places =
+        splitPlaces(button ? button->geometry() : QRect{0, 0, 150, 110}, count, others, view_->rect());
+    if (places.empty()) {
+        msgbox(runtime_,
+               "S " + qn::tr("The map has no free room for %1 tables here; move the tables apart first.").arg(count));
+        return std::nullopt;
+    }
     std::vector<orderpad::SplitTable> laidOut;
     laidOut.reserve(count);
-    for (int at = 0; at < count; ++at)
+    for (int at = 0; at < count; ++at) {
+        const QRect& place = places[at];
         laidOut.push_back({at == 0 ? tableno : tableno + u'-' + QString::number(at), Decimal{place.top()},
-                           Decimal{place.left() + at * (width + 6)}, Decimal{width}, Decimal{place.height()}, 2});
+                           Decimal{place.left()}, Decimal{place.width()}, Decimal{place.height()}, 2});
+    }
     return laidOut;
+}
+
+// The tables of a split share the table's place, two abreast, in as many rows as they need: as tall as the room
+// around the table allows, and never smaller than a finger. Where even that block would reach another table or leave
+// the map, it moves by the least distance that clears it.
+std::vector<QRect> splitPlaces(QRect place, int count, const std::vector<QRect>& others, QRect bounds) {
+    constexpr int gap = 6, smallest = 60;
+    const int columns = count < 2 ? 1 : 2, rows = (count + columns - 1) / columns;
+    const int width = std::max((place.width() - (columns - 1) * gap) / columns, smallest);
+    const auto blockOf = [&](int height) {
+        return QSize{columns * width + (columns - 1) * gap, rows * height + (rows - 1) * gap};
+    };
+    const auto isFree = [&](QPoint at, QSize block) {
+        const QRect room{at, block};
+        return bounds.contains(room) && std::ranges::none_of(others, [&](const QRect& other) {
+                   return room.adjusted(-gap, -gap, gap, gap).intersects(other);
+               });
+    };
+    int height = std::max(place.height(), smallest);
+    while (height > smallest && !isFree(place.topLeft(), blockOf(height)))
+        height -= 2;
+    height = std::max(height, smallest);
+    const QSize block = blockOf(height);
+    std::optional<QPoint> best;
+    if (isFree(place.topLeft(), block)) {
+        best = place.topLeft();
+    } else {
+        const auto distance = [&](QPoint at) { return (at - place.topLeft()).manhattanLength(); };
+        for (int y = bounds.top(); y + block.height() <= bounds.bottom() + 1; y += 2)
+            for (int x = bounds.left(); x + block.width() <= bounds.right() + 1; x += 2)
+                if (const QPoint at{x, y}; (!best || distance(at) < distance(*best)) && isFree(at, block))
+                    best = at;
+    }
+    if (!best)
+        return {};
+    std::vector<QRect> places;
+    places.reserve(count);
+    for (int at = 0; at < count; ++at)
+        places.push_back(
+            {*best + QPoint{(at % columns) * (width + gap), (at / columns) * (height + gap)}, QSize{width, height}});
+    return places;
 }
 
 } // namespace qn::restaurant

@@ -4,6 +4,8 @@
 
 #include "restaurant/map_screen.h"
 
+#include <QRect>
+
 namespace qn::restaurant {
 
 class LayoutEditor;
@@ -48,6 +50,10 @@ private:
     QPushButton* lock_ = nullptr; ///< the checkout lock, kept on the server only
     LayoutEditor* editor_;
 };
+
+/// Where the split form puts the `count` tables that a table at `place` becomes, the main table first: inside
+/// `bounds`, clear of the `others`. Empty when the map has no such room.
+std::vector<QRect> splitPlaces(QRect place, int count, const std::vector<QRect>& others, QRect bounds);
 
 } // namespace qn::restaurant
 

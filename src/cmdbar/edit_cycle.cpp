@@ -24,6 +24,8 @@ void EditCycle::Written::note(int place, const Result<>& result) {
     if (!result) {
         reportQuietly(result.error());
         code[place] = '0';
+        if (result.error().kind == Error::Duplicate && refusedKey.isEmpty())
+            refusedKey = result.error().message;
     }
 }
 
@@ -174,7 +176,7 @@ bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query) {
 
 void EditCycle::save() {
     const auto entry = openEntry();
-    if (!show(entry))
+    if (!show(entry) || !show(host_.prepareSave()))
         return;
     const bool keepsEntry = setup_.pSqlview && runtime_.settings().isOn(setting::keepFailedEntry);
     std::vector<Cursor::Bookmark> snapshot{entry->master->bookmark()};
@@ -213,8 +215,9 @@ void EditCycle::save() {
 
     transaction.rollBack();
     discard(*entry, setup_.potom);
-    msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code),
-           "SSave unsuccessful,please check and re-input!!" + failureText(written.code));
+    const QString why = written.refusedKey.isEmpty() ? QString{} : '\n' + written.refusedKey;
+    msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code) + why,
+           "SSave unsuccessful,please check and re-input!!" + failureText(written.code) + why);
     if (keepsEntry) {
         // After the end of the transaction, whose roll-back would take the renumbering back.
         transaction.end();

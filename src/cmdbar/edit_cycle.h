@@ -43,6 +43,8 @@ public:
 private:
     struct Written {
         FailureCode code = FailureCode(11, '1');
+        /// Which key of which table refused a row, when one did.
+        QString refusedKey;
         bool failed() const { return code.contains('0'); }
         /// The result of the cursor at this place of the code.
         void note(int place, const Result<>& result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form_properties.h"
+#include "platform/base/result.h"
 
 #include <span>
 
@@ -37,6 +38,9 @@ public:
     virtual void runPrint() = 0;
     /// Opens the adjustment form and waits until it closes.
     virtual void adjust() = 0;
+    /// The host's last word on the cursors before a save writes them: it drops the lines that it does not keep,
+    /// say. A failure stops the save, and the entry goes on.
+    virtual Result<> prepareSave() { return {}; }
     virtual void release() = 0;
 };
 

@@ -56,10 +56,22 @@ Result<Value> runScript(Runtime& runtime, const QString& name, const Arguments& 
     return engine.runFile(*script);
 }
 
+/// A word that spells a number as we would write it goes to a form as that number, as a menu hands it; "007" and
+/// "1.50" keep their zeros as texts. A form that reads a text gets the same word back either way.
+Value formArgument(const QString& word) {
+    const std::optional<Decimal> number = Decimal::parse(word);
+    return number && number->toString() == word ? Value{*number} : Value{word};
+}
+
 Result<Value> runByName(Runtime& runtime, const QStringList& words) {
     const QString& name = words.front();
-    const Arguments arguments(words.begin() + 1, words.end());
-    return runtime.registry().find(name) ? runtime.run(name, arguments) : runScript(runtime, name, arguments);
+    Arguments arguments(words.begin() + 1, words.end());
+    const Routine* routine = runtime.registry().find(name);
+    if (!routine)
+        return runScript(runtime, name, arguments);
+    if (routine->kind == Routine::Form)
+        std::ranges::transform(words.sliced(1), arguments.begin(), formArgument);
+    return runtime.run(name, arguments);
 }
 
 Result<std::vector<Cursor>> runStatements(Runtime& runtime, const QString& statements) {

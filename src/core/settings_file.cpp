@@ -6,6 +6,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -74,6 +75,22 @@ Result<QJsonObject> parse(const QByteArray& content) {
     return document.object();
 }
 
+/// The earlier Windows program kept its variables in a binary store: a header of 32 bytes each, the name padded with
+/// zeros, the type with its high bit set, then the value; and a closing 0x1A. Nothing is read from it.
+bool isEarlierStore(const QByteArray& content) {
+    constexpr qsizetype header = 32, nameBytes = 11;
+    if (content.size() < header + 1 || !content.endsWith('\x1a'))
+        return false;
+    const QByteArray name = content.left(nameBytes);
+    const qsizetype named = name.contains('\0') ? name.indexOf('\0') : nameBytes;
+    if (named == 0 || name.mid(named).count('\0') != nameBytes - named)
+        return false;
+    for (const char byte : name.left(named))
+        if (!QChar::isPrint(static_cast<uchar>(byte)) || static_cast<uchar>(byte) >= 0x80)
+            return false;
+    return (static_cast<uchar>(content.at(nameBytes)) & 0x80) != 0;
+}
+
 struct Stored {
     Settings settings;
     QMap<QString, QString> sealed;
@@ -117,7 +134,14 @@ bool SettingsFile::exists() const {
 }
 
 Result<SettingsFile::Restored> SettingsFile::load() {
-    Result<Stored> stored = decode(QByteArray::fromStdString(TRY(readFile(path()))));
+    const QByteArray content = QByteArray::fromStdString(TRY(readFile(path())));
+    if (isEarlierStore(content))
+        return fail(Error::Invalid,
+                    qn::tr("%1 was written by the earlier Windows program, whose settings are not read. Move it "
+                           "aside; the next start makes a new one, and the program is set up anew through "
+                           "\"launcher do setmark\" and \"launcher do advmark\". The tables work as they lie.")
+                        .arg(path()));
+    Result<Stored> stored = decode(content);
     if (!stored)
         return fail(path(), stored.error());
     std::optional<Error> unreadSecrets = unseal(stored->settings, stored->sealed);

@@ -1,6 +1,8 @@
 #include "orderpad/option_picker.h"
 
+#include "core/decimals.h"
 #include "core/messages.h"
+#include "core/runtime.h"
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "platform/base/text.h"
@@ -137,9 +139,11 @@ Result<> OptionPicker::touchItem(ItemKind kind, const QString& group, std::int64
 }
 
 // The summary lists the chosen items by group and `line_no`, whatever order they were touched in. Each set-meal item
-// counts by its own group's `addmark`.
+// counts by its own group's `addmark`; one counted by its quantity adds its price times the quantity as an amount,
+// rounded to the amount places, so that the sum is the sum of the amounts shown.
 Result<> OptionPicker::summarise(ItemKind kind, const QString& touchedGroup) {
     const ChoiceMemo chosen = memo(kind, memoOf(kind));
+    const int amountPlaces = decimalsOf(store_.runtime().settings()).amount;
     QString names;
     Decimal sum;
     for (const Group& group : TRY(groups(kind))) {
@@ -158,7 +162,7 @@ Result<> OptionPicker::summarise(ItemKind kind, const QString& touchedGroup) {
             names += u',' + textOf(item, nameField(kind));
             if (!each.isZero())
                 names += "(+" + price.rounded(0).toString() + u')';
-            sum += price;
+            sum += byQuantity ? price.rounded(amountPlaces) : price;
         }
     }
     names = withoutLeadingComma(names);

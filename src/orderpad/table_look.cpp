@@ -28,8 +28,10 @@ Decimal shownAmount(const Row& table, const Settings& settings, const Decimals& 
 
 TableLook lookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours) {
     const Decimals decimals = decimalsOf(settings);
+    const bool split = table["qnmark"].integer() == 1;
     TableLook look;
-    look.caption = textOf(table, "tableno") + textOf(table, "tablename");
+    look.caption = textOf(table, "tableno") + (split ? QString{} : textOf(table, "tablename"));
+    look.compact = split && settings.is(setting::compactSplit, '0');
     look.seated = textOf(table, "intime");
     look.state = textOf(table, "nowcond");
     look.diners = QString::number(table["inpeople"].integer()) + "人";
@@ -40,7 +42,7 @@ TableLook lookOf(const Row& table, const Settings& settings, const QDateTime& no
     const std::int64_t own = table["tbcolor"].integer();
     if (look.state == state::reserved)
         look.colour = colours.reserved;
-    else if (look.state == state::dining || look.state == state::awaitingCheckout)
+    else if (look.state == state::dining || (!split && look.state == state::awaitingCheckout))
         look.colour = colours.dining;
     else if (look.state == state::paid)
         look.colour = colours.paid;

@@ -33,12 +33,17 @@ struct TableLook {
     int colour = 0;
     double barRatio = 0; ///< of the figure's width; beyond 1 when overdue
     bool firstLight = false, secondLight = false, printLight = false;
+    /// A split table drawn compactly: its number at the top left and the seating time under it, nothing else.
+    bool compact = false;
 };
 
 /// Minutes since the seating time on today's clock. A seating time more than 12 hours ahead was yesterday's.
 std::int64_t minutesSeated(const QString& seated, const QDateTime& now);
 /// The amount with the service percentage, but for a paid table.
 Decimal shownAmount(const Row& table, const Settings& settings, const Decimals& decimals);
+/// A table of a split, main or child (`qnmark` 1), is drawn by the split's own rules: its number alone, the colours of
+/// reserved, dining and paid only (any other state, awaiting checkout too, as a free table), and with `compactSplit`
+/// '0' compactly.
 TableLook lookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours);
 
 /// The caption font of `tbfont`, "name,size,": no name without a comma, no size without a second one.

@@ -44,6 +44,39 @@ bool isAbsolute(const QString& stored) {
     return stored.startsWith(u'/') || stored.startsWith(u'\\') || drive.match(stored).hasMatch();
 }
 
+/// The maintenance form's list: its databases and their tables in the order of every run, which its progress shows.
+struct Listed {
+    DatabaseDefinition (*definition)();
+    QStringList tables;
+};
+
+const Listed& listedDatabase(int place) {
+    static const Listed list[] = {
+        {stDatabase, {"ADDR", "CTM", "GOODS", "POSGSET", "SALES", "SEQNO"}},
+        {gaDatabase, {"COMPANY"}},
+        {taxDatabase,
+         {"PHMST",    "PHRASE",    "RECPSEQ",    "RPHEAD",   "RPHITEM",  "TAXSEQNO", "USERMARK", "WORDSET",
+          "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",  "OBRSEQNO", "OPITEM",
+          "OUTP",     "SERSEQNO",  "DATYPE",     "ELSRECP",  "ELSRITEM", "RPFMT",    "RPFMT2",   "SALETYPE",
+          "STAX",     "TAX",       "TAXMARK",    "TRECP",    "TRECITEM", "SCHEDULE"}},
+    };
+    return list[place];
+}
+
+constexpr int listedDatabases = 3;
+
+/// The definition with its tables in the list's order; a table that the list lacks would follow, so that none is
+/// left out.
+DatabaseDefinition inListOrder(const Listed& listed) {
+    DatabaseDefinition definition = listed.definition();
+    const auto place = [&](const TableDefinition& table) {
+        const qsizetype at = listed.tables.indexOf(table.name.toUpper());
+        return at < 0 ? listed.tables.size() : at;
+    };
+    std::ranges::stable_sort(definition.tables, {}, place);
+    return definition;
+}
+
 QString canonicalFolder(const QString& real) {
     const QString canonical = QFileInfo{real}.canonicalFilePath();
     return canonical.isEmpty() ? QFileInfo{real}.absoluteFilePath() : canonical;
@@ -60,7 +93,9 @@ int MaintenancePlan::tableCount() const {
 
 MaintenancePlan sharedDatabasesPlan() {
     MaintenancePlan plan;
-    std::vector<DatabaseDefinition> definitions{stDatabase(), gaDatabase(), taxDatabase()};
+    std::vector<DatabaseDefinition> definitions;
+    for (int place = 0; place < listedDatabases; ++place)
+        definitions.push_back(inListOrder(listedDatabase(place)));
     for (const DatabaseDefinition& definition : definitions) {
         MaintenancePlan::Database& database = plan.databases.emplace_back();
         database.name = definition.name.toUpper();
@@ -74,7 +109,7 @@ MaintenancePlan sharedDatabasesPlan() {
     return plan;
 }
 
-Maintenance::Maintenance(Runtime& runtime, MaintenancePlan plan, std::function<void(int, int)> progress)
+Maintenance::Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress)
     : runtime_(runtime), plan_(std::move(plan)), progress_(std::move(progress)) {}
 
 QString Maintenance::percentage(int done, int total) {
@@ -82,10 +117,10 @@ QString Maintenance::percentage(int done, int total) {
     return QString::number(percent).rightJustified(4) + u'%';
 }
 
-void Maintenance::advance() {
+void Maintenance::advance(const QString& table) {
     ++done_;
     if (progress_)
-        progress_(done_, plan_.tableCount());
+        progress_(done_, plan_.tableCount(), table);
 }
 
 Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
@@ -98,11 +133,11 @@ Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
             return MaintenanceEnd::Refused;
         for (const auto& [name, table] : *held) {
             TRY(maintainTable(name, *table, code));
-            advance();
+            advance(name);
         }
     }
     if (progress_)
-        progress_(plan_.tableCount(), plan_.tableCount());
+        progress_(plan_.tableCount(), plan_.tableCount(), {});
     msgbox(runtime_, "S資料索引完成", "SCompletion of the data index");
     return MaintenanceEnd::Done;
 }
@@ -165,18 +200,37 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
     if (isBackUpCode(code))
         return backUpFolder + u'\\';
-    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    const QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
-    if (canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder)))
+    // What follows the last separator begins the name of each table's file.
+    const QString prefix = source.mid(std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/')) + 1);
+    const bool inDataFolder =
+        canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder));
+    if (inDataFolder && prefix.isEmpty())
         return fail(Error::Invalid,
-                    qn::tr("%1: the source folder cannot be the data folder itself; nothing was updated").arg(code));
-    for (const MaintenancePlan::Database& database : plan_.databases) {
-        for (const QString& name : database.tables) {
-            if (runtime_.tables().locate(source + name))
-                return source;
-        }
+                    qn::tr("The code '%1' names the data folder itself, whose tables are the ones rebuilt. "
+                           "The data was not updated.")
+                        .arg(code));
+    QStringList tables;
+    for (const MaintenancePlan::Database& database : plan_.databases)
+        tables << database.tables;
+    for (const QString& name : tables) {
+        if (inDataFolder && tables.contains(prefix + name, Qt::CaseInsensitive))
+            return fail(Error::Invalid, qn::tr("The code '%1' would fill the table %2 with the rows of the table %3. "
+                                               "The data was not updated.")
+                                            .arg(code, name, (prefix + name).toUpper()));
     }
-    return fail(Error::Missing, qn::tr("%1: the source folder holds no table; nothing was updated").arg(code));
+    for (const QString& name : tables) {
+        if (runtime_.tables().locate(source + name))
+            return source;
+    }
+    if (!prefix.isEmpty())
+        return fail(Error::Missing,
+                    qn::tr("The code '%1' does not end in a backslash, so it names files such as %2.DBF, and there "
+                           "is none. A folder's code ends in a backslash, as 'BAK\\' does. The data was not updated.")
+                        .arg(code, source + tables.value(0)));
+    return fail(Error::Missing,
+                qn::tr("The folder '%1' holds none of the tables. The data was not updated.").arg(code));
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {
@@ -239,14 +293,14 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
                 const std::shared_ptr<Table> rows = TRY(runtime_.tables().open(source + name));
                 TRY(ofTable(name, builder.appendAll(*rows)));
             }
-            advance();
+            advance(name);
             return {};
         };
     }
     TRY(plan_.build(runtime_, hooks));
     runtime_.prompts().clearWait();
     if (progress_)
-        progress_(plan_.tableCount(), plan_.tableCount());
+        progress_(plan_.tableCount(), plan_.tableCount(), {});
     msgbox(runtime_, "S資料結構更新完成", "SData structure update is complete");
     return MaintenanceEnd::Done;
 }

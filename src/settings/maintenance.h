@@ -32,7 +32,7 @@ struct MaintenancePlan {
     int tableCount() const;
 };
 
-/// The three shared databases, in the order of the maintenance form.
+/// The three shared databases and their tables, in the order of the maintenance form's own list.
 MaintenancePlan sharedDatabasesPlan();
 
 /// How a run ended, for the form that started it.
@@ -47,8 +47,10 @@ enum class MaintenanceEnd {
 /// texts and its messages itself; a failure is left to the caller to show, and names the table.
 class Maintenance {
 public:
-    /// `progress` gets the tables done so far and their number.
-    Maintenance(Runtime& runtime, MaintenancePlan plan, std::function<void(int, int)> progress = {});
+    /// After each table, `progress` gets the tables done so far, their number and the name of the table just done;
+    /// at the end, the number twice and no name.
+    using Progress = std::function<void(int done, int total, const QString& table)>;
+    Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress = {});
 
     /// Packs and re-indexes every table; 'ZAP' empties them, 'DEMO' asks first, '#TABLE@command' runs a command on one
     /// table, and '@command' runs a command by itself.
@@ -74,11 +76,11 @@ private:
     bool isBackUpCode(const QString& code) const;
     /// The stored path of a table's rows for the update; empty for none.
     Result<QString> sourceFolder(const QString& code) const;
-    void advance();
+    void advance(const QString& table);
 
     Runtime& runtime_;
     MaintenancePlan plan_;
-    std::function<void(int, int)> progress_;
+    Progress progress_;
     int done_ = 0;
 };
 

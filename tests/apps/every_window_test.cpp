@@ -13,8 +13,10 @@
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -97,6 +99,8 @@ public:
     QStringList met, tooLarge;
     /// Escape did not close the first window that came up.
     bool firstByHand = false;
+    /// Given the first form that comes up, before it is closed; meanwhile the windows that it opens are closed.
+    std::function<void(StdForms&)> playWith;
 
 private:
     void closeWhatStands() {
@@ -105,6 +109,12 @@ private:
             window = QApplication::activeWindow();
         if (!window || !window->isVisible() || dynamic_cast<MainWindow*>(window))
             return;
+        if (window == played_) {
+            // A wait that only a key ends.
+            if (playing_.isValid() && playing_.hasExpired(5'000))
+                QTest::keyClick(window, Qt::Key_Escape);
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             met << "box: " + box->text();
             QAbstractButton* button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
@@ -132,6 +142,18 @@ private:
         const QPixmap drawn = window.grab();
         if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
             drawn.save(shots + "/window_" + name + ".png");
+        auto* form = qobject_cast<StdForms*>(&window);
+        if (form && playWith && !played_) {
+            played_ = form;
+            // Not from this tick, so that the ticks go on closing what the play opens.
+            QTimer::singleShot(0, form, [this, form] {
+                playing_.start();
+                playWith(*form);
+                playing_.invalidate();
+                played_ = nullptr;
+                playWith = nullptr;
+            });
+        }
     }
 
     void close(QWidget& window) {
@@ -154,9 +176,75 @@ private:
     }
 
     QTimer ticks_;
-    QElapsedTimer running_;
+    QElapsedTimer running_, playing_;
     QPointer<QWidget> current_, first_;
+    QPointer<StdForms> played_;
     int tries_ = 0;
+};
+
+/// Plays a user who presses each of a form's own buttons, round after round, and writes down each press after which
+/// the form has moved, grown or shrunk, or left the screen. A press that releases the form is noted, so that the
+/// next opening leaves that button out.
+class Player {
+public:
+    static constexpr int rounds = 3;
+
+    /// A form that `mayResize` need only stay on the screen.
+    Player(const QStringList& leaving, bool mayResize) : leaving_(leaving), mayResize_(mayResize) {}
+
+    QStringList moved;
+    /// The button that released the form, or empty when every round was played.
+    QString released;
+
+    void play(StdForms& form) {
+        const QPointer<StdForms> alive = &form;
+        const QRect start = form.frameGeometry();
+        for (int round = 1; round <= rounds; ++round) {
+            for (const auto& [key, button] : buttonsOf(form)) {
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                QApplication::processEvents();
+                if (!alive || form.isReleased() || !form.isVisible()) {
+                    released = key;
+                    return;
+                }
+                const QRect now = form.frameGeometry();
+                if ((now != start && !mayResize_) || !form.screen()->availableGeometry().contains(now))
+                    moved << QString{"round %1, %2: %3,%4 %5x%6 -> %7,%8 %9x%10"}
+                                 .arg(round)
+                                 .arg(key)
+                                 .arg(start.x())
+                                 .arg(start.y())
+                                 .arg(start.width())
+                                 .arg(start.height())
+                                 .arg(now.x())
+                                 .arg(now.y())
+                                 .arg(now.width())
+                                 .arg(now.height());
+            }
+        }
+    }
+
+private:
+    /// By name and count among those of the name, which another opening gives again; without those that released it.
+    std::vector<std::pair<QString, QPointer<QAbstractButton>>> buttonsOf(const StdForms& form) const {
+        std::vector<std::pair<QString, QPointer<QAbstractButton>>> buttons, last;
+        QMap<QString, int> seen;
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            if (button->window() != &form)
+                continue;
+            const QString name =
+                button->objectName().isEmpty() ? button->metaObject()->className() : button->objectName();
+            const QString key = QString{"%1#%2"}.arg(name).arg(++seen[name]);
+            if (!leaving_.contains(key))
+                buttons.emplace_back(key, button);
+        }
+        return buttons;
+    }
+
+    QStringList leaving_;
+    bool mayResize_;
 };
 
 /// The sample company, opened as the launcher opens it to show a form: real boxes, the backdrop and the look.
@@ -205,6 +293,32 @@ TEST_P(OpenWindow, OpensAndClosesWithoutAWarningFromQt) {
     EXPECT_EQ(warnings.said, QStringList{}) << "met " << met;
     EXPECT_FALSE(user.met.isEmpty()) << "nothing came up";
     EXPECT_EQ(user.tooLarge, QStringList{}) << "its buttons would lie below the screen's edge";
+}
+
+TEST_P(OpenWindow, KeepsItsPlaceAndSizeThroughItsOwnButtonsPressedAgainAndAgain) {
+    // The manual viewer's pictures narrow, widen and restore it.
+    static const QStringList resizedByTheirButtons{"ebook"};
+    const Routine& routine = *registry.find(GetParam());
+    // Each opening learns one more button that releases the form; those are left out of the next.
+    QStringList leaving, moved;
+    bool played = false;
+    for (int opening = 0; opening < 8 && !played; ++opening) {
+        Player player{leaving, resizedByTheirButtons.contains(GetParam())};
+        Closer user;
+        user.playWith = [&](StdForms& form) { player.play(form); };
+        {
+            const MainWindow backdrop{runtime};
+            (void)routine.run(runtime, argumentsFor(runtime, routine.name));
+            prompts.clearWait();
+        }
+        QApplication::processEvents();
+        moved << player.moved;
+        played = player.released.isEmpty();
+        if (!played)
+            leaving << player.released;
+    }
+    EXPECT_TRUE(played) << "released by " << leaving.join(", ").toStdString();
+    EXPECT_EQ(moved, QStringList{}) << "the form should stay where it is, at its size, on the screen";
 }
 
 TEST_P(OpenWindow, ClosesOnEscapeUnlessOnlyItsOwnButtonsMayCloseIt) {

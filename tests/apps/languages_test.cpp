@@ -45,9 +45,18 @@ struct FailurePath {
     std::function<void()> repair = [] {};
     /// How the launcher runs: in the fixture's way, or with the arguments in a shell of its own.
     std::function<ProgramRun(const QStringList&)> launcher = {};
-    bool readsSwitch = true;       ///< false where the settings themselves cannot be read
-    const char* pending = nullptr; ///< why the row is not tried yet
+    bool readsSwitch = true; ///< false where the settings themselves cannot be read
 };
+
+/// The settings as the earlier Windows program stored them: one variable of 32 bytes' header and its value, and
+/// the closing 0x1A.
+QByteArray earlierSettings() {
+    QByteArray header(32, '\0');
+    header.replace(0, 9, "_XSYSMARK");
+    header[11] = static_cast<char>(0xC3);
+    header[16] = 4;
+    return header + "0000" + '\x1a';
+}
 
 struct Languages : Programs {
     /// The launcher in a mount namespace of its own, where the message folder is a disk that is full.
@@ -163,19 +172,16 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
         {"settings of the earlier binary format",
          {"sql", "select 1"},
          "sysinit.ovl",
-         "advmark",
-         "advmark",
-         [&] { folder.write("sysinit.ovl", QByteArray::fromHex("03000000") + QByteArray(60, '\0')); },
+         "launcher do advmark",
+         "",
+         [&] { folder.write("sysinit.ovl", earlierSettings()); },
          restorer("sysinit.ovl"),
          {},
-         false,
-         "the recognition of that format is not there yet"},
+         false},
     };
 
     for (const FailurePath& path : cases)
         for (const bool english : {false, true}) {
-            if (path.pending)
-                continue;
             setSwitch("_xsysmark0", 97, english ? u'!' : u' ');
             path.damage();
             const ProgramRun failed = path.launcher ? path.launcher(path.command) : run("launcher", path.command);

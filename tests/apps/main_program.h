@@ -47,9 +47,9 @@ struct MainProgram : Programs {
         program.start("env", mainProgramUnderClock(display, folder.path("secrets.key"), folder.path("clock")));
     }
 
-    /// The window lies in the middle of the screen, and the box in its lower left corner.
+    /// The window lies in the middle of the screen, and the box at its left under the title.
     void clickPauseBox() const {
-        EXPECT_EQ(runProgram("env", {display, "xdotool", "mousemove", "510", "420", "click", "1"}).status, 0);
+        EXPECT_EQ(runProgram("env", {display, "xdotool", "mousemove", "510", "385", "click", "1"}).status, 0);
     }
 
     /// For showing that something does not happen.

@@ -1,6 +1,8 @@
 #include "apps/fixture.h"
+#include "apps/main_program.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace qn {
 namespace {
@@ -39,6 +41,61 @@ TEST_F(Programs, MainProgramStopsAtWhatItCannotDo) {
         EXPECT_TRUE(stopped.errors.contains(file)) << stopped.errors.toStdString();
         EXPECT_EQ(folder.read(file), "{");
     }
+}
+
+/// A variable of the earlier Windows program's binary store: its header of 32 bytes, then its value.
+QByteArray earlierVariable(const QByteArray& name, unsigned char type, const QByteArray& value) {
+    QByteArray header(32, '\0');
+    header.replace(0, name.size(), name);
+    header[11] = static_cast<char>(type);
+    header[16] = static_cast<char>(value.size() & 0xff);
+    header[17] = static_cast<char>(value.size() >> 8);
+    return header + value;
+}
+
+TEST_F(Programs, MainProgramTellsOfTheEarlierProgramsSettingsAndReadsNothingFromIt) {
+    run("auturnrecp");
+    launch({"sql", "insert into goods (goodno) values ('kept')"});
+    const QByteArray earlier = earlierVariable("_XSYSMARK", 0xC3, QByteArray(400, '0')) +
+                               earlierVariable("_XTITLE", 0xC3, "\xab\xc2\xa4\x73") +
+                               earlierVariable("_XTOP1", 0xCE, QByteArray(8, '\0')) + '\x1a';
+    folder.write("sysinit.ovl", earlier);
+    const ProgramRun stopped = run("auturnrecp");
+    EXPECT_EQ(stopped.status, 1);
+    for (const QString named : {"sysinit.ovl", "earlier Windows program", "setmark", "advmark"})
+        EXPECT_TRUE(stopped.errors.contains(named)) << stopped.errors.toStdString();
+    EXPECT_FALSE(stopped.errors.contains("line 1")) << stopped.errors.toStdString();
+    EXPECT_EQ(folder.read("sysinit.ovl"), earlier);
+    // The launcher starts in the same way.
+    EXPECT_TRUE(run("launcher", {"sql", "select 1"}).errors.contains("earlier Windows program"));
+    // Moved aside, it makes way for a new one, over the tables as they lie.
+    ASSERT_TRUE(QFile::rename(folder.path("sysinit.ovl"), folder.path("sysinit.old")));
+    EXPECT_EQ(run("auturnrecp").status, 0);
+    EXPECT_TRUE(folder.read("sysinit.ovl").startsWith('{'));
+    EXPECT_EQ(launch({"sql", "select goodno from goods"}), "goodno\nkept\n");
+}
+
+TEST_F(MainProgram, LauncherOpensAFormWhereItsNumbersSay) {
+    startScreen();
+    QProcess form;
+    form.setWorkingDirectory(folder.path());
+    form.start("env",
+               {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display, "QN_KEY_FILE=" + folder.path("secrets.key"),
+                QN_PROGRAMS "/launcher", "do", "advmark", "1", "1", "14"});
+    const auto xdotool = [&](const QStringList& arguments) {
+        return runProgram("env", QStringList{display, "timeout", "60", "xdotool"} + arguments);
+    };
+    const ProgramRun found = xdotool({"search", "--sync", "--onlyvisible", "--name", "進階系統參數設定"});
+    ASSERT_EQ(found.status, 0) << found.errors.toStdString();
+    const QString window = found.output.split('\n').front();
+    // The first issue time of the schedule page, which lies there on no other page.
+    xdotool({"mousemove", "--window", window, "398", "248", "click", "1"});
+    xdotool({"key", "ctrl+a", "type", "08:31:00"});
+    xdotool({"key", "Tab"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sql("select uptime1 from schedule") == "uptime1\n08:31:00\n"; }, 20'000))
+        << sql("select uptime1 from schedule").toStdString();
+    form.kill();
+    form.waitForFinished();
 }
 
 TEST_F(Programs, LauncherPrintsQueriesAsCsvAndMaintainsTables) {

@@ -2,6 +2,7 @@
 #include "core/change_log.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/look/layouts.h"
+#include "output/tool_routines.h"
 #include "support/faults.h"
 #include "support/forms/test_forms.h"
 
@@ -89,6 +90,24 @@ TEST_F(EditOnly, SavesTheFilledRowsAndDropsTheEmptyOnes) {
     EXPECT_TRUE(form.isReleased());
     const Cursor log = must(runtime.sql().query("select cmdname, tradeno from sysqnlog where cmdname = 'closebtn'"));
     EXPECT_EQ(log["tradeno"], "離開處理");
+}
+
+TEST_F(EditOnly, AdjustmentOpensTheStandardFormOnTheFormsOwnProgramAlsoDuringAnEntry) {
+    addOutputTools(registry);
+    whenOpen("scr_stdadj", [](StdForms&) {
+        user::type("ooKey.caption = '業務員';");
+        user::press(Qt::Key_S, Qt::ControlModifier);
+        user::press(Qt::Key_Escape);
+    });
+    press("editbtn");
+    press("showbtn");
+    EXPECT_EQ(enabled(), "savebtn abortbtn showbtn");
+    EXPECT_EQ(form.pCondflag(), Mode::Edit);
+    EXPECT_EQ(folder.read("prg/Scr_stdforms.js"), "ooKey.caption = '業務員';");
+    press("abortbtn");
+    BlankForm again{runtime};
+    show(again);
+    EXPECT_EQ(again.windowTitle(), "業務員");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/change_log.h"
 #include "forms/ui/form/buttons.h"
+#include "output/tool_routines.h"
 #include "support/processes.h"
 
 #include <QApplication>
@@ -15,6 +16,15 @@ class LocalEntry : public EntryScreen {
 protected:
     LocalEntry() { makeInvoices(); }
 };
+
+/// The stored lines as another program reads them: "AB1 1 1 T001", invoice, line, number and goods.
+QString storedLines(const QString& folder) {
+    return runPython("import dbfread\n"
+                     "for r in dbfread.DBF('data/OPITEM.DBF', encoding='cp950'):\n"
+                     "    print(repr(r['RECPNO'].strip()), int(r['LINE_NO'] or 0), r['PKNO'], r['GOODNO'].strip())\n",
+                     folder)
+        .trimmed();
+}
 
 TEST_F(LocalEntry, NewSaveAndTheModesOfTheBar) {
     open();
@@ -40,6 +50,8 @@ TEST_F(LocalEntry, NewSaveAndTheModesOfTheBar) {
     EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
     EXPECT_EQ(enabledMoves(), "top back next end brow");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1\nAB3 C001 | T001x2 W001x3");
+    EXPECT_EQ(storedLines(folder.path()),
+              "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB3' 1 1 T001\n'AB3' 2 2 W001");
 }
 
 TEST_F(LocalEntry, MovesEditsUndoesAndDeletes) {
@@ -101,15 +113,96 @@ TEST_F(LocalEntry, MovesEditsUndoesAndDeletes) {
     EXPECT_THAT(rows, ElementsAre("Form1 進入處理", "放棄 AB1", "放棄 AB9"));
 }
 
-TEST_F(LocalEntry, LinesOfOneKeyFailTheSaveAndStoreNothing) {
+TEST_F(LocalEntry, BlankLinesAreNeverStoredWhereverTheyCameFrom) {
+    open();
+    // The grid of a new invoice gets a blank line as soon as it is entered, and one is left there.
+    press("newbtn");
+    user::type("AB3");
+    user::press(Qt::Key_Tab);
+    retype(form->fgetkey2->Text1, "C001");
+    user::press(Qt::Key_F6);
+    EXPECT_EQ(shown(), "AB3 C001 | x0");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續"));
+
+    // An inserted line left blank, in a new invoice and in an edit. The new invoice finds no line without a key.
+    press("newbtn");
+    EXPECT_EQ(shown(), "  | ");
+    enterInvoice("AB4", "0000", {{"T001", "2"}, {"W001", "1"}});
+    user::clickCell(form->xbrowse1->Grid1->table(), 0, 0);
+    user::click(form->xbrowse1->Scmdbtn1);
+    EXPECT_EQ(shown(), "AB4 0000 | T001x2 x0 W001x1");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    press("topbtn");
+    press("editbtn");
+    user::clickCell(form->xbrowse1->Grid1->table(), 1, 0);
+    user::click(form->xbrowse1->Scmdbtn1);
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1 x0");
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續", "存檔完畢!是否繼續", "存檔完畢!是否繼續"));
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1\nAB3 C001 | \nAB4 0000 | T001x2 W001x1");
+    EXPECT_EQ(storedLines(folder.path()),
+              "'AB2' 1 1 T001\n'AB4' 1 1 T001\n'AB4' 3 2 W001\n'AB1' 1 1 T001\n'AB1' 2 2 W001");
+}
+
+TEST_F(LocalEntry, ABlankLineThatAnEarlierSaveLeftBehindIsDroppedByTheNext) {
+    must(runtime.sql().execute("insert into opitem (recpno, line_no, pkno) values ('', 1, 0)"));
+    open();
+    press("newbtn");
+    EXPECT_EQ(shown(), "  | x0") << "a new invoice's lines are those without a key";
+    user::type("AB3");
+    user::press(Qt::Key_Tab);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    press("newbtn");
+    enterInvoice("AB4", "0000", {{"T001", "2"}});
+    user::press(Qt::Key_Down);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續", "存檔完畢!是否繼續"));
+    EXPECT_EQ(storedLines(folder.path()), "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB4' 1 1 T001");
+}
+
+TEST_F(LocalEntry, ACopiedLineGetsANumberOfItsOwn) {
     open();
     press("newbtn");
     enterInvoice("AB3", "0000", {{"T001", "2"}});
     user::click(form->xbrowse1->Scmdbtn3);
     EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
+    prompts.answers = {Answer::No};
     press("savebtn");
-    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)"));
+    // And in an edit of a stored invoice, whose numbers the head hands out from where it stands.
+    press("topbtn");
+    press("editbtn");
+    user::clickCell(form->xbrowse1->Grid1->table(), 1, 0);
+    user::click(form->xbrowse1->Scmdbtn3);
+    prompts.answers = {Answer::No};
+    press("savebtn");
+    EXPECT_THAT(prompts.messages(), ElementsAre("存檔完畢!是否繼續", "存檔完畢!是否繼續"));
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1 W001x1\nAB2 C001 | T001x1\nAB3 0000 | T001x2 T001x2");
+    EXPECT_EQ(storedLines(folder.path()),
+              "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB3' 1 1 T001\n'AB3' 2 2 T001\n'AB1' 3 3 W001");
+    EXPECT_EQ(must(runtime.sql().query("select imaxno from outp where recpno = 'AB1'"))["imaxno"], 3);
+}
+
+TEST_F(LocalEntry, ASaveRefusedByAKeyNamesItAndStoresNothing) {
+    // A line that another program left behind, under the number that the new invoice's first line takes.
+    must(runtime.sql().execute(
+        "insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB3', 1, 1, 'W001', 9)"));
+    open();
+    press("newbtn");
+    enterInvoice("AB3", "0000", {{"T001", "2"}});
+    press("savebtn");
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().front().startsWith(
+        "存檔不成功!請檢查及重新輸入!(10111111111)\n"
+        "The table opitem has another row with recpno 'AB3' and pkno 1 (its key opitempk, in "))
+        << prompts.messages().front().toStdString();
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1");
+    EXPECT_EQ(storedLines(folder.path()), "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB3' 1 1 W001");
     EXPECT_EQ(shown(), "AB2 C001 | T001x1");
     EXPECT_EQ(form->pCondflag(), Mode::Browse);
     EXPECT_EQ(enabledMoves(), "top back next end brow");
@@ -158,20 +251,12 @@ TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
 
 TEST_F(LocalEntry, HooksFunctionKeysEditCheckAndAdjustment) {
     QStringList called;
-    for (const char* name : {"Scr_entry", "scr_stdadj"})
-        registry.add({name, Routine::Procedure, [&called, name](Runtime& ran, const Arguments&) -> Result<Value> {
-                          called << QString{name} + ' ' + ran.settings().variable("cAdjPrgname").text();
-                          return Value{};
-                      }});
     open();
     form->cmdmenu1->seekprg = [&] { called << "search " + enabledButtons(); };
     form->cmdmenu1->printprg = [&] { called << "print " + enabledButtons(); };
     press("seabtn");
     press("prnbtn");
-    press("showbtn");
-    form->pscrprg = "Scr_none";
-    press("showbtn");
-    EXPECT_THAT(called, ElementsAre("search ", "print ", "Scr_entry ", "scr_stdadj Scr_entry"));
+    EXPECT_THAT(called, ElementsAre("search ", "print "));
     EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
 
     form->peoffile = "goods";
@@ -193,6 +278,28 @@ TEST_F(LocalEntry, HooksFunctionKeysEditCheckAndAdjustment) {
     EXPECT_EQ(enabledButtons(), "save abort");
     press("abortbtn");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 0000 | T001x1");
+}
+
+TEST_F(LocalEntry, AdjustmentOpensTheStandardFormOnTheFormsOwnProgram) {
+    addOutputTools(registry);
+    open();
+    // A program written there runs whenever the form opens; a `pscrprg` that names no form changes nothing.
+    for (const QString& named : {QString{}, QString{"Scr_none"}}) {
+        form->pscrprg = named;
+        whenOpen("scr_stdadj", [named](StdForms& editor) {
+            screenshot(editor, "entry_adjustment");
+            user::press(Qt::Key_A, Qt::ControlModifier);
+            user::type("ooKey.caption = '發票" + QString{named.isEmpty() ? "一" : "二"} + "';");
+            user::press(Qt::Key_S, Qt::ControlModifier);
+            user::press(Qt::Key_Escape);
+        });
+        press("showbtn");
+        EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
+    }
+    EXPECT_EQ(folder.read("prg/Scr_entry.js"), "ooKey.caption = '發票二';");
+    EXPECT_FALSE(folder.exists("prg/Scr_none.js"));
+    open();
+    EXPECT_EQ(form->windowTitle(), "發票二");
 }
 
 TEST_F(LocalEntry, SpeaksEnglishWhenTheSettingsSaySo) {

@@ -120,6 +120,8 @@ TEST_F(ServerEntry, ALostConnectionStopsTheMoveAndTheUndo) {
 
 TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     settings.set(setting::keepFailedEntry, u'1');
+    // A line that another program left behind, under the number that the new invoice's first line takes.
+    server.sql("insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB3', 1, 1, 'W001', 9)");
     open();
     press("newbtn");
     enterInvoice("AB3", "0000", {{"T001", "2"}});
@@ -131,6 +133,7 @@ TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000");
 
+    server.sql("delete from opitem where recpno = 'AB3'");
     user::click(form->xbrowse1->Scmdbtn2);
     prompts.answers = {Answer::No};
     press("savebtn");

@@ -33,6 +33,17 @@ TEST_F(Commands, RunARoutineOrElseAScriptByPlainName) {
     EXPECT_EQ(prompts.messages(), QStringList{"0071"});
 }
 
+TEST_F(Commands, HandAFormTheNumbersThatItsMenuWouldHandIt) {
+    Arguments given;
+    registry.add({"shown", Routine::Form, [&](Runtime&, const Arguments& arguments) -> Result<Value> {
+                      given = arguments;
+                      return Value{};
+                  }});
+    must(runCommand(runtime, "do shown 1 14 -2.5 007 1.50 1e3 AB1 ''"));
+    const Arguments expected{1_d, 14_d, Decimal::leading(u"-2.5"), "007", "1.50", "1e3", "AB1", ""};
+    EXPECT_EQ(given, expected);
+}
+
 TEST_F(Commands, PackEveryTableThatIsFreeAndNameTheOthers) {
     const Structure structure = must(Structure::parse({"no N(3)"}));
     runtime.tables().declare({{"held", structure}, {"absent", structure}, {"free", structure}}, {});

@@ -5,11 +5,16 @@
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace qn {
 namespace {
@@ -64,6 +69,36 @@ TEST_F(OnScreen, SoundsAndPrintersGoToTheDesktop) {
     settings.set(setting::printerList, u' ');
     getPrn(runtime);
     EXPECT_EQ(desktop.calls, (QStringList{"sound " + folder.path("jpg/BELL.WAV"), "set up page", "choose printer"}));
+}
+
+TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
+    QTranslator stock;
+    ASSERT_TRUE(stock.load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QApplication::installTranslator(&stock);
+    SystemDesktop desktop;
+    QStringList captions;
+    int shown = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            captions << button->text();
+        if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+            dialog->grab().save(shots + "/printer_chooser_" + QString::number(++shown) + ".png");
+        dialog->reject();
+    });
+    look.start(10);
+    EXPECT_EQ(desktop.askPrinterName(), "");
+    desktop.choosePrinter();
+    QApplication::removeTranslator(&stock);
+    EXPECT_EQ(captions.count("確定"), 2) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.join(u' ').contains("列印")) << captions.join(", ").toStdString();
+    // In English, as with the English switch on.
+    captions.clear();
+    desktop.choosePrinter();
+    EXPECT_TRUE(captions.contains("OK") && !captions.contains("&Print")) << captions.join(", ").toStdString();
 }
 
 TEST(SystemDesktop, StartsProgramsWithoutAShellAndAdmitsWhatIsMissing) {

@@ -92,7 +92,18 @@ TEST_F(Purchases, AKeyedRangeIsRecordedAndThenAdjusted) {
 TEST_F(Purchases, TheKeypadObeysWidthAndMask) {
     RangeEntryForm form{runtime};
     show(form);
-    tap(form, "Backspace CAPS a CAPS ( B");
+    const auto letters = [&] {
+        QString shown;
+        for (int key = 14; key < 14 + 26; ++key)
+            shown += form.control<QAbstractButton>("Scmdbtn" + QString::number(key))->text();
+        return shown;
+    };
+    EXPECT_EQ(letters(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    tap(form, "Backspace CAPS");
+    EXPECT_EQ(letters(), "abcdefghijklmnopqrstuvwxyz");
+    screenshot(form, "recpadd_caps_off");
+    tap(form, "a CAPS ( B");
+    EXPECT_EQ(letters(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(textOf(form, "Stextbox1"), "a(");
     user::click(form.control("Stextbox3"));
     tap(form, "1 A . 2 3 4 5 6 7 8 9");

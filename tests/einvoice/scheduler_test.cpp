@@ -1,8 +1,11 @@
 #include "core/ui/main_window.h"
+#include "core/ui/wait_window.h"
 #include "einvoice/fixture.h"
 #include "einvoice/ui/scheduler_form.h"
 #include "forms/ui/entry/choices.h"
 
+#include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace qn {
@@ -168,6 +171,31 @@ TEST_F(SchedulerWindow, WorksMinimisedAndItsTicksNeverNest) {
     timer.setInterval(1);
     EXPECT_TRUE(user::waitUntil([&] { return !messages().isEmpty(); }));
     EXPECT_EQ(prompts.waits.size(), 1);
+}
+
+TEST_F(SchedulerWindow, ItsWaitTextLeavesThePauseBoxAndItsButtonInSight) {
+    add("schedule", {{"uptime1", "09:30:00"}});
+    addInvoice("AB12345678");
+    WaitWindow wait;
+    QRect text;
+    prompts.whileShown = [&](const QString& shown) {
+        wait.show(shown, WaitWindow::Stay::UntilCleared);
+        if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
+            text = label->frameGeometry();
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
+                QPixmap both = form.grab();
+                QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
+                both.save(shots + "/scheduler_pass.png");
+            }
+        }
+    };
+    showHurried();
+    ASSERT_TRUE(user::waitUntil([&] { return !messages().isEmpty(); }));
+    ASSERT_TRUE(text.isValid());
+    for (const QString name : {"Chkbox3", "Scmdbtn1", "Image3", "Slabel5"}) {
+        const QWidget& control = *form.control(name);
+        EXPECT_FALSE(text.intersects({control.mapToGlobal(QPoint{}), control.size()})) << name.toStdString();
+    }
 }
 
 TEST_F(SchedulerWindow, AnEmptyScheduleIsToldOnceAndStopsTheTimerForGood) {

@@ -1,6 +1,7 @@
 #include "forms/lines.h"
 #include "forms/positions.h"
 #include "forms/ui/entry/stext_box.h"
+#include "forms/ui/form/buttons.h"
 #include "forms/ui/items/xbrowse.h"
 #include "forms/ui/look/layouts.h"
 #include "support/forms/test_forms.h"
@@ -128,10 +129,16 @@ TEST_F(Items, OnlyAnOpenDocumentGetsALineOrATick) {
     browse->Grid1->setTick(1);
     user::click(browse->Grid1->table().viewport());
     user::press(Qt::Key_Down);
+    screenshot(form, "items_browse");
+    for (const PictureButton* button : {browse->Scmdbtn1, browse->Scmdbtn2, browse->Scmdbtn3})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     user::click(browse->Scmdbtn3);
     EXPECT_EQ(listed(*lines, "tick"), "");
 
     form.setCondflag(Mode::New);
+    for (const PictureButton* button : {browse->Scmdbtn1, browse->Scmdbtn2, browse->Scmdbtn3})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    screenshot(form, "items_new");
     user::click(form.control("stextbox1"));
     user::press(Qt::Key_F6);
     user::press(Qt::Key_Space);

@@ -1,5 +1,6 @@
 #include "forms/transcode.h"
 #include "forms/ui/entry/get_key.h"
+#include "forms/ui/entry/stext_box.h"
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/panels/entry_panels.h"
 #include "forms/ui/panels/fhelp.h"
@@ -79,6 +80,20 @@ TEST_F(Panels, HelpPanel) {
     must(must(runtime.tables().create("helpqn", topics))->append({{"topic", "SALES"}, {"details", "按F3存檔"}}));
     Init(runtime, LoadType::Refresh);
     EXPECT_EQ(lookAt("help.image3"), "Sales:按F3存檔");
+}
+
+TEST_F(Panels, TheBoxesOfTheDatePanelTakeOnlyDates) {
+    form.setCondflag(Mode::Edit);
+    const QWidget& panel = *form.findChild<QWidget*>("dbw");
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(panel.findChild<STextBox*>("Stextbox" + QString::number(n))->value().type(), Value::Type::Date) << n;
+    auto* box = panel.findChild<STextBox*>("Stextbox1");
+    user::click(box);
+    box->home(false);
+    user::type("x2024y0315");
+    user::press(Qt::Key_Tab);
+    EXPECT_EQ(box->value(), Value{QDate(2024, 3, 15)});
+    screenshot(form, "date_panel");
 }
 
 TEST_F(Panels, SliderAndImageChangeOnlyWhileTheFormTakesInput) {

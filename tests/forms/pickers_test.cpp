@@ -6,6 +6,7 @@
 #include "forms/ui/lookup/show_grid.h"
 #include "support/forms/test_forms.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QTableView>
 
@@ -87,12 +88,26 @@ TEST_F(Pickers, AppendThePhraseToTheTrimmedText) {
     box->setValue(" 小心 ");
     pick(box);
     EXPECT_EQ(box->value(), Value{" 小心"});
-    pick(box, 0);
+    // A window system may give the form back its activation only after the box has taken the phrase.
+    QWidget elsewhere;
+    whenOpen("lookphrase", [&](StdForms& lookUp) {
+        user::doubleClickCell(lookUp.control<ShowGrid>("showgrid1")->Grid1->table(), 0, 1);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QApplication::processEvents();
+    });
+    user::doubleClick(box);
     EXPECT_EQ(box->value(), Value{"小心易碎"});
+    ASSERT_TRUE(user::waitUntil([&] { return box->hasFocus(); }));
+    // The user types on behind the phrase.
+    EXPECT_EQ(box->cursorPosition(), 4);
+    user::type("了");
+    EXPECT_EQ(box->text().trimmed(), "小心易碎了");
 
-    memo->setValue({});
+    memo->setValue("輕放");
     pick(memo, 0);
-    EXPECT_EQ(memo->value(), Value{" 易碎"});
+    EXPECT_EQ(memo->value(), Value{"輕放 易碎"});
+    EXPECT_EQ(memo->textCursor().position(), 5);
     EXPECT_FALSE(runtime.cursors().has(settings.variable("_xalias").text()));
 }
 

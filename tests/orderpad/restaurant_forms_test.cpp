@@ -7,8 +7,11 @@
 #include "restaurant/restaurant_data.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -147,6 +150,81 @@ TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
     EXPECT_EQ(shown(order),
               (QStringList{"紅茶 1 45 大/半糖", "午間套餐 1 195", "-炸排骨 1 0", "-柳橙汁 2 0", "水餃 1 80"}));
     leave(order);
+}
+
+// A long remark wraps within its cell, whose row grows to hold it: the waiter reads it whole.
+TEST_F(RestaurantForms, TheOrderLinesShowALongRemarkWhole) {
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    order.resize(1366, 768);
+    order.show();
+    touch(order.menus(), "飲料");
+    touch(order.kinds(), "茶飲");
+    whenShown("tsbomadd1", [&](QWidget* form) {
+        auto* options = static_cast<OptionDialog*>(form);
+        touch(options->sizes(), "大");
+        touch(options->groups(), "甜度");
+        touch(options->items(), "半糖");
+        touch(options->groups(), "冰量");
+        touch(options->items(), "正常冰");
+        touch(options->groups(), "加料");
+        touch(options->items(), "珍珠");
+        touch(options->items(), "布丁");
+        click(form, "okbtn");
+    });
+    touch(order.goods(), "紅茶");
+    QTableWidget* lines = order.lines();
+    QApplication::processEvents();
+    shoot(&order, "ordering-long-remark");
+    QTableWidgetItem* remark = lines->item(0, 3);
+    ASSERT_TRUE(remark);
+    EXPECT_GE(remark->text().size(), 20) << qPrintable(remark->text());
+    // The text as the cell draws it, inside the cell's own margins.
+    const QRect cell = lines->visualItemRect(remark);
+    const int margin = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+    const QRect needed =
+        lines->fontMetrics().boundingRect(QRect{0, 0, cell.width() - margin, 10'000}, Qt::TextWordWrap, remark->text());
+    EXPECT_LE(needed.width(), cell.width() - margin) << qPrintable(remark->text());
+    EXPECT_LE(needed.height(), cell.height()) << qPrintable(remark->text());
+    EXPECT_LE(order.minimumSizeHint().width(), 1366);
+    leave(order);
+}
+
+// A set-meal group counted by quantity adds each item's price times its quantity as an amount, rounded to the amount
+// places before it is summed: two drinks of 0.1111 taken three times each add 0, 0.6 or 0.66, never 0.6666.
+TEST_F(RestaurantForms, ASetMealItemCountedByQuantityAddsItsAmountRoundedToTheAmountPlaces) {
+    orderpad::PadStore store{runtime, false};
+    must(store.execute("update tststg set addmark = 1 where gtstno = 'DRINK'"));
+    must(store.execute("update tststgi set addprice = 0.1111 where gtstno = 'DRINK'"));
+    settings.setVariable("cPridec", "4");
+    const struct {
+        const char* places;
+        Decimal sum;
+    } cases[]{{"0", Decimal{}}, {"1", Decimal::parse("0.6").value()}, {"2", Decimal::parse("0.66").value()}};
+    for (const auto& each : cases) {
+        settings.setVariable("cAmodec", each.places);
+        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        order.show();
+        touch(order.menus(), "餐點");
+        touch(order.kinds(), "套餐");
+        QString shownSum;
+        whenShown("tsbomadd2", [&](QWidget* form) {
+            auto* meal = static_cast<OptionDialog*>(form);
+            touch(meal->groups(), "飲品");
+            for (const char* drink : {"紅茶", "柳橙汁"}) {
+                whenShown("tqtyadd", [](QWidget* pad) {
+                    click(pad, "key3");
+                    click(pad, "okbtn");
+                });
+                touch(meal->items(), drink);
+            }
+            EXPECT_EQ(meal->options().setMealPrice, each.sum) << each.places;
+            shownSum = meal->findChild<QLabel*>("stextbox3")->text();
+            click(form, "okbtn");
+        });
+        touch(order.goods(), "午間套餐");
+        EXPECT_EQ(shownSum, each.sum.toString(4)) << each.places;
+        leave(order);
+    }
 }
 
 TEST_F(RestaurantForms, TheMobileTwinsFitAPhonesWindow) {

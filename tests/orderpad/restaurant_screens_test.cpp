@@ -1,7 +1,9 @@
 #include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
+#include "orderpad/positions.h"
 #include "orderpad/screen_driving.h"
+#include "orderpad/table_look.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
 #include "restaurant/area_screen.h"
@@ -13,6 +15,7 @@
 #include "restaurant/table_screen.h"
 #include "sales/document.h"
 #include "support/checks.h"
+#include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 #include "support/sales/shop.h"
 #include "support/test_server.h"
@@ -148,6 +151,109 @@ TEST_P(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
     QApplication::processEvents();
     EXPECT_FALSE(screen.map()->button(11));
     EXPECT_EQ(table("A", "A4")["tablebind"].integer(), 0);
+}
+
+// Clearing a table drops its open order whole: the head and its lines go together, and another table's order stays.
+TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    const auto order = [&](std::int64_t pkno, const char* goods) {
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [&](QWidget* form) {
+            auto* ordering = static_cast<OrderScreen*>(form);
+            touch(ordering->menus(), "餐點");
+            touch(ordering->kinds(), "主餐");
+            touch(ordering->goods(), goods);
+            touch(ordering->goods(), "燙青菜");
+            click(ordering, "sendbtn");
+        });
+        touchTable(screen, pkno);
+    };
+    order(2, "滷肉飯");
+    order(3, "雞腿飯");
+    // Each kept order as its desk and the number of its lines, read by a reader of our own or, locally, another's.
+    const auto kept = [&] {
+        QStringList heads, lines;
+        if (onServer()) {
+            for (const Row& head : must(store().rows(orderpad::table::toutp, {}, {"deskno"})))
+                heads << sales::textOf(head, "deskno") + u' ' + sales::textOf(head, "tradeno");
+            for (const Row& line : must(store().rows(toutpi, {}, {"tradeno", "pkno"})))
+                lines << sales::textOf(line, "tradeno") + u' ' + sales::textOf(line, "goodname2");
+        } else {
+            const QString read = runPython("from dbfread import DBF\n"
+                                           "for r in DBF('toutp.dbf', 'cp950', lowernames=True):\n"
+                                           "  print('H', r['deskno'], r['tradeno'])\n"
+                                           "for r in DBF('toutpi.dbf', 'cp950', lowernames=True):\n"
+                                           "  print('L', r['tradeno'], r['goodname2'])\n",
+                                           folder.path("restaurant"));
+            for (const QString& row : read.split(u'\n', Qt::SkipEmptyParts))
+                (row.startsWith("H ") ? heads : lines) << row.mid(2).trimmed();
+        }
+        heads.sort();
+        lines.sort();
+        return QStringList{heads.join(u'|'), lines.join(u'|')};
+    };
+    const QStringList before = kept();
+    const QString a2 = before[0].section(u'|', 0, 0).section(u' ', 1), a3 = before[0].section(u'|', 1).section(u' ', 1);
+    ASSERT_EQ(before[0], "A2 " + a2 + "|A3 " + a3);
+    ASSERT_EQ(before[1].count(u'|'), 3) << qPrintable(before[1]);
+
+    QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+    touchTable(screen, 2);
+    QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+    EXPECT_EQ(sales::textOf(table("A", "A2"), "nowcond"), "");
+    EXPECT_EQ(kept(), (QStringList{"A3 " + a3, a3 + " 燙青菜|" + a3 + " 雞腿飯"}))
+        << "the cleared table's lines go with its head";
+    EXPECT_EQ(screen.map()->button(2)->look().state, "");
+}
+
+// The tables of a split stand clear of each other and of their neighbours, and are drawn by the split's own rules:
+// the number alone, awaiting checkout as a free table, and compactly while the switch says '0'.
+TEST_P(RestaurantScreens, ASplitStandsClearOfItsNeighboursAndIsDrawnByTheSplitsRules) {
+    settings.set(setting::compactSplit, '0');
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
+    whenShown("sptable", [](QWidget* form) { click(form, "split3"); });
+    touchTable(screen, 1); // 窗邊, with A2 beside it and A5 below
+    ASSERT_EQ(prompts.messages().last(), "A1拆桌作業完成!") << qPrintable(prompts.messages().join('|'));
+    const std::vector<orderpad::TableButtonWidget*> buttons = screen.map()->buttons();
+    ASSERT_EQ(buttons.size(), 9u);
+    for (const orderpad::TableButtonWidget* one : buttons) {
+        EXPECT_TRUE(screen.map()->rect().contains(one->geometry())) << qPrintable(one->look().caption);
+        for (const orderpad::TableButtonWidget* other : buttons)
+            EXPECT_TRUE(one == other || !one->geometry().intersects(other->geometry()))
+                << qPrintable(one->look().caption) << " lies over " << qPrintable(other->look().caption);
+    }
+
+    const QString tables = store().nameOf(orderpad::table::tstable);
+    for (const auto& [pkno, now] : {std::pair{1, orderpad::state::dining},
+                                    {11, orderpad::state::awaitingCheckout},
+                                    {2, orderpad::state::awaitingCheckout}})
+        must(store().execute("update " + tables +
+                                 " set nowcond = ?, intime = '11:40', inpeople = 2, tamount = 180 "
+                                 "where areano = 'A' and pkno = ?",
+                             {now, pkno}));
+    const auto looks = [&] {
+        screen.redraw();
+        QStringList seen;
+        for (const std::int64_t pkno : {1, 11, 12, 2, 5}) {
+            const orderpad::TableLook& look = screen.map()->button(pkno)->look();
+            seen << QString{"%1 %2 %3"}
+                        .arg(look.caption, look.colour == tableColours.dining  ? "dining"
+                                           : look.colour == tableColours.empty ? "free"
+                                                                               : QString::number(look.colour))
+                        .arg(look.compact);
+        }
+        return seen;
+    };
+    EXPECT_EQ(looks(), (QStringList{"A1 dining 1", "A1-1 free 1", "A1-2 free 1", "A2 dining 0", "A5包廂 free 0"}));
+    shoot(&screen, "table-map-split-compact");
+    settings.set(setting::compactSplit, '1');
+    EXPECT_EQ(looks(), (QStringList{"A1 dining 0", "A1-1 free 0", "A1-2 free 0", "A2 dining 0", "A5包廂 free 0"}));
+    shoot(&screen, "table-map-split-full");
 }
 
 TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheAreaAllOrNothing) {
@@ -309,6 +415,7 @@ TEST_P(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
     EXPECT_EQ(sales::textOf(area("B"), "ttime2"), "");
     EXPECT_EQ(area("B")["tamo2"].number(), 0);
     EXPECT_TRUE(desks().isEmpty());
+    EXPECT_TRUE(must(store().rows(toutpi, {})).empty()) << "the order's lines go with its head";
     EXPECT_EQ(screen.map()->button(2)->look().state, "");
     EXPECT_TRUE(screen.isTimerOn());
 }

@@ -116,6 +116,38 @@ TEST_F(ListWriterTest, HooksSeeAndSteerTheWork) {
                             "widths hidden 20.7109375 13.28515625"));
 }
 
+TEST_F(ListWriterTest, AWrappedTextMakesItsRowHighEnough) {
+    spec.cFldtype.front() = "C,0,  10,11,10,00,代號,code";
+    spec.nlinetype = -1;
+    spec.cHead = {"!期間: 2024/05/01 至 2024/05/31,門市:台北一店、台北二店、新竹店", "!全部",
+                  "不折行的頭行比它的欄寬得多,寫在一列裡"};
+    rows = Cursor::inMemory(*Structure::parse({"code C(4)", "name C(60)", "amount N(8,2)"}),
+                            {{"A", "許功蓋商行 股份有限公司 台北市信義區松仁路一段一百號", 1.5_d}, {"B", "短", 2.5_d}});
+    must(eprint(runtime, rows, spec));
+    // For each row with a wrapped text, the most lines that one of them takes, and whether the row holds them: the
+    // room of a column is its width in digits of 7 pixels, and a Chinese character is as wide as its size.
+    const QString found = runProgram("/usr/bin/python3", {"-c", R"(
+import math, openpyxl, sys
+sheet = openpyxl.load_workbook(sys.stdin.readline().strip()).active
+for row in sheet.iter_rows():
+    needed = []
+    for cell in row:
+        if isinstance(cell.value, str) and cell.alignment.wrap_text:
+            room = sheet.column_dimensions[cell.column_letter].width * 7 + 5
+            wide = sum(2 if ord(c) > 0x2E7F else 1 for c in cell.value)
+            lines = math.ceil(wide * cell.font.sz * 2 / 3 / room)
+            needed.append((lines, lines * cell.font.sz * 1.2))
+    if needed:
+        height = sheet.row_dimensions[row[0].row].height
+        lines, points = max(needed)
+        holds = (height or 15) >= points and (height is None or lines > 1)
+        print(row[0].row, lines, "holds" if holds else f"does not hold: {height}")
+)"},
+                                     folder.path(), desktop.calls.value(0).mid(5).toUtf8())
+                              .output;
+    EXPECT_EQ(found, "4 6 holds\n5 1 holds\n8 3 holds\n10 1 holds\n");
+}
+
 TEST_F(ListWriterTest, AMalformedColumnWritesNothing) {
     spec.cFldtype.back() = "S,0,12.5,21,10,00,金額";
     const Result<> written = eprint(runtime, rows, spec);

@@ -1,5 +1,6 @@
 #include "settings_fixture.h"
 
+#include "forms/ui/entry/get_key.h"
 #include "forms/ui/entry/stext_box.h"
 #include "platform/table/transaction.h"
 #include "schema/builders.h"
@@ -10,10 +11,19 @@
 #include "support/processes.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace qn {
 namespace {
+
+/// The maintenance form's list, in the order of every run.
+const QStringList listed{"ADDR",     "CTM",      "GOODS",     "POSGSET",    "SALES",    "SEQNO",    "COMPANY",
+                         "PHMST",    "PHRASE",   "RECPSEQ",   "RPHEAD",     "RPHITEM",  "TAXSEQNO", "USERMARK",
+                         "WORDSET",  "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",
+                         "OBRSEQNO", "OPITEM",   "OUTP",      "SERSEQNO",   "DATYPE",   "ELSRECP",  "ELSRITEM",
+                         "RPFMT",    "RPFMT2",   "SALETYPE",  "STAX",       "TAX",      "TAXMARK",  "TRECP",
+                         "TRECITEM", "SCHEDULE"};
 
 const QStringList memos{"中文備註一：許功蓋", "已刪除的列", "第三張發票\n兩行"};
 
@@ -61,6 +71,10 @@ TEST_F(MaintenanceTest, AStructureUpdateKeepsRowsAndMemosDropsDeletedRowsAndOldC
     ASSERT_TRUE(form.isReleased()) << prompts.messages().join('\n').toStdString();
     EXPECT_EQ(prompts.messages().last(), "資料結構更新完成");
     EXPECT_EQ(form.panel().Stextbox1->value().text(), " 100%");
+    // The tables are made and filled in the order of the form's list.
+    QStringList made = prompts.waits.filter(QRegularExpression{"^Creating table "});
+    made.replaceInStrings(QRegularExpression{"^Creating table (\\w+)\\.\\.\\.$"}, "\\1");
+    EXPECT_EQ(made, listed);
 
     EXPECT_EQ(invoices(), std::pair(kept, false));
     EXPECT_EQ(invoices("bak\\outp").second, true);
@@ -73,14 +87,41 @@ TEST_F(MaintenanceTest, AStructureUpdateKeepsRowsAndMemosDropsDeletedRowsAndOldC
     EXPECT_EQ(read.trimmed(), "2 False " + memos[0]);
 }
 
-TEST_F(MaintenanceTest, ACodeWhoseFolderHoldsNoTableStopsBeforeTheRebuild) {
+TEST_F(MaintenanceTest, ACodeWhoseFolderHoldsNoTableStopsBeforeTheRebuildAndSaysWhy) {
     makeOldInvoices();
-    for (const QString code : {"ZAP", "", ".\\", "SMP\\"}) {
-        Maintenance maintenance{runtime, sharedDatabasesPlan()};
-        EXPECT_FALSE(maintenance.updateStructure(code)) << code.toStdString();
-        EXPECT_EQ(invoices(), std::pair(kept, true)) << code.toStdString();
+    const QByteArray before = folder.read("data/OUTP.DBF");
+    MaintenanceForm form{runtime};
+    show(form);
+    // A code without its backslash names files in the data folder; 'S' would even fill TAX from STAX.
+    const std::pair<QString, QString> refusals[] = {
+        {"BAK", "The code 'BAK' does not end in a backslash, so it names files such as data\\BAKADDR.DBF"},
+        {"ZAP", "The code 'ZAP' does not end in a backslash, so it names files such as data\\ZAPADDR.DBF"},
+        {"BA", "The code 'BA' does not end in a backslash"},
+        {"S", "The code 'S' would fill the table TAX with the rows of the table STAX."},
+        {"nothing\\", "The folder 'nothing\\' holds none of the tables."},
+        {".\\", "The code '.\\' names the data folder itself"},
+        {"SMP\\", "The folder 'SMP\\' holds none of the tables."},
+    };
+    for (const auto& [code, reason] : refusals) {
+        SCOPED_TRACE(code.toStdString());
+        form.focus(form.panel().Getkey1->Text1);
+        user::press(Qt::Key_A, Qt::ControlModifier);
+        user::type(code);
+        user::click(form.control("Image6"));
+        ASSERT_FALSE(form.isReleased());
+        EXPECT_TRUE(prompts.messages().last().startsWith(reason)) << prompts.messages().last().toStdString();
+        EXPECT_FALSE(prompts.messages().last().contains("資料目錄本身"));
+        EXPECT_EQ(folder.read("data/OUTP.DBF"), before);
     }
     EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
+    // An empty code is refused as well, and nothing changed for another program either.
+    EXPECT_FALSE((Maintenance{runtime, sharedDatabasesPlan()}.updateStructure("")));
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+    const QString read = runPython("import dbfread\n"
+                                   "rows = list(dbfread.DBF('data/OUTP.DBF', encoding='cp950'))\n"
+                                   "print(len(rows), 'OLDCOL' in rows[0])\n",
+                                   folder.path());
+    EXPECT_EQ(read.trimmed(), "2 True");
 }
 
 TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherProcess) {
@@ -163,6 +204,20 @@ TEST_F(MaintenanceTest, AFailingFileOperationAtAnyPointLosesNoRow) {
         if (!struck)
             break;
     }
+}
+
+TEST_F(MaintenanceTest, TheMaintainGoesThroughTheFormsListInItsOrder) {
+    QStringList done;
+    Maintenance maintenance{runtime, sharedDatabasesPlan(), [&](int count, int total, const QString& table) {
+                                done << table + Maintenance::percentage(count, total);
+                            }};
+    EXPECT_EQ(must(maintenance.maintain("BAK\\")), MaintenanceEnd::Done);
+    ASSERT_EQ(done.size(), listed.size() + 1);
+    for (qsizetype n = 0; n < listed.size(); ++n)
+        EXPECT_TRUE(done[n].startsWith(listed[n] + ' ')) << n << ' ' << done[n].toStdString();
+    EXPECT_EQ(done.front(), "ADDR   2%");
+    EXPECT_EQ(done[listed.size() - 1], "SCHEDULE 100%");
+    EXPECT_EQ(done.back(), " 100%");
 }
 
 TEST_F(MaintenanceTest, MaintainCodes) {

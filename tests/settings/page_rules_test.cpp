@@ -8,6 +8,7 @@
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 
 namespace qn {
@@ -145,6 +146,50 @@ TEST_F(PageRulesTest, TheAdvancedFormAddsAScheduleRowMirrorsTheVoidFolderAndAsks
     EXPECT_EQ(settings.text({Mark::Three, 306, 60}), "作廢\\C0701\\");
     EXPECT_EQ(must(runtime.sql().query("select upmodule from schedule"))["upmodule"].integer(), 1);
     EXPECT_EQ(settings.string(Mark::Seven).size(), 400);
+}
+
+TEST_F(PageRulesTest, AScheduleTimeThatTheSchedulerCouldNeverMatchIsRefusedWhereItIsTyped) {
+    makeTable("schedule", {{{"uptime2", "8:30"}}});
+    AdvancedSettingsForm form{runtime};
+    show(form, {1, 2, 14});
+    form.resize(1366, 768);
+    const auto stored = [&](const QString& field) {
+        return must(runtime.sql().query("select " + field + " as t from schedule"))["t"].text();
+    };
+    // What an older version let through stands until it is changed.
+    tap(form, "Page14.Stextbox2");
+    tap(form, "Page14.Stextbox3");
+    EXPECT_THAT(prompts.messages(), testing::IsEmpty());
+
+    const std::vector<std::tuple<QString, QString, QString>> refused{
+        {"Stextbox1", "8:30:00", "開立上傳排程時間, box 1"},
+        {"Stextbox4", "24:00:00", "開立上傳排程時間, box 4"},
+        {"Stextbox5", "25:00:00", "作廢上傳排程時間, box 1"},
+        {"Stextbox6", "08.30.00", "作廢上傳排程時間, box 2"},
+        {"Stextbox1", "08:60:00", "box 1"},
+        {"Stextbox1", "08:30", "box 1"}};
+    for (const auto& [box, typed, named] : refused) {
+        prompts.boxes.clear();
+        retype(form, "Page14." + box, typed);
+        user::press(Qt::Key_Tab);
+        ASSERT_EQ(prompts.messages().size(), 1) << typed.toStdString();
+        EXPECT_TRUE(prompts.messages().front().contains(named)) << prompts.messages().front().toStdString();
+        EXPECT_TRUE(prompts.messages().front().contains("23:59:00"));
+        EXPECT_EQ(QApplication::focusWidget(), form.control("Page14." + box)) << typed.toStdString();
+        user::press(Qt::Key_Escape);
+    }
+    screenshot(form, "advmark_schedule");
+    EXPECT_EQ(stored("uptime1") + stored("uptime4") + stored("buptime1") + stored("buptime2"), "");
+
+    prompts.boxes.clear();
+    retype(form, "Page14.Stextbox1", "08:30:00");
+    retype(form, "Page14.Stextbox5", "23:59:59");
+    retype(form, "Page14.Stextbox2", "");
+    tap(form, "Page14.Stextbox3");
+    EXPECT_THAT(prompts.messages(), testing::IsEmpty());
+    EXPECT_EQ(stored("uptime1"), "08:30:00");
+    EXPECT_EQ(stored("buptime1"), "23:59:59");
+    EXPECT_EQ(stored("trim(uptime2)"), "");
 }
 
 TEST_F(PageRulesTest, ACounterLeftUntouchedDoesNotWindBackWhatAnotherStationAdvanced) {

@@ -7,6 +7,7 @@
 #include "settings/ui/settings_forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -43,9 +44,13 @@ TEST_F(SettingsLookTest, EveryTabIsInSightAndEveryPageFitsTheWidthOfASmallScreen
     SystemSettingsForm system{runtime};
     show(system);
     expectPagesFit(system, "setmark");
-    for (const auto link : {LinkSettingsForm::Link::Import, LinkSettingsForm::Link::Uni}) {
+    for (const auto& [link, first] :
+         {std::pair{LinkSettingsForm::Link::Import, "Stextbox1"}, {LinkSettingsForm::Link::Uni, "Opkey7"}}) {
         LinkSettingsForm form{runtime, link};
         show(form);
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && (form.control(first)->isAncestorOf(focused) || focused == form.control(first)))
+            << first << " " << (focused ? focused->objectName().toStdString() : "none");
         EXPECT_LE(form.sizeHint().width(), smallScreen.width());
         EXPECT_LE(form.sizeHint().height(), smallScreen.height());
         FormTest::screenshot(form, form.objectName());

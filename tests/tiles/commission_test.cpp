@@ -107,8 +107,8 @@ TEST_F(Commission, APairedPromotionAddsItsGoodsAndAnAllowance) {
     host.choices = {"P1"};
 
     touch("A1", thobjpst());
-    EXPECT_THAT(lines("line_no pkno goodno saleprice cost okind rem"),
-                ElementsAre("1|1|A1|100|0||", "2|2|B1|40|15||", "2.1|3|DIS|-10|0|折|搭配促銷單品折讓(10元)"));
+    EXPECT_THAT(lines("line_no pkno goodno saleprice cost okind gamount rem"),
+                ElementsAre("1|1|A1|100|0||0|", "2|2|B1|40|15||0|", "2.1|3|DIS|-10|0|折|0|搭配促銷單品折讓(10元)"));
     EXPECT_THAT(prompts.messages(), ElementsAre("注意!銷售後庫存量: 4 將小於安全庫存"));
     EXPECT_EQ(host.focused, Box::scmdbtn28);
     EXPECT_EQ(host.box(Box::stextbox2), Value{1});

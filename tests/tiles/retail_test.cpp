@@ -45,6 +45,8 @@ TEST_F(Retail, ACustomersPriceTakesTheRunningPromotionOnce) {
              {{{"ctmno", "C1"}, {"outside", 2}, {"discrate", 90}}});
     addPromotion("promotion1", {{"goodno", "T1"}, {"promdis", 90}});
     host.boxes[Box::fgetkey2] = "C1";
+    // Without the tax by goods the document's own rate plays no part.
+    must(must(runtime.cursors().get("outp_v"))->set("taxrate", 10));
 
     touch("T1");
     EXPECT_THAT(lines(), ElementsAre("T1|1|85.1|促"));

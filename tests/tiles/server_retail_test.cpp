@@ -63,7 +63,7 @@ TEST_F(ServerRetail, ACustomersPriceMeetsTheServersPromotionOfTheDocumentsDay) {
                       {"day6", 0},
                       {"day7", 0},
                       {"day10", 0}}});
-    must(must(runtime.cursors().get("outp_v"))->set("tradedate", QDate{2024, 5, 16}));
+    must(must(runtime.cursors().get("outp_v"))->set({{"tradedate", QDate{2024, 5, 16}}, {"taxrate", 10}}));
 
     must(touchServerRetail(runtime, host, "471"));
     EXPECT_THAT(documentLines(runtime, "goodno tradeqty saleprice gamount okind rem cost"),

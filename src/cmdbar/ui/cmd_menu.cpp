@@ -7,6 +7,7 @@
 #include "forms/ui/entry/entry_box.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/form/std_forms.h"
+#include "platform/base/text.h"
 
 namespace qn {
 
@@ -95,16 +96,28 @@ void CmdMenu::adjust() {
     openAdjustment(form_);
 }
 
+Result<> CmdMenu::prepareSave() {
+    return beforeSave ? beforeSave() : Result<>{};
+}
+
 void CmdMenu::release() {
     form_.release();
 }
 
 void openAdjustment(StdForms& form) {
     Runtime& runtime = form.runtime();
-    if (runtime.run(form.adjustmentName()))
-        return;
-    runtime.settings().setVariable("cAdjPrgname", "Scr_" + form.objectName());
-    if (const Result<Value> standard = runtime.run("scr_stdadj"); !standard)
+    const QString own = form.adjustmentName();
+    const Routine* found = isIdentifier(own) ? runtime.registry().find(own) : nullptr;
+    if (found && found->kind == Routine::Form) {
+        const Result<Value> opened = runtime.run(own);
+        if (opened)
+            return;
+        reportQuietly(opened.error());
+    }
+    // The standard form adjusts the program of the form itself, whatever `pscrprg` named.
+    const QString program = "Scr_" + trim(form.objectName());
+    runtime.settings().setVariable("cAdjPrgname", program);
+    if (const Result<Value> standard = runtime.run("scr_stdadj", {program}); !standard)
         reportQuietly(standard.error());
 }
 

@@ -18,6 +18,8 @@ public:
     BarSetup setup;
     /// The host's search and print.
     std::function<void()> seekprg, printprg;
+    /// What the host does to its cursors before each save.
+    std::function<Result<>()> beforeSave;
 
     void onoffcmd(std::span<const QString> codes);
     EditCycle& cycle() { return cycle_; }
@@ -36,6 +38,7 @@ private:
     void runSearch() override;
     void runPrint() override;
     void adjust() override;
+    Result<> prepareSave() override;
     void release() override;
 
     FPointer* navigator() const;

@@ -18,8 +18,6 @@
 #include "output/ui/print_bar.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
-#include <QTableView>
 
 namespace qn {
 namespace {
@@ -77,6 +75,7 @@ Result<> ManualTurnForm::build() {
     browse_->pbrowselect = list_->alias();
     browse_->hideLineButtons();
     browse_->Grid1->setPreferredRows(gridRows);
+    TRY(bindList(true));
     TRY(bindList());
 
     printBar_ = add<PrtSeter>("prtseter1");
@@ -160,8 +159,8 @@ void ManualTurnForm::unload() {
     }
 }
 
-Result<> ManualTurnForm::bindList() {
-    const bool allowances = TurnList::hasAllowanceNumbers(kind());
+Result<> ManualTurnForm::bindList(bool widest) {
+    const bool allowances = widest || TurnList::hasAllowanceNumbers(kind());
     const QString amounts = runtime().settings().variable("camopic").text();
     std::vector<GridColumn> columns{{"chkmk", "選取", 4},
                                     {"recpdate", "發票日期", 10},
@@ -180,10 +179,10 @@ Result<> ManualTurnForm::bindList() {
     ItemGrid& grid = *browse_->Grid1;
     for (const int column : {1, static_cast<int>(columns.size()) - 1, static_cast<int>(columns.size())})
         grid.setTick(column);
-    // Every column in sight, with room for the scroll bar beside them.
-    const QTableView& table = grid.table();
-    grid.setMinimumWidth(table.verticalHeader()->sizeHint().width() + table.horizontalHeader()->length() +
-                         2 * table.frameWidth() + 2 * look::finger);
+    // Every column in sight, the scroll bar beside them, for the kinds with the most columns too, so that the form
+    // keeps its width. By the columns as declared, not by the header's length, which holds the stretched last column
+    // and so would widen the form at every binding.
+    grid.setMinimumWidth(std::max(grid.minimumWidth(), grid.sizeHint().width()));
     grid.refresh();
     return {};
 }

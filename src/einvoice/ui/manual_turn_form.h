@@ -31,8 +31,8 @@ private:
     const RecordKind& kind() const;
     QLayout* tools();
     QLayout* buttons();
-    /// Binds the grid to the list again, with column 3 only for allowances.
-    Result<> bindList();
+    /// Binds the grid to the list again, with column 3 only for allowances, or when it is to be `widest`.
+    Result<> bindList(bool widest = false);
     Result<> loadList();
     Result<> clearList();
     Result<> tickAll(bool ticked);

@@ -52,7 +52,8 @@ Result<> SchedulerForm::build() {
     SCmdBtn* rest = button("Scmdbtn1", "FOCUS");
     PictureButton* close = picture("Image3", "closebtn.jpg", [this] { release(); });
     SLabel* title = label("Slabel5", "自動轉檔處理")->asHeading();
-    setLayout(row({column({title, stretch, row({pause_, rest, stretch})}), close}));
+    // The wait text of a pass comes up in the lower part of the main window, which the form covers: that stays free.
+    setLayout(column({row({column({title, row({pause_, rest, stretch})}), stretch, close}), stretch}));
     rest->setFocus();
     return {};
 }

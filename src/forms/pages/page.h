@@ -49,6 +49,8 @@ struct Entry {
     Entry hidden() const { return with(&Entry::isHidden, true); }
     Entry noKeyboard() const { return with(&Entry::takesKeyboard, false); }
     Entry onChange(const Action& changed) const { return with(&Entry::action, changed); }
+    /// A bound box checks a changed text with it: why the text is refused, or empty to let it pass.
+    Entry refusing(const std::function<QString(const QString&)>& why) const { return with(&Entry::refusal, why); }
 
     Kind kind = Words;
     QString name;
@@ -58,6 +60,7 @@ struct Entry {
     QStringList captions; ///< of the options, or the control's own
     Action action;        ///< a click, or a change that the user makes
     QString note;
+    std::function<QString(const QString& typed)> refusal;
     int most = 0;              ///< the highest digit or number on offer
     int shownWidth = 0;        ///< in Latin characters; 0 leaves it to the box
     bool trims = false;        ///< a text loses its leading blanks too

@@ -142,15 +142,31 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     // Clear of the border, also where a round table's edge curves in.
     const int curve = static_cast<int>(radius / 4);
-    const QRect inner = area.adjusted(4 + curve, 6 + curve, -4 - curve, -8);
-    painter.drawText(inner, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, look_.caption);
-    font.setBold(false);
-    font.setPointSize(std::max(font.pointSize() - 3, 9));
-    painter.setFont(font);
-    // A free table shows its diners too, "0人", as every table does.
-    QStringList details{look_.seated, look_.diners, look_.state};
-    details.removeAll(QString{});
-    painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'));
+    if (look_.compact) {
+        // The number 3 from the top and 5 from the left, the seating time right under it.
+        const QRect corner = area.adjusted(5 + curve, 3 + curve, -4 - curve, -8);
+        const int line = painter.fontMetrics().height();
+        painter.drawText(corner, Qt::AlignTop | Qt::AlignLeft, look_.caption);
+        font.setBold(false);
+        font.setPointSize(std::max(font.pointSize() - 3, 9));
+        painter.setFont(font);
+        painter.drawText(corner.adjusted(0, line, 0, 0), Qt::AlignTop | Qt::AlignLeft, look_.seated);
+    } else {
+        const QRect inner = area.adjusted(4 + curve, 6 + curve, -4 - curve, -8);
+        QRect caption;
+        painter.drawText(inner, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, look_.caption, &caption);
+        font.setBold(false);
+        font.setPointSize(std::max(font.pointSize() - 3, 9));
+        painter.setFont(font);
+        // A free table shows its diners too, "0人", as every table does. A figure too low for all the lines drops
+        // the seating time first, then the diners, rather than write over the number.
+        QStringList details{look_.seated, look_.diners, look_.state};
+        details.removeAll(QString{});
+        const int lineHeight = painter.fontMetrics().height();
+        while (!details.isEmpty() && caption.height() + details.size() * lineHeight > inner.height())
+            details.removeFirst();
+        painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'));
+    }
     const auto light = [&](bool on, int x, QColor colour) {
         if (on) {
             painter.setBrush(colour);

@@ -1,11 +1,14 @@
 #include "output/lists/list_sheet.h"
 #include "platform/base/tr.h"
 
+#include "platform/base/text.h"
+
 #include <QFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qn {
@@ -21,6 +24,47 @@ bool isExact(const Decimal& number) {
 std::uint8_t lineOf(CellLook::Border border) {
     constexpr std::array lines{LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM};
     return lines.at(border);
+}
+
+// A column's width counts the digits of the sheet's own font, 7 pixels each at 96 dots an inch; the margin that the
+// spreadsheet adds to it keeps the text off the edges.
+constexpr double pixelsPerDigit = 7;
+constexpr int standardSize = 11;
+/// Of a line of text to its font's size: the sheet's rows are 15 points for its own font of 11, and the Chinese
+/// faces need a little more.
+constexpr double lineSpacing = 1.4;
+constexpr double pointsPerPixel = 0.75;
+
+/// How many lines a text takes when it is broken as a spreadsheet breaks it: between words, and anywhere between
+/// wide characters. A room is counted in half characters, as the code page counts a text's width.
+int linesOf(const QString& text, double room) {
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        ++lines;
+        double used = 0;
+        for (qsizetype at = 0; at < paragraph.size();) {
+            qsizetype end = at + 1;
+            const bool wide = cp950::width(paragraph.mid(at, 1)) > 1;
+            if (!wide && !paragraph[at].isSpace())
+                while (end < paragraph.size() && !paragraph[end].isSpace() && cp950::width(paragraph.mid(end, 1)) == 1)
+                    ++end;
+            const int width = cp950::width(paragraph.mid(at, end - at));
+            if (paragraph[at].isSpace()) {
+                used += used > 0 ? width : 0;
+            } else {
+                if (used > 0 && used + width > room) {
+                    ++lines;
+                    used = 0;
+                }
+                // A word wider than the room is broken within it.
+                const int more = room > 0 ? static_cast<int>(std::ceil(width / room)) - 1 : 0;
+                lines += more;
+                used += width - more * room;
+            }
+            at = end;
+        }
+    }
+    return lines;
 }
 
 QString sheetDateFormat(DateForm form) {
@@ -89,6 +133,7 @@ Result<> ListSheet::setWidth(int column, double width, bool hidden) {
     if (!sheet_)
         return check(LXW_ERROR_CREATING_TMPFILE);
     lxw_row_col_options options{.hidden = static_cast<std::uint8_t>(hidden ? LXW_TRUE : LXW_FALSE)};
+    widths_[column - 1] = hidden ? 0 : width;
     return check(worksheet_set_column_opt(sheet_, column - 1, column - 1, width, nullptr, &options));
 }
 
@@ -120,12 +165,31 @@ Result<> ListSheet::write(int row, int column, const Value& value, CellLook look
         break;
     }
     look.numberFormat = "@";
-    return check(worksheet_write_string(sheet_, r, c, value.toString().toUtf8().constData(), format(look)));
+    const QString text = value.toString();
+    if (look.wraps)
+        makeRoom(row - 1, column - 1, text, look);
+    return check(worksheet_write_string(sheet_, r, c, text.toUtf8().constData(), format(look)));
+}
+
+void ListSheet::makeRoom(int row, int column, const QString& text, const CellLook& look) {
+    const auto width = widths_.find(column);
+    const double columnWidth = width == widths_.end() ? LXW_DEF_COL_WIDTH : width->second;
+    if (columnWidth <= 0)
+        return;
+    const int size = look.size > 0 ? look.size : standardSize;
+    const double pixelsPerHalf = size / pointsPerPixel / 2;
+    const double room = columnWidth * pixelsPerDigit / pixelsPerHalf;
+    const int lines = linesOf(text, std::max(room, 1.0));
+    const double lineHeight = std::ceil(size * lineSpacing / pointsPerPixel) * pointsPerPixel;
+    if (lines > 1)
+        heights_[row] = std::max(heights_[row], lines * lineHeight);
 }
 
 Result<> ListSheet::close() {
     if (!book_)
         return check(LXW_ERROR_CREATING_TMPFILE);
+    for (const auto& [row, height] : heights_)
+        TRY(check(worksheet_set_row(sheet_, static_cast<lxw_row_t>(row), height, nullptr)));
     return check(workbook_close(std::exchange(book_, nullptr)));
 }
 

@@ -61,6 +61,8 @@ public:
 private:
     lxw_format* format(const CellLook& look);
     Result<> check(int error) const;
+    /// A wrapped text makes its row as high as its lines, since a spreadsheet does not do so on opening.
+    void makeRoom(int row, int column, const QString& text, const CellLook& look);
 
     QString path_;
     QByteArray workFolder_;
@@ -68,6 +70,8 @@ private:
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::map<CellLook, lxw_format*> formats_;
+    std::map<int, double> widths_;  ///< of the columns given one, from 0; 0 for a hidden one
+    std::map<int, double> heights_; ///< in points, of the rows that need more than the standard, from 0
 };
 
 } // namespace qn

@@ -3,17 +3,33 @@
 #include "platform/desktop/own_processes.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace qn {
 namespace {
+
+/// The system's print dialog serves as the printer chooser, which prints nothing: its button confirms the choice.
+class PrinterChooser final : public QPrintDialog {
+public:
+    explicit PrinterChooser(QPrinter* printer) : QPrintDialog{printer, QApplication::activeWindow()} {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QPrintDialog::showEvent(event);
+        if (const auto* buttons = findChild<QDialogButtonBox*>())
+            if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+                confirm->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    }
+};
 
 const QStringList touchKeyboards{"onboard", "florence", "matchbox-keyboard", "xvkbd", "wvkbd-mobintl"};
 
@@ -89,12 +105,12 @@ void SystemDesktop::setUpPage() {
 }
 
 void SystemDesktop::choosePrinter() {
-    QPrintDialog{&printer(), QApplication::activeWindow()}.exec();
+    PrinterChooser{&printer()}.exec();
 }
 
 QString SystemDesktop::askPrinterName() {
     QPrinter chosen;
-    const bool accepted = QPrintDialog{&chosen, QApplication::activeWindow()}.exec() == QDialog::Accepted;
+    const bool accepted = PrinterChooser{&chosen}.exec() == QDialog::Accepted;
     return accepted ? chosen.printerName() : QString{};
 }
 

@@ -52,7 +52,8 @@ struct Item {
     QRectF place; ///< from the corner of the paper
     Style style;
     QString text; ///< as it is shown
-    /// The number (rounded as shown) or the date behind a field's text, or the bytes of a picture's file.
+    /// The number (as stored, not rounded as shown) or the date behind a field's text, or the bytes of a picture's
+    /// file.
     Value value;
 
     bool isText() const { return kind == ItemKind::Label || kind == ItemKind::Field; }

@@ -128,8 +128,9 @@ private:
         item.text = number.toString(decimals);
         if (picture.contains(u','))
             item.text = withThousands(item.text);
+        // The text rounds; the value stays as stored, so that what a workbook adds up agrees with the sums.
         if (number.isValid())
-            item.value = number.rounded(decimals);
+            item.value = number;
     }
 
     /// A picture that is not there leaves its place empty: the figures matter more than a logo.

@@ -1,9 +1,13 @@
 #include "platform/report/painting.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -62,6 +66,27 @@ QSizeF breakLines(QTextLayout& layout, const Item& item, double width) {
     return block;
 }
 
+/// Qt emboldens a face that has no bold of its own by a stroke that it reckons from the size the text is set at,
+/// though on a picture it draws the glyphs at the size they are shown: the smaller the picture, the more the stroke
+/// fills them in. Drawn as outlines, the stroke is scaled with the text, as in a PDF.
+bool drawsOutlines(QPainter& painter, const QFont& font) {
+    return font.bold() && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+void draw(QPainter& painter, const QTextLayout& layout, QPointF corner) {
+    if (!drawsOutlines(painter, layout.font()))
+        return layout.draw(&painter, corner);
+    QPainterPath outlines;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype at = 0; at < glyphs.size(); ++at)
+            outlines.addPath(font.pathForGlyph(glyphs[at]).translated(corner + positions[at]));
+    }
+    painter.fillPath(outlines, painter.pen().color());
+}
+
 void paintText(QPainter& painter, const Item& item, const QFont& font) {
     const QRectF place = inUnits(item.place);
     QTextLayout layout{QString{item.text}.replace(u'\n', wraps(item) ? QChar::LineSeparator : QChar::Space), font};
@@ -71,11 +96,11 @@ void paintText(QPainter& painter, const Item& item, const QFont& font) {
     const double down = wraps(item) ? std::min(place.height() / block.height(), scale) : scale;
     const QPointF corner{place.left(), wraps(item) ? place.top() : place.center().y() - down * block.height() / 2};
     if (across == 1 && down == 1)
-        return layout.draw(&painter, corner);
+        return draw(painter, layout, corner);
     painter.save();
     painter.translate(corner);
     painter.scale(across, down);
-    layout.draw(&painter, {});
+    draw(painter, layout, {});
     painter.restore();
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/messages.h"
 #include "forms/ui/pages/settings_form.h"
+#include "platform/base/tr.h"
 #include "settings/positions.h"
 #include "settings/ui/page_actions.h"
+
+#include <QRegularExpression>
 
 namespace qn::page {
 namespace {
@@ -143,16 +146,32 @@ Page scenario() {
                                                      folder("Stextbox2", "註銷發票(C0701)", {Mark::Three, 306, 60})})}};
 }
 
+/// The scheduler compares the hour and minute as text with the clock's "hh:mm", so any other form of a time would
+/// silently never turn anything. A blank box is no time at all.
+Entry scheduleTime(const QString& name, const QString& label, const QString& row, int box, const QString& field) {
+    return bound(name, label, "schedule." + field).refusing([row, box](const QString& typed) {
+        static const QRegularExpression time{"^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"};
+        if (typed.isEmpty() || time.match(typed).hasMatch())
+            return QString{};
+        return qn::tr("%1, box %2: \"%3\" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
+            .arg(row)
+            .arg(box)
+            .arg(typed);
+    });
+}
+
 Page schedule() {
     const QString timeNote = "(時間格式為24小時制,格式如:23:59:00)";
+    const QString issue = "開立上傳排程時間", cancellation = "作廢上傳排程時間";
     return simplePage(
         "排程精靈",
         {wizard("[01]排程精靈", setting::schedulerOn),
-         Line{bound("Stextbox1", "[02]開立上傳排程時間", "schedule.uptime1"),
-              bound("Stextbox2", {}, "schedule.uptime2"), bound("Stextbox3", {}, "schedule.uptime3"),
-              bound("Stextbox4", {}, "schedule.uptime4")},
+         Line{scheduleTime("Stextbox1", "[02]" + issue, issue, 1, "uptime1"),
+              scheduleTime("Stextbox2", {}, issue, 2, "uptime2"), scheduleTime("Stextbox3", {}, issue, 3, "uptime3"),
+              scheduleTime("Stextbox4", {}, issue, 4, "uptime4")},
          note(timeNote),
-         Line{bound("Stextbox5", "作廢上傳排程時間", "schedule.buptime1"), bound("Stextbox6", {}, "schedule.buptime2")},
+         Line{scheduleTime("Stextbox5", cancellation, cancellation, 1, "buptime1"),
+              scheduleTime("Stextbox6", {}, cancellation, 2, "buptime2")},
          note("(時間格式與開立上傳時間相同,但作廢上傳時間需比開立時間晚)"),
          bound("Stextbox7", "[03]上傳日期含", "schedule.upday").noted("天前開立資料(最長2個字元)"),
          options("Opkey2", "[04]排程介接模式", setting::schedulerMode, {"財政部TURNKEY", "第三方平台(鯨耀平台)"})

@@ -103,7 +103,7 @@ void MaintenancePanel::run(Result<MaintenanceEnd> (Maintenance::*work)(const QSt
     if (!form_.commitEntry())
         return;
     Runtime& runtime = form_.runtime();
-    Maintenance maintenance{runtime, plan_, [this](int done, int total) { showProgress(done, total); }};
+    Maintenance maintenance{runtime, plan_, [this](int done, int total, const QString&) { showProgress(done, total); }};
     const Result<MaintenanceEnd> ended = (maintenance.*work)(code());
     runtime.prompts().clearWait();
     if (!succeeded(runtime, ended ? Result<>{} : fail(ended.error()))) {

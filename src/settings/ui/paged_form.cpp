@@ -81,7 +81,17 @@ PictureButton* PagedForm::arrow(const QString& name, const QString& picture, con
     return button;
 }
 
+Result<> PagedForm::init(const Arguments& arguments) {
+    TRY(SettingsForm::init(arguments));
+    // A form of one page opens in its first setting, not wherever the window's focus chain happens to begin.
+    if (!frame_ && firstSetting_)
+        focus(firstSetting_);
+    return {};
+}
+
 void PagedForm::added(const page::Entry& entry, QWidget& control) {
+    if (!firstSetting_ && entry.holdsSetting())
+        firstSetting_ = &control;
     // A box that is no target leaves the keyboard on the last one that was.
     if (!entry.takesKeyboard)
         keyboard_->passOver(&control);

@@ -29,6 +29,7 @@ protected:
     PagedForm(Runtime& runtime, Shape shape);
 
     Result<> build() override;
+    Result<> init(const Arguments& arguments) override;
     void added(const page::Entry& entry, QWidget& control) override;
 
 private:
@@ -41,6 +42,7 @@ private:
     QString heading_;
     KeyboardButton* keyboard_ = nullptr;
     PageFrame* frame_ = nullptr;
+    QWidget* firstSetting_ = nullptr;
 };
 
 } // namespace qn

@@ -162,7 +162,7 @@ private:
         return std::ranges::all_of(profile_.weighWhenZero, [&](Switch zero) { return settings().is(zero, '0'); });
     }
 
-    /// The weighed quantity, or 1; none when the scale gave nothing.
+    /// The weighed quantity, or 1; none when the scale gave nothing, or the tare alone.
     std::optional<Decimal> quantity() {
         if (!weighs())
             return Decimal{1};
@@ -173,9 +173,12 @@ private:
             weigh(touch_.host.scale(), settings(), text ? WeightForm::Text : WeightForm::Number);
         if (!weighing)
             return {};
+        const Decimal net = weighing->weight - goods()["gw"].number();
+        if (net.isZero())
+            return {};
         if (!weighing->remark.isEmpty())
             remark_ = weighing->remark;
-        return weighing->weight - goods()["gw"].number();
+        return net;
     }
 
     Result<> sell(Decimal nextLine) {
@@ -200,9 +203,10 @@ private:
             return {};
         }
         Changes line{
-            {"line_no", nextLine},      {"goodno", goodno_}, {"tradeqty", sold_}, {"saleprice", price_},
-            {"saleprice2", price_},     {"rem", remark_},    {"cost", cost()},    {"stax", goods()["stax"].number()},
-            {"gamount", sold_ * price_}};
+            {"line_no", nextLine},  {"goodno", goodno_}, {"tradeqty", sold_}, {"saleprice", price_},
+            {"saleprice2", price_}, {"rem", remark_},    {"cost", cost()},    {"stax", goods()["stax"].number()}};
+        if (profile_.lineAmount)
+            line.push_back({"gamount", sold_ * price_});
         const Changes split = rates();
         line.insert(line.end(), split.begin(), split.end());
         if (profile_.localUnits)
@@ -217,8 +221,9 @@ private:
         touched_ = existing["pkno"].integer();
         const Decimal total = existing["tradeqty"].number() + sold_;
         // The line amount and the quantity in base units follow the quantity, whichever tile made the line.
-        Changes changes{{"tradeqty", total},
-                        {"gamount", (total * existing["saleprice"].number()).rounded(touch_.decimals.amount)}};
+        Changes changes{{"tradeqty", total}};
+        if (profile_.lineAmount)
+            changes.push_back({"gamount", (total * existing["saleprice"].number()).rounded(touch_.decimals.amount)});
         if (profile_.localUnits)
             changes.push_back({"wtradeqty", existing["wtradeqty"].number() + sold_ * unitsPerPackage()});
         TRY(touch_.document.change(*touched_, changes));

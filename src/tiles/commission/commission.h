@@ -26,6 +26,7 @@ struct CommissionProfile {
     /// With `scaleInUse` '1', these must be '0' to weigh.
     std::vector<Switch> weighWhenZero{{Mark::Zero, 173}, {Mark::Zero, 183}};
     bool honoursNoWeight = true; ///< the form set's `pnoweight`
+    bool lineAmount = true;      ///< `gamount` on a new line and on an accumulation
     Answer answer = Answer::Text;
     /// Both '1' copy the split rates; on the server the second pair, when there is one.
     std::pair<Switch, Switch> localRates{{Mark::Five, 293}, {Mark::Five, 400}};

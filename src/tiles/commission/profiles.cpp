@@ -26,6 +26,7 @@ CommissionProfile thobjpst() {
     profile.weighWhenZero = {{Mark::Zero, 173}};
     profile.answer = CommissionProfile::Answer::TextWhenAsked;
     profile.periodPrice = false;
+    profile.lineAmount = false;
     profile.goodsWithoutDiscount = true;
     profile.stockWarning = Switch{Mark::Seven, 310};
     profile.pairedPromotions = Switch{Mark::Nine, 130};

@@ -55,7 +55,7 @@ public:
 private:
     const Settings& settings() const { return touch_.settings(); }
 
-    /// None when the scale gave nothing.
+    /// None when the scale gave nothing, or the tare alone.
     std::optional<Weighed> weigh(const Row& goods) {
         if (!isWeighed(settings(), goods["weightmk"]))
             return Weighed{1};
@@ -68,14 +68,19 @@ private:
         const Decimal tare = settings().isOn(profile_.askTare) && goods["taremk"].integer() == 1 ? touch_.host.gettare()
                                                                                                  : goods["gw"].number();
         const bool tareShown = settings().isOn(profile_.tareInRemark) && !tare.isZero();
+        Weighed weighed;
         if (grams) {
             const Weighing net = sales::inCatties(reading->weight, tare);
-            return Weighed{net.weight,
-                           net.remark + (tareShown ? "載具重:" + (tare * taelsPerCatty).rounded(0).toString(0) + "兩"
-                                                   : QString{})};
-        }
-        return Weighed{reading->weight - tare,
+            weighed = {net.weight,
+                       net.remark +
+                           (tareShown ? "載具重:" + (tare * taelsPerCatty).rounded(0).toString(0) + "兩" : QString{})};
+        } else {
+            weighed = {reading->weight - tare,
                        QString{"   "} + (tareShown ? "載具重:" + tare.rounded(0).toString(0) : QString{})};
+        }
+        if (weighed.quantity.isZero())
+            return {};
+        return weighed;
     }
 
     Result<LineKey> addLine(const Row& goods, const Weighed& weighed, Decimal nextLine) {

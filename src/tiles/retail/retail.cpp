@@ -169,6 +169,10 @@ private:
                 return {};
             }
             quantity = weighing->weight - (*goods)["wgw"].number();
+            if (quantity.isZero()) {
+                touch.say(noWeightRead);
+                return {};
+            }
             if (!weighing->remark.isEmpty())
                 weightText = weighing->remark;
         }
@@ -265,7 +269,9 @@ private:
 
     Result<> finish() {
         const Counted counted = TRY(countLines(touch));
-        const TaxRule rule{taxedInvoiceKind, settings().is(profile.perGoodsTax, '!'), true};
+        // Only the tax by goods is at the document's rate; the tax of the whole amount is always 5 percent.
+        const bool byGoods = settings().is(profile.perGoodsTax, '!');
+        const TaxRule rule{taxedInvoiceKind, byGoods, byGoods};
         const Decimal tax = TRY(taxOf(touch, counted, rule));
         const Shown shown = TRY(showCurrent(touch, touched, tax, counted.amount));
         if (settings().is(profile.secondScreen, '0')) {

@@ -54,6 +54,25 @@ protected:
     PageView* view = nullptr;
 };
 
+/// Of the dark pixels, counted in whole black ones.
+double inkOf(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    return ink;
+}
+
+/// The white of the sheet, as much of it as is in view.
+QRect sheetIn(const QImage& image) {
+    QRect sheet;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255))
+                sheet |= QRect{x, y, 1, 1};
+    return sheet;
+}
+
 TEST(PageRanges, AreReadAsThePreviewerDoes) {
     const std::tuple<const char*, int, int> cases[] = {{"ALL", 0, 0}, {"", 0, 0},   {"5-", 5, 5},     {"0-3", 1, 3},
                                                        {"9-2", 2, 9}, {"-4", 1, 4}, {"3  -7  ", 3, 7}};
@@ -113,7 +132,7 @@ TEST_F(Preview, PrintsTheChosenPages) {
 
 TEST_F(Preview, EachButtonWritesItsFormat) {
     const std::tuple<const char*, const char*, const char*> buttons[] = {
-        {"Command5", "output.XLS", "PK"},         {"Command2", "output.DOC", "{\\rtf1"},
+        {"Command5", "output.xlsx", "PK"},        {"Command2", "output.DOC", "{\\rtf1"},
         {"Command3", "output.PDF", "%PDF"},       {"Command4", "output.HTML", "<!DOCTYPE html>"},
         {"txtbtn", "output.TXT", "\xEF\xBB\xBF"}, {"Xffbtn", "output.XFF", "QNREPORT"}};
     inWindow(run_code::toFile, [&] {
@@ -134,6 +153,66 @@ TEST_F(Preview, EachButtonWritesItsFormat) {
         whenShown<FrmOptions>([](FrmOptions&) { user::press(Qt::Key_Return); });
         must(static_cast<Previewer*>(window)->cmdExport("XML"));
         EXPECT_EQ(folder.read("output.XML").count("<page>"), 5);
+    });
+}
+
+TEST_F(Preview, TheWorkbookAddsUpToTheReportsTotal) {
+    saveForm("list", "detail 6\n"
+                     "field 0 0 40 6 right picture==camopic | amount\n"
+                     "summary 6\n"
+                     "field 0 0 40 6 right picture==camopic sum | amount\n"
+                     "label 50 0 20 6 | 總計\n");
+    // The picture of amounts with 0, 1 and 2 decimals. Each amount rounded as shown would add up to one more in the
+    // last place than the total.
+    const std::tuple<const char*, Decimal, const char*> cases[] = {
+        {"9,999", 105.5_d, "105.5 0: 317 = 317"},
+        {"9,999.9", 0.45_d, "0.45 0.0: 1.4 = 1.4"},
+        {"9,999.99", 2.125_d, "2.125 0.00: 6.38 = 6.38"},
+    };
+    for (const auto& [picture, amount, found] : cases) {
+        rows = Cursor::inMemory(*Structure::parse({"amount N(10,3)"}), {{amount}, {amount}, {amount}});
+        settings.setVariable("camopic", picture);
+        inWindow(run_code::toFile, [&] { convert("Command5"); });
+        // The cells hold the amounts as stored; the sheet shows them, and their sum, rounded as the report does.
+        const QString sheet = runPython(R"(
+import openpyxl, decimal
+sheet = openpyxl.load_workbook("output.xlsx").active
+cells = [row[0] for row in sheet.iter_rows() if isinstance(row[0].value, (int, float))]
+*amounts, total = cells
+places = len(amounts[0].number_format.partition(".")[2])
+shown = lambda number: str(decimal.Decimal(repr(round(number, 9))).quantize(
+    decimal.Decimal(1).scaleb(-places), decimal.ROUND_HALF_UP))
+print(f"{amounts[0].value} {amounts[0].number_format}: {shown(sum(cell.value for cell in amounts))} = "
+      f"{shown(total.value)}"))",
+                                        folder.path());
+        EXPECT_EQ(sheet.trimmed(), found) << picture;
+    }
+}
+
+TEST_F(Preview, BoldTextLooksAsInThePdf) {
+    inWindow(run_code::toFile, [&] {
+        convert("Command3", {}, "1-1");
+        auto* zoom = window->findChild<QComboBox*>("cboZoom");
+        for (const int shown : {PageView::fitPage, 100}) {
+            zoom->setCurrentIndex(zoom->findData(shown));
+            screenshot(*window, QString{"previewer_bold_%1"}.arg(shown == PageView::fitPage ? "whole_page" : "100"));
+            const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect sheet = sheetIn(screen);
+            const double scale = shown > 0 ? 96 / 25.4 * shown / 100 : sheet.width() / 210.0;
+            // The sample's title, 發票明細表 in bold.
+            const QRect title = QRectF{10 * scale, 10 * scale, 190 * scale, 10 * scale}.toRect();
+            // The same page of the PDF at the same scale, drawn by a reader of its own.
+            runProgram("pdftoppm", {"-r", QString::number(scale * 25.4), "-gray", "-singlefile", "output.PDF", "page"},
+                       folder.path());
+            const QImage printed{folder.path("page.pgm")};
+            ASSERT_FALSE(printed.isNull());
+            const double ink = inkOf(screen.copy(title.translated(sheet.topLeft())));
+            const double inPdf = inkOf(printed.copy(title));
+            // The two embolden a little differently; a smeared title has twice the ink.
+            EXPECT_GT(inPdf, 100);
+            EXPECT_GT(ink / inPdf, 0.8) << shown << ": " << ink << " on screen, " << inPdf << " in the PDF";
+            EXPECT_LT(ink / inPdf, 1.4) << shown << ": " << ink << " on screen, " << inPdf << " in the PDF";
+        }
     });
 }
 
@@ -163,7 +242,7 @@ TEST_F(Preview, TheOptionsDialogEndsOnlyByItsButtons) {
         user::waitUntil([&] { return !dialog.isVisible(); });
     });
     FrmOptions{runtime, options, conversionHint(runtime, "XLS")}.exec();
-    EXPECT_EQ(options.cPagescope + options.cTarget + u' ' + options.cOutputFile, "XLS list.v2.XLS");
+    EXPECT_EQ(options.cPagescope + options.cTarget + u' ' + options.cOutputFile, "XLS list.v2.xlsx");
 
     whenShown<FrmOptions>([](FrmOptions&) { user::press(Qt::Key_Escape); });
     FrmOptions{runtime, options, {}}.exec();

@@ -80,8 +80,8 @@ print(rows[-2][0].value, rows[-2][4].value))",
                                     folder.path());
     EXPECT_THAT(found.trimmed().split(u'\n'),
                 ElementsAre("250 6", "發票號碼 日期 買受人 稅額 金額",
-                            "s:AB00000250 d:2024-05-11 00:00:00 s:許功蓋商行250 n:12500 n:250001.25 #,##0.00",
-                            QString{"s "} + hostile, "總計 31375156.88"));
+                            "s:AB00000250 d:2024-05-11 00:00:00 s:許功蓋商行250 n:12500.0625 n:250001.25 #,##0.00",
+                            QString{"s "} + hostile, "總計 31375156.875"));
     EXPECT_THAT(folder.files().keys(), ElementsAre("logo.png", "out.xlsx"));
 }
 

@@ -5,6 +5,9 @@
 #include "forms/ui/form/std_forms.h"
 #include "platform/base/text.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 namespace qn {
 namespace {
 
@@ -39,6 +42,11 @@ void pickPhrase(ValueControl& box, const PhraseProperties& properties, const Phr
         const auto phrase = TRY(choosePhrase(runtime, properties, request, startText(box)));
         return phrase ? Choice{startText(box) + (keepBlanks ? *phrase : trim(*phrase))} : Choice{};
     });
+    // The user types on behind the phrase, not before the old text.
+    if (auto* line = dynamic_cast<QLineEdit*>(&box))
+        line->setCursorPosition(static_cast<int>(trimRight(line->text()).size()));
+    else if (auto* edit = dynamic_cast<QPlainTextEdit*>(&box))
+        edit->moveCursor(QTextCursor::End);
 }
 
 void pickDate(ValueControl& box, const QString& calendarForm) {

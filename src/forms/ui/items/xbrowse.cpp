@@ -23,6 +23,13 @@ XBrowse::XBrowse(StdForms& form)
       Scmdbtn3(form.picture("Scmdbtn3", "qncopy.bmp", [this] { changeLines(copyLine); })), form_(form) {
     for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3})
         new EntryBehaviour{form, *button->compact(), EntryBehaviour::Gate};
+    // They look as dead as they are while the form only shows its lines.
+    const auto showMode = [this] {
+        for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3})
+            button->setEnabled(form_.acceptsInput());
+    };
+    connect(&form, &StdForms::modeChanged, this, showMode);
+    showMode();
     using namespace layout;
     setLayout(row({Grid1, column({Scmdbtn1, Scmdbtn2, Scmdbtn3, stretch})}));
 

@@ -8,6 +8,7 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "forms/ui/pages/settings_form.h"
+#include "platform/base/text.h"
 #include "platform/base/tr.h"
 
 #include <QBoxLayout>
@@ -85,6 +86,16 @@ Result<Control> boundBox(SettingsForm& form, const Entry& entry) {
     if (rows)
         TRY(made->bind(entry.source));
     made->setEnabled(rows && rows->hasRow());
+    if (entry.refusal && rows) {
+        // What is stored already stands until it is changed.
+        made->check = [rows, field = entry.source.section('.', 1), why = entry.refusal](const Value& typed) -> Verdict {
+            const QString text = trim(typed.text());
+            if (text == trim(rows->value(field).text()))
+                return {};
+            const QString refusal = why(text);
+            return refusal.isEmpty() ? Verdict{} : Verdict{Refusal{refusal}};
+        };
+    }
     return made;
 }
 

@@ -44,7 +44,8 @@ DbfGetKey::DbfGetKey(StdForms& form) : QWidget{&form} {
 DbwGetKey::DbwGetKey(StdForms& form) : QWidget{&form} {
     layout::Items items{form.add<SLabel>("Slabel1")};
     for (int i = 1; i <= 7; ++i) {
-        auto* box = form.add<STextBox>("Stextbox" + QString::number(i));
+        // A date box takes only the digits of a day that exists.
+        auto* box = form.add<STextBox>("Stextbox" + QString::number(i), QDate{});
         box->setColumns(10);
         items.emplace_back(box);
     }

@@ -31,6 +31,11 @@ QString stemOf(const QString& stored) {
     return QFileInfo{stored.section(u'\\', -1)}.completeBaseName();
 }
 
+/// The workbook is one of today's, which a spreadsheet opens without a warning only by its own extension.
+QString extensionOf(const QString& code) {
+    return code == "XLS" ? "xlsx" : code;
+}
+
 } // namespace
 
 template <typename Control, typename... Given>
@@ -48,7 +53,7 @@ FrmOptions::FrmOptions(Runtime& runtime, CusOptions& options, const QString& hin
 
     QComboBox* format = makeFormatList();
     options.cTarget = format->currentData().toString();
-    file_ = add<QLineEdit>("txtFile", stemOf(options.cOutputFile) + u'.' + options.cTarget);
+    file_ = add<QLineEdit>("txtFile", stemOf(options.cOutputFile) + u'.' + extensionOf(options.cTarget));
     auto* note = add<QLabel>("lblHint", hint);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);

@@ -21,9 +21,11 @@ constexpr int exactDigits = 15;
 constexpr int firstYear = 1900;
 constexpr double marginInches = 0.4;
 
+/// Whether the spreadsheet shows the digits that the report shows. The cell holds the number as stored, and its
+/// format rounds it as the report does.
 bool isExactNumber(const Item& item) {
     return item.value.type() == Value::Type::Number &&
-           std::ranges::count_if(item.value.toString(), [](QChar c) { return c.isDigit(); }) <= exactDigits;
+           std::ranges::count_if(item.text, [](QChar c) { return c.isDigit(); }) <= exactDigits;
 }
 
 bool isDate(const Item& item) {

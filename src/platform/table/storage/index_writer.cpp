@@ -2,6 +2,9 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -97,11 +100,16 @@ Result<Coverage> coverageUpTo(RowNumber last, const RowFile& rows, const std::ve
 }
 
 std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record) {
+    // In the words of the table's fields, as its user knows them: "recpno 'AB3' and pkno 1".
     QStringList key;
-    for (const Field* field : tag.fields())
-        key << record.value(*field).toString();
-    return fail(Error::Duplicate,
-                QString{"%1: another row has the key '%2' of tag %3"}.arg(tablePath, key.join(", "), tag.name()));
+    for (const Field* field : tag.fields()) {
+        const Value value = record.value(*field);
+        key << field->name + ' ' +
+                   (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
+    }
+    const QString table = QFileInfo{QString{tablePath}.replace(u'\\', u'/')}.completeBaseName().toLower();
+    return fail(Error::Duplicate, qn::tr("The table %1 has another row with %2 (its key %3, in %4).")
+                                      .arg(table, key.join(qn::tr(" and ")), tag.name(), tablePath));
 }
 
 Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const SortedEntries& entries) {
