@@ -191,6 +191,8 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
             const std::string said = path.what + std::string{english ? " (English): " : ": "} + text.toStdString();
             EXPECT_EQ(failed.status, 1) << said;
             EXPECT_TRUE(text.contains(path.subject)) << said;
+            // The message folders' hidden files are no subject a user knows.
+            EXPECT_FALSE(text.contains(".outgoing-")) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
         }
