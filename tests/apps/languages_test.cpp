@@ -101,11 +101,7 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
-        {"missing field",
-         {"sql", "select nofield from outp"},
-         "nofield",
-         "不是資料表或欄位的名稱",
-         "is not the name of a table or a field"},
+        {"missing field", {"sql", "select nofield from outp"}, "nofield", "沒有欄位", "there is no field"},
         {"missing record", {"do", "recptranxml", "FIN", "C0401"}, "FIN", "找不到這筆記錄", "there is no such record"},
         {"damaged table",
          {"sql", "select goodname from goods"},
@@ -191,8 +187,9 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
             const std::string said = path.what + std::string{english ? " (English): " : ": "} + text.toStdString();
             EXPECT_EQ(failed.status, 1) << said;
             EXPECT_TRUE(text.contains(path.subject)) << said;
-            // The message folders' hidden files are no subject a user knows.
-            EXPECT_FALSE(text.contains(".outgoing-")) << said;
+            // A message is named by the file the user knows, not also by the folder that it was written in.
+            for (const QString colon : {": ", "："})
+                EXPECT_FALSE(text.contains(folder.path("xml/C0401") + colon)) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
         }
