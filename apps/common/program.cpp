@@ -2,12 +2,14 @@
 
 #include "core/messages.h"
 #include "core/sealing_key.h"
+#include "core/settings_file.h"
 #include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
 #include "einvoice/routines.h"
 #include "einvoice/scheduler.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/file.h"
+#include "platform/base/tr.h"
 #include "schema/routines.h"
 
 #include <QDir>
@@ -75,11 +77,20 @@ Result<AfterStart> Program::start() {
         startUp.console = {};
     else if (!isOnScreen())
         startUp.console = [](Runtime& /*runtime*/) -> Result<> {
-            return fail(Error::Failed, "sysinit.exe asks for the maintenance console, which needs a display");
+            return fail(Error::Failed,
+                        qn::tr("sysinit.exe asks for the maintenance console, which needs a display; start the "
+                               "program on a screen"));
         };
     const AfterStart next = TRY(Init(runtime_, startUp));
     applyProgramValues(runtime_);
     return next;
+}
+
+void Program::readLanguage() {
+    if (!runtime_.settingsFile().exists())
+        return;
+    if (Result<SettingsFile::Restored> restored = runtime_.settingsFile().load())
+        runtime_.settings() = std::move(restored->settings);
 }
 
 Result<CommandOutput> Program::run(const Command& command) {

@@ -29,6 +29,8 @@ public:
     Runtime& runtime() { return runtime_; }
 
     Result<AfterStart> start();
+    /// Takes only the language from the settings file, when it can be read; it changes nothing on disk.
+    void readLanguage();
     /// `runCommand`, and when the scheduler has closed, erases the stop file so that it does not stop the next one.
     Result<CommandOutput> run(const Command& command);
     /// Reports a failure on standard error and on the screen, and gives the exit status.

@@ -5,6 +5,7 @@
 #include "core/ui/main_window.h"
 #include "launcher/menu.h"
 #include "platform/base/csv.h"
+#include "platform/base/tr.h"
 
 #include <iostream>
 #include <iterator>
@@ -12,27 +13,30 @@
 namespace qn {
 namespace {
 
-const char* const usage = R"(Works on the data and the settings of the current folder.
-
-  launcher                     shows the menu of the forms
-  launcher do NAME [ARG...]    opens a form, or runs a procedure or the script prg/NAME.js, and prints its result
-  launcher sql STATEMENTS      prints the rows of each query as UTF-8 CSV; "-" reads the statements from standard input
-  launcher reindex [TABLE]     rebuilds the indexes of one table, or of all
-  launcher pack [TABLE]        drops the deleted rows of one table, or of all
-  launcher --help
-
-Only forms need a display. Messages and failures go to standard error; after a failure the exit status is 1.
-QN_KEY_FILE names the key that seals the passwords (otherwise ~/.config/auturnrecp/secrets.key).
-)";
-
+const char* const usage = QT_TRANSLATE_NOOP(
+    "qn",
+    "Works on the data and the settings of the current folder.\n"
+    "\n"
+    "  launcher                     shows the menu of the forms\n"
+    "  launcher do NAME [ARG...]    opens a form, or runs a procedure or the script prg/NAME.js, and prints its "
+    "result\n"
+    "  launcher sql STATEMENTS      prints the rows of each query as UTF-8 CSV; \"-\" reads the statements from "
+    "standard input\n"
+    "  launcher reindex [TABLE]     rebuilds the indexes of one table, or of all\n"
+    "  launcher pack [TABLE]        drops the deleted rows of one table, or of all\n"
+    "  launcher --help\n"
+    "\n"
+    "Only forms need a display. Messages and failures go to standard error; after a failure the exit status is 1.\n"
+    "QN_KEY_FILE names the key that seals the passwords (otherwise ~/.config/auturnrecp/secrets.key).\n");
 void printLine(const QString& line) {
     std::cout << line.toStdString() << '\n';
 }
 
 void printHelp(const Registry& registry) {
-    std::cout << usage;
-    for (const auto& [kind, heading] : {std::pair{Routine::Form, "Forms:"}, {Routine::Procedure, "Procedures:"}}) {
-        QStringList words{heading};
+    std::cout << qn::tr(usage).toStdString();
+    for (const auto& [kind, heading] : {std::pair{Routine::Form, QT_TRANSLATE_NOOP("qn", "Forms:")},
+                                        {Routine::Procedure, QT_TRANSLATE_NOOP("qn", "Procedures:")}}) {
+        QStringList words{qn::tr(heading)};
         for (const Routine& routine : registry.all())
             if (routine.kind == kind)
                 words << routine.name;
@@ -53,7 +57,7 @@ Result<> print(const CommandOutput& output) {
         }));
     }
     if (!std::cout.flush())
-        return fail(Error::Failed, "standard output: cannot write");
+        return fail(Error::Failed, qn::tr("standard output: cannot write"));
     return {};
 }
 
@@ -101,7 +105,7 @@ Result<std::optional<Command>> readCommand(const QStringList& words, const Regis
     if (command && command->verb == Command::Verb::Sql && command->words == QStringList{"-"})
         command->words = {QString::fromStdString({std::istreambuf_iterator<char>{std::cin}, {}})};
     if ((!command || opensForm(registry, *command)) && !hasDisplay())
-        return fail(Error::Failed, "the menu and the forms need a display; see launcher --help");
+        return fail(Error::Failed, qn::tr("The menu and the forms need a display; see launcher --help"));
     return command;
 }
 
@@ -112,14 +116,17 @@ int main(int argc, char** argv) {
     using namespace qn;
     const QStringList words(argv + 1, argv + argc);
     const Registry registry = allRoutines();
-    if (words == QStringList{"--help"} || words == QStringList{"-h"}) {
-        printHelp(registry);
-        return 0;
-    }
-    const Result<std::optional<Command>> command = readCommand(words, registry);
-    if (!command) {
-        reportQuietly(command.error());
-        return 1;
+    const bool help = words == QStringList{"--help"} || words == QStringList{"-h"};
+    const Result<std::optional<Command>> command = help ? std::nullopt : readCommand(words, registry);
+    if (help || !command) {
+        // Only the language is read from the settings, so that the help and the refusal speak it.
+        Program speaker{"launcher", Program::Kind::Terminal, registry};
+        speaker.readLanguage();
+        if (help)
+            printHelp(registry);
+        else
+            reportQuietly(readCommand(words, registry).error());
+        return help ? 0 : 1;
     }
     const bool needsWindows = !*command || opensForm(registry, **command);
     Program program{"launcher", needsWindows ? Program::Kind::Windows : Program::Kind::Terminal, registry};

@@ -5,6 +5,7 @@
 #include "orderpad/positions.h"
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "restaurant/order_screen.h"
 #include "restaurant/screen_parts.h"
@@ -55,7 +56,7 @@ Result<std::int64_t> AreaScreen::groupOf(const QString& area, const QString& tab
     for (int group = 1; group <= orderpad::areaGroups; ++group)
         if (textOf(row, TRY(groupColumn("tabno", group))) == trim(tableno))
             return group;
-    return fail(Error::Missing, "區域" + area + "沒有桌位" + tableno);
+    return fail(Error::Missing, qn::tr("Area %1 has no table %2").arg(area, tableno));
 }
 
 // Clearing is the screen's own work over the picks: the tables become free and their open orders go.
@@ -94,7 +95,7 @@ void AreaScreen::takeOrder(const orderpad::OrderRequest& request) {
                 TRY(groupColumn("tamo", group)) + " = ? where areano = ?",
             {request.time, diners, total, request.area}));
         if (met == 0)
-            return fail(Error::Missing, "區域" + request.area + "不在了");
+            return fail(Error::Missing, qn::tr("Area %1 is no longer there").arg(request.area));
         return {};
     });
     order.exec();

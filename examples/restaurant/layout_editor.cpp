@@ -5,6 +5,7 @@
 #include "orderpad/table_map.h"
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "restaurant/screen_parts.h"
 #include "sales/document.h"
@@ -60,14 +61,15 @@ void put(Row& table, const QString& column, Value value) {
 Result<Decimal> numberIn(const QString& text, const QString& caption, Decimal least, Decimal most) {
     const std::optional<Decimal> number = Decimal::parse(QStringView{trim(text)});
     if (!number || *number < least || *number > most)
-        return fail(Error::Invalid, QString{"%1要是 %2 到 %3 的數字"}.arg(caption, least.toString(), most.toString()));
+        return fail(Error::Invalid,
+                    qn::tr("%1 must be a number from %2 to %3").arg(caption, least.toString(), most.toString()));
     return *number;
 }
 
 Result<std::int64_t> wholeIn(const QString& text, const QString& caption, std::int64_t least, std::int64_t most) {
     const Decimal number = TRY(numberIn(text, caption, Decimal{least}, Decimal{most}));
     if (number.rounded(0) != number)
-        return fail(Error::Invalid, caption + "要是整數");
+        return fail(Error::Invalid, qn::tr("%1 must be a whole number").arg(caption));
     return number.toInteger().value_or(0);
 }
 
@@ -75,14 +77,18 @@ Result<QString> textIn(const Row& table, const QString& column, const QString& t
     QString kept = trim(text);
     const Field* field = table.structure().find(column);
     if (field && field->width > 0 && cp950::width(kept) > field->width)
-        return fail(Error::Invalid, QString{"%1最長 %2 個半形字,中文字算兩個"}.arg(caption).arg(field->width));
+        return fail(Error::Invalid,
+                    qn::tr("%1 holds at most %2 half-width characters; a Chinese character counts as two")
+                        .arg(caption)
+                        .arg(field->width));
     return kept;
 }
 
 // A split table stands where its split put it; its designed place comes back with the undo.
 Result<> refuseSplit(const Row& table) {
     if (table["qnmark"].integer() == 1)
-        return fail(Error::Invalid, "桌位" + textOf(table, "tableno") + "拆桌中,請先還原拆桌再排桌");
+        return fail(Error::Invalid,
+                    qn::tr("Table %1 is split; undo the split before arranging it").arg(textOf(table, "tableno")));
     return {};
 }
 
@@ -211,7 +217,8 @@ bool LayoutEditor::isChanged() const {
 }
 
 bool LayoutEditor::mayLeave() {
-    return !isChanged() || msgbox(runtime_, "Y排桌尚未儲存,確定放棄?") == Answer::Yes;
+    return !isChanged() ||
+           msgbox(runtime_, u'Y' + qn::tr("The arrangement is not saved. Leave it unsaved?")) == Answer::Yes;
 }
 
 void LayoutEditor::drag(QPushButton* pressed) {
@@ -228,21 +235,23 @@ void LayoutEditor::drag(QPushButton* pressed) {
 Result<> LayoutEditor::apply() {
     Row* table = editable(state_.layoutPkno);
     if (!table)
-        return fail(Error::Invalid, "請先點選要排的桌位");
+        return fail(Error::Invalid, qn::tr("Click the table to arrange first"));
     TRY(refuseSplit(*table));
     const auto text = [&](int getkey) { return field(getkey)->text(); };
-    const std::int64_t shape = TRY(wholeIn(text(2), "形狀", 0, 99));
-    const Decimal wide = TRY(numberIn(text(3), "寬", 1, 9999)), high = TRY(numberIn(text(4), "高", 1, 9999));
-    const std::int64_t colour = TRY(wholeIn(text(5), "顏色", -1, 0xFFFFFF));
-    const QString font = TRY(textIn(*table, "tbfont", text(6), "字型"));
-    const QString number = TRY(textIn(*table, "tableno", text(7), "桌號"));
-    const QString name = TRY(textIn(*table, "tablename", text(8), "桌名"));
-    const Decimal left = TRY(numberIn(text(10), "左", 0, 9999)), top = TRY(numberIn(text(11), "上", 0, 9999));
+    const std::int64_t shape = TRY(wholeIn(text(2), qn::tr("The shape"), 0, 99));
+    const Decimal wide = TRY(numberIn(text(3), qn::tr("The width"), 1, 9999));
+    const Decimal high = TRY(numberIn(text(4), qn::tr("The height"), 1, 9999));
+    const std::int64_t colour = TRY(wholeIn(text(5), qn::tr("The colour"), -1, 0xFFFFFF));
+    const QString font = TRY(textIn(*table, "tbfont", text(6), qn::tr("The font")));
+    const QString number = TRY(textIn(*table, "tableno", text(7), qn::tr("The table number")));
+    const QString name = TRY(textIn(*table, "tablename", text(8), qn::tr("The table name")));
+    const Decimal left = TRY(numberIn(text(10), qn::tr("The left edge"), 0, 9999));
+    const Decimal top = TRY(numberIn(text(11), qn::tr("The top edge"), 0, 9999));
     if (number.isEmpty())
-        return fail(Error::Invalid, "桌號不可空白");
+        return fail(Error::Invalid, qn::tr("The table number cannot be blank"));
     for (const Row& other : rows_)
         if (other["pkno"].integer() != state_.layoutPkno && textOf(other, "tableno") == number)
-            return fail(Error::Invalid, "桌號" + number + "已有別的桌位使用");
+            return fail(Error::Invalid, qn::tr("Table number %1 is taken by another table").arg(number));
     put(*table, "tbtype", shape);
     put(*table, "tbwidth", wide);
     put(*table, "tbheight", high);
@@ -278,7 +287,7 @@ Result<> LayoutEditor::place(std::int64_t pkno, QRect where) {
 // Renaming a table would part it from its open order, so only a free table without one takes a new number.
 Result<> LayoutEditor::save() {
     if (!isChanged()) {
-        msgbox(runtime_, "S排桌沒有變更");
+        msgbox(runtime_, u'S' + qn::tr("The arrangement has not changed"));
         return {};
     }
     const QString tables = store_.nameOf(orderpad::table::tstable);
@@ -290,12 +299,12 @@ Result<> LayoutEditor::save() {
         const QString oldNumber = textOf(before, "tableno"), number = textOf(table, "tableno");
         const bool renamed = oldNumber != number;
         if (renamed && !TRY(store_.rows(orderpad::table::toutp, {{"deskno", oldNumber}})).empty())
-            return fail(Error::Invalid, "桌位" + oldNumber + "有點餐資料,不能改桌號");
+            return fail(Error::Invalid, qn::tr("Table %1 has orders; its number cannot change").arg(oldNumber));
         if (renamed)
             if (const std::optional<Row> taken =
                     TRY(store_.first(orderpad::table::tstable, {{"areano", area_}, {"tableno", number}})))
                 if ((*taken)["pkno"].integer() != table["pkno"].integer())
-                    return fail(Error::Invalid, "桌號" + number + "已有別的桌位使用");
+                    return fail(Error::Invalid, qn::tr("Table number %1 is taken by another table").arg(number));
         const std::int64_t met = TRY(store_.execute(
             "update " + tables +
                 " set tbtype = ?, tbwidth = ?, tbheight = ?, tbcolor = ?, tbfont = ?, tableno = ?, tablename = ?, "
@@ -305,12 +314,13 @@ Result<> LayoutEditor::save() {
              textOf(table, "tbfont"), number, textOf(table, "tablename"), table["tbleft"].number(),
              table["tbtop"].number(), area_, table["pkno"].integer()}));
         if (met == 0)
-            return fail(Error::Invalid, renamed ? "桌位" + oldNumber + "使用中,不能改桌號"
-                                                : "桌位" + oldNumber + "已不在,請重新進入排桌");
+            return fail(Error::Invalid, (renamed ? qn::tr("Table %1 is in use; its number cannot change")
+                                                 : qn::tr("Table %1 is no longer there; open the arrangement again"))
+                                            .arg(oldNumber));
     }
     TRY(transaction.commit());
     saved_ = rows_;
-    msgbox(runtime_, "S排桌已儲存");
+    msgbox(runtime_, u'S' + qn::tr("The arrangement is saved"));
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "orderpad/order_views.h"
 #include "orderpad/table_look.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "sales/document.h"
 
@@ -122,7 +123,9 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
         if (tradeno.isEmpty()) {
             tradeno = ("T" + store.runtime().clock().now().toString("yyMMddHHmmss") + request.tableno).left(16);
             if (!TRY(store.rows(toutp, {{"tradeno", tradeno}})).empty())
-                return fail(Error::Busy, "單號" + tradeno + "已有人使用,請稍候再送出");
+                return fail(
+                    Error::Busy,
+                    qn::tr("Order number %1 is taken by another station; send it again in a moment").arg(tradeno));
             // A table that was cleared took its head away; its lines go with the next new order.
             TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno not in (select tradeno from " +
                               store.nameOf(toutp) + ")"));

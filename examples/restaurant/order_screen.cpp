@@ -13,6 +13,7 @@
 #include "orderpad/two_level_touch.h"
 #include "orderpad/ui/pad_grid.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "restaurant/option_dialog.h"
 #include "restaurant/pad_forms.h"
 
@@ -506,11 +507,11 @@ void OrderScreen::removeLine() {
 void OrderScreen::send() {
     run([&]() -> Result<> {
         if (TRY(document_->lines()).empty()) {
-            msgbox(runtime_, "S 尚未點餐");
+            msgbox(runtime_, u'S' + qn::tr("Nothing has been ordered yet"));
             return {};
         }
         if (!order_)
-            return fail(Error::Failed, "本桌點餐資料讀取失敗,請重新進入");
+            return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
         const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
         order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total, seating_));
         unsent_ = false;
@@ -520,7 +521,8 @@ void OrderScreen::send() {
 }
 
 void OrderScreen::reject() {
-    if (unsent_ && msgbox(runtime_, "Y尚未送出的點餐將不保留,確定離開?") != Answer::Yes)
+    if (unsent_ &&
+        msgbox(runtime_, u'Y' + qn::tr("The orders not yet sent will be lost. Leave anyway?")) != Answer::Yes)
         return;
     QDialog::reject();
 }
@@ -578,7 +580,7 @@ QString OrderScreen::choosePromotion(const std::vector<Row>& promotions) {
 }
 
 orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {
-    offer.taken = msgbox(runtime_, "Y加贈" + offer.addOnName + "?") == Answer::Yes;
+    offer.taken = msgbox(runtime_, u'Y' + qn::tr("Add %1 free of charge?").arg(offer.addOnName)) == Answer::Yes;
     return offer;
 }
 

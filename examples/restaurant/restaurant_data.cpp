@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "orderpad/area_table_map.h"
 #include "orderpad/positions.h"
+#include "platform/base/tr.h"
 #include "platform/table/table.h"
 #include "restaurant/open_orders.h"
 #include "sales/scale.h"
@@ -285,7 +286,7 @@ QString restaurantFolder(MapLayout layout) {
 Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
     const QString folder = runtime.paths().real(restaurantFolder(layout));
     if (!QDir{}.mkpath(folder))
-        return fail(Error::Failed, folder + ": cannot make the folder");
+        return fail(Error::Failed, qn::tr("%1: cannot make the folder").arg(folder));
     QStringList searchPath = runtime.paths().searchPath();
     searchPath.removeAll(folder);
     runtime.paths().setSearchPath(QStringList{folder} + searchPath);
@@ -296,8 +297,9 @@ Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
         const bool area = TRY(tables.open(folder + "/tstable.dbf"))->structure().has("tabno1");
         if (area != (layout == MapLayout::Area))
             return fail(Error::Invalid,
-                        folder + (area ? ": 此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"
-                                       : ": 此資料夾的 tstable 是一桌一列的桌位圖"));
+                        (area ? qn::tr("%1: its tstable is a map of one row per area; open it with restaurant area")
+                              : qn::tr("%1: its tstable is a map of one row per table"))
+                            .arg(folder));
     }
     for (const SampleTable& sample : restaurantSamples(layout)) {
         // The goods and customers are the company's where it has them; the rest is the restaurant's own.

@@ -2,6 +2,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QFile>
 namespace qn::retail {
@@ -22,7 +23,7 @@ Result<> ScreenDisplay::open(int number) {
 
 Result<> ScreenDisplay::write(const QByteArray& bytes) {
     if (!isOpen_)
-        return fail(Error::Failed, "the customer display is not open");
+        return fail(Error::Failed, qn::tr("The customer display is not open"));
     if (device_)
         TRY(device_->write(bytes));
     QString text = cp950::decode(bytes.toStdString());

@@ -2,6 +2,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/workspace.h"
 #include "retail/retail_screen.h"
 
@@ -19,13 +20,15 @@ namespace qn::retail {
 tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
     bool confirmed = false;
     const int quantity =
-        QInputDialog::getInt(this, "加購", QString{"買%1可加購%2,數量:"}.arg(offer.goodsName, offer.addOnName), 1, 0,
+        QInputDialog::getInt(this, qn::tr("Add-on purchase"),
+                             qn::tr("With %1 you may buy %2. How many?").arg(offer.goodsName, offer.addOnName), 1, 0,
                              std::max(1, static_cast<int>(offer.maximum.toInteger().value_or(1))), 1, &confirmed);
     return {Decimal{quantity}, confirmed};
 }
 
 void RetailScreen::bomadd() {
-    QMessageBox::information(this, "套餐", "套餐的內容由主程式的套餐表單加入。");
+    QMessageBox::information(this, qn::tr("Set meal"),
+                             qn::tr("The contents of a set meal are added by the main program's set meal form."));
 }
 
 Decimal RetailScreen::peopleadd() {
@@ -103,13 +106,15 @@ bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
 }
 
 bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const QString&) {
-    if (QMessageBox::question(this, "歸還", ctmno + " 歸還 " + goodno + "?") != QMessageBox::Yes)
+    if (QMessageBox::question(this, qn::tr("Return"), qn::tr("Does %1 return %2?").arg(ctmno, goodno)) !=
+        QMessageBox::Yes)
         return false;
     return succeeded(runtime_, writeLoan(goodno, {{"ctmno", ""}, {"btradeno", ""}, {"bedate", QDate{}}}));
 }
 
 void RetailScreen::openGoods(const QString& goodno) {
-    QMessageBox::information(this, "貨品", "主程式的貨品主檔表單開在 " + goodno + "。");
+    QMessageBox::information(this, qn::tr("Goods"),
+                             qn::tr("The main program's goods form would open at %1.").arg(goodno));
 }
 
 } // namespace qn::retail

@@ -1,6 +1,7 @@
 #include "retail/shop_tables.h"
 
 #include "core/runtime.h"
+#include "platform/base/tr.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -179,7 +180,7 @@ Result<QString> shopFolder(Runtime& runtime) {
     if (QFile::exists(folder + "/goods.dbf"))
         return folder;
     if (!QDir{}.mkpath(folder))
-        return fail(Error::Failed, folder + ": cannot make the folder");
+        return fail(Error::Failed, qn::tr("%1: cannot make the folder").arg(folder));
     for (const ShopTable& shop : shopTables(runtime.clock().today()))
         TRY(make(runtime, folder, shop));
     return folder;

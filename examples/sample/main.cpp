@@ -1,5 +1,6 @@
 #include "common/program.h"
 #include "common/routines.h"
+#include "platform/base/tr.h"
 #include "sample/sample.h"
 
 #include <QDir>
@@ -9,7 +10,8 @@ namespace {
 
 Result<> makeSample(Program& program) {
     if (!QDir::current().isEmpty())
-        return fail(Error::Invalid, QDir::currentPath() + ": the sample company is made in an empty folder only");
+        return fail(Error::Invalid,
+                    qn::tr("%1: the sample company is made in an empty folder only").arg(QDir::currentPath()));
     TRY(program.start());
     Runtime& runtime = program.runtime();
     Transaction transaction{runtime.tables()};

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 
@@ -32,7 +33,7 @@ Result<std::optional<Value>> KeyFinder::ask(const char* aggregate, const char* c
     if (query_.company && settings.variable("_xcpymk").integer() == 1) {
         const Value company = settings.variable("_xStitleno");
         if (company.isNull())
-            return fail(Error::Missing, "_xStitleno is not set");
+            return fail(Error::Missing, qn::tr("%1: no company is chosen").arg("_xStitleno"));
         conditions << "titleno = ?";
         parameters.push_back(company);
     }

@@ -2,10 +2,14 @@
 
 #include "core/messages.h"
 
+#include <QRegularExpression>
+
 namespace qn {
 
 void FailureLog::reportIn(const QString& place, const Error& error) {
-    report(error, place + u'\n' + error.message.section(": ", -1));
+    // The Chinese texts part the subject from the reason with a full-width colon.
+    static const QRegularExpression colon{": |\uFF1A"};
+    report(error, place + u'\n' + error.message.section(colon, -1));
 }
 
 void FailureLog::report(const Error& error, const QString& cause) {

@@ -1,6 +1,7 @@
 #include "einvoice/marker.h"
 
 #include "platform/base/file.h"
+#include "platform/base/tr.h"
 #include "platform/table/workspace.h"
 
 #include <QScopeGuard>
@@ -37,8 +38,10 @@ void Marker::finish() {
         return locked_.empty();
     }));
     for (const Record& row : std::exchange(locked_, {}))
-        log_.reportIn(table_.path(), {Error::Busy, QString{"%1: %2 stays unmarked: another user has locked it"}.arg(
-                                                       table_.path(), row.text(key_))});
+        log_.reportIn(table_.path(),
+                      {Error::Busy, qn::tr("%1: %2 stays unmarked: another user has locked it; it is tried again "
+                                           "at the next pass")
+                                        .arg(table_.path(), row.text(key_))});
 }
 
 Result<> Marker::markTogether(std::vector<Record>& rows) {

@@ -4,6 +4,7 @@
 #include "einvoice/message/message_folder.h"
 #include "einvoice/message/mig31.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ Result<std::vector<Message>> blankRangeMessages(Workspace& tables, const QString
     const Field& titleno = *TRY(table->field("titleno"));
     std::vector<Record> ranges = TRY(table->select(*TRY(table->field("monthno")), period));
     if (ranges.empty())
-        return fail(Error::Missing, QString{"%1: %2: the period has no blank range"}.arg(table->path(), trim(period)));
+        return fail(Error::Missing, qn::tr("%1: %2: the period has no blank range").arg(table->path(), trim(period)));
     std::ranges::stable_sort(ranges, {}, [&](const Record& range) { return range.value(pkno).integer(); });
 
     std::vector<Message> messages;
@@ -33,7 +34,8 @@ Result<std::vector<Message>> blankRangeMessages(Workspace& tables, const QString
         const QString headBan = TRY(readTaxNumber(tables, storedKey(range, titleno)));
         Message message = TRY(composeBlankRange(*table, range, headBan));
         if (std::ranges::count(messages, message.fileName, &Message::fileName) > 0)
-            return fail(Error::Duplicate, table->path() + ": two ranges would share the file " + message.fileName);
+            return fail(Error::Duplicate,
+                        qn::tr("%1: two ranges would share the file %2").arg(table->path(), message.fileName));
         messages.push_back(std::move(message));
     }
     return messages;
@@ -46,7 +48,7 @@ Result<> recptranxml(Runtime& runtime, const QString& lcoutno, const QString& lc
     sender.seller = TRY(readSeller(runtime.tables()));
     const std::optional<MessageType> type = messageTypeOf(trimRight(lctranstype));
     if (!type)
-        return fail(Error::Invalid, QString{"'%1' is none of C0401, C0501, D0401, D0501 and E0402"}.arg(lctranstype));
+        return fail(Error::Invalid, qn::tr("'%1' is none of C0401, C0501, D0401, D0501 and E0402").arg(lctranstype));
 
     const std::vector<Message> messages =
         TRY(type == MessageType::E0402 ? blankRangeMessages(runtime.tables(), lcoutno)

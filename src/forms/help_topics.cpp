@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -15,7 +16,7 @@ Result<QString> helpTopic(Runtime& runtime, const QString& topic) {
         if (TRY(topics.locate(named)))
             return topics["details"].text();
     }
-    return fail(Error::Missing, runtime.text("找不到說明主題: ", "No such help topic: ") + trim(topic));
+    return fail(Error::Missing, qn::tr("There is no help topic %1").arg(trim(topic)));
 }
 
 } // namespace qn

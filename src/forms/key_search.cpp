@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -68,7 +69,7 @@ Result<std::optional<RowNumber>> findKey(Runtime& runtime, const KeySource& sour
 
     const QString name = trim(source.pshowselect);
     if (!isIdentifier(name))
-        return fail(Error::Invalid, '"' + name + "\" is no table's name");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a table").arg(name));
     const auto open = runtime.cursors().find(name);
     if (open && !runtime.cursors().table(name) && search != KeySearch::Seek)
         return findAmong(*open, TRY(Wanted::in(*open, source, code, search)));

@@ -4,6 +4,7 @@
 #include "core/rights.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 
@@ -44,7 +45,7 @@ Result<std::optional<Value>> lastKey(Runtime& runtime, const FormProperties& for
     if (runtime.settings().variable("_xcpymk").integer() == 1) {
         const Value company = runtime.settings().variable("_xStitleno");
         if (company.isNull())
-            return fail(Error::Missing, "_xStitleno is not set");
+            return fail(Error::Missing, qn::tr("%1: no company is chosen").arg("_xStitleno"));
         // Without the brackets, an "or" of the host's would let other companies' records through.
         static const QRegularExpression keyword{"^where\\b", QRegularExpression::CaseInsensitiveOption};
         where = where.isEmpty() ? "where titleno = ?" : "where (" + where.remove(keyword) + ") and titleno = ?";

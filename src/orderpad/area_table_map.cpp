@@ -5,6 +5,7 @@
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "sales/document.h"
 
@@ -29,7 +30,7 @@ Structure tableFields() {
 
 Result<QString> groupColumn(const QString& stem, std::int64_t group) {
     if (group < 1 || group > areaGroups)
-        return fail(Error::Invalid, QString{"the area map has no table %1"}.arg(group));
+        return fail(Error::Invalid, qn::tr("The area map has no table %1").arg(group));
     return stem + QString::number(group);
 }
 
@@ -126,7 +127,8 @@ Result<> AreaTableMap::order(const TableButton& button) {
             if (textOf(master, TRY(groupColumn("tabno", each))) == trim(button.tableno))
                 group = each;
         if (group == 0)
-            return fail(Error::Missing, "the master table " + tableno + " does not list table " + trim(button.tableno));
+            return fail(Error::Missing,
+                        qn::tr("The master table %1 does not list table %2").arg(tableno, trim(button.tableno)));
     }
     const QString holderColumn = TRY(groupColumn("opuser", group));
 

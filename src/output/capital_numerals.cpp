@@ -1,4 +1,5 @@
 #include "output/capital_numerals.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -21,7 +22,8 @@ Result<QString> capprice(Decimal amount) {
     constexpr int myriad = 10'000;
     const std::optional<std::int64_t> whole = amount.abs().rounded(0).toInteger();
     if (!whole || *whole / myriad >= myriad)
-        return fail(Error::Invalid, amount.toString() + ": cannot be written in eight capital numerals");
+        return fail(Error::Invalid,
+                    qn::tr("%1: too large to be written in eight capital numerals").arg(amount.toString()));
     const QString upper = *whole >= myriad ? groupText(*whole / myriad) + "萬" : "";
     return (amount.isNegative() ? "＜負＞" : "") + upper + groupText(*whole % myriad) + "圓整";
 }

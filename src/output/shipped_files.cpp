@@ -2,6 +2,7 @@
 
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QFile>
 
@@ -20,7 +21,7 @@ Result<> supplyShippedFile(const Paths& paths, const QString& name) {
         return {};
     const std::optional<QByteArray> content = shippedFile(name);
     if (!content)
-        return fail(Error::Missing, name + ": no such file comes with the program");
+        return fail(Error::Missing, qn::tr("%1: no such file comes with the program").arg(name));
     const QString path = paths.real(stored);
     TRY(makeFolder(folderOf(path)));
     return replaceFile(path, content->toStdString());

@@ -8,6 +8,7 @@
 #include "output/manuals/ui/manual_list.h"
 #include "output/manuals/ui/manual_viewer.h"
 #include "output/programs/ui/program_editor.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -36,7 +37,7 @@ Result<Value> capitalNumerals(Runtime& /*runtime*/, const Arguments& given) {
     const QString spelt = given.empty() ? QString{} : given.front().toString();
     const std::optional<Decimal> amount = Decimal::parse(spelt);
     if (!amount)
-        return fail(Error::Invalid, '"' + spelt + "\" is not an amount");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not an amount").arg(spelt));
     return TRY(capprice(*amount));
 }
 

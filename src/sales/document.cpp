@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn::sales {
 namespace {
@@ -24,7 +25,7 @@ Result<Document> Document::open(Runtime& runtime, const QString& headAlias, cons
     document.head_ = TRY(runtime.cursors().get(headAlias));
     document.lines_ = TRY(runtime.cursors().get(linesAlias));
     if (!document.head_->hasRow())
-        return fail(Error::Missing, headAlias + ": no document is open");
+        return fail(Error::Missing, qn::tr("%1: no document is open").arg(headAlias));
     TRY(document.requireHead({"imaxno"}));
     TRY(document.requireLines({"pkno", "line_no"}));
     return document;
@@ -73,7 +74,7 @@ Result<LineKey> Document::add(Changes fields) {
 Result<> Document::change(LineKey key, const Changes& changes) {
     const bool isCurrent = lines_->hasRow() && current()["pkno"] == Value{key};
     if (!isCurrent && !TRY(goTo(key)))
-        return fail(Error::Missing, QString{"%1: there is no line with the key %2"}.arg(linesAlias_).arg(key));
+        return fail(Error::Missing, qn::tr("%1: there is no line with the key %2").arg(linesAlias_).arg(key));
     return lines_->set(changes);
 }
 

@@ -1,6 +1,7 @@
 #include "sales/serial_port.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
@@ -34,7 +35,7 @@ DevicePort::~DevicePort() {
 }
 
 std::unexpected<Error> DevicePort::failure() const {
-    return fail(Error::Failed, "serial port " + device_->portName() + ": " + device_->errorString());
+    return fail(Error::Failed, qn::tr("serial port %1: %2").arg(device_->portName(), device_->errorString()));
 }
 
 Result<> DevicePort::open(int number) {
@@ -42,7 +43,7 @@ Result<> DevicePort::open(int number) {
     const QString link = paths_.real("ports\\COM" + QString::number(number));
     const QString device = QFileInfo{link}.canonicalFilePath();
     if (device.isEmpty())
-        return fail(Error::Missing, link + ": there is no such port");
+        return fail(Error::Missing, qn::tr("%1: there is no such port").arg(link));
     device_->setPortName(device);
     device_->setFlowControl(flowControl(handshaking));
     if (!device_->open(QIODevice::ReadWrite))
@@ -52,7 +53,7 @@ Result<> DevicePort::open(int number) {
 
 Result<> DevicePort::write(const QByteArray& bytes) {
     if (!device_->isOpen())
-        return fail(Error::Failed, "the serial port is not open");
+        return fail(Error::Failed, qn::tr("The serial port is not open"));
     if (device_->write(bytes) != bytes.size())
         return failure();
     while (device_->bytesToWrite() > 0)

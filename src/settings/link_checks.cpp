@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "einvoice/platforms/client_program.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -32,7 +33,7 @@ Result<QString> fetchQrCodeKey(Runtime& runtime) {
     const QString reply = TRY(callClient(runtime, erecpClient, "getAESkey", QJsonArray::fromStringList(identity)));
     if (const std::optional<QString> key = qrCodeKey(reply))
         return *key;
-    return fail(Error::Invalid, erecpClient + ": the reply holds no QR-code key");
+    return fail(Error::Invalid, qn::tr("%1: the reply holds no QR-code key").arg(erecpClient));
 }
 
 } // namespace qn

@@ -259,7 +259,7 @@ Result<> Maintenance::backUp(bool dated) {
     runtime_.prompts().showWait("資料備份中(2)......,請稍後!");
     const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
     if (QFileInfo::exists(datedFolder))
-        return fail(Error::Duplicate, datedFolder + ": the dated back-up exists already");
+        return fail(Error::Duplicate, qn::tr("%1: the dated back-up exists already; try again later").arg(datedFolder));
     return copyFiles(data, datedFolder);
 }
 

@@ -62,12 +62,12 @@ TEST_F(Programs, MainProgramTellsOfTheEarlierProgramsSettingsAndReadsNothingFrom
     folder.write("sysinit.ovl", earlier);
     const ProgramRun stopped = run("auturnrecp");
     EXPECT_EQ(stopped.status, 1);
-    for (const QString named : {"sysinit.ovl", "earlier Windows program", "setmark", "advmark"})
+    for (const QString named : {"sysinit.ovl", "Windows", "setmark", "advmark"})
         EXPECT_TRUE(stopped.errors.contains(named)) << stopped.errors.toStdString();
     EXPECT_FALSE(stopped.errors.contains("line 1")) << stopped.errors.toStdString();
     EXPECT_EQ(folder.read("sysinit.ovl"), earlier);
     // The launcher starts in the same way.
-    EXPECT_TRUE(run("launcher", {"sql", "select 1"}).errors.contains("earlier Windows program"));
+    EXPECT_TRUE(run("launcher", {"sql", "select 1"}).errors.contains("Windows"));
     // Moved aside, it makes way for a new one, over the tables as they lie.
     ASSERT_TRUE(QFile::rename(folder.path("sysinit.ovl"), folder.path("sysinit.old")));
     EXPECT_EQ(run("auturnrecp").status, 0);
@@ -123,7 +123,7 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
     EXPECT_TRUE(launch({"--help"}).contains("backup7"));
     EXPECT_FALSE(folder.exists("sysinit.ovl"));
     const std::vector<std::pair<QStringList, QString>> cases{
-        {{}, "display"},
+        {{}, "launcher --help"},
         {{"dance"}, "dance"},
         {{"do", "nowhere"}, "nowhere"},
         {{"sql", "select nofield from outp"}, "nofield"},

@@ -151,7 +151,8 @@ TEST_F(Purchases, AFailureLeavesAllRowsOrNoneAndTheOldCurrentPurchase) {
     EXPECT_FALSE(menu.isReleased());
     ASSERT_EQ(prompts.boxes.size(), 2);
     EXPECT_TRUE(prompts.boxes[0].text.contains("rphitem"));
-    EXPECT_TRUE(prompts.boxes[1].text.contains("B00003已存檔,但未能設為目前序號"));
+    EXPECT_TRUE(
+        prompts.boxes[1].text.contains("Purchase serial B00003 is saved, but it could not be made the current one"));
 }
 
 TEST_F(Purchases, AdjustingNeedsEightDigitsAndAPurchase) {
@@ -166,7 +167,7 @@ TEST_F(Purchases, AdjustingNeedsEightDigitsAndAPurchase) {
     show(form, {"2"});
     user::type("00001030");
     tap(form, "確定");
-    EXPECT_THAT(prompts.messages(), ElementsAre("目前購買序號:X1不存在,請檢查"));
+    EXPECT_THAT(prompts.messages(), ElementsAre("The current purchase serial X1 does not exist; check it"));
     EXPECT_FALSE(form.isReleased());
     EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00001020"));
 }

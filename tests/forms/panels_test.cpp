@@ -74,7 +74,7 @@ TEST_F(Panels, HelpPanel) {
     EXPECT_EQ(lookAt("help.cale"), "萬年曆");
     help->ptopic = "Sales";
     click("help.qnhelp");
-    EXPECT_EQ(prompts.messages(), QStringList{"找不到說明主題: Sales"});
+    EXPECT_EQ(prompts.messages(), QStringList{"There is no help topic Sales"});
 
     const TableDefinition topics{.name = "helpqn", .structure = must(Structure::parse({"topic C(30)", "details M"}))};
     must(must(runtime.tables().create("helpqn", topics))->append({{"topic", "SALES"}, {"details", "按F3存檔"}}));

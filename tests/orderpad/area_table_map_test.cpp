@@ -110,7 +110,7 @@ TEST_P(AreaMapTest, AnOrderGoesToTheTableAndOnTheServerKeepsOtherStationsOut) {
 }
 
 TEST_P(AreaMapTest, AGroupOutsideTheRowIsRefused) {
-    EXPECT_TRUE(failed(groupColumn("ttime", 26), Error::Invalid, "the area map has no table 26"));
+    EXPECT_TRUE(failed(groupColumn("ttime", 26), Error::Invalid, "The area map has no table 26"));
     PadStore store{runtime, GetParam()};
     AreaTableMap map{store, host};
     map.state.area = "A";

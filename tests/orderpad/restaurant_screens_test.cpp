@@ -305,11 +305,11 @@ TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheArea
     // Bad fields are refused and change nothing; good ones are applied to the editor's row.
     type(2, "150");
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    EXPECT_EQ(prompts.messages().last(), "形狀要是 0 到 99 的數字");
+    EXPECT_EQ(prompts.messages().last(), "The shape must be a number from 0 to 99");
     type(2, "0");
     type(7, "A10");
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    EXPECT_EQ(prompts.messages().last(), "桌號A10已有別的桌位使用");
+    EXPECT_EQ(prompts.messages().last(), "Table number A10 is taken by another table");
     EXPECT_EQ(editor->row(1)->value("tbtype").integer(), 99);
     type(7, "A1");
     type(8, "靠窗");
@@ -318,7 +318,7 @@ TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheArea
     EXPECT_EQ(table("A", "A1")["tbleft"].number(), 30) << "nothing is stored before the save";
     shoot(&screen, "table-map-layout");
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
-    EXPECT_EQ(prompts.messages().last(), "排桌已儲存");
+    EXPECT_EQ(prompts.messages().last(), "The arrangement is saved");
     EXPECT_EQ(table("A", "A1")["tbleft"].number(), 80);
     EXPECT_EQ(table("A", "A1")["tbtype"].integer(), 0);
     EXPECT_EQ(sales::textOf(table("A", "A1"), "tablename"), "靠窗");
@@ -334,7 +334,7 @@ TEST_P(RestaurantScreens, TheLayoutModeSelectsMovesAndEditsTablesAndSavesTheArea
     type(7, "A2X");
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
-    EXPECT_EQ(prompts.messages().last(), "桌位A2使用中,不能改桌號");
+    EXPECT_EQ(prompts.messages().last(), "Table A2 is in use; its number cannot change");
     EXPECT_EQ(table("A", "A1")["tbheight"].number(), 110);
     EXPECT_EQ(table("A", "A2")["tablename"].text(), "");
 
@@ -438,7 +438,8 @@ TEST(RestaurantFolder, KeepsEachLayoutApartFromTheOtherAndFromTheWorkingFolder) 
                             test.runtime.paths().real("restaurant/tstable.dbf")));
     const Result<> other = makeRestaurantTables(test.runtime, MapLayout::OneATable);
     ASSERT_FALSE(other);
-    EXPECT_TRUE(other.error().message.endsWith(": 此資料夾的 tstable 是一區一列的桌位圖,請以 restaurant area 開啟"))
+    EXPECT_TRUE(
+        other.error().message.endsWith(": its tstable is a map of one row per area; open it with restaurant area"))
         << qPrintable(other.error().message);
 }
 
@@ -489,7 +490,7 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         shoot(&order, english ? "two-level-english" : "two-level");
         prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
-        EXPECT_EQ(prompts.messages().last(), "尚未送出的點餐將不保留,確定離開?");
+        EXPECT_EQ(prompts.messages().last(), "The orders not yet sent will be lost. Leave anyway?");
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/base/dates.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -65,7 +66,8 @@ void Draft::empty(std::initializer_list<std::string_view> names) {
 void Draft::number(std::string_view name, Decimal value, int places, std::size_t width) {
     const std::string digits = value.toAscii(places);
     if (!value.isValid() || digits.size() > width)
-        refuse(QString::fromStdString(std::string{name} + ' ' + digits + " is too wide"));
+        refuse(qn::tr("%1 %2 is too wide")
+                   .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromStdString(digits)));
     element(name, [&] { xml_ += digits; });
 }
 
@@ -85,7 +87,7 @@ void Draft::spoil(const Error& error) {
 Result<Message> Draft::finish(const QString& number) {
     const QString fileName = codeOf(type_) + ("_v31_" + number) + ".xml";
     if (number.isEmpty() || !isPlainName(fileName))
-        refuse("its number cannot stand in a file name");
+        refuse(qn::tr("its number cannot stand in a file name"));
     if (failure_)
         return fail(*failure_);
     close(root_);
@@ -127,7 +129,7 @@ Decimal SourceRow::number(const char* name) const {
     const Field* found = field(name);
     const Decimal value = found ? record_.decimal(*found) : Decimal{};
     if (!value.isValid())
-        draft_.refuse(QString{name} + " holds no number");
+        draft_.refuse(qn::tr("%1 holds no number").arg(name));
     return value;
 }
 

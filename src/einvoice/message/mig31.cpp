@@ -1,6 +1,7 @@
 #include "einvoice/message/mig31.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ public:
     void allowance() {
         const Decimal recptype = head_.number("recptype");
         if (recptype != 1 && recptype != 2)
-            xml_.refuse("recptype is neither 1 nor 2");
+            xml_.refuse(qn::tr("%1 is neither 1 nor 2").arg("recptype"));
         xml_.element("Main", [&] {
             xml_.text("AllowanceNumber", head_.text("tradeno"));
             xml_.date("AllowanceDate", head_.date("datadate"));
@@ -206,7 +207,7 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
                               const Source& source) {
     const QString subject = reader.heads().path() + ": " + trim(source.number);
     if (source.heads.empty())
-        return fail(Error::Missing, subject + ": there is no such record");
+        return fail(Error::Missing, qn::tr("%1: there is no such record").arg(subject));
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
     Draft draft{kind.type, layout.root, subject};
     (RecordMessage{draft, sender, reader, source}.*layout.children)();

@@ -1,10 +1,12 @@
 #include "einvoice/message/outbox.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +33,9 @@ void removeAbandonedFolders(const QString& place) {
 
 /// The user knows the file by its final name only.
 std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
-    return fail(cause.kind, target + ": " + cause.message.section(": ", -2));
+    // The Chinese texts part the subject from the reason with a full-width colon.
+    static const QRegularExpression colon{": |\uFF1A"};
+    return fail(cause.kind, qn::tr("%1: %2").arg(target, cause.message.section(colon, -2)));
 }
 
 } // namespace
@@ -39,7 +43,7 @@ std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
 Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QString& tempFolder, std::size_t expected) {
     File opened = TRY(File::open(folder, File::Read));
     if (!QFileInfo{folder}.isDir())
-        return fail(Error::Missing, folder + ": it is not a folder");
+        return fail(Error::Missing, qn::tr("%1: it is not a folder").arg(folder));
     const bool syncsTogether = expected > fewFiles && opened.canSyncFileSystem();
     std::unique_ptr<Outbox> outbox{new Outbox{std::move(opened), syncsTogether}};
 

@@ -1,6 +1,7 @@
 #include "einvoice/message/sources.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/workspace.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ Result<Party> readSeller(Workspace& tables) {
         return false;
     }));
     if (seller.idno.isEmpty())
-        return fail(Error::Invalid, company->path() + ": the seller has no tax number");
+        return fail(Error::Invalid, qn::tr("%1: the seller has no tax number (idno)").arg(company->path()));
     return seller;
 }
 

@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "einvoice/positions.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ Result<QString> callClient(Runtime& runtime, const QString& client, const QStrin
                            std::chrono::milliseconds patience) {
     const QString path = runtime.paths().real("prg\\" + client);
     if (const QFileInfo file{path}; !file.isFile() || !file.isExecutable())
-        return fail(Error::Missing, path + ": there is no such program");
+        return fail(Error::Missing, qn::tr("%1: there is no such program").arg(path));
 
     QEventLoop loop;
     QProcess program;
@@ -37,12 +38,12 @@ Result<QString> callClient(Runtime& runtime, const QString& client, const QStrin
     if (!awaitPlatform(runtime.prompts(), loop, patience)) {
         program.kill();
         program.waitForFinished();
-        return fail(Error::Failed, path + ": no reply in time");
+        return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(path));
     }
     if (program.bytesAvailable() > largestReply)
-        return fail(Error::Failed, path + ": the reply is too long");
+        return fail(Error::Failed, qn::tr("%1: the reply is too long").arg(path));
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-        return fail(Error::Failed, QString{"%1: ended with status %2"}.arg(path).arg(program.exitCode()));
+        return fail(Error::Failed, qn::tr("%1: ended with status %2").arg(path).arg(program.exitCode()));
     return QString::fromUtf8(program.readAll()).trimmed();
 }
 

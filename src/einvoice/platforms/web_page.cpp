@@ -1,4 +1,5 @@
 #include "einvoice/platforms/web_page.h"
+#include "platform/base/tr.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -27,7 +28,7 @@ Result<QString> readWebPage(Prompts& prompts, const QString& address, std::chron
     const QUrl url{address.contains("://") ? address : "http://" + address};
     const QString page = url.toDisplayString(QUrl::RemoveUserInfo);
     if (url.scheme() != "http" && url.scheme() != "https")
-        return fail(Error::Invalid, page + ": not a web address");
+        return fail(Error::Invalid, qn::tr("%1: not a web address").arg(page));
 
     QEventLoop loop;
     QNetworkAccessManager network;
@@ -40,9 +41,9 @@ Result<QString> readWebPage(Prompts& prompts, const QString& address, std::chron
             reply->abort();
     });
     if (!awaitPlatform(prompts, loop, patience))
-        return fail(Error::Failed, page + ": no reply in time");
+        return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(page));
     if (tooLong)
-        return fail(Error::Failed, page + ": the page is too long");
+        return fail(Error::Failed, qn::tr("%1: the page is too long").arg(page));
     if (reply->error() != QNetworkReply::NoError)
         return fail(Error::Failed, page + ": " + reply->errorString());
     return textOf(reply->readAll());

@@ -5,6 +5,7 @@
 #include "einvoice/ranges/invoice_period.h"
 #include "einvoice/ranges/serials.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -82,7 +83,9 @@ Result<QString> recordPurchase(Runtime& runtime, const NumberRange& range) {
 
     // The user must learn that the rows are there, or the range would be entered a second time.
     if (const Result<> switched = switchPurchase(runtime, serial); !switched)
-        return fail(QString{"購買序號%1已存檔,但未能設為目前序號,請改用「更換發票」"}.arg(trim(serial)),
+        return fail(qn::tr("Purchase serial %1 is saved, but it could not be made the current one; switch to it "
+                           "with 更換發票")
+                        .arg(trim(serial)),
                     switched.error());
     return trim(serial);
 }
@@ -98,7 +101,8 @@ Result<> adjustPurchase(Runtime& runtime, const QString& serial, const QString& 
         return fail(Error::Invalid, "新的購買序號未輸入或輸入長度不為8碼,請檢查");
     Cursor purchase = TRY(findPurchase(runtime, serial));
     if (purchase.atEnd())
-        return fail(Error::Invalid, "目前購買序號:" + trim(serial) + "不存在,請檢查");
+        return fail(Error::Invalid,
+                    qn::tr("The current purchase serial %1 does not exist; check it").arg(trim(serial)));
     const QString next = trim(purchase["rphead3"].text()) + digitsOf(lastUsed.toInt() + 1, numberLength);
     if (TRY(isIssued(runtime.tables(), next)))
         return fail(Error::Invalid, "發票號碼:" + next + "已開過,請檢查");

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -13,7 +14,7 @@ Direction directionOf(const RangeStart& start) {
 /// The open cursor of that alias, or else one of our own.
 Result<std::shared_ptr<Cursor>> rowsOf(Runtime& runtime, const RangeStart& start) {
     if (!isIdentifier(start.source))
-        return fail(Error::Invalid, '"' + start.source + "\" is no table's name");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a table").arg(start.source));
     std::shared_ptr<Cursor> rows = runtime.cursors().find(start.source);
     if (!rows)
         rows = std::make_shared<Cursor>(TRY(runtime.tables().cursor(start.source, [] { return Value{""}; })));

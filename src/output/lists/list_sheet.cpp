@@ -1,4 +1,5 @@
 #include "output/lists/list_sheet.h"
+#include "platform/base/tr.h"
 
 #include "platform/base/text.h"
 
@@ -96,7 +97,8 @@ ListSheet::~ListSheet() {
 Result<> ListSheet::check(int error) const {
     if (error == LXW_NO_ERROR)
         return {};
-    return fail(Error::Failed, path_ + ": " + lxw_strerror(static_cast<lxw_error>(error)));
+    return fail(Error::Failed, qn::tr("%1: the workbook cannot be written: %2")
+                                   .arg(path_, QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(error)))));
 }
 
 lxw_format* ListSheet::format(const CellLook& look) {
@@ -139,7 +141,8 @@ Result<> ListSheet::write(int row, int column, const Value& value, CellLook look
     if (!sheet_)
         return check(LXW_ERROR_CREATING_TMPFILE);
     if (row < 1 || column < 1 || row > LXW_ROW_MAX || column > LXW_COL_MAX)
-        return fail(Error::Invalid, path_ + QString{": there is no cell at row %1, column %2"}.arg(row).arg(column));
+        return fail(Error::Invalid,
+                    qn::tr("%1: there is no cell at row %2, column %3").arg(path_).arg(row).arg(column));
     const auto r = static_cast<lxw_row_t>(row - 1);
     const auto c = static_cast<lxw_col_t>(column - 1);
     switch (value.type()) {

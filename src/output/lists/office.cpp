@@ -2,13 +2,14 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
 Result<> excelopen(Runtime& runtime, const QString& file) {
     const std::optional<QString> path = isBlank(file) ? std::nullopt : runtime.paths().find(trim(file));
     if (!path)
-        return fail(Error::Missing, file + ": no such file");
+        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
     return runtime.desktop().open(*path);
 }
 

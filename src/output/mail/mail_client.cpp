@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "output/mail/mail_message.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QUrl>
 
@@ -30,7 +31,7 @@ Result<> qnmail(Runtime& runtime, const QString& lcmailaddress, const QString& l
     if (!isBlank(lcmailattachfile)) {
         const std::optional<QString> file = runtime.paths().find(trim(lcmailattachfile));
         if (!file)
-            return fail(Error::Missing, lcmailattachfile + ": no such file");
+            return fail(Error::Missing, qn::tr("%1: there is no such file").arg(lcmailattachfile));
         arguments << "--attach" << *file;
     }
     return runtime.desktop().start("xdg-email", arguments << mailtoAddress(lcmailaddress, lcmailsub, lcmailtext));

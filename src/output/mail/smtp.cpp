@@ -1,4 +1,5 @@
 #include "output/mail/smtp.h"
+#include "platform/base/tr.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -46,7 +47,7 @@ std::optional<MailFailure> sendMessage(const SmtpAccount& account, const MailMes
                                        const std::function<void()>& meanwhile) {
     static const QRegularExpression hostAndPort{R"(\A[\w.-]+(:\d+)?\z)"};
     if (!hostAndPort.match(account.server).hasMatch())
-        return MailFailure{"the SMTP server must be given as host or host:port"};
+        return MailFailure{qn::tr("%1: give the mail server as host or host:port").arg(account.server)};
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients{nullptr, curl_slist_free_all};
     for (const QByteArray& recipient : message.recipients)

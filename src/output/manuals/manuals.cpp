@@ -1,6 +1,7 @@
 #include "output/manuals/manuals.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 #include <QDir>
 
@@ -8,7 +9,7 @@ namespace qn {
 
 Result<QString> manualPath(const Paths& paths, const QString& fileName) {
     if (!isPlainName(fileName))
-        return fail(Error::Invalid, '"' + fileName + "\" is not the name of a manual");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a manual").arg(fileName));
     return entryIgnoringCase(paths.real("DOC"), fileName);
 }
 

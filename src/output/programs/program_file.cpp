@@ -2,6 +2,7 @@
 
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -13,7 +14,7 @@ Result<ProgramFile> ProgramFile::open(const Paths& paths, const QString& name) {
         return file;
     const std::string bytes = TRY(readFile(*found));
     if (!QByteArrayView{bytes}.isValidUtf8())
-        return fail(Error::Invalid, *found + ": a script must be saved as UTF-8");
+        return fail(Error::Invalid, qn::tr("%1: the script is not saved as UTF-8; save it as UTF-8").arg(*found));
     file.exists_ = true;
     file.carriageReturns_ = bytes.contains("\r\n");
     file.text_ = QString::fromStdString(bytes).replace("\r\n", "\n");
@@ -31,9 +32,9 @@ Result<> ProgramFile::save(const QString& text) {
 Result<> compileProgram(const Paths& paths, const QString& name) {
     const ProgramFile file = TRY(ProgramFile::open(paths, name));
     if (!file.exists())
-        return fail(Error::Missing, file.path() + ": no such file");
+        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file.path()));
     if (const std::optional<SyntaxError> error = ScriptEngine::checkSyntax(file.text()))
-        return fail(Error::Invalid, file.path() + ", line " + QString::number(error->line) + ": " + error->message);
+        return fail(Error::Invalid, qn::tr("%1, line %2: %3").arg(file.path()).arg(error->line).arg(error->message));
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "output/choosers/page_scope.h"
 #include "output/reports/data_export.h"
 #include "output/reports/report_job.h"
+#include "platform/base/tr.h"
 #include "platform/report/export.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ Result<> convert(Runtime& runtime, report::Document document, const CusOptions& 
         return savePictures(runtime, document, options.cOutputFile);
     const auto* target = std::ranges::find_if(targets, [&](const Target& row) { return options.cTarget == row.code; });
     if (target == std::end(targets))
-        return fail(Error::Invalid, options.cTarget + ": reports cannot be written in this format");
+        return fail(Error::Invalid, qn::tr("%1: reports cannot be written in this format").arg(options.cTarget));
     if (!options.cPagescope.isEmpty() && target->format != Format::Html)
         msgbox(runtime, u'D' + options.cPagescope);
 

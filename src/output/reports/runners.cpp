@@ -7,6 +7,7 @@
 #include "output/reports/positions.h"
 #include "output/reports/ui/dialogs.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/report/export.h"
 
 namespace qn {
@@ -45,7 +46,7 @@ bool says(const QString& option, const char* word) {
 Result<QString> pdfPath(Runtime& runtime, const QString& output, const PdfOptions& options) {
     const bool asks = says(options.showSaveAs, "always") || (says(options.showSaveAs, "nofile") && isBlank(output));
     if (isBlank(output) && !asks)
-        return fail(Error::Invalid, "the PDF file has no name");
+        return fail(Error::Invalid, qn::tr("The PDF file has no name; give one"));
     QString path = runtime.paths().real(trim(output));
     if (asks)
         path = askPdfName(path);
@@ -90,7 +91,7 @@ Result<> xReport(Runtime& runtime, int code, const ReportJob& job, int type, con
     if (type == 0)
         type = runtime.settings().number(setting::exportType);
     if (type == listType)
-        return eprint ? eprint() : fail(Error::Invalid, job.name + ": this report has no list to write");
+        return eprint ? eprint() : fail(Error::Invalid, qn::tr("%1: this report has no list to write").arg(job.name));
     return type == 0 || type == textType ? writeTextFile(runtime, job) : Result<>{};
 }
 

@@ -13,6 +13,7 @@
 #include "output/reports/runners.h"
 #include "output/ui/right_click.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -38,7 +39,7 @@ Result<> openAdjustment(StdForms& form) {
     Runtime& runtime = form.runtime();
     const QString name = form.adjustmentName();
     if (!isIdentifier(name))
-        return fail(Error::Invalid, '"' + name + "\" is not the name of a form");
+        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a form").arg(name));
     const Routine* own = runtime.registry().find(name);
     TRY(own && own->kind == Routine::Form ? runtime.run(name, {trim(form.objectName())})
                                           : runtime.run("scr_stdadj", {name}));

@@ -25,10 +25,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        // Qt's own word for the button, from Qt's catalogue; held in a variable so that ours does not gather it.
+        static constexpr const char* stockButtons = "QPlatformTheme";
         QPrintDialog::showEvent(event);
         if (const auto* buttons = findChild<QDialogButtonBox*>())
             if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-                confirm->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+                confirm->setText(QCoreApplication::translate(stockButtons, "OK"));
     }
 };
 

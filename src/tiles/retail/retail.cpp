@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "sales/display_text.h"
 #include "sales/second_screen.h"
 #include "sales/totals.h"
@@ -304,7 +305,7 @@ Result<ScreenRow> RetailSale::screenRowOf(const Row& line) {
 
 Result<Row> RetailSale::line(LineKey key) {
     if (!TRY(touch.document.goTo(key)))
-        return fail(Error::Missing, QString{"opitem_v: there is no line with the key %1"}.arg(key));
+        return fail(Error::Missing, qn::tr("%1: there is no line with the key %2").arg("opitem_v").arg(key));
     return touch.document.current();
 }
 

@@ -9,6 +9,7 @@
 #include "forms/ui/look/look.h"
 #include "forms/ui/pages/settings_form.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -122,7 +123,7 @@ Result<Control> makeControl(SettingsForm& form, const Entry& entry) {
     case Entry::Words:
         break;
     }
-    return fail(Error::Invalid, entry.label + ": not a control");
+    return fail(Error::Invalid, qn::tr("%1: not a control").arg(entry.label));
 }
 
 } // namespace qn::page

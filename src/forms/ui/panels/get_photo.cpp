@@ -10,6 +10,7 @@
 #include "forms/ui/panels/picture_view.h"
 #include "forms/ui/panels/side_window.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -79,7 +80,7 @@ QByteArray GetPhoto::stored() const {
 Result<> GetPhoto::store(const QString& path, const std::string& content) {
     const QByteArray bytes = QByteArray::fromStdString(content);
     if (QImage::fromData(bytes).isNull())
-        return fail(Error::Invalid, path + form_.runtime().text(": 不是圖形檔", ": not a picture"));
+        return fail(Error::Invalid, qn::tr("%1: not a picture").arg(path));
     return record_->set(pphofield, bytes);
 }
 
@@ -95,7 +96,7 @@ Result<> GetPhoto::lend() {
         return {};
     const QImage picture = QImage::fromData(stored());
     if (picture.isNull())
-        return fail(Error::Invalid, pphofield + runtime.text(": 不是圖形檔", ": not a picture"));
+        return fail(Error::Invalid, qn::tr("%1: not a picture").arg(pphofield));
     endLoan();
     loan_ = {runtime.paths().real(tempfile(runtime, TempKind::File) + ".bmp"), asBitmap(picture), record_->rowNumber(),
              stored()};

@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,7 +30,7 @@ QString quoted(QString program) {
 Result<> genlnk(Runtime& runtime, const QString& name, const QString& target, const QString& icon,
                 const QString& workingFolder) {
     if (!isPlainName(trim(name)) || isBlank(target))
-        return fail(Error::Invalid, '"' + name + "\": a shortcut needs a plain name and a target");
+        return fail(Error::Invalid, qn::tr("\"%1\": a shortcut needs a plain name and a target").arg(name));
     if (QWidget* window = runtime.mainWindow())
         window->show();
 

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "forms/ui/look/look.h"
+#include "platform/base/tr.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -76,7 +77,7 @@ Result<report::Form> FormGrid::form() const {
     report::Form form;
     for (int row = 0; row < rowCount(); ++row)
         if (const Result<> added = addLine(form, lineAt(row)); !added)
-            return fail("row " + QString::number(row + 1), added.error());
+            return fail(qn::tr("row %1").arg(row + 1), added.error());
     return form;
 }
 

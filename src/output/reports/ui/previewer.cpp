@@ -6,6 +6,7 @@
 #include "output/choosers/ui/page_choosers.h"
 #include "output/mail/mail_client.h"
 #include "output/reports/ui/frm_options.h"
+#include "platform/base/tr.h"
 #include "platform/report/export.h"
 
 #include <QFileDialog>
@@ -57,7 +58,7 @@ Result<> Previewer::cmdOpen() {
 
 Result<> Previewer::cmdExport(const QString& code) {
     if (!oreport_)
-        return fail(Error::Invalid, "no saved document is open");
+        return fail(Error::Invalid, qn::tr("No saved report is open; open one first"));
     CusOptions options{.cTarget = code};
     FrmOptions{runtime(), options, {}}.exec();
     return options.cOutputFile.isEmpty() ? Result<>{} : convert(runtime(), *oreport_, options);

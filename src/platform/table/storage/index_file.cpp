@@ -143,14 +143,14 @@ void IndexFile::setRoot(const Tree& tree, PageOffset page) {
 Result<std::shared_ptr<Node>> IndexFile::node(const Tree& tree, PageOffset page) {
     if (const auto found = nodes_.find(page); found != nodes_.end()) {
         if (found->second->shape.width != tree.shape.width)
-            return damage(qn::tr("page %1 belongs to two tags").arg(page));
+            return damage(qn::tr("the page at byte %1 belongs to two tags").arg(page));
         return found->second;
     }
     if (page % pageSize != 0 || page < StoredTag::headerSize)
         return damage(qn::tr("a pointer to a page is garbled"));
     std::optional<Node> node = Node::decode(TRY(file_.read(page, pageSize)), tree.shape);
     if (!node)
-        return damage(qn::tr("page %1 is garbled").arg(page));
+        return damage(qn::tr("the page at byte %1 is garbled").arg(page));
     if (nodes_.size() >= mostCachedNodes && changedPages_.empty())
         nodes_.clear();
     return nodes_[page] = std::make_shared<Node>(std::move(*node));

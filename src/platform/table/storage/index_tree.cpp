@@ -24,7 +24,7 @@ Result<Place> checked(IndexFile& file, Place place) {
     const bool linkedToItself = node.left == place.page || node.right == place.page;
     if ((node.leaf && !edgesAgree) || linkedToItself || (node.size() > 0 && node.entry(0) <= place.floor) ||
         place.level > deepestLevel)
-        return file.damage(qn::tr("page %1 is out of place").arg(place.page));
+        return file.damage(qn::tr("the page at byte %1 is out of place").arg(place.page));
     return place;
 }
 
@@ -38,7 +38,7 @@ Result<Place> childOf(IndexFile& file, const Tree& tree, const Place& parent, st
     const Node& above = *parent.node;
     std::shared_ptr<Node> node = TRY(file.node(tree, above.child(i)));
     if (node->size() == 0 || node->entry(node->size() - 1) != above.entry(i))
-        return file.damage(qn::tr("page %1 disagrees with its parent").arg(above.child(i)));
+        return file.damage(qn::tr("the page at byte %1 disagrees with its parent").arg(above.child(i)));
     return checked(file, {above.child(i), std::move(node), i > 0 ? above.entry(i - 1) : parent.floor,
                           parent.rightmost && i + 1 == above.size(), parent.level + 1});
 }
@@ -62,7 +62,7 @@ struct Walk {
         const PageOffset back = forward ? node.left : node.right;
         const auto [before, link] = std::exchange(passed[place.level], {place.page, forward ? node.right : node.left});
         if (before != 0 && (link != place.page || back != before))
-            return file.damage(QString{"page %1 is not linked to its neighbour"}.arg(place.page));
+            return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
         const auto size = static_cast<std::ptrdiff_t>(node.size());
         auto i = static_cast<std::ptrdiff_t>(node.lowerBound(bound));
         i = node.leaf ? i - (forward ? 0 : 1) : std::min(i, size - 1);
@@ -99,7 +99,7 @@ Result<> relink(IndexFile& file, const Tree& tree, PageOffset neighbour, PageOff
         return {};
     const std::shared_ptr<Node> node = TRY(file.node(tree, neighbour));
     if ((*node).*link != from || neighbour == from)
-        return file.damage(qn::tr("page %1 is not linked to its neighbour").arg(neighbour));
+        return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(neighbour));
     (*node).*link = to;
     file.put(neighbour, node);
     return {};
@@ -147,7 +147,7 @@ Result<> storeRoot(IndexFile& file, const Tree& tree, PageOffset page, std::shar
         page = node->child(0);
         node = TRY(file.node(tree, page));
         if (std::exchange(node->root, true))
-            return file.damage(qn::tr("page %1 is out of place").arg(page));
+            return file.damage(qn::tr("the page at byte %1 is out of place").arg(page));
     }
     if (node->size() == 0) {
         file.put(page, std::make_shared<Node>(Node{tree.shape, true, true}));
@@ -201,7 +201,7 @@ Result<> walkAndCheckLinks(IndexFile& file, const Tree& tree, const EntryVisitor
         const bool follows = before.page == noPage || (before.right == place.page && before.leaf == node.leaf);
         if (node.left != before.page || !follows || (node.right == noPage) != place.rightmost ||
             node.root != (place.level == 0))
-            return file.damage(qn::tr("page %1 is not linked to its neighbour").arg(place.page));
+            return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
         return {};
     };
     const Walk walk{file, tree, {}, Direction::Forward, visit, inspect};

@@ -57,7 +57,7 @@ Result<PageOffset> copyTag(const File& from, const StoredTag& tag, File& to, Pag
     constexpr int branchItemsOffset = 12;
     const std::int64_t size = TRY(from.status()).size;
     const auto garbled = [&] {
-        return fail(Error::Damaged, QString{"%1: tag %2 is garbled"}.arg(from.path(), tag.definition.name));
+        return fail(Error::Damaged, qn::tr("%1: tag %2 is garbled").arg(from.path(), tag.definition.name));
     };
     std::string header = TRY(from.read(tag.header, StoredTag::headerSize));
     const std::size_t branchItemSize = tag.keyWidth + 8;
