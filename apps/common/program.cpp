@@ -83,6 +83,7 @@ Result<AfterStart> Program::start() {
         };
     const AfterStart next = TRY(Init(runtime_, startUp));
     applyProgramValues(runtime_);
+    translations_.readSwitch();
     return next;
 }
 
@@ -91,6 +92,7 @@ void Program::readLanguage() {
         return;
     if (Result<SettingsFile::Restored> restored = runtime_.settingsFile().load())
         runtime_.settings() = std::move(restored->settings);
+    translations_.readSwitch();
 }
 
 Result<CommandOutput> Program::run(const Command& command) {

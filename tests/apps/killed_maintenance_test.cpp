@@ -82,7 +82,9 @@ TEST_F(Programs, MaintenanceKilledAtAnyMomentLeavesNoWorkFileAndWholeTables) {
         while (maintenance.isRunning() && workFiles().isEmpty())
             QThread::usleep(200);
         const QStringList written = workFiles();
-        launch({"sql", "select count(*) from goods"});
+        // It may find the table that the maintenance holds at that moment in use, and says so; it removes nothing.
+        const ProgramRun other = run("launcher", {"sql", "select count(*) from goods"});
+        EXPECT_TRUE(other.status == 0 || other.errors.contains("使用中")) << other.errors.toStdString();
         overlapped += !written.isEmpty() && maintenance.isRunning() ? 1 : 0;
         EXPECT_EQ(maintenance.waitForEnd(), 0) << command.join(' ').toStdString();
     }

@@ -16,11 +16,17 @@ Translations::Translations(const Runtime& runtime) : runtime_(runtime) {
 }
 
 QString Translations::translate(const char* context, const char* source, const char* disambiguation, int count) const {
-    // Qt's own threads ask too, and must not read the settings.
-    if (QThread::currentThread() != thread() || runtime_.isEnglish())
+    // Other threads ask too, and must not read the settings: they take the switch as the main thread last saw it.
+    if (QThread::currentThread() == thread())
+        english_.store(runtime_.isEnglish(), std::memory_order_relaxed);
+    if (english_.load(std::memory_order_relaxed))
         return {};
     QString text = ours_.translate(context, source, disambiguation, count);
     return text.isNull() ? QTranslator::translate(context, source, disambiguation, count) : text;
+}
+
+void Translations::readSwitch() {
+    english_.store(runtime_.isEnglish(), std::memory_order_relaxed);
 }
 
 } // namespace qn
