@@ -1,17 +1,22 @@
 #include "orderpad/option_picker.h"
 #include "orderpad/pad_store.h"
+#include "orderpad/positions.h"
 #include "orderpad/screen_driving.h"
 #include "restaurant/option_dialog.h"
 #include "restaurant/order_screen.h"
 #include "restaurant/pad_forms.h"
 #include "restaurant/restaurant_data.h"
+#include "sales/document.h"
+#include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -224,6 +229,77 @@ TEST_F(RestaurantForms, ASetMealItemCountedByQuantityAddsItsAmountRoundedToTheAm
         touch(order.goods(), "午間套餐");
         EXPECT_EQ(shownSum, each.sum.toString(4)) << each.places;
         leave(order);
+    }
+}
+
+// An order of 滷肉飯 at 45, taxed on the screen under a head of each rate: the three-level pad takes five percent
+// unless the head's-rate switch is '!', the two-level pad always the head's rate; the tax is rounded to the amount
+// places, and only "三聯" carries it. The boxes are read to the whole unit that they show. A three-level order is sent:
+// its head keeps its rate, and the head and the table keep the total to the amount places.
+TEST_F(RestaurantForms, EachPadTaxesTheOrderAtItsOwnRateRoundedToTheAmountPlaces) {
+    const struct {
+        bool twoLevel;
+        char fromHead;
+        int rate;
+        const char *places, *invoice, *tax, *total;
+    } cases[]{
+        {false, ' ', 10, "0", "三聯", "2", "47"},      {false, ' ', 0, "1", "三聯", "2.3", "47.3"},
+        {false, '!', 10, "0", "三聯", "5", "50"},      {false, '!', 0, "1", "三聯", "0", "45"},
+        {false, '!', 5, "2", "三聯", "2.25", "47.25"}, {false, '!', 10, "1", "二聯", "0", "45"},
+        {true, ' ', 10, "0", "三聯", "5", "50"},       {true, ' ', 0, "1", "三聯", "0", "45"},
+        {true, '!', 10, "0", "三聯", "5", "50"},       {true, ' ', 10, "0", "二聯", "0", "45"},
+    };
+    orderpad::PadStore store{runtime, false};
+    for (const auto& each : cases) {
+        const QString label = QString{"%1 pad, switch '%2', rate %3, %4 places, %5"}.arg(
+            each.twoLevel ? "two-level" : "three-level", QChar{each.fromHead}, QString::number(each.rate), each.places,
+            each.invoice);
+        settings.set(setting::padTaxFromHead, QChar{each.fromHead});
+        settings.setVariable("cAmodec", each.places);
+        must(store.execute("delete from toutpi"));
+        must(store.execute("delete from toutp"));
+        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        order.resize(1366, 768);
+        order.show();
+        must(must(sales::Document::open(runtime)).setHead({{"taxrate", each.rate}}));
+        auto* kind = order.findChild<QComboBox*>("getkey11");
+        kind->setFocus();
+        QTest::keyClick(kind, QString{each.invoice} == "三聯" ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(kind->currentText(), each.invoice) << qPrintable(label);
+        if (each.twoLevel) {
+            QTabBar* tabs = order.pads()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            touch(order.categories(), "餐點");
+            touch(order.menuItems(), "滷肉飯");
+        } else {
+            touch(order.menus(), "餐點");
+            touch(order.kinds(), "主餐");
+            touch(order.goods(), "滷肉飯");
+        }
+        ASSERT_EQ(order.lines()->rowCount(), 1) << qPrintable(label) << qPrintable(prompts.messages().join(u'|'));
+        const auto shown = [&](const char* box) {
+            return Decimal::leading(order.findChild<QLabel*>(box)->text()).rounded(0);
+        };
+        const Decimal tax = Decimal::parse(QString{each.tax}).value(),
+                      total = Decimal::parse(QString{each.total}).value();
+        EXPECT_EQ(shown("getkey6"), 45) << qPrintable(label);
+        EXPECT_EQ(shown("getkey7"), tax.rounded(0)) << qPrintable(label);
+        EXPECT_EQ(shown("stextbox3"), total.rounded(0)) << qPrintable(label);
+        if (each.twoLevel) {
+            leave(order);
+            continue;
+        }
+        click(&order, "sendbtn");
+        ASSERT_EQ(order.result(), QDialog::Accepted) << qPrintable(label) << qPrintable(prompts.messages().join(u'|'));
+        EXPECT_EQ(runPython("from dbfread import DBF\n"
+                            "for r in DBF('toutp.dbf', 'cp950', lowernames=True):\n"
+                            "  print('%s %.4f %.4f' % (r['deskno'], r['taxrate'], r['tamount']))\n"
+                            "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
+                            "  if r['tableno'] == 'A5': print('%s %.4f' % (r['nowcond'], r['tamount']))\n",
+                            folder.path("restaurant"))
+                      .trimmed(),
+                  QString{"A5 %1 %2\n用餐中 %2"}.arg(Decimal{each.rate}.toString(4), total.toString(4)))
+            << qPrintable(label);
     }
 }
 
