@@ -76,8 +76,11 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
         for (Change& field : head)
             if (field.field == "recpno")
                 field.value = order.tradeno;
-            else if (keptHeadFields().contains(field.field) && !(*kept)[field.field].isEmpty())
-                field.value = (*kept)[field.field];
+            // A kept number is kept whatever it is: a rate of 0 is a tax-free order, not a missing rate.
+            else if (const Value& value = (*kept)[field.field];
+                     keptHeadFields().contains(field.field) &&
+                     (value.type() == Value::Type::Number || !value.isEmpty()))
+                field.value = value;
         std::int64_t key = 0, group = 0;
         for (const Row& line : TRY(store.rows(toutpi, {{"tradeno", order.tradeno}}, {"line_no"}))) {
             lines.push_back(lineOf(line));

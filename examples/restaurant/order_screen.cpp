@@ -93,10 +93,6 @@ QString captionOf(const QString& name, const QString& price) {
     return price.isEmpty() ? name : name + u'\n' + price;
 }
 
-QString money(Decimal amount) {
-    return amount.toString(0);
-}
-
 } // namespace
 
 OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderRequest& request, QWidget* parent)
@@ -169,7 +165,9 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
         Q_EMIT menus_->touched(menus_->page().rows.front());
     if (!categories_->page().rows.empty())
         Q_EMIT categories_->touched(categories_->page().rows.front());
-    OrderScreen::showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    // Each pad shows the order by its own rule: a change of page shows it by the other's.
+    connect(pads_, &QTabWidget::currentChanged, this, [this] { refigure(); });
+    refigure();
     (void)document_->goToOrLast(std::nullopt);
     showLines();
 }
@@ -230,9 +228,7 @@ QWidget* OrderScreen::buildLines() {
     invoiceKind_->setObjectName("getkey11");
     invoiceKind_->addItems({"二聯", "三聯"});
     invoiceKind_->setMinimumHeight(40);
-    connect(invoiceKind_, &QComboBox::currentTextChanged, this, [this] {
-        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
-    });
+    connect(invoiceKind_, &QComboBox::currentTextChanged, this, [this] { refigure(); });
     diners_ = new QSpinBox{panel};
     diners_->setObjectName("inpeople");
     diners_->setRange(1, 30);
@@ -426,6 +422,9 @@ void OrderScreen::touchTaste(const Row& taste) {
         const sales::LineKey chosen = document_->current()["pkno"].integer();
         TRY(orderpad::touchTaste(store_, *document_, *this, taste["tasteno"].text()));
         TRY(document_->goToOrLast(chosen));
+        // The tastes stand beside both pads; on the three-level page the boxes keep that pad's rule.
+        if (shownPad() == orderpad::Pad::ThreeLevel)
+            refigure();
         showLines();
         return {};
     });
@@ -441,7 +440,8 @@ void OrderScreen::showLines() {
         const Row& line = all[at];
         // A weighed goods shows its weight as it was read.
         const QStringList texts{textOf(line, "goodname2"), line["tradeqty"].number().toString(),
-                                line["saleprice"].number().toString(0), textOf(line, "rem")};
+                                line["saleprice"].number().toString(decimalsOf(runtime_.settings()).price),
+                                textOf(line, "rem")};
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem{texts[column]};
             item->setData(Qt::UserRole, QVariant::fromValue<qint64>(line["pkno"].integer()));
@@ -482,7 +482,7 @@ Result<> OrderScreen::setQuantity(Decimal quantity) {
     if (line["pkno"].integer() == 0)
         return {};
     TRY(document_->change(line["pkno"].integer(), {{"tradeqty", std::max(quantity, Decimal{1})}}));
-    showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+    refigure();
     showLines();
     return {};
 }
@@ -497,7 +497,7 @@ void OrderScreen::removeLine() {
             if (other["bpkno"].integer() == group)
                 TRY(document_->remove(other["pkno"].integer()));
         TRY(document_->goToOrLast(std::nullopt));
-        showFigures(orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true));
+        refigure();
         showLines();
         return {};
     });
@@ -512,8 +512,8 @@ void OrderScreen::send() {
         }
         if (!order_)
             return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
-        const Decimal total = orderpad::ordertotals(runtime_, orderpad::Pad::ThreeLevel, *document_, *this, true).total;
-        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), total, seating_));
+        order_->tradeno =
+            TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), figures().total, seating_));
         unsent_ = false;
         accept();
         return {};
@@ -592,12 +592,39 @@ QString OrderScreen::invoiceKind() const {
     return invoiceKind_->currentText();
 }
 
+// The box holds the tax last shown; under an invoice kind without its own tax the pad keeps it as it is.
+Decimal OrderScreen::taxBox() const {
+    return Decimal::parse(trim(tax_->text())).value_or(Decimal{});
+}
+
+orderpad::Pad OrderScreen::shownPad() const {
+    return pads_ && pads_->currentWidget() && pads_->currentWidget()->objectName() == "twolevel"
+               ? orderpad::Pad::TwoLevel
+               : orderpad::Pad::ThreeLevel;
+}
+
+orderpad::OrderFigures OrderScreen::figures() {
+    const orderpad::Pad pad = shownPad();
+    orderpad::OrderFigures figures =
+        orderpad::ordertotals(runtime_, pad, *document_, *this, pad == orderpad::Pad::ThreeLevel);
+    if (pad == orderpad::Pad::TwoLevel)
+        figures.quantity = orderpad::twoLevelQuantity(runtime_, document_->lines().value_or(sales::Lines{}),
+                                                      orderpad::QuantityCount::GoodsTouch);
+    return figures;
+}
+
+void OrderScreen::refigure() {
+    showFigures(figures());
+}
+
 void OrderScreen::showFigures(const orderpad::OrderFigures& figures) {
+    const Decimals decimals = decimalsOf(runtime_.settings());
+    const auto money = [&decimals](Decimal amount) { return amount.toString(decimals.amount); };
     // The two-level pad counts no lines; the screen shows them all the same.
     lineCount_->setText(QString::number(
         figures.lineCount.value_or(document_ ? std::ssize(document_->lines().value_or(sales::Lines{})) : 0)));
     if (figures.quantity)
-        quantity_->setText(money(*figures.quantity));
+        quantity_->setText(figures.quantity->toString(decimals.quantity));
     amount_->setText(money(figures.amount));
     discount_->setText(money(figures.discount));
     tax_->setText(money(figures.tax));

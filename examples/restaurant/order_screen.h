@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orderpad/order_totals.h"
 #include "orderpad/pad_host.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
@@ -72,7 +73,7 @@ public:
     orderpad::AddOnOffer offerAddOn(orderpad::AddOnOffer offer) override;
     orderpad::PartnerOffer offerPartners(orderpad::PartnerOffer offer) override;
     QString invoiceKind() const override;
-    Decimal taxBox() const override { return {}; }
+    Decimal taxBox() const override;
     void showFigures(const orderpad::OrderFigures& figures) override;
     void showLastGoods(const QString& name, Decimal quantity) override;
     sales::SerialPort& pole() override { return noPort_; }
@@ -96,6 +97,11 @@ private:
     void showLines();
     void currentLineChanged();
     void send();
+    /// The pad whose rule the boxes follow: the one on the page showing.
+    orderpad::Pad shownPad() const;
+    /// The order's figures by that pad's rule, as the screen shows them and sends them.
+    orderpad::OrderFigures figures();
+    void refigure();
     /// A touch that changes the order's lines.
     void change(const std::function<Result<>()>& touch);
     void run(const std::function<Result<>()>& touch);
@@ -116,7 +122,7 @@ private:
     Seating seating_;
 
     QTableWidget* lines_;
-    QTabWidget* pads_;
+    QTabWidget* pads_ = nullptr;
     orderpad::PadGrid *menus_, *kinds_, *goods_, *categories_, *menuItems_, *tastes_;
     QLabel *lastGoods_, *lastQuantity_, *quantity_, *amount_, *discount_, *tax_, *total_, *lineCount_;
     QComboBox* invoiceKind_;

@@ -136,6 +136,19 @@ TEST_P(KeptOrders, ASentOrderReopensWholeInAFreshStationAndIsRewrittenWholeWhenS
               "T240517093000A1 A1 4 2 260.0");
 }
 
+TEST_P(KeptOrders, AKeptHeadReopensWithItsOwnTaxRateZeroIncluded) {
+    makeTables();
+    for (const int rate : {0, 10}) {
+        orderpad::PadStore store{runtime, GetParam()};
+        must(store.execute("delete from " + store.nameOf(orderpad::table::toutp)));
+        must(store.execute("insert into " + store.nameOf(orderpad::table::toutp) +
+                               " (tradeno, deskno, taxrate, imaxno, bmaxno, inpeople) values ('T1', 'A1', ?, 0, 0, 2)",
+                           {rate}));
+        must(openTableOrder(store, request));
+        EXPECT_EQ(must(sales::Document::open(runtime)).head()["taxrate"].number(), rate);
+    }
+}
+
 TEST_P(KeptOrders, ATableWithoutRoomForALineFieldSendsNothingAndSaysWhy) {
     makeTables("tradeno C(16), line_no N(7,1), pkno I, goodname2 C(60)");
     orderpad::PadStore store{runtime, GetParam()};

@@ -41,6 +41,49 @@ struct RestaurantForms : Looked, testing::Test, TestRuntime {
         return lines;
     }
 
+    /// Table A5 has no order kept.
+    void forgetOrders() {
+        orderpad::PadStore store{runtime, false};
+        must(store.execute("delete from toutpi"));
+        must(store.execute("delete from toutp"));
+    }
+
+    /// Shows the ordering screen with its head at this rate and the invoice kind chosen.
+    void startOrder(OrderScreen& order, int rate, const QString& invoice) {
+        order.resize(1366, 768);
+        order.show();
+        must(must(sales::Document::open(runtime)).setHead({{"taxrate", rate}}));
+        auto* kind = order.findChild<QComboBox*>("getkey11");
+        kind->setFocus();
+        QTest::keyClick(kind, invoice == "三聯" ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(kind->currentText(), invoice);
+    }
+
+    static void showPage(OrderScreen& order, int page) {
+        QTabBar* tabs = order.pads()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        ASSERT_EQ(order.pads()->currentIndex(), page);
+    }
+
+    /// The amount, the tax and the total with tax, as the boxes show them.
+    static std::string figures(const OrderScreen& order) {
+        QStringList texts;
+        for (const char* box : {"getkey6", "getkey7", "stextbox3"})
+            texts << order.findChild<QLabel*>(box)->text();
+        return texts.join(u' ').toStdString();
+    }
+
+    /// The head's desk, rate and total, then the seated table's state and total, as another reader finds them.
+    QString sentTotals() {
+        return runPython("from dbfread import DBF\n"
+                         "for r in DBF('toutp.dbf', 'cp950', lowernames=True):\n"
+                         "  print('%s %.4f %.4f' % (r['deskno'], r['taxrate'], r['tamount']))\n"
+                         "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
+                         "  if r['tableno'] == 'A5': print('%s %.4f' % (r['nowcond'], r['tamount']))\n",
+                         folder.path("restaurant"))
+            .trimmed();
+    }
+
     /// Leaves without sending.
     void leave(OrderScreen& order) {
         prompts.answers.push_back(Answer::Yes);
@@ -234,41 +277,33 @@ TEST_F(RestaurantForms, ASetMealItemCountedByQuantityAddsItsAmountRoundedToTheAm
 
 // An order of 滷肉飯 at 45, taxed on the screen under a head of each rate: the three-level pad takes five percent
 // unless the head's-rate switch is '!', the two-level pad always the head's rate; the tax is rounded to the amount
-// places, and only "三聯" carries it. The boxes are read to the whole unit that they show. A three-level order is sent:
-// its head keeps its rate, and the head and the table keep the total to the amount places.
+// places and shown with them, and only "三聯" carries it. Each order is sent from its pad's page: its head keeps its
+// rate, and the head and the table keep the total shown.
 TEST_F(RestaurantForms, EachPadTaxesTheOrderAtItsOwnRateRoundedToTheAmountPlaces) {
     const struct {
         bool twoLevel;
         char fromHead;
         int rate;
-        const char *places, *invoice, *tax, *total;
+        const char *places, *invoice, *amount, *tax, *total;
     } cases[]{
-        {false, ' ', 10, "0", "三聯", "2", "47"},      {false, ' ', 0, "1", "三聯", "2.3", "47.3"},
-        {false, '!', 10, "0", "三聯", "5", "50"},      {false, '!', 0, "1", "三聯", "0", "45"},
-        {false, '!', 5, "2", "三聯", "2.25", "47.25"}, {false, '!', 10, "1", "二聯", "0", "45"},
-        {true, ' ', 10, "0", "三聯", "5", "50"},       {true, ' ', 0, "1", "三聯", "0", "45"},
-        {true, '!', 10, "0", "三聯", "5", "50"},       {true, ' ', 10, "0", "二聯", "0", "45"},
+        {false, ' ', 10, "0", "三聯", "45", "2", "47"},         {false, ' ', 0, "1", "三聯", "45.0", "2.3", "47.3"},
+        {false, '!', 10, "0", "三聯", "45", "5", "50"},         {false, '!', 0, "1", "三聯", "45.0", "0.0", "45.0"},
+        {false, '!', 5, "2", "三聯", "45.00", "2.25", "47.25"}, {false, '!', 10, "1", "二聯", "45.0", "0.0", "45.0"},
+        {true, ' ', 10, "0", "三聯", "45", "5", "50"},          {true, ' ', 0, "1", "三聯", "45.0", "0.0", "45.0"},
+        {true, '!', 10, "0", "三聯", "45", "5", "50"},          {true, ' ', 10, "0", "二聯", "45", "0", "45"},
+        {true, ' ', 5, "2", "三聯", "45.00", "2.25", "47.25"},  {true, '!', 10, "1", "三聯", "45.0", "4.5", "49.5"},
     };
-    orderpad::PadStore store{runtime, false};
     for (const auto& each : cases) {
         const QString label = QString{"%1 pad, switch '%2', rate %3, %4 places, %5"}.arg(
             each.twoLevel ? "two-level" : "three-level", QChar{each.fromHead}, QString::number(each.rate), each.places,
             each.invoice);
         settings.set(setting::padTaxFromHead, QChar{each.fromHead});
         settings.setVariable("cAmodec", each.places);
-        must(store.execute("delete from toutpi"));
-        must(store.execute("delete from toutp"));
+        forgetOrders();
         OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
-        order.resize(1366, 768);
-        order.show();
-        must(must(sales::Document::open(runtime)).setHead({{"taxrate", each.rate}}));
-        auto* kind = order.findChild<QComboBox*>("getkey11");
-        kind->setFocus();
-        QTest::keyClick(kind, QString{each.invoice} == "三聯" ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(kind->currentText(), each.invoice) << qPrintable(label);
+        startOrder(order, each.rate, each.invoice);
         if (each.twoLevel) {
-            QTabBar* tabs = order.pads()->tabBar();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            showPage(order, 1);
             touch(order.categories(), "餐點");
             touch(order.menuItems(), "滷肉飯");
         } else {
@@ -277,30 +312,58 @@ TEST_F(RestaurantForms, EachPadTaxesTheOrderAtItsOwnRateRoundedToTheAmountPlaces
             touch(order.goods(), "滷肉飯");
         }
         ASSERT_EQ(order.lines()->rowCount(), 1) << qPrintable(label) << qPrintable(prompts.messages().join(u'|'));
-        const auto shown = [&](const char* box) {
-            return Decimal::leading(order.findChild<QLabel*>(box)->text()).rounded(0);
-        };
-        const Decimal tax = Decimal::parse(QString{each.tax}).value(),
-                      total = Decimal::parse(QString{each.total}).value();
-        EXPECT_EQ(shown("getkey6"), 45) << qPrintable(label);
-        EXPECT_EQ(shown("getkey7"), tax.rounded(0)) << qPrintable(label);
-        EXPECT_EQ(shown("stextbox3"), total.rounded(0)) << qPrintable(label);
-        if (each.twoLevel) {
-            leave(order);
-            continue;
-        }
+        EXPECT_EQ(figures(order), QString{"%1 %2 %3"}.arg(each.amount, each.tax, each.total).toStdString())
+            << qPrintable(label);
+        shoot(&order, QString{"order-%1-amount-places"}.arg(each.places));
         click(&order, "sendbtn");
         ASSERT_EQ(order.result(), QDialog::Accepted) << qPrintable(label) << qPrintable(prompts.messages().join(u'|'));
-        EXPECT_EQ(runPython("from dbfread import DBF\n"
-                            "for r in DBF('toutp.dbf', 'cp950', lowernames=True):\n"
-                            "  print('%s %.4f %.4f' % (r['deskno'], r['taxrate'], r['tamount']))\n"
-                            "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
-                            "  if r['tableno'] == 'A5': print('%s %.4f' % (r['nowcond'], r['tamount']))\n",
-                            folder.path("restaurant"))
-                      .trimmed(),
-                  QString{"A5 %1 %2\n用餐中 %2"}.arg(Decimal{each.rate}.toString(4), total.toString(4)))
+        EXPECT_EQ(sentTotals(), QString{"A5 %1 %2\n用餐中 %2"}.arg(Decimal{each.rate}.toString(4),
+                                                                   Decimal::parse(QString{each.total})->toString(4)))
             << qPrintable(label);
     }
+}
+
+// A two-level order at head rate 10 with the switch off, one amount place and two price places: every edit of the
+// screen shows it by the two-level pad's rule, a change to "二聯" keeps the tax that the box holds whatever the lines
+// become, the three-level page shows the same lines at five percent, and what is sent is what was shown last.
+TEST_F(RestaurantForms, EachEditOfAnOrderShowsItByThePadsRuleAndSendsWhatWasShown) {
+    settings.set(setting::padTaxFromHead, ' ');
+    settings.setVariable("cAmodec", "1");
+    settings.setVariable("cPridec", "2");
+    forgetOrders();
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    startOrder(order, 10, "三聯");
+    auto* kind = order.findChild<QComboBox*>("getkey11");
+    showPage(order, 1);
+    touch(order.categories(), "餐點");
+    touch(order.menuItems(), "滷肉飯");
+    EXPECT_EQ(figures(order), "45.0 4.5 49.5");
+    click(&order, "qtyplus");
+    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    EXPECT_EQ(shown(order), QStringList{"滷肉飯 2 45.00"});
+    QTest::keyClick(kind, Qt::Key_Up);
+    ASSERT_EQ(kind->currentText(), "二聯");
+    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    touch(order.menuItems(), "滷肉飯");
+    ASSERT_EQ(order.lines()->rowCount(), 2) << qPrintable(prompts.messages().join(u'|'));
+    EXPECT_EQ(figures(order), "135.0 9.0 144.0");
+    click(&order, "delline");
+    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    QTest::keyClick(kind, Qt::Key_Down);
+    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    showPage(order, 0);
+    EXPECT_EQ(figures(order), "90.0 4.5 94.5");
+    touch(order.tastes(), "加蛋"); // the tastes stand beside both pads
+    EXPECT_EQ(figures(order), "110.0 5.5 115.5");
+    shoot(&order, "order-three-level-page");
+    showPage(order, 1);
+    EXPECT_EQ(figures(order), "110.0 11.0 121.0");
+    click(&order, "qtyminus");
+    EXPECT_EQ(figures(order), "55.0 5.5 60.5");
+    shoot(&order, "order-two-level-edited");
+    click(&order, "sendbtn");
+    ASSERT_EQ(order.result(), QDialog::Accepted) << qPrintable(prompts.messages().join(u'|'));
+    EXPECT_EQ(sentTotals(), QString{"A5 10.0000 60.5000\n用餐中 60.5000"});
 }
 
 TEST_F(RestaurantForms, TheMobileTwinsFitAPhonesWindow) {
