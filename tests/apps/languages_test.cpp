@@ -208,17 +208,8 @@ struct LanguagesInForms : testing::Test {
         Init(runtime, LoadType::ShutDown);
     }
 
-    static bool makeSample(const TestFolder& folder) {
-        const ProgramRun made = runProgram(
-            "env", {"-u", "DISPLAY", "QN_KEY_FILE=" + folder.path("key/secrets.key"), QN_PROGRAMS "/make_sample"},
-            folder.path());
-        if (made.status != 0)
-            throw std::runtime_error{"make_sample failed: " + made.errors.toStdString()};
-        return true;
-    }
-
     TestFolder folder;
-    bool made = makeSample(folder);
+    bool made = makeSampleCompany(folder.path());
     Clock clock;
     WindowPrompts prompts;
     TestDesktop desktop;
