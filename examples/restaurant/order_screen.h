@@ -39,7 +39,7 @@ public:
 /// three-level pad (menus, kinds, goods) and the two-level pad (categories, goods) on the right, the tastes below.
 /// It opens on the table's order as last sent. Sending keeps the order's lines and seats the table with its diners
 /// and amount; leaving without sending drops what was added since.
-class OrderScreen : public QDialog, public orderpad::PadHost {
+class OrderScreen final : public QDialog, public orderpad::PadHost {
     Q_OBJECT
 
 public:

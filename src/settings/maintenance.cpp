@@ -94,6 +94,7 @@ int MaintenancePlan::tableCount() const {
 MaintenancePlan sharedDatabasesPlan() {
     MaintenancePlan plan;
     std::vector<DatabaseDefinition> definitions;
+    definitions.reserve(listedDatabases);
     for (int place = 0; place < listedDatabases; ++place)
         definitions.push_back(inListOrder(listedDatabase(place)));
     for (const DatabaseDefinition& definition : definitions) {
@@ -200,7 +201,7 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
     if (isBackUpCode(code))
         return backUpFolder + u'\\';
-    const QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
     // What follows the last separator begins the name of each table's file.
     const QString prefix = source.mid(std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/')) + 1);
