@@ -32,9 +32,8 @@ QString runPython(const QString& script, const QString& folder) {
 }
 
 bool makeSampleCompany(const QString& folder) {
-    const ProgramRun made =
-        runProgram("env", {"-u", "DISPLAY", "QN_KEY_FILE=" + folder + "/key/secrets.key", QN_PROGRAMS "/make_sample"},
-                   folder);
+    const ProgramRun made = runProgram(
+        "env", {"-u", "DISPLAY", "QN_KEY_FILE=" + folder + "/key/secrets.key", QN_PROGRAMS "/make_sample"}, folder);
     if (made.status != 0)
         throw std::runtime_error{"make_sample failed: " + made.errors.toStdString()};
     return true;
