@@ -220,10 +220,6 @@
         <translation>%1：這台電腦沒有這個印表機</translation>
     </message>
     <message>
-        <source>%1: there are no pages %2; the report has %3 pages</source>
-        <translation>%1：沒有第 %2 頁，報表只有 %3 頁</translation>
-    </message>
-    <message>
         <source>not a report document</source>
         <translation>這不是報表文件</translation>
     </message>
@@ -1284,6 +1280,10 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>the page at byte %1 is not linked to its neighbour</source>
         <translation>位於第 %1 位元組的索引頁沒有正確連到相鄰頁</translation>
+    </message>
+    <message>
+        <source>%1: there are no pages %2; the report ends at page %3</source>
+        <translation>%1：沒有第 %2 頁，報表只到第 %3 頁</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ TEST_F(Runners, TheBarPrintsAllPagesUnlessBothBoundsAreGiven) {
         user::rightClick(bar->prtbtn);
         EXPECT_EQ(takePages(), printed) << typed;
     }
-    EXPECT_THAT(prompts.messages(), ElementsAre("list: there are no pages 8-9; the report has 7 pages"));
+    EXPECT_THAT(prompts.messages(), ElementsAre("list: there are no pages 8-9; the report ends at page 7"));
     EXPECT_EQ(prompts.waits.front(), "報表資料整理中,請稍後!....");
     EXPECT_EQ(prompts.waitText, "");
 }
