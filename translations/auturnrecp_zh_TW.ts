@@ -1259,7 +1259,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>%1, box %2: "%3" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
-        <translation>%1，第 %2 格：「%3」不是時間。時間格式為24小時制 hh:mm:ss，格式如：23:59:00。</translation>
+        <translation>%1，第 %2 格：「%3」不是正確的時間。時間格式為24小時制,格式如:23:59:00</translation>
     </message>
     <message>
         <source>the page at byte %1 belongs to two tags</source>
