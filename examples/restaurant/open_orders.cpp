@@ -8,6 +8,8 @@
 #include "platform/table/transaction.h"
 #include "sales/document.h"
 
+#include <algorithm>
+
 namespace qn::restaurant {
 namespace {
 
@@ -45,10 +47,30 @@ Changes lineOf(const Row& kept) {
     return line;
 }
 
+/// The fields in which the head keeps what the screen showed.
+const QStringList shownFields{"invkind", "tax", "padkind"};
+
+/// An order table made before the head kept what the screen showed has not those fields; its orders are kept and
+/// reopened as they were then.
+bool keepsShownFigures(const Structure& fields) {
+    return std::ranges::all_of(shownFields, [&fields](const QString& field) { return fields.has(field); });
+}
+
+std::optional<ShownFigures> shownOf(const Row& kept) {
+    if (!keepsShownFigures(kept.structure()))
+        return std::nullopt;
+    const QString kind = sales::textOf(kept, "invkind");
+    if (kind.isEmpty())
+        return std::nullopt;
+    return ShownFigures{kind, kept["tax"].number(),
+                        kept["padkind"].integer() == 1 ? orderpad::Pad::TwoLevel : orderpad::Pad::ThreeLevel};
+}
+
 } // namespace
 
 QString openOrderHeadFields() {
-    return clausesOf(orderpad::padHeadFields(), keptHeadFields()) + ", inpeople I, tamount N(14,4)";
+    return clausesOf(orderpad::padHeadFields(), keptHeadFields()) +
+           ", inpeople I, tamount N(14,4), invkind C(10), tax N(14,4), padkind N(1)";
 }
 
 QString openOrderLineFields() {
@@ -73,6 +95,7 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
     if (const std::optional<Row> kept = TRY(store.first(toutp, {{"deskno", request.tableno}}))) {
         order.tradeno = sales::textOf(*kept, "tradeno");
         order.diners = static_cast<int>((*kept)["inpeople"].integer());
+        order.shown = shownOf(*kept);
         for (Change& field : head)
             if (field.field == "recpno")
                 field.value = order.tradeno;
@@ -99,13 +122,19 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
 }
 
 Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
-                               const sales::Document& document, int diners, Decimal total, const Seating& seating) {
+                               const sales::Document& document, int diners, Decimal total, const ShownFigures& shown,
+                               const Seating& seating) {
     const sales::Lines lines = TRY(document.lines());
     const Row& head = document.head();
-    const QStringList headFields = keptHeadFields();
+    QStringList headFields = keptHeadFields();
     Parameters headValues;
     for (const QString& field : headFields)
         headValues.push_back(head[field]);
+    if (keepsShownFigures(TRY(store.catalogue().fieldsOf(toutp)))) {
+        headFields << shownFields;
+        headValues.insert(headValues.end(),
+                          {shown.invoiceKind, shown.tax, shown.pad == orderpad::Pad::TwoLevel ? 1 : 0});
+    }
 
     Transaction transaction{*TRY(store.store())};
     if (seating)

@@ -165,6 +165,14 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
         Q_EMIT menus_->touched(menus_->page().rows.front());
     if (!categories_->page().rows.empty())
         Q_EMIT categories_->touched(categories_->page().rows.front());
+    // A kept order opens as it was sent: on the page of its pad, with its invoice kind, and with its tax in the box,
+    // which an invoice kind without a tax of its own keeps.
+    if (order_ && order_->shown) {
+        tax_->setText(order_->shown->tax.toString(decimalsOf(runtime.settings()).amount));
+        pads_->setCurrentIndex(order_->shown->pad == orderpad::Pad::TwoLevel ? 1 : 0);
+        if (const int kind = invoiceKind_->findText(order_->shown->invoiceKind); kind >= 0)
+            invoiceKind_->setCurrentIndex(kind);
+    }
     // Each pad shows the order by its own rule: a change of page shows it by the other's.
     connect(pads_, &QTabWidget::currentChanged, this, [this] { refigure(); });
     refigure();
@@ -512,8 +520,9 @@ void OrderScreen::send() {
         }
         if (!order_)
             return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
-        order_->tradeno =
-            TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), figures().total, seating_));
+        const orderpad::OrderFigures shown = figures();
+        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), shown.total,
+                                             {invoiceKind(), shown.tax, shownPad()}, seating_));
         unsent_ = false;
         accept();
         return {};

@@ -1,5 +1,6 @@
 #include "restaurant/pad_forms.h"
 
+#include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/button_style.h"
@@ -221,7 +222,9 @@ void FlavourForm::showSet(const QString& set) {
 void FlavourForm::remark() {
     for (int at = 0; at < std::ssize(buttons_); ++at)
         buttons_[at]->setChecked(picker_->isChosen(codes_[at]));
-    const QString price = chosen_.price.isZero() ? QString{} : "　加價 " + chosen_.price.toString(0);
+    const QString price = chosen_.price.isZero()
+                              ? QString{}
+                              : "　加價 " + chosen_.price.toString(decimalsOf(store_.runtime().settings()).price);
     names_->setText(chosen_.names.isEmpty() ? "尚未選擇" : chosen_.names + price);
 }
 
@@ -240,13 +243,14 @@ PromotionForm::PromotionForm(orderpad::PadStore& store, const std::vector<Row>& 
     resize(560, 120 + 76 * static_cast<int>(promotions.size() + 1));
     auto* layout = new QVBoxLayout{this};
     layout->addWidget(formHeading("可搭配的促銷", this));
+    const int places = decimalsOf(store.runtime().settings()).price;
     for (const Row& promotion : promotions) {
         const Result<std::optional<Row>> paired = store.first(
             orderpad::table::tsmenui, {{"tsmno", promotion["mtsmno"]}, {"pkno", promotion["mpkno"].integer()}});
         const QString pairedName = paired && *paired ? textOf(**paired, "goodname") : QString{};
         const bool special = promotion["promt2"].integer() == 1;
-        const QString offer = special ? "特價 NT$" + promotion["mprice"].number().toString(0)
-                                      : "折 NT$" + promotion["mdis"].number().toString(0);
+        const QString offer = special ? "特價 NT$" + promotion["mprice"].number().toString(places)
+                                      : "折 NT$" + promotion["mdis"].number().toString(places);
         const QString number = textOf(promotion, "promono");
         QPushButton* button = formButton(QString{"%1　搭 %2　%3"}.arg(number, pairedName, offer),
                                          "promo" + QString::number(layout->count()), this);

@@ -118,6 +118,10 @@ Result<std::vector<Row>> Catalogue::query(const QString& statement, const Parame
     return TRY(ask(statement, parameters)).rows();
 }
 
+Result<Structure> Catalogue::fieldsOf(HostTable table) {
+    return TRY(ask("select * from " + nameOf(table) + " where 1 = 0", {})).structure();
+}
+
 Result<std::optional<Row>> Catalogue::goods(const QString& goodno, const QStringList& fields) {
     return first(table::goods, {{"goodno", goodno}}, fields);
 }

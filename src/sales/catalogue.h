@@ -58,6 +58,8 @@ public:
     Result<std::optional<Row>> goodsOrBarCode(const QString& key, const QStringList& fields = {});
     /// Asks once for each goods.
     Result<QString> goodsName(const QString& goodno);
+    /// The fields of a table, as a query that finds none of its rows gives them.
+    Result<Structure> fieldsOf(HostTable table);
 
 private:
     Result<std::shared_ptr<Table>> open(HostTable table);

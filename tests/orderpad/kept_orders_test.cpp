@@ -149,6 +149,49 @@ TEST_P(KeptOrders, AKeptHeadReopensWithItsOwnTaxRateZeroIncluded) {
     }
 }
 
+// The head keeps the invoice kind, the tax and the pad that the screen showed, and another station reads them back.
+// An order table made before it kept them opens its orders as before, and sends without them.
+TEST_P(KeptOrders, AHeadKeepsWhatTheScreenShowedWhereItsTableHasTheFields) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "an earlier order table" : "an order table of today");
+        must(restart());
+        if (server)
+            connectTo(runtime, *server);
+        const QString head = earlier ? "tradeno C(16), deskno C(20), ctmno C(10), tradedate D, tradetime C(8), "
+                                       "taxrate N(10,4), imaxno I, bmaxno I, sendtype C(10), areano C(10), "
+                                       "inpeople I, tamount N(14,4)"
+                                     : "tradeno C(16), deskno C(20), " + openOrderHeadFields();
+        make("tstable", seatColumns, {{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""}, {"intime", ""}}});
+        make("toutp", head, {{{"tradeno", "T1"}, {"deskno", "A1"}, {"taxrate", 10}, {"imaxno", 2}, {"inpeople", 2}}});
+        make("toutpi", openOrderLineFields(), {{{"tradeno", "T1"}, {"pkno", 2}, {"goodname2", "滷肉飯"}}});
+        orderpad::PadStore store{runtime, GetParam()};
+        const OpenOrder kept = must(openTableOrder(store, request));
+        EXPECT_EQ(kept.tradeno, "T1");
+        EXPECT_FALSE(kept.shown) << "nothing kept says what was shown";
+        sales::Document document = must(sales::Document::open(runtime));
+        EXPECT_EQ(document.head()["taxrate"].number(), 10);
+        EXPECT_EQ(must(document.lines()).size(), 1u);
+        must(sendTableOrder(store, request, kept, document, 2, Decimal::parse("47.3").value(),
+                            {"三聯", Decimal::parse("2.3").value(), orderpad::Pad::TwoLevel}));
+        EXPECT_EQ(seat(), "用餐中 2 47.3");
+        const auto read = [this] {
+            orderpad::PadStore station{runtime, GetParam()};
+            const std::optional<ShownFigures> shown = must(openTableOrder(station, request)).shown;
+            return shown ? QString{"%1 %2 %3"}.arg(shown->invoiceKind, shown->tax.toString(),
+                                                   shown->pad == orderpad::Pad::TwoLevel ? "two-level" : "three-level")
+                         : QString{"none"};
+        };
+        const QString expected = earlier ? "none" : "三聯 2.3 two-level";
+        bool elsewhere = false;
+        Child station{[&] {
+            elsewhere = read() == expected;
+            ::_exit(elsewhere ? 0 : 1);
+        }};
+        EXPECT_TRUE(station.succeeded()) << "another process reads the head back";
+        EXPECT_EQ(read(), expected);
+    }
+}
+
 TEST_P(KeptOrders, ATableWithoutRoomForALineFieldSendsNothingAndSaysWhy) {
     makeTables("tradeno C(16), line_no N(7,1), pkno I, goodname2 C(60)");
     orderpad::PadStore store{runtime, GetParam()};

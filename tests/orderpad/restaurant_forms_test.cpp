@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -123,6 +124,39 @@ TEST_F(RestaurantForms, TheTwoLevelPadTakesFlavoursWithinTheirSetsWeighsAndPairs
     shoot(&order, "two-level-forms");
     EXPECT_EQ(shown(order), (QStringList{"乾拌麵 1 80 不辣,小辣,加蛋", "秤重滷味 0.35 300", "牛肉麵 1 160",
                                          "貢丸湯 1 35", "搭配促銷單品折讓 1 -10"}));
+    leave(order);
+}
+
+// With two price places the flavour form's add price and the paired promotions' prices show two places: 加蛋 at 10.5
+// and 牛肉麵's partners at a special price of 20.25 or a discount of 10.5.
+TEST_F(RestaurantForms, TheFlavourAndPromotionFormsShowPricesWithThePricePlaces) {
+    settings.setVariable("cPridec", "2");
+    orderpad::PadStore store{runtime, false};
+    must(store.execute("update taste set taprice = 10.5 where tasteno = '4'"));
+    must(store.execute("update promo set mprice = 20.25 where promono = 'P01'"));
+    must(store.execute("update promo set mdis = 10.5 where promono = 'P02'"));
+    OrderScreen order{runtime, false, {"B2", "12:00", "B", "S02", "", false}, nullptr};
+    order.resize(1366, 768);
+    order.show();
+    showPage(order, 1);
+    touch(order.categories(), "餐點");
+    QString summary;
+    whenShown("flavorform", [&](QWidget* form) {
+        clickCaption(form, "加蛋");
+        summary = form->findChild<QLabel*>("stextbox2")->text();
+        click(form, "okbtn");
+    });
+    touch(order.menuItems(), "乾拌麵");
+    EXPECT_EQ(summary, "加蛋　加價 10.50");
+    QStringList offers;
+    whenShown("getpromo", [&](QWidget* form) {
+        for (const char* button : {"promo1", "promo2"})
+            offers << form->findChild<QPushButton*>(button)->text();
+        shoot(form, "promotion-form-price-places");
+        click(form, "nopromo");
+    });
+    touch(order.menuItems(), "牛肉麵");
+    EXPECT_EQ(offers, (QStringList{"P01　搭 紅茶　特價 NT$20.25", "P02　搭 貢丸湯　折 NT$10.50"}));
     leave(order);
 }
 

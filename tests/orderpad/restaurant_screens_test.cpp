@@ -21,6 +21,7 @@
 #include "support/test_server.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -492,6 +494,99 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         order.reject();
         EXPECT_EQ(prompts.messages().last(), "The orders not yet sent will be lost. Leave anyway?");
         must(orderpad::openOrderInMemory(runtime, {}));
+    }
+}
+
+// An order reopens in a fresh screen as it was sent, by the pad, the invoice kind and the tax of the screen that sent
+// it, and sent again unchanged it stores the same figures: 滷肉飯 at 45 under a head of rate 10, the three-level pad at
+// five percent, the two-level pad at the head's rate, and "二聯" keeping the tax that the box held.
+TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhenSentAgain) {
+    settings.set(setting::padTaxFromHead, ' ');
+    const struct {
+        bool twoLevel;
+        const char *places, *invoice, *figures;
+    } cases[]{
+        {true, "0", "三聯", "45 5 50"},
+        {false, "1", "三聯", "45.0 2.3 47.3"},
+        {true, "1", "二聯", "45.0 4.5 49.5"}, // sent at "二聯" after the box showed the tax of "三聯"
+    };
+    const auto figures = [](const OrderScreen& order) {
+        QStringList texts;
+        for (const char* box : {"getkey6", "getkey7", "stextbox3"})
+            texts << order.findChild<QLabel*>(box)->text();
+        return texts.join(u' ');
+    };
+    const auto stored = [this] {
+        orderpad::PadStore pad = store();
+        const Row head = must(pad.first(orderpad::table::toutp, {{"deskno", "A5"}})).value();
+        return QString{"%1 %2 %3 %4 %5"}.arg(sales::textOf(head, "invkind"), head["tax"].number().toString(4),
+                                             QString::number(head["padkind"].integer()),
+                                             head["tamount"].number().toString(4),
+                                             table("A", "A5")["tamount"].number().toString(4));
+    };
+    for (const auto& each : cases) {
+        const QString label = QString{"%1 pad, %2 places, %3"}.arg(each.twoLevel ? "two-level" : "three-level",
+                                                                   each.places, each.invoice);
+        SCOPED_TRACE(qPrintable(label));
+        settings.setVariable("cAmodec", each.places);
+        must(store().execute("delete from " + store().nameOf(toutpi)));
+        must(store().execute("delete from " + store().nameOf(orderpad::table::toutp)));
+        const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false};
+        QString sent;
+        {
+            OrderScreen order{runtime, onServer(), request, nullptr};
+            order.resize(1366, 768);
+            order.show();
+            must(must(sales::Document::open(runtime)).setHead({{"taxrate", 10}}));
+            auto* kind = order.findChild<QComboBox*>("getkey11");
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down);
+            ASSERT_EQ(kind->currentText(), "三聯");
+            if (each.twoLevel) {
+                QTabBar* tabs = order.pads()->tabBar();
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+                touch(order.categories(), "餐點");
+                touch(order.menuItems(), "滷肉飯");
+            } else {
+                touch(order.menus(), "餐點");
+                touch(order.kinds(), "主餐");
+                touch(order.goods(), "滷肉飯");
+            }
+            if (QString{each.invoice} == "二聯") {
+                QTest::keyClick(kind, Qt::Key_Up);
+                ASSERT_EQ(kind->currentText(), "二聯");
+            }
+            ASSERT_EQ(order.lines()->rowCount(), 1) << qPrintable(prompts.messages().join(u'|'));
+            EXPECT_EQ(figures(order), QString{each.figures});
+            click(&order, "sendbtn");
+            ASSERT_EQ(order.result(), QDialog::Accepted) << qPrintable(prompts.messages().join(u'|'));
+            sent = stored();
+            const QStringList shown = QString{each.figures}.split(u' ');
+            EXPECT_EQ(sent,
+                      QString{"%1 %2 %3 %4 %4"}.arg(each.invoice, Decimal::parse(shown[1])->toString(4),
+                                                    each.twoLevel ? "1" : "0", Decimal::parse(shown[2])->toString(4)));
+        }
+        OrderScreen again{runtime, onServer(), request, nullptr};
+        again.resize(1366, 768);
+        again.show();
+        EXPECT_EQ(again.pads()->currentIndex(), each.twoLevel ? 1 : 0);
+        EXPECT_EQ(again.findChild<QComboBox*>("getkey11")->currentText(), QString{each.invoice});
+        EXPECT_EQ(figures(again), QString{each.figures});
+        shoot(&again, QString{"reopened-%1-%2"}.arg(each.twoLevel ? "two-level" : "three-level", each.places));
+        click(&again, "sendbtn");
+        ASSERT_EQ(again.result(), QDialog::Accepted) << qPrintable(prompts.messages().join(u'|'));
+        EXPECT_EQ(stored(), sent) << "sent again unchanged";
+        if (onServer())
+            continue;
+        EXPECT_EQ(runPython("from dbfread import DBF\n"
+                            "for r in DBF('toutp.dbf', 'cp950', lowernames=True):\n"
+                            "  print('%s %s %.4f %d %.4f' % (r['deskno'], r['invkind'], r['tax'], r['padkind'], "
+                            "r['tamount']))\n"
+                            "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
+                            "  if r['tableno'] == 'A5': print('%.4f' % r['tamount'])\n",
+                            folder.path("restaurant"))
+                      .trimmed(),
+                  "A5 " + sent.left(sent.lastIndexOf(u' ')) + u'\n' + sent.mid(sent.lastIndexOf(u' ') + 1));
     }
 }
 
