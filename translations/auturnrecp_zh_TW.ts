@@ -1285,5 +1285,9 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>%1: there are no pages %2; the report ends at page %3</source>
         <translation>%1：沒有第 %2 頁，報表只到第 %3 頁</translation>
     </message>
+    <message>
+        <source>%1: the index is damaged so that it no longer says which tags it holds, and cannot be rebuilt here; the program that made the table must make its index anew</source>
+        <translation>%1：索引已損壞，無法得知其中有哪些索引標籤，本系統無法重建；須由建立這個資料表的程式重建索引</translation>
+    </message>
 </context>
 </TS>

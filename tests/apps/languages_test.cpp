@@ -117,6 +117,20 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "the memo file is damaged",
          [&] { damage("data/GOODS.FPT", 512, QByteArray(8, '\xff')); },
          restorer("data/GOODS.FPT")},
+        {"damaged index of another program's table",
+         {"reindex", "xcomp"},
+         "XCOMP.DBF",
+         "本系統無法重建",
+         "cannot be rebuilt here",
+         [&] {
+             folder.write("data/XCOMP.DBF", folder.read("data/COMPANY.DBF"));
+             folder.write("data/XCOMP.CDX", folder.read("data/COMPANY.CDX"));
+             damage("data/XCOMP.CDX", 0, QByteArray(4, '\xff'));
+         },
+         [&] {
+             QFile::remove(folder.path("data/XCOMP.DBF"));
+             QFile::remove(folder.path("data/XCOMP.CDX"));
+         }},
         {"full disk",
          {"do", "recptranxml", "AB1", "C0401"},
          "C0401_v31_AB1.xml",

@@ -69,8 +69,12 @@ Result<> reindex(Table& table) {
         const Table::Hold hold = TRY(table.holdForWriting());
         return table.files().index.rewrite();
     }
+    // Without the tags that it names, nothing here knows how to build the index again.
     if (const std::optional<Error>& unreadable = table.files().index.unreadable(); tags.empty() && unreadable)
-        return fail(*unreadable);
+        return fail(unreadable->kind, qn::tr("%1: the index is damaged so that it no longer says which tags it holds, "
+                                             "and cannot be rebuilt here; the program that made the table must make "
+                                             "its index anew")
+                                          .arg(table.path()));
     return tags.empty() ? Result<>{} : replaceIndexFile(table, tags);
 }
 
