@@ -12,8 +12,9 @@ Result<> Document::keepOnly(PageRange range) {
     const int last = std::min(range.last, pageCount());
     if (first > last) {
         const QString wanted = QString{"%1-%2"}.arg(range.first).arg(range.last);
-        return fail(Error::Invalid,
-                    qn::tr("%1: there are no pages %2; the report ends at page %3").arg(title, wanted).arg(pageCount()));
+        return fail(
+            Error::Invalid,
+            qn::tr("%1: there are no pages %2; the report ends at page %3").arg(title, wanted).arg(pageCount()));
     }
     pages.resize(last);
     pages.erase(pages.begin(), pages.begin() + (first - 1));
