@@ -1289,5 +1289,13 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>%1: the index is damaged so that it no longer says which tags it holds, and cannot be rebuilt here; the program that made the table must make its index anew</source>
         <translation>%1：索引已損壞，無法得知其中有哪些索引標籤，本系統無法重建；須由建立這個資料表的程式重建索引</translation>
     </message>
+    <message>
+        <source>The table %1 on the server has another row with the same key.</source>
+        <translation>伺服器上的資料表 %1 已有另一筆相同索引鍵的記錄。</translation>
+    </message>
+    <message>
+        <source>The table %1 on the server has another row with %2.</source>
+        <translation>伺服器上的資料表 %1 已有另一筆 %2 的記錄。</translation>
+    </message>
 </context>
 </TS>

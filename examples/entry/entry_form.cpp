@@ -1,5 +1,6 @@
 #include "entry/entry_form.h"
 
+#include "cmdbar/entry_setup.h"
 #include "cmdbar/ui/cmd_menu.h"
 #include "cmdbar/ui/fpointer.h"
 #include "core/messages.h"
@@ -46,11 +47,15 @@ EntryForm::EntryForm(Runtime& runtime)
 Result<> EntryForm::load() {
     if (overServer_) {
         const auto link = TRY(runtime().server());
-        keep("outp_v", TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}},
+        // When the server refuses a row by a key, the key that the catalogue declares for the table names it.
+        keep("outp_v", TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}, declaredKey("outp")},
                                       [this] { return Parameters{pDispkey}; })));
-        keep("opitem_v",
-             TRY(remoteView(link, {"select * from opitem where recpno = ? order by line_no", "opitem", {key, "pkno"}},
-                            [this] { return Parameters{head()->value(key)}; })));
+        keep("opitem_v", TRY(remoteView(link,
+                                        {"select * from opitem where recpno = ? order by line_no",
+                                         "opitem",
+                                         {key, "pkno"},
+                                         declaredKey("opitem")},
+                                        [this] { return Parameters{head()->value(key)}; })));
     } else {
         TRY(head()->last());
         TRY(lines()->requery());

@@ -2,6 +2,9 @@
 
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "schema/catalogue.h"
+
+#include <algorithm>
 
 namespace qn {
 
@@ -24,6 +27,23 @@ Result<OpenEntry> OpenEntry::find(Runtime& runtime, const EntryCursors& cursors)
 Result<> OpenEntry::requeryItems() const {
     for (const auto& [place, item] : items)
         TRY(item->requery());
+    return {};
+}
+
+QStringList declaredKey(const QString& table) {
+    for (const DatabaseDefinition& database : allDatabases())
+        for (const TableDefinition& definition : database.tables) {
+            if (definition.name != table.toLower())
+                continue;
+            std::vector<TagDefinition> candidates;
+            std::ranges::copy_if(definition.tags, std::back_inserter(candidates), &TagDefinition::candidate);
+            if (candidates.size() != 1)
+                return {};
+            QStringList fields;
+            for (const Field* field : Tag{candidates.front(), definition.structure}.fields())
+                fields << field->name;
+            return fields;
+        }
     return {};
 }
 

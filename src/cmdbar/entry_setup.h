@@ -38,4 +38,8 @@ struct OpenEntry {
     Result<> requeryItems() const;
 };
 
+/// The fields of the candidate key that the catalogue declares for the table, which keeps a server table of that name
+/// unique too, for the message when the server refuses a row by it. None when the catalogue declares none or several.
+QStringList declaredKey(const QString& table);
+
 } // namespace qn

@@ -127,7 +127,9 @@ TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     enterInvoice("AB3", "0000", {{"T001", "2"}});
     user::click(form->xbrowse1->Scmdbtn3);
     press("savebtn");
-    EXPECT_THAT(prompts.messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)"));
+    EXPECT_THAT(prompts.messages(),
+                ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)\n"
+                            "The table opitem on the server has another row with recpno 'AB3' and pkno 1."));
     EXPECT_EQ(form->pCondflag(), Mode::New);
     EXPECT_EQ(enabledButtons(), "save abort");
     EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
@@ -139,6 +141,40 @@ TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     press("savebtn");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000\nAB3 0000 | T001x2.000");
     EXPECT_EQ(server.sql("select line_no, pkno from opitem where recpno = 'AB3'"), "1.0|1");
+}
+
+TEST_F(ServerEntry, ASaveRefusedByAKeyNamesItAndStoresNothing) {
+    // What another station stored meanwhile, under the new invoice's number or its first line's.
+    const struct {
+        const char* leftOver;
+        const char* message;
+        const char* heads; ///< under the number afterwards: the other station's only
+        const char* lines;
+    } cases[] = {
+        {"insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB3', 1, 1, 'W001', 9)",
+         "存檔不成功!請檢查及重新輸入!(10111111111)\n"
+         "The table opitem on the server has another row with recpno 'AB3' and pkno 1.",
+         "", "W001|9.000"},
+        {"insert into outp (recpno, ctmno, titleno, imaxno) values ('AB3', 'C001', 'B02', 0)",
+         "存檔不成功!請檢查及重新輸入!(01111111111)\n"
+         "The table outp on the server has another row with recpno 'AB3'.",
+         "C001", ""},
+    };
+    open();
+    for (const auto& [leftOver, message, heads, lines] : cases) {
+        SCOPED_TRACE(leftOver);
+        press("newbtn");
+        enterInvoice("AB3", "0000", {{"T001", "2"}, {"W001", "1"}});
+        server.sql(leftOver);
+        press("savebtn");
+        EXPECT_THAT(prompts.messages(), ElementsAre(message));
+        prompts.boxes.clear();
+        EXPECT_EQ(form->pCondflag(), Mode::Browse);
+        EXPECT_EQ(stored(), "AB1 0000 | T001x2.000 W001x1.000\nAB2 C001 | T001x1.000");
+        EXPECT_EQ(server.sql("select goodno, tradeqty from opitem where recpno = 'AB3'"), lines);
+        EXPECT_EQ(server.sql("select ctmno from outp where recpno = 'AB3'"), heads);
+        server.sql("delete from opitem where recpno = 'AB3'; delete from outp where recpno = 'AB3'");
+    }
 }
 
 TEST_F(ServerEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {

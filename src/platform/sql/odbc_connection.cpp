@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUuid>
 
 #include <sqlext.h>
@@ -15,8 +16,28 @@
 namespace qn {
 namespace {
 
-std::unexpected<Error> serverFailure(const QSqlError& error) {
-    return fail(Error::Failed, qn::tr("SQL Server: %1").arg(error.text().simplified()));
+std::unexpected<Error> serverFailure(const QSqlError& error, Error::Kind kind = Error::Failed) {
+    return fail(kind, qn::tr("SQL Server: %1").arg(error.text().simplified()));
+}
+
+/// Whether the server refused the statement because another row holds the values of a unique key: SQLSTATE 23505
+/// as the standard has it, or the general 23000 with SQL Server's codes for a primary key (2627) and a unique
+/// index (2601). The other violations of class 23, a null or a check, are not about keys.
+bool refusedByKey(const QSqlQuery& query) {
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant{};
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return false;
+    const SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
+    for (SQLSMALLINT record = 1;; ++record) {
+        SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, record, state, &native, nullptr, 0, &length)))
+            return false;
+        const QByteArray code{reinterpret_cast<const char*>(state)};
+        if (code == "23505" || (code.startsWith("23") && (native == 2627 || native == 2601)))
+            return true;
+    }
 }
 
 Result<QVariant> toVariant(const Value& value) {
@@ -111,7 +132,7 @@ Result<OdbcConnection::Answer> ask(const QSqlDatabase& database, const QString& 
     for (const Value& value : parameters)
         query.addBindValue(TRY(toVariant(value)));
     if (!query.exec())
-        return serverFailure(query.lastError());
+        return serverFailure(query.lastError(), refusedByKey(query) ? Error::Duplicate : Error::Failed);
 
     OdbcConnection::Answer answer;
     if (!query.isSelect()) {

@@ -1,5 +1,6 @@
 #include "platform/sql/remote_view.h"
 
+#include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/memory_rows.h"
 
@@ -23,9 +24,10 @@ public:
         const Clause columns = TRY(listed(changes, "%1"));
         const QString marks = QStringList(std::ssize(changes), "?").join(", ");
         const QString values = changes.empty() ? " default values" : " (" + columns.text + ") values (" + marks + ')';
-        TRY(link_->execute("insert into " + view_.table + values, columns.values));
         Row row{structure_};
         row.set(changes);
+        if (const auto inserted = link_->execute("insert into " + view_.table + values, columns.values); !inserted)
+            return refused(inserted.error(), row);
         return asStored(row);
     }
 
@@ -35,10 +37,13 @@ public:
         if (onConflict == OnConflict::Fail)
             TRY(checkUnchanged(asRead, changes));
         const Clause assignments = TRY(listed(changes, "%1 = ?"));
-        if (!TRY(change({"update " + view_.table + " set " + assignments.text, assignments.values}, asRead)))
-            return conflict(asRead);
         Row row = asRead;
         row.set(changes);
+        const auto changed = change({"update " + view_.table + " set " + assignments.text, assignments.values}, asRead);
+        if (!changed)
+            return refused(changed.error(), row);
+        if (!*changed)
+            return conflict(asRead);
         return row;
     }
 
@@ -117,6 +122,25 @@ private:
         for (const QString& key : view_.keyFields)
             name += ' ' + row[key].toString();
         return name;
+    }
+
+    /// A refusal by a key in the words of the table's fields, with the values of the row that the server refused:
+    /// "recpno 'AB3' and pkno 1". The server's own words are not in our language.
+    std::unexpected<Error> refused(const Error& error, const Row& row) const {
+        if (error.kind != Error::Duplicate)
+            return fail(error);
+        if (view_.uniqueKey.isEmpty() || !structure_.require(view_.uniqueKey))
+            return fail(Error::Duplicate,
+                        qn::tr("The table %1 on the server has another row with the same key.").arg(view_.table));
+        QStringList key;
+        for (const QString& field : view_.uniqueKey) {
+            const Value value = row[field];
+            key << field + ' ' +
+                       (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
+        }
+        return fail(
+            Error::Duplicate,
+            qn::tr("The table %1 on the server has another row with %2.").arg(view_.table, key.join(qn::tr(" and "))));
     }
 
     std::unexpected<Error> conflict(const Row& row) const {

@@ -10,6 +10,9 @@ struct RemoteViewDefinition {
     /// Columns of the result that single out a row. With the changed fields, they must still be as they were read
     /// for a change to be written.
     QStringList keyFields;
+    /// The fields of the table's unique key, as the schema declares it. When the server refuses a row by a key, they
+    /// and the row's values make the message; without them, it says only that a row with the same key exists.
+    QStringList uniqueKey;
 };
 
 /// Row-buffered. The parameters are asked for each time the view is opened or requeried.

@@ -27,9 +27,10 @@ protected:
     Result<std::int64_t> add(const QString& no) { return link->execute("insert into line values (?, 1)", {no}); }
     QString stored() const { return server.sql("select rtrim(no), pos, name, amount from line order by 1, 2"); }
 
-    Cursor view() {
-        Cursor lines = must(remoteView(link, {"select * from line where no = ? order by pos", "line", {"no", "pos"}},
-                                       [this] { return Parameters{document}; }));
+    Cursor view(const QStringList& uniqueKey = {}) {
+        Cursor lines =
+            must(remoteView(link, {"select * from line where no = ? order by pos", "line", {"no", "pos"}, uniqueKey},
+                            [this] { return Parameters{document}; }));
         must(lines.setBuffering(Buffering::Table));
         return lines;
     }
@@ -69,7 +70,7 @@ TEST_F(Server, ATransactionIsWholeOrAbsent) {
         inBetween();
         return transaction.commit().has_value();
     };
-    EXPECT_FALSE(commits("A", [&] { EXPECT_FALSE(add("A")); }));
+    EXPECT_FALSE(commits("A", [&] { EXPECT_TRUE(failed(add("A"), Error::Duplicate)); }));
     EXPECT_FALSE(commits("B", [&] {
         const Transaction dropped{*link};
         must(add("B2"));
@@ -130,6 +131,24 @@ TEST_F(Server, ARemoteViewNoticesAConflict) {
     server.sql("delete from line");
     must(lines.set("amount", 5));
     EXPECT_TRUE(failed(lines.update(Scope::AllRows, OnConflict::Overwrite), Error::Conflict));
+}
+
+TEST_F(Server, ARowRefusedByTheServersKeyIsNamedByTheKeysFields) {
+    server.sql("insert into line (no, pos, amount) values ('A', 1, 1), ('A', 2, 2)");
+    // A key that the view cannot show is as good as none.
+    for (const auto& [uniqueKey, named] : {std::pair{QStringList{"no", "pos"}, "with no 'A' and pos 1."},
+                                           {QStringList{}, "with the same key."},
+                                           {QStringList{"no", "nowhere"}, "with the same key."}}) {
+        const QString refusal = QString{"The table line on the server has another row "} + named;
+        Cursor lines = view(uniqueKey);
+        must(lines.append({{"no", "A"}, {"pos", 1}, {"amount", 9}}));
+        EXPECT_TRUE(failed(lines.update(), Error::Duplicate, refusal));
+        lines.revert(Scope::AllRows);
+        must(lines.last());
+        must(lines.set("pos", 1));
+        EXPECT_TRUE(failed(lines.update(), Error::Duplicate, refusal));
+    }
+    EXPECT_EQ(stored(), "A|1|new|1.0000\nA|2|new|2.0000");
 }
 
 TEST_F(Server, AKeyThatIsNotUniqueChangesNothing) {
