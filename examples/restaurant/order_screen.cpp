@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -170,11 +171,15 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     if (order_ && order_->shown) {
         tax_->setText(order_->shown->tax.toString(decimalsOf(runtime.settings()).amount));
         pads_->setCurrentIndex(order_->shown->pad == orderpad::Pad::TwoLevel ? 1 : 0);
+        offerInvoiceKinds();
         if (const int kind = invoiceKind_->findText(order_->shown->invoiceKind); kind >= 0)
             invoiceKind_->setCurrentIndex(kind);
     }
     // Each pad shows the order by its own rule: a change of page shows it by the other's.
-    connect(pads_, &QTabWidget::currentChanged, this, [this] { refigure(); });
+    connect(pads_, &QTabWidget::currentChanged, this, [this] {
+        offerInvoiceKinds();
+        refigure();
+    });
     refigure();
     (void)document_->goToOrLast(std::nullopt);
     showLines();
@@ -234,7 +239,7 @@ QWidget* OrderScreen::buildLines() {
     total_ = box("stextbox3", panel);
     invoiceKind_ = new QComboBox{panel};
     invoiceKind_->setObjectName("getkey11");
-    invoiceKind_->addItems({"二聯", "三聯"});
+    invoiceKind_->addItems({"二聯", orderpad::taxedInvoiceKind(runtime_, orderpad::Pad::ThreeLevel)});
     invoiceKind_->setMinimumHeight(40);
     connect(invoiceKind_, &QComboBox::currentTextChanged, this, [this] { refigure(); });
     diners_ = new QSpinBox{panel};
@@ -595,6 +600,13 @@ orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {
 
 orderpad::PartnerOffer OrderScreen::offerPartners(orderpad::PartnerOffer offer) {
     return offer;
+}
+
+// The second kind is the one that carries tax on the page in front, which under the English switch differs between
+// the pads; a change of page keeps the choice of a taxed or an untaxed kind.
+void OrderScreen::offerInvoiceKinds() {
+    const QSignalBlocker quiet{invoiceKind_};
+    invoiceKind_->setItemText(1, orderpad::taxedInvoiceKind(runtime_, shownPad()));
 }
 
 QString OrderScreen::invoiceKind() const {

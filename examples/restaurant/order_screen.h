@@ -99,6 +99,7 @@ private:
     void send();
     /// The pad whose rule the boxes follow: the one on the page showing.
     orderpad::Pad shownPad() const;
+    void offerInvoiceKinds();
     /// The order's figures by that pad's rule, as the screen shows them and sends them.
     orderpad::OrderFigures figures();
     void refigure();

@@ -56,6 +56,8 @@ void EntryFormat::adopt(const Field& field) {
 int EntryFormat::width() const {
     if (type == Value::Type::Date)
         return static_cast<int>(datePattern(dateForm).size());
+    if (type == Value::Type::DateTime)
+        return static_cast<int>(datePattern(dateForm).size()) + 9;
     if (!mask.isEmpty())
         return static_cast<int>(mask.size());
     return maxBytes > 0 ? maxBytes : 20;
@@ -67,6 +69,8 @@ QString EntryFormat::show(const Value& value) const {
         return value.number().toString(mask.isEmpty() ? value.number().places() : int(digitsOf(mask).decimals));
     case Value::Type::Date:
         return formatDate(value.date(), dateForm);
+    case Value::Type::DateTime:
+        return formatMoment(value.dateTime(), dateForm);
     default:
         return trimRight(value.toString());
     }
@@ -78,6 +82,8 @@ std::optional<Value> EntryFormat::read(const QString& text) const {
         return Decimal::leading(text);
     case Value::Type::Date:
         return parseDate(text, dateForm);
+    case Value::Type::DateTime:
+        return parseMoment(text, dateForm);
     default:
         return trimRight(text);
     }
@@ -97,8 +103,8 @@ std::optional<QString> EntryFormat::admit(const QString& text, bool typedAtEnd) 
 
 QString EntryFormat::places() const {
     QString places;
-    if (type == Value::Type::Date) {
-        for (const QChar letter : datePattern(dateForm))
+    if (type == Value::Type::Date || type == Value::Type::DateTime) {
+        for (const QChar letter : datePattern(dateForm) + (type == Value::Type::DateTime ? " hh:mm:ss" : ""))
             places += placeFor(letter.isLetter() ? '9' : letter);
     } else if (type == Value::Type::Text) {
         for (const QChar letter : mask)

@@ -27,7 +27,7 @@ struct EntryFormat {
     std::optional<Value> read(const QString& text) const;
     /// What stands in the box after an edit has left this text; none when the edit is to be refused.
     std::optional<QString> admit(const QString& text, bool typedAtEnd) const;
-    /// The fixed places of a date or a masked text, in QLineEdit's notation; empty for free typing.
+    /// The fixed places of a date, a moment or a masked text, in QLineEdit's notation; empty for free typing.
     QString places() const;
 };
 

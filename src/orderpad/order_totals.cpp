@@ -52,6 +52,10 @@ Decimal quantityTotal(const sales::Lines& lines) {
     return sum;
 }
 
+QString taxedInvoiceKind(const Runtime& runtime, Pad pad) {
+    return pad == Pad::TwoLevel && runtime.isEnglish() ? sales::taxedInvoiceKindInEnglish : sales::taxedInvoiceKind;
+}
+
 OrderFigures ordertotals(Runtime& runtime, Pad pad, const sales::Document& document, PadHost& host, bool count) {
     const Decimals decimals = decimalsOf(runtime.settings());
     const LineWords words = lineWordsOf(runtime, pad);
@@ -69,10 +73,9 @@ OrderFigures ordertotals(Runtime& runtime, Pad pad, const sales::Document& docum
 
     const bool ownRate = pad == Pad::TwoLevel || runtime.settings().is(setting::padTaxFromHead, '!');
     const Decimal rate = ownRate ? document.head()["taxrate"].number() : Decimal{sales::standardTaxRate};
-    const QString taxed =
-        pad == Pad::TwoLevel && runtime.isEnglish() ? sales::taxedInvoiceKindInEnglish : sales::taxedInvoiceKind;
-    figures.tax = trimRight(host.invoiceKind()) == taxed ? sales::percentOf(figures.amount, rate, decimals.amount)
-                                                         : host.taxBox();
+    figures.tax = trimRight(host.invoiceKind()) == taxedInvoiceKind(runtime, pad)
+                      ? sales::percentOf(figures.amount, rate, decimals.amount)
+                      : host.taxBox();
     figures.total = figures.amount + figures.tax;
     return figures;
 }

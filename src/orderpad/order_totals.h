@@ -24,6 +24,10 @@ LineWords lineWordsOf(const Runtime& runtime, Pad pad);
 /// service and part lines.
 Decimal quantityTotal(const sales::Lines& lines);
 
+/// The invoice kind on which `ordertotals` adds tax: "三聯", and for the two-level pad under the English switch
+/// "Plus_tax". Under any other kind the tax box keeps its value.
+QString taxedInvoiceKind(const Runtime& runtime, Pad pad);
+
 /// `ordertotals`: amount, discount, tax and total of the lines; the line count and the quantity total when `count`.
 OrderFigures ordertotals(Runtime& runtime, Pad pad, const sales::Document& document, PadHost& host, bool count);
 

@@ -8,6 +8,7 @@
 #include "forms/ui/form/std_page.h"
 #include "forms/ui/look/layouts.h"
 #include "support/forms/test_forms.h"
+#include "support/processes.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -197,6 +198,41 @@ TEST_F(BaseForm, LetsItsHookChangeItAndSurvivesAHookThatFails) {
     show(escaping);
     EXPECT_EQ(escaping.windowTitle(), "Form1");
     EXPECT_EQ(prompts.messages().size(), 2);
+}
+
+// Another program's table may hold a date-time field: the hook reads and sets it as a date with its time of day.
+TEST_F(BaseForm, ShowsAndSetsADateTimeFieldOfAnotherProgramsTable) {
+    runPython(R"(
+import datetime, dbf
+with dbf.Table('visits', 'no C(2); stamp T', dbf_type='vfp', codepage='cp950') as table:
+    table.append(('a', datetime.datetime(2024, 5, 17, 9, 30, 15)))
+)",
+              folder.path());
+    const auto visits = std::make_shared<Cursor>(must(runtime.tables().cursor("visits")));
+    must(visits->first());
+    folder.write("prg/scr_visit.js", R"(const was = ooKey.stamp.value;
+        ooKey.stamp.value = new Date(was.getFullYear(), was.getMonth(), was.getDate() + 1, was.getHours() + 12, 5, 9);
+        ooKey.caption = was.getHours() + ':' + was.getMinutes() + ' ' + (ooKey.stamp.value > was);)");
+    BlankForm form{runtime, "visit"};
+    auto* box = form.add<STextBox>("stamp");
+    must(box->bind(visits, "stamp"));
+    form.setLayout(row({box}));
+    form.setCondflag(Mode::Edit);
+    show(form);
+    EXPECT_EQ(form.windowTitle(), "9:30 true");
+    EXPECT_EQ(box->text(), "2024.05.18 21:05:09");
+    must(visits->update());
+    const QString read = "import dbf\nwith dbf.Table('visits') as table: print(table[0].stamp)";
+    EXPECT_EQ(runPython(read, folder.path()), "2024-05-18 21:05:09\n");
+
+    user::click(box);
+    user::press(Qt::Key_Home);
+    user::type("20240601073000");
+    user::press(Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "2024.06.01 07:30:00");
+    must(visits->update());
+    EXPECT_EQ(runPython(read, folder.path()), "2024-06-01 07:30:00\n");
+    EXPECT_THAT(prompts.messages(), IsEmpty());
 }
 
 TEST_F(BaseForm, OffersTheEditActionsAndItsOwnEntriesOnARightClick) {

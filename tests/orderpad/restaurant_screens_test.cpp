@@ -499,16 +499,20 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
 
 // An order reopens in a fresh screen as it was sent, by the pad, the invoice kind and the tax of the screen that sent
 // it, and sent again unchanged it stores the same figures: 滷肉飯 at 45 under a head of rate 10, the three-level pad at
-// five percent, the two-level pad at the head's rate, and "二聯" keeping the tax that the box held.
+// five percent, the two-level pad at the head's rate, and "二聯" keeping the tax that the box held. Under the English
+// switch the two-level pad taxes "Plus_tax", which the box offers on that page, and the three-level pad "三聯".
 TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhenSentAgain) {
     settings.set(setting::padTaxFromHead, ' ');
     const struct {
         bool twoLevel;
         const char *places, *invoice, *figures;
+        bool english = false;
     } cases[]{
         {true, "0", "三聯", "45 5 50"},
         {false, "1", "三聯", "45.0 2.3 47.3"},
         {true, "1", "二聯", "45.0 4.5 49.5"}, // sent at "二聯" after the box showed the tax of "三聯"
+        {true, "1", "Plus_tax", "45.0 4.5 49.5", true},
+        {false, "1", "三聯", "45.0 2.3 47.3", true},
     };
     const auto figures = [](const OrderScreen& order) {
         QStringList texts;
@@ -528,6 +532,7 @@ TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhe
         const QString label = QString{"%1 pad, %2 places, %3"}.arg(each.twoLevel ? "two-level" : "three-level",
                                                                    each.places, each.invoice);
         SCOPED_TRACE(qPrintable(label));
+        settings.set(setting::english, each.english ? '!' : ' ');
         settings.setVariable("cAmodec", each.places);
         must(store().execute("delete from " + store().nameOf(toutpi)));
         must(store().execute("delete from " + store().nameOf(orderpad::table::toutp)));
@@ -545,6 +550,7 @@ TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhe
             if (each.twoLevel) {
                 QTabBar* tabs = order.pads()->tabBar();
                 QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+                EXPECT_EQ(kind->currentText(), each.english ? "Plus_tax" : "三聯");
                 touch(order.categories(), "餐點");
                 touch(order.menuItems(), "滷肉飯");
             } else {

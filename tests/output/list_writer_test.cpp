@@ -80,6 +80,32 @@ TEST_F(ListWriterTest, GroupsAreSummedRoundedAndTotalled) {
                             "widths hidden 20.7109375 13.28515625"));
 }
 
+TEST_F(ListWriterTest, AMomentOfAnotherProgramsTableIsADateAndTimeCell) {
+    runPython(R"(
+import datetime, dbf
+with dbf.Table('visits', 'no C(2); stamp T', dbf_type='vfp', codepage='cp950') as table:
+    table.append(('a', datetime.datetime(2024, 5, 17, 9, 30, 15)))
+    table.append(('b', None))
+)",
+              folder.path());
+    Cursor visits = must(runtime.tables().cursor("visits"));
+    must(visits.first());
+    spec.cFldtype = {"X,0,4,11,10,00,代號,no", "X,0,20,12,12,00,時間,stamp"};
+    spec.cSubmark = "";
+    runtime.environment().dateForm = DateForm::YearMonthDay;
+    must(eprint(runtime, visits, spec));
+    const QString opened = desktop.calls.value(0);
+    EXPECT_EQ(runProgram("/usr/bin/python3", {"-c", R"(
+import openpyxl, sys
+sheet = openpyxl.load_workbook(sys.stdin.readline().strip()).active
+for no, stamp in sheet.iter_rows(max_col=2):
+    if no.value in ("a", "b"): print(no.value, stamp.value, stamp.number_format if stamp.value else "")
+)"},
+                         folder.path(), opened.mid(5).toUtf8())
+                  .output,
+              "a 2024-05-17 09:30:15 yyyy\\/mm\\/dd hh:mm:ss\nb None \n");
+}
+
 TEST_F(ListWriterTest, HooksSeeAndSteerTheWork) {
     spec.cSubmark = "2";
     spec.nlinetype = -3;

@@ -74,6 +74,8 @@ QString textOf(const Value& value, DateForm form) {
         return {};
     if (value.type() == Value::Type::Date)
         return formatDate(value.date(), form);
+    if (value.type() == Value::Type::DateTime)
+        return formatMoment(value.dateTime(), form);
     if (value.type() != Value::Type::Number)
         return trim(value.toString());
     const Decimal whole = value.number().rounded(0);
@@ -83,6 +85,8 @@ QString textOf(const Value& value, DateForm form) {
 Value valueOf(const QString& text, Value::Type type, DateForm form) {
     if (type == Value::Type::Date)
         return parseDate(trim(text), form).value_or(QDate{});
+    if (type == Value::Type::DateTime)
+        return parseMoment(trim(text), form).value_or(QDateTime{});
     if (type == Value::Type::Number)
         return Decimal::leading(text);
     return trim(text);

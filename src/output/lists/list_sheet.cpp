@@ -157,6 +157,16 @@ Result<> ListSheet::write(int row, int column, const Value& value, CellLook look
         lxw_datetime day{value.date().year(), value.date().month(), value.date().day()};
         return check(worksheet_write_datetime(sheet_, r, c, &day, format(look)));
     }
+    case Value::Type::DateTime: {
+        const QDateTime moment = value.dateTime();
+        if (!moment.isValid())
+            return check(worksheet_write_blank(sheet_, r, c, format(look)));
+        look.numberFormat = sheetDateFormat(dates_) + " hh:mm:ss";
+        const QTime time = moment.time();
+        lxw_datetime when{moment.date().year(), moment.date().month(), moment.date().day(),
+                          time.hour(),          time.minute(),         time.second() + time.msec() / 1000.0};
+        return check(worksheet_write_datetime(sheet_, r, c, &when, format(look)));
+    }
     case Value::Type::Logical:
         return check(worksheet_write_boolean(sheet_, r, c, value.logical() ? 1 : 0, format(look)));
     case Value::Type::Null:

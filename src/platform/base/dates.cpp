@@ -52,4 +52,28 @@ std::optional<QDate> parseDate(const QString& text, DateForm form) {
     return date.isValid() ? std::optional{date} : std::nullopt;
 }
 
+QString formatMoment(const QDateTime& moment, DateForm form) {
+    if (!moment.isValid())
+        return formatDate(QDate{}, form) + "   :  :  ";
+    return formatDate(moment.date(), form) + moment.time().toString(" hh:mm:ss");
+}
+
+std::optional<QDateTime> parseMoment(const QString& text, DateForm form) {
+    // The places of a mask may stay blank: "2024.05.17 09:30:  ".
+    static const QRegularExpression time{R"(\s([\d ]{0,2}):([\d ]{0,2})(?::([\d ]{0,2}))?\s*$)"};
+    static const QRegularExpression digit{R"(\d)"};
+    if (!text.contains(digit))
+        return QDateTime{};
+    const QRegularExpressionMatch match = time.match(u' ' + text);
+    const QTime clock = match.hasMatch()
+                            ? QTime{match.captured(1).trimmed().toInt(), match.captured(2).trimmed().toInt(),
+                                    match.captured(3).trimmed().toInt()}
+                            : QTime{0, 0};
+    const std::optional<QDate> date =
+        parseDate(match.hasMatch() ? (u' ' + text).left(match.capturedStart()) : text, form);
+    if (!date || !date->isValid() || !clock.isValid())
+        return std::nullopt;
+    return QDateTime{*date, clock, Qt::UTC};
+}
+
 } // namespace qn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -29,5 +30,13 @@ QString datePattern(DateForm form);
 QString formatDate(QDate date, DateForm form);
 /// A text without digits is the empty date; one that names no real day gives none.
 std::optional<QDate> parseDate(const QString& text, DateForm form);
+
+// A moment (a date and a time of day) is a QDateTime kept in UTC, as `Value` keeps it.
+
+/// The date in the form, a blank and hh:mm:ss: "2024.05.17 09:30:15". The empty moment shows its separators only.
+QString formatMoment(const QDateTime& moment, DateForm form);
+/// The date in the form, then hh:mm or hh:mm:ss (midnight when left out). A text without digits is the empty
+/// moment; one that names no real day or time gives none.
+std::optional<QDateTime> parseMoment(const QString& text, DateForm form);
 
 } // namespace qn

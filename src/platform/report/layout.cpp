@@ -118,6 +118,9 @@ private:
         } else if (value.date().isValid()) {
             item.text = formatDate(value.date(), setting_.dateForm);
             item.value = value;
+        } else if (value.dateTime().isValid()) {
+            item.text = formatMoment(value.dateTime(), setting_.dateForm);
+            item.value = value;
         } else {
             item.text = value.isNull() ? setting_.nullText : printable(value.toString());
         }

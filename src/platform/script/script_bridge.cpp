@@ -53,6 +53,11 @@ QJSValue ScriptBridge::wrap(const Value& value) const {
         return value.number().toDouble();
     case Value::Type::Date:
         return engine_.toScriptValue(value.date().startOfDay());
+    case Value::Type::DateTime: {
+        // The same moment of the local clock, as a date is its local midnight.
+        const QDateTime moment = value.dateTime();
+        return engine_.toScriptValue(moment.isValid() ? QDateTime{moment.date(), moment.time()} : QDateTime{});
+    }
     case Value::Type::Logical:
         return value.logical();
     case Value::Type::Bytes:
@@ -79,8 +84,13 @@ Value ScriptBridge::unwrap(const QJSValue& value) {
         return toDecimal(value.toNumber());
     if (value.isBool())
         return value.toBool();
-    if (value.isDate())
-        return value.toDateTime().toLocalTime().date();
+    if (value.isDate()) {
+        // A local midnight is a date; any other moment keeps its time of day.
+        const QDateTime local = value.toDateTime().toLocalTime();
+        if (!local.isValid() || local.time() == QTime{0, 0})
+            return local.date();
+        return QDateTime{local.date(), local.time(), Qt::UTC};
+    }
     const QVariant other = value.toVariant(QJSValue::RetainJSObjects);
     return other.typeId() == QMetaType::QByteArray ? other.toByteArray() : Value{};
 }

@@ -22,8 +22,10 @@ struct SyntaxError {
 /// Runs JavaScript: the programs of `prg`, and the expressions of properties, lists and reports. A script reaches
 /// nothing but what it is handed here. Making an engine takes milliseconds; an evaluation, microseconds.
 ///
-/// A date is a `Date` (the empty one is invalid). Script numbers are binary and come back rounded to 15 digits, so
-/// sum money outside; an expression that is just a field's name gives its value exactly.
+/// A date is a `Date` at its local midnight (the empty one is invalid), and so is a moment of a date-time field, at
+/// its time of the local clock; a `Date` that comes back with a time of day other than midnight is such a moment.
+/// Script numbers are binary and come back rounded to 15 digits, so sum money outside; an expression that is just a
+/// field's name gives its value exactly.
 class ScriptEngine {
 public:
     /// A failure is thrown in the script.

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "platform/report/form_table.h"
 #include "platform/table/workspace.h"
+#include "support/processes.h"
 
 namespace qn::report {
 namespace {
@@ -45,6 +46,37 @@ TEST_F(Layout, ValuesAreShownWhole) {
     for (const auto& [field, shown] : cases)
         EXPECT_THAT(textsOf(must(laidOut(QString{"detail 6\nfield 0 0 9 6 "} + field, sampleRows(1))).pages[0]),
                     ElementsAre(shown));
+}
+
+// Other programs add date-time fields to shared tables; expressions see them as dates with a time of day.
+TEST_F(Layout, MomentsOfAnotherProgramsTableShowTheirDateAndTime) {
+    runPython(R"(
+import datetime, dbf
+with dbf.Table('visits', 'no C(2); day D; stamp T', dbf_type='vfp', codepage='cp950') as table:
+    table.append(('a', datetime.date(2024, 5, 17), datetime.datetime(2024, 5, 17, 9, 30, 15)))
+    table.append(('b', None, None))
+)",
+              folder.path());
+    Workspace tables{paths};
+    const Cursor visits = must(tables.cursor("visits"));
+    const QString form = "detail 6\n"
+                         "field 0 0 9 6 | stamp\n"
+                         "field 10 0 9 6 | new Date(stamp.getTime() + 61000)\n"
+                         "field 20 0 9 6 | stamp.getHours() + ':' + stamp.getMinutes()\n"
+                         "field 30 0 9 6 | stamp > day && stamp.toDateString() == day.toDateString()\n"
+                         "field 40 0 9 6 | new Date(stamp.getFullYear(), stamp.getMonth(), stamp.getDate())";
+    const std::pair<DateForm, std::vector<QString>> cases[] = {
+        {DateForm::Dotted, {"2024.05.17 09:30:15", "2024.05.17 09:31:16", "9:30", "T", "2024.05.17"}},
+        {DateForm::MonthDayYear, {"05/17/2024 09:30:15", "05/17/2024 09:31:16", "9:30", "T", "05/17/2024"}},
+    };
+    for (const auto& [dates, shown] : cases) {
+        const Document document = must(layOut(must(parseForm(form)), must(visits.rows()), Row{visits.structure()},
+                                              {.script = script, .paths = paths, .dateForm = dates}));
+        ASSERT_EQ(document.pageCount(), 1);
+        const QStringList texts = textsOf(document.pages[0]);
+        EXPECT_EQ(texts.mid(0, 5), QStringList(shown.begin(), shown.end()));
+        EXPECT_EQ(texts.mid(5, 2), QStringList({"", ""})) << "an empty moment shows nothing, as an empty date";
+    }
 }
 
 TEST_F(Layout, LabelsStandSideBySide) {

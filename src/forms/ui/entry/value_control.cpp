@@ -66,6 +66,8 @@ QVariant ValueControl::scriptValue() const {
         return held.number().toDouble();
     case Value::Type::Date:
         return held.date().startOfDay();
+    case Value::Type::DateTime:
+        return held.dateTime().isValid() ? QDateTime{held.dateTime().date(), held.dateTime().time()} : QDateTime{};
     case Value::Type::Logical:
         return held.logical();
     default:
@@ -81,8 +83,14 @@ void ValueControl::setScriptValue(const QVariant& given) {
     case QMetaType::Double:
         return setValue(Decimal::parse(QString::number(given.toDouble(), 'g', 15)).value_or(0));
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
         return setValue(given.toDate());
+    case QMetaType::QDateTime: {
+        // A control of a date-time field keeps the time of day of the local clock; one of a date, the day.
+        const QDateTime local = given.toDateTime().toLocalTime();
+        if (value().type() != Value::Type::DateTime)
+            return setValue(local.date());
+        return setValue(local.isValid() ? QDateTime{local.date(), local.time(), Qt::UTC} : QDateTime{});
+    }
     case QMetaType::Bool:
         return setValue(given.toBool());
     default:
