@@ -35,7 +35,8 @@ Result<std::int64_t> PadStore::execute(const QString& statement, const Parameter
     Result<std::int64_t> met = target->execute(statement, parameters);
     if (!met && onServer()) {
         reportQuietly(met.error());
-        return fail(Error::Failed, "通道無法建立,請重新進入");
+        return fail(Error::Failed,
+                    runtime_.text("通道無法建立,請重新進入", "Connection can not be established, please re-enter the"));
     }
     return met;
 }
