@@ -967,7 +967,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>The customer display is not open</source>
-        <translation>客戶顯示器尚未開啟</translation>
+        <translation>顧客顯示器尚未開啟</translation>
     </message>
     <message>
         <source>Add-on purchase</source>
@@ -1296,6 +1296,278 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>The table %1 on the server has another row with %2.</source>
         <translation>伺服器上的資料表 %1 已有另一筆 %2 的記錄。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項次</translation>
+    </message>
+    <message>
+        <source>Goods no.</source>
+        <translation>貨號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Retail touch sales</source>
+        <translation>零售觸控銷售</translation>
+    </message>
+    <message>
+        <source>New sale</source>
+        <translation>新單</translation>
+    </message>
+    <message>
+        <source>Goods keys</source>
+        <translation>商品鍵</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客戶</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>發票</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>重量</translation>
+    </message>
+    <message>
+        <source>This sale</source>
+        <translation>本單</translation>
+    </message>
+    <message>
+        <source>Customer displays</source>
+        <translation>顧客顯示器</translation>
+    </message>
+    <message>
+        <source>The sale holds %1 lines, which other goods keys drop. Change the goods keys?</source>
+        <translation>本單已有 %1 筆明細，換用其他商品鍵會清除本單。確定要換嗎？</translation>
+    </message>
+    <message>
+        <source>The main program pressed %1</source>
+        <translation>主程式按下 %1</translation>
+    </message>
+    <message>
+        <source>Pole display</source>
+        <translation>客顯</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>8-digit display</source>
+        <translation>八位數顯示器</translation>
+    </message>
+    <message>
+        <source>Head count</source>
+        <translation>人數</translation>
+    </message>
+    <message>
+        <source>People admitted:</source>
+        <translation>入場人數：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>Bundle promotions</source>
+        <translation>搭配促銷</translation>
+    </message>
+    <message>
+        <source>Promotion:</source>
+        <translation>促銷：</translation>
+    </message>
+    <message>
+        <source>Package units</source>
+        <translation>包裝單位</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>單位：</translation>
+    </message>
+    <message>
+        <source>Processing options</source>
+        <translation>加工選項</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>容器重</translation>
+    </message>
+    <message>
+        <source>Tare (catties):</source>
+        <translation>容器重（斤）：</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>借出</translation>
+    </message>
+    <message>
+        <source>Member number:</source>
+        <translation>會員編號：</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>筆數</translation>
+    </message>
+    <message>
+        <source>Total quantity</source>
+        <translation>總數量</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>稅額</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>應收</translation>
+    </message>
+    <message>
+        <source>Retail</source>
+        <translation>零售</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>抽成</translation>
+    </message>
+    <message>
+        <source>Processed goods</source>
+        <translation>加工品</translation>
+    </message>
+    <message>
+        <source>Rental</source>
+        <translation>租賃</translation>
+    </message>
+    <message>
+        <source>Member points</source>
+        <translation>會員點數</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>點數</translation>
+    </message>
+    <message>
+        <source>Timed service</source>
+        <translation>計時服務</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Invoice entry</source>
+        <translation>發票輸入</translation>
+    </message>
+    <message>
+        <source>Lending</source>
+        <translation>借還</translation>
+    </message>
+    <message>
+        <source>Lending with a due date</source>
+        <translation>借還（預計歸還）</translation>
+    </message>
+    <message>
+        <source>Pick list</source>
+        <translation>選購暫存</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>規格</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Weight unit</source>
+        <translation>重量單位</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>張數</translation>
+    </message>
+    <message>
+        <source>Price labels</source>
+        <translation>價格標籤</translation>
+    </message>
+    <message>
+        <source>Packed on</source>
+        <translation>包裝日</translation>
+    </message>
+    <message>
+        <source>Use by</source>
+        <translation>有效日</translation>
+    </message>
+    <message>
+        <source>Market scale</source>
+        <translation>市場秤</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>倒退</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>System keyboard</source>
+        <translation>系統鍵盤</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>符號</translation>
+    </message>
+    <message>
+        <source>Zhuyin</source>
+        <translation>注音</translation>
+    </message>
+    <message>
+        <source>Clear Zhuyin</source>
+        <translation>清除注音</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "forms/keyboard/keys.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <array>
 #include <map>
@@ -27,13 +28,18 @@ constexpr Run runs[] = {
 };
 
 const std::map<int, Key> commonKeys{
-    {2, {Key::Close, "關閉"}},   {3, {Key::Backspace, "倒退"}},          {30, {Key::Clear, "清除"}},
-    {42, {Key::Enter, "Enter"}}, {43, {Key::TouchKeyboard, "系統鍵盤"}}, {60, {Key::Left, "←"}},
+    {2, {Key::Close, QT_TRANSLATE_NOOP("qn", "Close")}},
+    {3, {Key::Backspace, QT_TRANSLATE_NOOP("qn", "Backspace")}},
+    {30, {Key::Clear, QT_TRANSLATE_NOOP("qn", "Clear")}},
+    {42, {Key::Enter, "Enter"}},
+    {43, {Key::TouchKeyboard, QT_TRANSLATE_NOOP("qn", "System keyboard")}},
+    {60, {Key::Left, "←"}},
     {61, {Key::Right, "→"}},
 };
 
 Key to(Panel target, Key::Action action = Key::SwitchToEnd) {
-    static constexpr ByPanel<const char*> captions{"ABC", "abc", "符號", "注音"};
+    static constexpr ByPanel<const char*> captions{"ABC", "abc", QT_TRANSLATE_NOOP("qn", "Symbols"),
+                                                   QT_TRANSLATE_NOOP("qn", "Zhuyin")};
     return {action, captions[std::to_underlying(target)], target};
 }
 
@@ -49,7 +55,9 @@ const std::map<int, ByPanel<Key>> panelKeys{
     {57, {to(Phonetic), to(Phonetic), Key{}, to(Upper)}},
     {58, {to(Symbols), to(Symbols), stay(Phonetic), to(Symbols)}},
     {59, {fullStop, fullStop, stay(Upper), fullStop}},
-    {62, {stay(Lower), stay(Upper), Key{Key::Type, ".tw"}, Key{Key::ClearComposition, "清除注音"}}},
+    {62,
+     {stay(Lower), stay(Upper), Key{Key::Type, ".tw"},
+      Key{Key::ClearComposition, QT_TRANSLATE_NOOP("qn", "Clear Zhuyin")}}},
 };
 
 } // namespace
