@@ -172,7 +172,10 @@ TEST_F(Retail, AnAddOnIsBoundByWhatThePromotionGrants) {
     const struct {
         AddOnChoice answer;
         const char* line;
-    } answers[] = {{{0, true}, nullptr}, {{1, true}, "G1|1|5"}, {{2, true}, "G1|2|5"}, {{3, true}, "G1|2|5"},
+    } answers[] = {{{0, true}, nullptr},
+                   {{1, true}, "G1|1|5"},
+                   {{2, true}, "G1|2|5"},
+                   {{3, true}, "G1|2|5"},
                    {{2, false}, nullptr}};
     for (const auto& [answer, line] : answers) {
         openDocument(runtime);
