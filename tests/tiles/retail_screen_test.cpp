@@ -1,4 +1,5 @@
 #include "core/decimals.h"
+#include "core/ui/translations.h"
 #include "forms/ui/look/look.h"
 #include "retail/retail_screen.h"
 #include "support/checks.h"
@@ -7,10 +8,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -141,12 +144,63 @@ TEST_F(Screen, AnotherKindOfTilesDropsASaleOnlyWhenTheUserAgrees) {
     EXPECT_EQ(prompts.boxes.size(), 2U);
 }
 
-/// A screen opened under the English switch or without it, as the till's settings say at its start.
+/// A screen opened under the English switch or without it, as the till's settings say at its start, with the
+/// program's catalogue.
 struct Languages : Looked, testing::Test, TestRuntime {
-    QString cell(RetailScreen& till, int row, int column) const {
-        return till.findChild<QTableWidget*>("grid1")->item(row, column)->text();
+    Languages() { QApplication::installTranslator(&translations); }
+    ~Languages() override { QApplication::removeTranslator(&translations); }
+
+    /// The screen's own words: its labels, group titles and headings, without what the tiles show.
+    static QStringList wordsOf(RetailScreen& till) {
+        QStringList words;
+        const auto isOnTile = [&](const QWidget* widget) {
+            return std::ranges::any_of(till.tiles(), [&](const QWidget* tile) { return tile->isAncestorOf(widget); });
+        };
+        for (const QLabel* label : till.findChildren<QLabel*>())
+            if (!isOnTile(label) && label->isVisible())
+                words << label->text();
+        for (const QGroupBox* group : till.findChildren<QGroupBox*>())
+            words << group->title();
+        const QTableWidget* grid = till.findChild<QTableWidget*>("grid1");
+        for (int column = 0; column < grid->columnCount(); ++column)
+            words << grid->horizontalHeaderItem(column)->text();
+        words << till.windowTitle() << till.findChild<QPushButton*>("newsale")->text();
+        return words;
     }
+
+    Translations translations{runtime};
 };
+
+TEST_F(Languages, TheScreenSpeaksTheShopkeepersWordsOrEnglish) {
+    const struct {
+        QString chinese, english;
+    } words[] = {{"商品鍵", "Goods keys"},
+                 {"重量", "Weight"},
+                 {"項次", "Item"},
+                 {"客顯\n", "Pole display\n"},
+                 {"顧客顯示器", "Customer displays"},
+                 {"零售觸控銷售", "Retail touch sales"},
+                 {"新單", "New sale"}};
+    const QRegularExpression chinese{"[\\x{4e00}-\\x{9fff}]"};
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        RetailScreen till{runtime};
+        must(till.openShop());
+        till.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+        const QStringList shown = wordsOf(till);
+        for (const auto& word : words)
+            EXPECT_TRUE(shown.contains(english ? word.english : word.chinese)) << shown.join(", ").toStdString();
+        for (const char* old : {"磁磚", "行號", "柱顯示器", "秤上"})
+            EXPECT_FALSE(shown.join(u' ').contains(QString{old})) << old;
+        if (english) {
+            EXPECT_FALSE(shown.join(u' ').contains(chinese)) << shown.join(", ").toStdString();
+        }
+        const QComboBox* kinds = till.findChild<QComboBox*>("tilekind");
+        EXPECT_EQ(kinds->itemText(kindIndex("thobjpst")),
+                  english ? "Bundle promotions  thobjpst" : "搭配促銷  thobjpst");
+    }
+}
 
 TEST_F(Languages, ASaleOnEveryKindOfTileIsTaxedOnTheKindItOffers) {
     // The kind, the tile to touch, and the invoice kind that taxes it in Chinese and in English.
@@ -190,6 +244,53 @@ TEST_F(Languages, ASaleOnEveryKindOfTileIsTaxedOnTheKindItOffers) {
             till.grab().save(shots + (english ? "/retail_english.png" : "/retail_chinese.png"));
     }
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+/// Notes the title of each form that the screen opens, and closes it with Escape.
+struct FormCloser {
+    FormCloser() {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !form->isVisible() || form == closed_)
+                return;
+            closed_ = form;
+            titles << form->windowTitle();
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+                form->grab().save(QString{"%1/form_%2.png"}.arg(shots).arg(titles.size()));
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        watch_.start(10);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer watch_;
+    QWidget* closed_ = nullptr;
+};
+
+TEST_F(Languages, TheHostsFormsSpeakTheLanguageInForce) {
+    // The kind, its tile, and the form that its touch opens.
+    const struct {
+        const char* kind;
+        std::size_t tile;
+        QString chinese, english;
+    } forms[] = {{"thobjp", 0, "包裝單位", "Package units"},
+                 {"thobjpst", 0, "搭配促銷", "Bundle promotions"},
+                 {"thobjpr", 0, "加工選項", "Processing options"}};
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        RetailScreen till{runtime};
+        must(till.openShop());
+        till.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+        for (const auto& form : forms) {
+            till.choose(kindIndex(form.kind));
+            FormCloser closer;
+            QTest::mouseClick(till.tiles()[form.tile]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+            EXPECT_EQ(closer.titles, QStringList{english ? form.english : form.chinese}) << form.kind;
+        }
+    }
 }
 
 /// Plays the user of the add-on form: presses its arrow up (or down) so many times and then OK, and notes the most
