@@ -465,7 +465,7 @@ Routine retailRoutine() {
                 screen.exec();
                 return Value{};
             },
-            "零售觸控銷售"};
+            QT_TRANSLATE_NOOP("qn", "Retail touch sales")};
 }
 
 } // namespace qn
