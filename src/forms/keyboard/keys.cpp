@@ -18,12 +18,20 @@ struct Run {
     ByPanel<QStringView> characters;
 };
 
+// The phonetic symbols are written as their code points, the panel's rows reading
+//   ㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦ=@, ㄆㄊㄍㄐㄔㄗㄧㄛㄟㄣ890, ㄇㄋㄎㄑㄕㄘㄨㄜㄠㄤ6 and ㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥ:
+// they are what the keys type, not texts of ours in a language.
 constexpr Run runs[] = {
     {1, {u"~", u"~", u"~", u"~"}},
-    {4, {u"1234567890-=@", u"1234567890-=@", u"!@#$%^&*()-=◆", u"ㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦ=@"}},
-    {17, {u"QWERTYUIOP[]\\", u"qwertyuiop[]\\", u"※▲[]|\\_?+7890", u"ㄆㄊㄍㄐㄔㄗㄧㄛㄟㄣ890"}},
-    {31, {u"ASDFGHJKL;’", u"asdfghjkl;’", u"【】◎☆★♀♂÷456", u"ㄇㄋㄎㄑㄕㄘㄨㄜㄠㄤ6"}},
-    {44, {u"ZXCVBNM,./", u"zxcvbnm,./", u",./<>。、123", u"ㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥ"}},
+    {4, {u"1234567890-=@", u"1234567890-=@", u"!@#$%^&*()-=◆", u"\u3105\u3109ˇˋ\u3113ˊ˙\u311a\u311e\u3122\u3126=@"}},
+    {17,
+     {u"QWERTYUIOP[]\\", u"qwertyuiop[]\\", u"※▲[]|\\_?+7890",
+      u"\u3106\u310a\u310d\u3110\u3114\u3117\u3127\u311b\u311f\u3123890"}},
+    {31,
+     {u"ASDFGHJKL;’", u"asdfghjkl;’", u"【】◎☆★♀♂÷456",
+      u"\u3107\u310b\u310e\u3111\u3115\u3118\u3128\u311c\u3120\u31246"}},
+    {44,
+     {u"ZXCVBNM,./", u"zxcvbnm,./", u",./<>。、123", u"\u3108\u310c\u310f\u3112\u3116\u3119\u3129\u311d\u3121\u3125"}},
     {56, {u" ", u" ", u" ", u" "}},
 };
 
