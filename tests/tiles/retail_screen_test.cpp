@@ -168,6 +168,17 @@ struct Languages : Looked, testing::Test, TestRuntime {
         return words;
     }
 
+    /// Shown at the size of the till's screen.
+    std::unique_ptr<RetailScreen> open(bool english) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        auto till = std::make_unique<RetailScreen>(runtime);
+        must(till->openShop());
+        till->resize(1366, 768);
+        till->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(till.get()));
+        return till;
+    }
+
     Translations translations{runtime};
 };
 
@@ -183,11 +194,8 @@ TEST_F(Languages, TheScreenSpeaksTheShopkeepersWordsOrEnglish) {
                  {"新單", "New sale"}};
     const QRegularExpression chinese{"[\\x{4e00}-\\x{9fff}]"};
     for (const bool english : {false, true}) {
-        settings.set(setting::english, english ? u'!' : u' ');
-        RetailScreen till{runtime};
-        must(till.openShop());
-        till.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
         const QStringList shown = wordsOf(till);
         for (const auto& word : words)
             EXPECT_TRUE(shown.contains(english ? word.english : word.chinese)) << shown.join(", ").toStdString();
@@ -214,12 +222,8 @@ TEST_F(Languages, ASaleOnEveryKindOfTileIsTaxedOnTheKindItOffers) {
         {"thobjmp", 1, "三聯", "三聯"},      {"thobjtax", 0, "應稅", "應稅"},
     };
     for (const bool english : {false, true}) {
-        settings.set(setting::english, english ? u'!' : u' ');
-        RetailScreen till{runtime};
-        must(till.openShop());
-        till.resize(1366, 768);
-        till.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
         auto* invoice = till.findChild<QComboBox*>("getkey11");
         for (const auto& sale : sales) {
             const std::string said = std::string{sale.kind} + (english ? " in English" : " in Chinese");
@@ -279,11 +283,8 @@ TEST_F(Languages, TheHostsFormsSpeakTheLanguageInForce) {
                  {"thobjpst", 0, "搭配促銷", "Bundle promotions"},
                  {"thobjpr", 0, "加工選項", "Processing options"}};
     for (const bool english : {false, true}) {
-        settings.set(setting::english, english ? u'!' : u' ');
-        RetailScreen till{runtime};
-        must(till.openShop());
-        till.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&till));
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
         for (const auto& form : forms) {
             till.choose(kindIndex(form.kind));
             FormCloser closer;
