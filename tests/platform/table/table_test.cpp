@@ -126,19 +126,65 @@ with dbf.Table('kinds') as table:
               "c -0.5 922337203685.4775 -1e-07 1999-12-31 23:59:59 2.0\n");
 }
 
-TEST_F(Tables, AFieldOfVaryingLengthRefusesTheTable) {
+TEST_F(Tables, AFieldOfAKindWhoseLayoutWeDoNotKnowRefusesTheTable) {
     runPython(R"(
 import dbf
-with dbf.Table('varying', 'no C(4); memo C(10)', dbf_type='vfp') as table: table.append(('a', 'x'))
+with dbf.Table('varying', 'no C(4); memo C(8)', dbf_type='vfp') as table: table.append(('a', 'x'))
 )",
               folder.path());
-    QByteArray file = folder.read("varying.dbf");
-    for (const char kind : {'V', 'Q', 'W'}) {
+    const QByteArray made = folder.read("varying.dbf");
+    // Every printable letter but those of the layouts that we read; the others are damage.
+    for (char kind = '!'; kind < '\x7F'; ++kind) {
+        if (QByteArray{"CNDLIMGFYBT0"}.contains(kind))
+            continue;
+        QByteArray file = made;
         file[32 + 32 + 11] = kind;
         folder.write("varying.dbf", file);
-        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Invalid, "MEMO"));
-        EXPECT_TRUE(failed(we.tables.cursor("varying"), Error::Invalid, "MEMO"));
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Invalid, "MEMO")) << kind;
+        EXPECT_TRUE(failed(we.tables.cursor("varying"), Error::Invalid, "MEMO")) << kind;
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Exclusive), Error::Invalid, "MEMO")) << kind;
+        EXPECT_EQ(folder.read("varying.dbf"), file) << kind;
     }
+    for (const char kind : {'\0', ' ', '\x80', '\xFF'}) {
+        QByteArray file = made;
+        file[32 + 32 + 11] = kind;
+        folder.write("varying.dbf", file);
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Damaged, "MEMO"));
+    }
+}
+
+TEST_F(Tables, AHeaderLengthThatDoesNotFitTheFieldsRefusesTheTable) {
+    we.create(headsDefinition(), someHeads(3));
+    runPython(R"(
+import dbf
+with dbf.Table('old', 'no C(4); n N(3,0)', dbf_type='db3') as table:
+    table.append(('a', 1))
+    table.append(('b', 2))
+)",
+              folder.path());
+    const int headsLength = littleEndian(folder.read("heads.dbf").toStdString(), 8, 2);
+    const int oldLength = littleEndian(folder.read("old.dbf").toStdString(), 8, 2);
+    const std::pair<QString, int> cases[] = {{"heads", headsLength - 32},
+                                             {"heads", headsLength + 1},
+                                             {"heads", headsLength - 1},
+                                             {"old", oldLength - 1},
+                                             {"old", oldLength + 1}};
+    for (const auto& [name, length] : cases) {
+        const QByteArray sound = folder.read(name + ".dbf");
+        QByteArray damaged = sound;
+        damaged.replace(8, 2, QByteArray::fromStdString(toLittleEndian(length, 2)));
+        folder.write(name + ".dbf", damaged);
+        EXPECT_TRUE(failed(we.tables.open(name), Error::Damaged, name + ".dbf")) << length;
+        EXPECT_TRUE(failed(we.tables.cursor(name), Error::Damaged, "header")) << length;
+        EXPECT_EQ(folder.read(name + ".dbf"), damaged);
+        folder.write(name + ".dbf", sound);
+    }
+    // Zero bytes that pad an older kind's header are no rows.
+    QByteArray padded = folder.read("old.dbf");
+    padded.insert(oldLength, QByteArray(2, '\0'));
+    padded.replace(8, 2, QByteArray::fromStdString(toLittleEndian(oldLength + 2, 2)));
+    folder.write("old.dbf", padded);
+    EXPECT_THAT(we.dump("old"), ElementsAre("a|1", "b|2"));
 }
 
 TEST_F(Tables, ARefusedWriteChangesNothing) {
