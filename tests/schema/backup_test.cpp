@@ -176,5 +176,26 @@ TEST_F(Backup, CopiesOneMomentWhileAnotherProcessWrites) {
               rows + u'\n' + rows + u'\n');
 }
 
+TEST_F(Backup, NeverFollowsALinkInTheBackUpOrTheData) {
+    const TestFolder outside;
+    outside.write("keep.txt", "mine");
+    outside.write("sub/keep.txt", "mine");
+    outside.write("secret.txt", "private");
+    const auto untouched = outside.files();
+    QFile::link(outside.path("secret.txt"), folder.path("data/secret.txt"));
+    runFirstBackup();
+    // Each of the back-up's work folders, and a folder or file in the earlier copy, in turn.
+    for (const QString name : {".5.new", ".5.old", "5/data/linked", "5/data/linked.txt"}) {
+        SCOPED_TRACE(name.toStdString());
+        QFile::link(outside.path(name.endsWith(".txt") ? "keep.txt" : "."), folder.path(root + u'/' + name));
+        for (int run = 0; run < 2; ++run) {
+            const Result<> done = backup7(runtime);
+            ASSERT_TRUE(done) << done.error().message.toStdString();
+        }
+        EXPECT_EQ(outside.files(), untouched);
+        EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt"));
+        EXPECT_FALSE(QFileInfo{folder.path(root + u'/' + name)}.isSymLink());
+    }
+}
 } // namespace
 } // namespace qn
