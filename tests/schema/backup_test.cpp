@@ -196,6 +196,11 @@ TEST_F(Backup, NeverFollowsALinkInTheBackUpOrTheData) {
         EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt"));
         EXPECT_FALSE(QFileInfo{folder.path(root + u'/' + name)}.isSymLink());
     }
+    // A lock file that points nowhere yet would be made wherever it points.
+    QFile::remove(folder.path(root + "/.lock"));
+    QFile::link(outside.path("made"), folder.path(root + "/.lock"));
+    EXPECT_TRUE(failed(backup7(runtime), Error::Failed, folder.path(root + "/.lock") + ": cannot open: it is a link"));
+    EXPECT_FALSE(outside.exists("made"));
 }
 } // namespace
 } // namespace qn
