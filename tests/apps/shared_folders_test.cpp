@@ -146,5 +146,23 @@ TEST_F(BesideVictims, TheJournalIsNeverReachedThroughALink) {
     EXPECT_EQ(folder.read("victim/empty"), "");
 }
 
+TEST_F(BesideVictims, ASettingsFileLargerThanAnyRealOneIsRefusedUnread) {
+    const QString settings = inCompany("sysinit.ovl");
+    // Still a valid settings file: the padding is white space.
+    const QByteArray padded = folder.read(settings) + QByteArray(20 << 20, ' ');
+    folder.write(settings, padded);
+    const ProgramRun refused = count();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.contains(folder.path(settings))) << refused.errors.toStdString();
+    EXPECT_EQ(folder.read(settings).size(), padded.size());
+    folder.write(settings, padded.left(padded.size() - (16 << 20)));
+    EXPECT_EQ(launch({"sql", "select count(*) as n from outp"}), "n\n1\n");
+
+    // The scripts of prg/ likewise.
+    folder.write(inCompany("prg/big.js"), "1;" + QByteArray(20 << 20, ' '));
+    const ProgramRun script = run("launcher", {"do", "big"});
+    EXPECT_EQ(script.status, 1);
+    EXPECT_TRUE(script.errors.contains(folder.path(inCompany("prg/big.js")))) << script.errors.toStdString();
+}
 } // namespace
 } // namespace qn
