@@ -1,6 +1,7 @@
 #include "apps/main_program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace qn {
@@ -81,6 +82,47 @@ TEST_F(MainProgram, KilledInALargePassLosesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return sql("select min(transmark) as m from outp") == "m\n1\n"; }, aLongWhile));
     stop("autopturn.set");
     EXPECT_EQ(checkMarked(), invoices);
+}
+
+TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
+    sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
+        "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
+    // AB2's memo says that it is 2 GB long, in a sparse file that seems to hold as much.
+    QFile memos{folder.path("data/OUTP.FPT")};
+    ASSERT_TRUE(memos.open(QIODevice::ReadWrite));
+    const qsizetype length = memos.readAll().indexOf("second remark") - 4;
+    memos.seek(length);
+    memos.write("\x7F\xFF\xFF\xFF");
+    memos.resize((qint64{1} << 31) + (1 << 16));
+    memos.close();
+
+    const QString cap = QString::number(qint64{3} << 29); // 1.5 GB of address space
+    program.setWorkingDirectory(folder.path());
+    program.start("prlimit", QStringList{"--as=" + cap, "env"} +
+                                 mainProgramUnderClock(display, folder.path("secrets.key"), folder.path("clock")));
+    ASSERT_TRUE(awaitMessages(2));
+    letTicksPass();
+    const QString errors = program.readAllStandardError();
+    EXPECT_EQ(program.state(), QProcess::Running) << errors.toStdString();
+    EXPECT_EQ(messages(), (QStringList{"C0401/C0401_v31_AB1.xml", "C0401/C0401_v31_AB3.xml"}));
+    for (const QString named : {"AB2", "OUTP.DBF", "REMARK", "row 2"})
+        EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
+    stop("autopturn.set");
+    EXPECT_EQ(sql("select recpno, transmark from outp"), "recpno,transmark\nAB1,1\nAB2,0\nAB3,1\n");
+    EXPECT_TRUE(folder.read("xml/C0401/C0401_v31_AB3.xml").contains("<MainRemark>third remark</MainRemark>"));
+
+    // Every other reader refuses the row as well, under the same cap.
+    for (const QStringList& command : {QStringList{"sql", "select remark from outp where recpno = 'AB2'"},
+                                       QStringList{"do", "recptranxml", "AB2", "C0401"}}) {
+        const ProgramRun refused =
+            runProgram("prlimit",
+                       QStringList{"--as=" + cap, "env", "-u", "DISPLAY", "QN_KEY_FILE=" + folder.path("secrets.key"),
+                                   QN_PROGRAMS "/launcher"} +
+                           command,
+                       folder.path());
+        EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
+        EXPECT_TRUE(refused.errors.contains("REMARK")) << refused.errors.toStdString();
+    }
 }
 
 TEST_F(MainProgram, LauncherAnswersForTheWriter) {

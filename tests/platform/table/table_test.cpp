@@ -1,7 +1,12 @@
 #include "fixture.h"
 
 #include "platform/base/bytes.h"
+#include "platform/table/storage/memo_file.h"
 #include "support/processes.h"
+
+#include <QFile>
+
+#include <sys/resource.h>
 
 namespace qn {
 namespace {
@@ -315,6 +320,49 @@ TEST_F(Tables, CsvExport) {
     EXPECT_EQ(
         runPython("import csv; print(list(csv.reader(open('out.csv', encoding='utf-8-sig'))))", folder.path()),
         "[['no', 'day', 'name', 'amount', 'mark', 'paid'], ['A1', '2024-05-17', '甲,\"乙\"', '1.5', '0', 'F']]\n");
+}
+
+TEST_F(Tables, AMemoThatClaimsMoreThanAnyRealOneIsRefusedUnread) {
+    // Row 5 holds the memo; the length of a memo follows its kind.
+    const auto claim = [](std::uint32_t length, std::int64_t fileSize) {
+        return [=](QFile& file) {
+            const std::string bytes = file.readAll().toStdString();
+            const std::int64_t block = bigEndian(bytes, 0, 4) - 1;
+            file.seek(block * MemoFile::usualBlockSize + 4);
+            file.write(QByteArray::fromStdString(toBigEndian(length, 4)));
+            file.resize(std::max<std::int64_t>(fileSize, file.size()));
+        };
+    };
+    const std::pair<const char*, std::function<void(QFile&)>> cases[] = {
+        {"a sparse file that claims 2 GB", claim(0x7FFFFFFF, (std::int64_t{1} << 31) + 4096)},
+        {"a length past the end", claim(5000, 0)},
+        {"a real memo beyond the limit", claim(MemoFile::largestMemo + 1, MemoFile::largestMemo + 8192)},
+    };
+    for (const auto& [what, damage] : cases) {
+        we.create(headsDefinition(), someHeads(6));
+        QFile file{folder.path("heads.fpt")};
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        damage(file);
+        file.close();
+        // Under a cap on memory that a 2 GB memo would pass.
+        Child reader{[&] {
+            const rlimit cap{std::uint64_t{1} << 30, std::uint64_t{1} << 30};
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
+            User user{folder};
+            const auto heads = user.open("heads");
+            const Result<Value> refused = heads->value(must(heads->read(5)), *must(heads->field("note")));
+            ASSERT_TRUE(failed(refused, Error::Damaged, "heads.fpt")) << what;
+            for (const QString named : {"heads.dbf", "NOTE", "row 5"})
+                EXPECT_TRUE(refused.error().message.contains(named)) << refused.error().message.toStdString();
+            EXPECT_TRUE(failed(must(user.tables.cursor("heads")).rows(), Error::Damaged, "row 5"));
+            // The other rows read as ever.
+            EXPECT_EQ(must(heads->value(must(heads->read(6)), *must(heads->field("no")))), invoiceNumber(6));
+        }};
+        EXPECT_TRUE(reader.succeeded()) << what;
+    }
+    // Nor is one written that no one could read back.
+    const auto heads = we.open("heads");
+    EXPECT_TRUE(failed(heads->update(1, {{"note", QByteArray(MemoFile::largestMemo + 1, 'x')}}), Error::Invalid));
 }
 
 TEST_F(Tables, DamagedFilesAreNamedAndLeftAlone) {
