@@ -1,6 +1,8 @@
 #include "apps/fixture.h"
 #include "platform/base/bytes.h"
 
+#include <QFile>
+
 namespace qn {
 namespace {
 
@@ -89,6 +91,40 @@ TEST_F(DamagedTables, ReindexBuildsOurOwnTagsAnewWhateverTheIndexHolds) {
     const ProgramRun dumped =
         runProgram("index_dump", {"--tag=OUTPN", "--type=char", folder.path("data/OUTP.CDX")}, folder.path());
     EXPECT_EQ(dumped.output.count("AB"), 6) << dumped.output.toStdString() << dumped.errors.toStdString();
+}
+
+TEST_F(DamagedTables, TheMemoRepairLeavesNoRowReadingAnothersMemo) {
+    const auto setMemo = [&](const QString& goods, const QString& memo) {
+        return run("launcher", {"sql", "update goods set rem = '" + memo + "' where goodno = '" + goods + "'"});
+    };
+    // The repair as the refusal words it, and as a stored path.
+    for (const QString& named : {QString{}, QString{"data\\goods.fpt"}}) {
+        launch({"sql", "delete from goods; insert into goods (goodno, rem) values ('T001', 'T001 的備註'), "
+                       "('T002', 'T002 的備註'), ('T003', '')"});
+        launch({"pack", "goods"});
+        QFile memos{folder.path("data/GOODS.FPT")};
+        ASSERT_TRUE(memos.resize(512));
+        const ProgramRun refused = setMemo("T002", "T002 的新備註");
+        EXPECT_EQ(refused.status, 1);
+        const qsizetype remedy = refused.errors.indexOf("launcher do UFIXFPT ");
+        ASSERT_GE(remedy, 0) << refused.errors.toStdString();
+        const QStringList repair{"do", "UFIXFPT", named.isEmpty() ? refused.errors.mid(remedy + 20).trimmed() : named};
+        const ProgramRun repaired = run("launcher", repair);
+        EXPECT_EQ(repaired.status, 0) << repaired.errors.toStdString();
+        EXPECT_EQ(repaired.output, "0\n");
+        EXPECT_TRUE(repaired.errors.contains(" 2")) << repaired.errors.toStdString();
+
+        EXPECT_EQ(setMemo("T002", "T002 的新備註").status, 0);
+        EXPECT_EQ(setMemo("T003", "T003 的新備註").status, 0);
+        EXPECT_EQ(launch({"sql", "select goodno, rem from goods"}),
+                  "goodno,rem\nT001,\nT002,T002 的新備註\nT003,T003 的新備註\n");
+        EXPECT_EQ(setMemo("T001", "T001 的新備註").status, 0);
+        EXPECT_EQ(runPython("import dbfread\n"
+                            "for row in dbfread.DBF('data/GOODS.DBF', encoding='cp950'):\n"
+                            "    print(row['GOODNO'], row['REM'])\n",
+                            folder.path()),
+                  "T001 T001 的新備註\nT002 T002 的新備註\nT003 T003 的新備註\n");
+    }
 }
 
 } // namespace
