@@ -84,6 +84,41 @@ TEST_F(MainProgram, KilledInALargePassLosesNothing) {
     EXPECT_EQ(checkMarked(), invoices);
 }
 
+TEST_F(MainProgram, TwoRecordsOfAPassNeverShareAMessageFile) {
+    sql("insert into outp (recpno, recpdate, ctmname) values ('AB0000001', '2024-05-17', '甲'), "
+        "('AB0000002', '2024-05-17', '乙'), ('ab0000003', '2024-05-17', '丙'), ('AB0000003', '2024-05-17', '丁'), "
+        "('AB0000004', '2024-05-17', '戊')");
+    // A byte that code page 950 does not hold follows the first number; SQL shows both alike.
+    QByteArray table = folder.read("data/OUTP.DBF");
+    table.replace("AB0000002 ", "AB0000001\x80");
+    folder.write("data/OUTP.DBF", table);
+    EXPECT_EQ(sql("select count(*) as n from outp where recpno = 'AB0000001'"), "n\n1\n");
+
+    start();
+    ASSERT_TRUE(awaitMessages(3));
+    letTicksPass();
+    stop("autopturn.set");
+    const QString errors = program.readAllStandardError();
+    const QStringList files = messages();
+    EXPECT_EQ(files.size(), 3) << files.join(' ').toStdString();
+    EXPECT_TRUE(folder.read("xml/C0401/C0401_v31_AB0000001.xml").contains("<Name>甲</Name>"));
+    EXPECT_TRUE(folder.exists("xml/C0401/C0401_v31_AB0000004.xml"));
+    // Each twin is marked only if its own file holds it.
+    const QStringList marks = sql("select ctmname, transmark from outp").trimmed().split('\n').mid(1);
+    EXPECT_EQ(marks.mid(0, 2), (QStringList{"甲,1", "乙,0"}));
+    EXPECT_EQ(marks[4], "戊,1");
+    for (const auto& [buyer, number] : {std::pair{"丙", "ab0000003"}, {"丁", "AB0000003"}}) {
+        const bool marked = marks.contains(QString{buyer} + ",1");
+        const QString file = QString{"xml/C0401/C0401_v31_%1.xml"}.arg(number);
+        EXPECT_EQ(folder.exists(file) && folder.read(file).contains(QString{"<Name>%1</Name>"}.arg(buyer).toUtf8()),
+                  marked)
+            << buyer;
+    }
+    EXPECT_EQ(marks.count("丙,1") + marks.count("丁,1"), 1);
+    for (const QString named : {"AB0000001\\x80", "AB0000003", "ab0000003"})
+        EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
+}
+
 TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
     sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
         "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
