@@ -140,7 +140,7 @@ TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
     const QString errors = program.readAllStandardError();
     EXPECT_EQ(program.state(), QProcess::Running) << errors.toStdString();
     EXPECT_EQ(messages(), (QStringList{"C0401/C0401_v31_AB1.xml", "C0401/C0401_v31_AB3.xml"}));
-    for (const QString named : {"AB2", "OUTP.DBF", "REMARK", "row 2"})
+    for (const QString named : {"AB2", "OUTP.DBF", "REMARK", "OUTP.FPT"})
         EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
     stop("autopturn.set");
     EXPECT_EQ(sql("select recpno, transmark from outp"), "recpno,transmark\nAB1,1\nAB2,0\nAB3,1\n");
