@@ -65,7 +65,7 @@ TEST_F(DamagedTables, AFieldOfAKindThatWeDoNotKnowRefusesTheTable) {
     EXPECT_EQ(readByDbfread(), "AB1 1.5\nAB2 2.25\n");
 }
 
-TEST_F(DamagedTables, ReindexBuildsOurOwnTagsAnewWhateverTheIndexHolds) {
+TEST_F(DamagedTables, ReindexAndPackBuildOurOwnTagsAnewWhateverTheIndexHolds) {
     const QByteArray sound = folder.read("data/OUTP.CDX");
     // The tag on the invoice number alone: its expression, then the filter.
     const qsizetype header = sound.indexOf(QByteArray{"recpno\0.NOT.DELETED()", 22}) - 512;
@@ -74,7 +74,8 @@ TEST_F(DamagedTables, ReindexBuildsOurOwnTagsAnewWhateverTheIndexHolds) {
                                                         {header + 512, "re#pno"}};
     int serial = 2;
     for (const auto& [offset, bytes] : damages) {
-        for (const QStringList& command : {QStringList{"reindex", "outp"}, QStringList{"reindex"}}) {
+        for (const QStringList& command :
+             {QStringList{"reindex", "outp"}, QStringList{"reindex"}, QStringList{"pack", "outp"}}) {
             QByteArray damaged = folder.read("data/OUTP.CDX");
             damaged.replace(offset, bytes.size(), bytes);
             folder.write("data/OUTP.CDX", damaged);
@@ -87,10 +88,10 @@ TEST_F(DamagedTables, ReindexBuildsOurOwnTagsAnewWhateverTheIndexHolds) {
             launch({"pack", "outp"});
         }
     }
-    EXPECT_EQ(readByDbfread(), "AB1 1.5\nAB2 2.25\nAB3 None\nAB4 None\nAB5 None\nAB6 None\n");
+    EXPECT_EQ(readByDbfread(), "AB1 1.5\nAB2 2.25\nAB3 None\nAB4 None\nAB5 None\nAB6 None\nAB7 None\nAB8 None\n");
     const ProgramRun dumped =
         runProgram("index_dump", {"--tag=OUTPN", "--type=char", folder.path("data/OUTP.CDX")}, folder.path());
-    EXPECT_EQ(dumped.output.count("AB"), 6) << dumped.output.toStdString() << dumped.errors.toStdString();
+    EXPECT_EQ(dumped.output.count("AB"), 8) << dumped.output.toStdString() << dumped.errors.toStdString();
 }
 
 TEST_F(DamagedTables, TheMemoRepairLeavesNoRowReadingAnothersMemo) {
