@@ -148,8 +148,12 @@ Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
     // row's too, so the new ones go past every block that a row points to, and the lost ones read blank: the file
     // is filled up with zeros to there, which read as empty memos, and a memo cut short keeps no length.
     MemoReach reach;
-    if (const std::shared_ptr<Table> table = TRY(tableOfMemos(runtime, storedPath)))
-        reach = TRY(reachOfMemos(*table, file, blockSize, size));
+    const Result<std::shared_ptr<Table>> table = tableOfMemos(runtime, storedPath);
+    // The codes of the result cannot say that the table is in use, or why it cannot be read.
+    if (!table)
+        msgbox(runtime, u'W' + table.error().message);
+    if (TRY(table))
+        reach = TRY(reachOfMemos(**table, file, blockSize, size));
     nextFree = std::max(nextFree, reach.endBlock);
     for (const std::int64_t head : reach.cutHeads)
         TRY(file.write(head + 4, toBigEndian(0, 4)));

@@ -1,5 +1,6 @@
 #include "apps/fixture.h"
 #include "platform/base/bytes.h"
+#include "platform/table/workspace.h"
 
 #include <QFile>
 
@@ -126,6 +127,14 @@ TEST_F(DamagedTables, TheMemoRepairLeavesNoRowReadingAnothersMemo) {
                             folder.path()),
                   "T001 T001 的新備註\nT002 T002 的新備註\nT003 T003 的新備註\n");
     }
+    // Another station that has the table open keeps the repair from counting its rows.
+    const QByteArray before = folder.read("data/GOODS.FPT");
+    Workspace other{Paths{folder.path()}};
+    const auto held = must(other.open("data\\goods"));
+    const ProgramRun refused = run("launcher", {"do", "UFIXFPT", "data\\goods.fpt"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.contains("GOODS.DBF")) << refused.errors.toStdString();
+    EXPECT_EQ(folder.read("data/GOODS.FPT"), before);
 }
 
 } // namespace
