@@ -1569,5 +1569,53 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>its file name %1 is, but for case, that of another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名只差在大小寫</translation>
+    </message>
+    <message>
+        <source>its file name %1 is, but for case, that of %2, which the folder %3 still holds</source>
+        <translation>它的檔名 %1 與資料夾 %3 中還留著的 %2 只差在大小寫</translation>
+    </message>
+    <message>
+        <source>its number as stored, %1, does not stand whole in a file name</source>
+        <translation>它存放的號碼 %1 無法完整放進檔名</translation>
+    </message>
+    <message>
+        <source>%1: field %2 of row %3 holds no finite number</source>
+        <translation>%1：第 %3 筆的欄位 %2 不是有限的數值</translation>
+    </message>
+    <message>
+        <source>%1, the memo in block %2</source>
+        <translation>%1，第 %2 區塊的備註</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold</source>
+        <translation>%1：%2 MB 的備註超過本系統備註的上限 %3 MB</translation>
+    </message>
+    <message>
+        <source>%1: the index is written anew, but we cannot evaluate its tag %2 (%3), so a write that may change it is still refused</source>
+        <translation>%1：索引已重建，但無法計算其中的索引標籤 %2（%3），可能改變它的寫入仍會被拒絕</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: field %1 has no kind</source>
+        <translation>資料表表頭已損壞：欄位 %1 沒有型態</translation>
+    </message>
+    <message>
+        <source>field %1 is of kind %2, which we cannot read; the table is left as it is</source>
+        <translation>欄位 %1 的型態為 %2，本系統無法讀取；資料表保持原狀</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: it says that the rows begin at byte %1, but its fields end at byte %2; restore the table from a back-up</source>
+        <translation>資料表表頭已損壞：表頭記載記錄從第 %1 位元組開始，但欄位定義結束於第 %2 位元組；請從備份還原這個資料表</translation>
+    </message>
+    <message>
+        <source>%1: field %2 of row %3</source>
+        <translation>%1：第 %3 筆的欄位 %2</translation>
+    </message>
+    <message>
+        <source>%1: rows that pointed at memos which the file no longer holds: %2. They now read blank, and new memos are written after them.</source>
+        <translation>%1：指向檔案中已不存在之備註的記錄共 %2 筆。這些記錄的備註現在是空白，新的備註會寫在它們之後。</translation>
+    </message>
 </context>
 </TS>
