@@ -117,10 +117,19 @@ bool StdForms::focus(QWidget* control) {
     return target && (target == focusWidget() || guard_->leave([target] { target->setFocus(); }));
 }
 
+void StdForms::cancels(QAbstractButton& button) {
+    button.setProperty("cancels", true);
+    button.setFocusPolicy(Qt::TabFocus);
+}
+
+bool StdForms::isCancel(const QAbstractButton& button) {
+    return button.property("cancels").toBool();
+}
+
 void StdForms::press(QAbstractButton* button) {
     if (!button || !button->isEnabled() || !button->isVisible())
         return;
-    if (button->focusPolicy() == Qt::NoFocus || focus(button))
+    if (button->focusPolicy() == Qt::NoFocus || isCancel(*button) || focus(button))
         button->click();
 }
 

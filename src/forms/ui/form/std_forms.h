@@ -108,6 +108,11 @@ public:
     QAbstractButton* hotKeyButton(QChar letter) const;
     FocusGuard& focusGuard() const { return *guard_; }
 
+    /// Makes a button throw away what is being entered: a click or its hot key presses it without checking the entry
+    /// that has the focus, which it does not take; Tab still reaches it, past that check.
+    static void cancels(QAbstractButton& button);
+    static bool isCancel(const QAbstractButton& button);
+
     /// Without these, Enter moves on to the next control and Esc does nothing.
     QPointer<QAbstractButton> enterButton, escapeButton;
     /// The window then has a thin frame, and can be dragged by its surface.
