@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTableView>
+#include <QTest>
 
 namespace qn {
 namespace {
@@ -73,6 +74,13 @@ TEST_F(EntryFocus, ALineThatIsRefusedKeepsTheFocusAndSaysWhy) {
     press("abortbtn");
 }
 
+TEST_F(EntryFocus, AFormThatTheWindowManagerMinimisesComesBack) {
+    open();
+    form->showMinimized();
+    QTest::qWait(300);
+    EXPECT_TRUE(user::waitUntil([&] { return !form->isMinimized() && form->isActiveWindow(); }));
+}
+
 // A window manager moves the focus and activates windows in its own time, and draws its frame around them.
 TEST(EntryFocusUnderAWindowManager, IsTheSame) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == "xcb")
@@ -92,7 +100,7 @@ TEST(EntryFocusUnderAWindowManager, IsTheSame) {
     manager.waitForFinished();
     screen.waitForFinished();
     EXPECT_EQ(run.status, 0) << run.output.right(4000).toStdString() << run.errors.right(2000).toStdString();
-    EXPECT_TRUE(run.output.contains("[  PASSED  ] 2 tests")) << run.output.right(2000).toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 3 tests")) << run.output.right(2000).toStdString();
 }
 
 } // namespace
