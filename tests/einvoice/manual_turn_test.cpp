@@ -6,7 +6,12 @@
 #include "output/ui/print_bar.h"
 #include "support/processes.h"
 
+#include "core/ui/wait_window.h"
+
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QTableView>
 
@@ -145,6 +150,39 @@ TEST_F(ManualTurn, ListsByKindAndDaysAndTurnsOnlyTickedNumbers) {
     EXPECT_THAT(listed(), ElementsAre("0 AB1 01", "0 AB2 10", "0 AB4 00", "0  00"));
     tap("Container5.Image10");
     EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(ManualTurn, ItsWaitTextLeavesTheButtonsAndTheGridInSight) {
+    addInvoice("AB1");
+    open();
+    typeDates("", "20240601");
+    tap("Container5.Image9");
+    tap("Container5.Image4");
+    WaitWindow wait;
+    QRect text;
+    prompts.whileShown = [&](const QString& shown) {
+        wait.show(shown, WaitWindow::Stay::UntilCleared);
+        if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
+            text = label->frameGeometry();
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
+                QPixmap both = form.grab();
+                QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
+                both.save(shots + "/erecpup1_turn.png");
+            }
+        }
+    };
+    tap("Container5.Image6");
+    ASSERT_THAT(messages(), ElementsAre("C0401 AB1"));
+    ASSERT_TRUE(text.isValid());
+    QTableView& table = grid->table();
+    const std::pair<QWidget*, const char*> controls[] = {
+        {form.control("Container5"), "buttons"}, {form.control("Container4"), "pictures"},
+        {form.control("Pchoice_x1"), "dates"},   {table.horizontalHeader(), "grid head"},
+        {table.viewport(), "grid rows"},
+    };
+    for (const auto& [control, name] : controls)
+        EXPECT_FALSE(text.intersects({control->mapToGlobal(QPoint{}), control->size()})) << name;
+    EXPECT_TRUE(form.frameGeometry().contains(text));
 }
 
 TEST_F(ManualTurn, TheTopPicturesTeachHelpAndAdjust) {
