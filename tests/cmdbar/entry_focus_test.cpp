@@ -1,5 +1,6 @@
 #include "cmdbar/entry_screen.h"
 
+#include "core/positions.h"
 #include "forms/ui/lookup/cursor_grid.h"
 #include "support/processes.h"
 
@@ -79,6 +80,30 @@ TEST_F(EntryFocus, AFormThatTheWindowManagerMinimisesComesBack) {
     form->showMinimized();
     QTest::qWait(300);
     EXPECT_TRUE(user::waitUntil([&] { return !form->isMinimized() && form->isActiveWindow(); }));
+}
+
+using EntryNumbers = EntryFocus;
+
+TEST_F(EntryNumbers, ShowTheSettingsPlaces) {
+    const struct {
+        char quantity, price, amount;
+        QStringList line;
+        QString total;
+    } cases[] = {{'0', '0', '0', {"1", "0", "0"}, "630"}, {'1', '2', '3', {"1.0", "0.00", "0.000"}, "630.000"}};
+    for (const auto& given : cases) {
+        settings.set(setting::quantityDecimals, QChar{given.quantity});
+        settings.set(setting::priceDecimals, QChar{given.price});
+        settings.set(setting::amountDecimals, QChar{given.amount});
+        open();
+        const QAbstractItemModel& lines = *cells().model();
+        QStringList shown;
+        for (int column = 1; column <= 3; ++column)
+            shown << lines.index(0, column).data().toString().trimmed();
+        EXPECT_EQ(shown, given.line);
+        EXPECT_EQ(form->findChild<GetKey*>("total_amount")->Text1->text().trimmed(), given.total);
+        screenshot(*form, QString{"entry_places_"} + given.amount);
+        form.reset();
+    }
 }
 
 // A window manager moves the focus and activates windows in its own time, and draws its frame around them.
