@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QStyle>
 #include <QTableView>
 
 namespace qn {
@@ -183,6 +184,23 @@ TEST_F(ManualTurn, ItsWaitTextLeavesTheButtonsAndTheGridInSight) {
     for (const auto& [control, name] : controls)
         EXPECT_FALSE(text.intersects({control->mapToGlobal(QPoint{}), control->size()})) << name;
     EXPECT_TRUE(form.frameGeometry().contains(text));
+}
+
+TEST_F(ManualTurn, ShowsTheLargestAmountsWhole) {
+    settings.set(setting::amountDecimals, u'2');
+    addInvoice("AB1", {{"tax", 9999999999_d}, {"amount", 999999999.9999_d}, {"tamount", -99999999.9999_d}});
+    open();
+    typeDates("", "20240601");
+    tap("Container5.Image9");
+    QTableView& table = grid->table();
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        const QString shown = table.model()->index(0, column).data().toString();
+        EXPECT_LE(table.fontMetrics().horizontalAdvance(shown) + margin, table.columnWidth(column))
+            << qPrintable(shown);
+    }
+    screenshot(form, "erecpup1_large_amounts");
+    EXPECT_LE(form.frameGeometry().width(), 1366);
 }
 
 TEST_F(ManualTurn, TheTopPicturesTeachHelpAndAdjust) {
