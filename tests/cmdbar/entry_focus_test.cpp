@@ -1,6 +1,8 @@
 #include "cmdbar/entry_screen.h"
 
 #include "core/positions.h"
+#include "core/ui/message_window.h"
+#include "core/ui/window_prompts.h"
 #include "forms/ui/lookup/cursor_grid.h"
 #include "support/processes.h"
 
@@ -106,6 +108,22 @@ TEST_F(EntryNumbers, ShowTheSettingsPlaces) {
     }
 }
 
+TEST_F(EntryFocus, AMessageBoxThatTheWindowManagerMinimisesComesBack) {
+    // Over no form of ours, which would come back by itself and bring the box along.
+    WindowPrompts boxes;
+    bool cameBack = false;
+    QTimer::singleShot(200, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        box->showMinimized();
+        QTest::qWait(300);
+        cameBack = user::waitUntil([&] { return !box->isMinimized() && box->isVisible(); });
+        dynamic_cast<MessageWindow&>(*box).escapeButton()->click();
+    });
+    EXPECT_EQ(boxes.show({.title = "訊息視窗", .text = "此資料不在檔內", .icon = Box::Icon::Stop}), Answer::Ok);
+    EXPECT_TRUE(cameBack);
+}
+
 // A window manager moves the focus and activates windows in its own time, and draws its frame around them.
 TEST(EntryFocusUnderAWindowManager, IsTheSame) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == "xcb")
@@ -125,7 +143,7 @@ TEST(EntryFocusUnderAWindowManager, IsTheSame) {
     manager.waitForFinished();
     screen.waitForFinished();
     EXPECT_EQ(run.status, 0) << run.output.right(4000).toStdString() << run.errors.right(2000).toStdString();
-    EXPECT_TRUE(run.output.contains("[  PASSED  ] 3 tests")) << run.output.right(2000).toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 4 tests")) << run.output.right(2000).toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/ui/message_window.h"
 
+#include "core/ui/stays_up.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,7 @@ MessageWindow::MessageWindow(QWidget* parent, const Box& box)
     : QDialog{parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
       text_(withLineFeeds(box.text)), buttons_(new QDialogButtonBox) {
     setObjectName("messageWindow");
+    new StaysUp{*this};
     setWindowTitle(box.title);
     setModal(true);
 
@@ -122,12 +124,6 @@ void MessageWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void MessageWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
 }
 
 void MessageWindow::closeEvent(QCloseEvent* event) {

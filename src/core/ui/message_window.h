@@ -27,8 +27,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    /// A window manager that minimises it (some offer to, whatever a dialog asks) would leave its caller stranded.
-    void changeEvent(QEvent* event) override;
 
 private:
     QString text_;
