@@ -161,17 +161,7 @@ TEST_F(ManualTurn, ItsWaitTextLeavesTheButtonsAndTheGridInSight) {
     tap("Container5.Image4");
     WaitWindow wait;
     QRect text;
-    prompts.whileShown = [&](const QString& shown) {
-        wait.show(shown, WaitWindow::Stay::UntilCleared);
-        if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
-            text = label->frameGeometry();
-            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
-                QPixmap both = form.grab();
-                QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
-                both.save(shots + "/erecpup1_turn.png");
-            }
-        }
-    };
+    placeWaitTexts(wait, text, form, "erecpup1_turn");
     tap("Container5.Image6");
     ASSERT_THAT(messages(), ElementsAre("C0401 AB1"));
     ASSERT_TRUE(text.isValid());
