@@ -1617,5 +1617,17 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>%1: rows that pointed at memos which the file no longer holds: %2. They now read blank, and new memos are written after them.</source>
         <translation>%1：指向檔案中已不存在之備註的記錄共 %2 筆。這些記錄的備註現在是空白，新的備註會寫在它們之後。</translation>
     </message>
+    <message>
+        <source>The box has no room for the phrase "%1": it holds %2 bytes at most.</source>
+        <translation>欄位已沒有空間可加入片語「%1」：最多只能容納 %2 個位元組。</translation>
+    </message>
+    <message>
+        <source>The phrase "%1" does not fit in the box, which holds %2 bytes at most: only "%3" was added.</source>
+        <translation>片語「%1」超出欄位長度（最多 %2 個位元組）：只加入了「%3」。</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>選擇印表機</translation>
+    </message>
 </context>
 </TS>

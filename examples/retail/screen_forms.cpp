@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace qn::retail {
 
@@ -33,8 +32,8 @@ tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
 }
 
 void RetailScreen::bomadd() {
-    QMessageBox::information(this, qn::tr("Set meal"),
-                             qn::tr("The contents of a set meal are added by the main program's set meal form."));
+    runtime_.prompts().show(
+        {qn::tr("Set meal"), qn::tr("The contents of a set meal are added by the main program's set meal form.")});
 }
 
 Decimal RetailScreen::peopleadd() {
@@ -116,15 +115,17 @@ bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
 }
 
 bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const QString&) {
-    if (QMessageBox::question(this, qn::tr("Return"), qn::tr("Does %1 return %2?").arg(ctmno, goodno)) !=
-        QMessageBox::Yes)
+    const Box question{qn::tr("Return"),
+                       qn::tr("Does %1 return %2?").arg(ctmno, goodno),
+                       Box::Icon::Question,
+                       {Answer::Yes, Answer::No}};
+    if (runtime_.prompts().show(question) != Answer::Yes)
         return false;
     return succeeded(runtime_, writeLoan(goodno, {{"ctmno", ""}, {"btradeno", ""}, {"bedate", QDate{}}}));
 }
 
 void RetailScreen::openGoods(const QString& goodno) {
-    QMessageBox::information(this, qn::tr("Goods"),
-                             qn::tr("The main program's goods form would open at %1.").arg(goodno));
+    runtime_.prompts().show({qn::tr("Goods"), qn::tr("The main program's goods form would open at %1.").arg(goodno)});
 }
 
 } // namespace qn::retail

@@ -3,6 +3,7 @@
 #include "core/init.h"
 #include "core/positions.h"
 #include "core/ui/main_window.h"
+#include "core/ui/message_window.h"
 #include "core/ui/translations.h"
 #include "core/ui/window_prompts.h"
 #include "forms/ui/form/buttons.h"
@@ -20,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -271,7 +271,7 @@ private:
             return;
         acted_ = window;
         lastAction_.start();
-        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        if (auto* box = dynamic_cast<MessageWindow*>(window)) {
             boxes << box->text();
             if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
                 box->grab().save(QString{"%1/box_%2_%3.png"}.arg(shots, name_).arg(shot_++));

@@ -90,6 +90,12 @@ TEST_F(Databases, ViewsSelectAndOrderTheirRows) {
     EXPECT_THAT(column("ctm_sv", "B11", "ctmno"), ElementsAre("B11", "B20"));
     EXPECT_THAT(column("trecp_sv", "B", "billno"), ElementsAre("B10", "B11"));
     EXPECT_THAT(column("elsrecp_sv", "B1", "billno"), ElementsAre("B10", "B11"));
+    // The bill number is no unique key; a full key gives every bill of just that number.
+    for (int copy = 0; copy < 2; ++copy)
+        must(add("elsrecp", {{"billno", "B1"}}));
+    EXPECT_THAT(column("elsrecp_sv", "B1", "billno"), ElementsAre("B1", "B1", "B10", "B11"));
+    EXPECT_THAT(column("elsrecp_sv", "B1        ", "billno"), ElementsAre("B1", "B1"));
+    EXPECT_THAT(column("elsrecp_sv", "B11       ", "billno"), ElementsAre("B11"));
     EXPECT_THAT(column("blankrecp_sv", "B11", "monthno"), ElementsAre("B20", "B11"));
     EXPECT_THAT(column("opitem_v", "X1", "line_no"), ElementsAre("1.1", "2"));
     EXPECT_THAT(column("wordset8_tv", "", "wdname1"), ElementsAre("in"));

@@ -179,7 +179,7 @@ Result<Cursor> Statement::readRows() {
     for (int i = 0; i < columns; ++i) {
         const Field* origin = originOf(i);
         Field& field = fields.emplace_back(origin && retype(rows, i, *origin) ? *origin : fieldHolding(rows, i));
-        field.name = QString{sqlite3_column_name(statement_, i)}.toLower();
+        field.name = QString{sqlite3_column_name(statement_, i)};
         field.nullable |= std::ranges::any_of(rows, [i](const auto& row) { return row[i].isNull(); });
     }
     return Cursor::inMemory(fields, rows);
