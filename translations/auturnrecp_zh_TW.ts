@@ -1297,5 +1297,19 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>The table %1 on the server has another row with %2.</source>
         <translation>伺服器上的資料表 %1 已有另一筆 %2 的記錄。</translation>
     </message>
+    <message>
+        <source>The code '%1' gives the table %2 the command '%3', which cannot run: %4
+No table was maintained.</source>
+        <translation>代碼「%1」給資料表 %2 的指令「%3」無法執行：%4
+沒有維護任何資料表。</translation>
+    </message>
+    <message>
+        <source>%1 (no %2.DBF)</source>
+        <translation>%1（沒有 %2.DBF）</translation>
+    </message>
+    <message>
+        <source>The code '%1' has no rows for the tables %2, which hold rows now: the update would leave them empty. The data was not updated.</source>
+        <translation>代碼「%1」沒有資料表 %2 的資料，而這些資料表現在有資料：更新會讓它們變成空的。資料沒有更新。</translation>
+    </message>
 </context>
 </TS>
