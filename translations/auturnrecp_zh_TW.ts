@@ -1311,5 +1311,9 @@ No table was maintained.</source>
         <source>The code '%1' has no rows for the tables %2, which hold rows now: the update would leave them empty. The data was not updated.</source>
         <translation>代碼「%1」沒有資料表 %2 的資料，而這些資料表現在有資料：更新會讓它們變成空的。資料沒有更新。</translation>
     </message>
+    <message>
+        <source>The schedule's time "%1" (%2, box %3) is not of the form hh:mm:ss, such as 08:30:00, and never comes; type it again on the schedule page.</source>
+        <translation>排程時間「%1」（%2，第 %3 格）不是 hh:mm:ss 的格式（例如 08:30:00），永遠不會到；請在排程頁重新輸入。</translation>
+    </message>
 </context>
 </TS>
