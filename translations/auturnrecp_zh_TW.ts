@@ -1315,5 +1315,9 @@ No table was maintained.</source>
         <source>The schedule's time "%1" (%2, box %3) is not of the form hh:mm:ss, such as 08:30:00, and never comes; type it again on the schedule page.</source>
         <translation>排程時間「%1」（%2，第 %3 格）不是 hh:mm:ss 的格式（例如 08:30:00），永遠不會到；請在排程頁重新輸入。</translation>
     </message>
+    <message>
+        <source>Another station has changed this document since it was read here. Nothing of this entry was saved; the document is shown as it is stored now.</source>
+        <translation>另一個工作站在本站讀取這份單據之後已經修改了它。本次輸入的內容都沒有存檔；畫面顯示的是目前存檔的單據。</translation>
+    </message>
 </context>
 </TS>
