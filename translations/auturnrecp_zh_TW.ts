@@ -1319,5 +1319,21 @@ No table was maintained.</source>
         <source>Another station has changed this document since it was read here. Nothing of this entry was saved; the document is shown as it is stored now.</source>
         <translation>另一個工作站在本站讀取這份單據之後已經修改了它。本次輸入的內容都沒有存檔；畫面顯示的是目前存檔的單據。</translation>
     </message>
+    <message>
+        <source>The printer %1 cannot be reached: the print server does not answer (%2).</source>
+        <translation>無法連到印表機 %1：列印伺服器沒有回應（%2）。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not on this computer any more: it was removed or renamed. Choose another printer.</source>
+        <translation>印表機 %1 已不在這台電腦上：它被移除或改名了。請選擇別的印表機。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now (%2).</source>
+        <translation>印表機 %1 目前不接受列印工作（%2）。</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job; nothing was printed.</source>
+        <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
+    </message>
 </context>
 </TS>
