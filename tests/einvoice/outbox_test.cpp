@@ -4,6 +4,8 @@
 #include "support/faults.h"
 #include "support/processes.h"
 
+#include <QRegularExpression>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <utime.h>
@@ -129,6 +131,9 @@ TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
     earlierBoot.replace(19, 8, "00000000");
     QString otherMachine = hiddenFolderName(sinceBoot() - 11 * minute);
     otherMachine.replace(10, 8, "00000000");
+    // A process that has ended, here one that never ran.
+    QString ended = hiddenFolderName(sinceBoot());
+    ended.replace(QRegularExpression{"^(\\.outgoing-\\w+-\\w+-)[0-9]+-"}, "\\1999999999-");
     const std::pair<QString, std::int64_t> found[] = {
         // Left before the clock was set back a day: its time of change lies ahead.
         {elevenMinutesAgo, QDateTime::currentSecsSinceEpoch() + 86'400},
@@ -137,6 +142,7 @@ TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
         {earlierBoot, QDateTime::currentSecsSinceEpoch()},
         // Of another machine only the wall clock tells.
         {otherMachine, QDateTime::currentSecsSinceEpoch()},
+        {ended, QDateTime::currentSecsSinceEpoch()},
     };
     for (const auto& [name, changed] : found) {
         folder.write("tmp/" + name + "/1", "half");

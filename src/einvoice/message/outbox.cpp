@@ -3,6 +3,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/tr.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+
+#include <cerrno>
+#include <csignal>
 
 namespace qn {
 namespace {
@@ -32,11 +36,16 @@ QString markOf(const QByteArray& what) {
     return QString::fromLatin1(QCryptographicHash::hash(what, QCryptographicHash::Sha1).toHex().left(8));
 }
 
+bool isRunning(qint64 process) {
+    return process > 0 && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+}
+
 /// Should this ever take the folder of a live process, its renames fail and its messages are written again. A folder
-/// that this machine made is as old as the time elapsed since, whatever the wall clock did meanwhile; one of an
-/// earlier boot is left over for certain. Of another machine's only the wall clock tells.
+/// that this machine made is left over when the process that made it has ended, or when the time elapsed since it
+/// was made says so, whatever the wall clock did meanwhile; one of an earlier boot is left over for certain. Of
+/// another machine's only the wall clock tells.
 void removeAbandonedFolders(const QString& place) {
-    static const QRegularExpression stamped{R"(^\.outgoing-([0-9a-f]{8})-([0-9a-f]{8})-(-?[0-9]+)-)"};
+    static const QRegularExpression stamped{R"(^\.outgoing-([0-9a-f]{8})-([0-9a-f]{8})-([0-9]+)-(-?[0-9]+)-)"};
     const QString host = markOf(QSysInfo::machineHostName().toUtf8()), boot = markOf(QSysInfo::bootUniqueId());
     const std::int64_t now = sinceBoot();
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addMSecs(-abandonedAfter);
@@ -44,8 +53,8 @@ void removeAbandonedFolders(const QString& place) {
              {hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {
         const QRegularExpressionMatch stamp = stamped.match(found.fileName());
         const bool ours = stamp.hasMatch() && stamp.captured(1) == host;
-        if (ours ? stamp.captured(2) != boot || now - stamp.captured(3).toLongLong() > abandonedAfter
-                 : found.lastModified() < longAgo)
+        const bool ended = ours && (stamp.captured(2) != boot || !isRunning(stamp.captured(3).toLongLong()));
+        if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter : found.lastModified() < longAgo)
             QDir{found.filePath()}.removeRecursively();
     }
 }
@@ -66,7 +75,8 @@ std::int64_t sinceBoot() {
 
 QString hiddenFolderName(std::int64_t madeAt) {
     return hiddenPrefix + markOf(QSysInfo::machineHostName().toUtf8()) + u'-' + markOf(QSysInfo::bootUniqueId()) +
-           u'-' + QString::number(madeAt) + u'-' + QString::number(QRandomGenerator::system()->generate64(), 36);
+           u'-' + QString::number(QCoreApplication::applicationPid()) + u'-' + QString::number(madeAt) + u'-' +
+           QString::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QString& tempFolder, std::size_t expected) {
