@@ -4,6 +4,10 @@
 <context>
     <name>qn</name>
     <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>The code '%1' gives the table %2 the command '%3', which cannot run: %4
 No table was maintained.</source>
         <translation>代碼「%1」給資料表 %2 的指令「%3」無法執行：%4

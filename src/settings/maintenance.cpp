@@ -260,7 +260,7 @@ Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& s
         return {};
     return fail(Error::Missing, qn::tr("The code '%1' has no rows for the tables %2, which hold rows now: the update "
                                        "would leave them empty. The data was not updated.")
-                                    .arg(code, emptied.join(", ")));
+                                    .arg(code, emptied.join(qn::tr(", "))));
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {
