@@ -71,8 +71,8 @@ public:
         const bool answers =
             QTest::qWaitFor([&] { return server_.state() != QProcess::Running || runLpstat().status == 0; }, 30'000);
         if (!answers || server_.state() != QProcess::Running)
-            trouble_ = "cupsd did not come up: " + QString::fromUtf8(server_.readAllStandardError()) +
-                       QString::fromUtf8(QFile{root_ + "/log/error_log"}.exists() ? "(see its log)" : "");
+            trouble_ = "/usr/sbin/cupsd did not come up: " + QString::fromUtf8(server_.readAllStandardError()) +
+                       QString::fromUtf8(runProgram("/usr/bin/tail", {"-5", root_ + "/log/error_log"}).output);
     }
     void stop() {
         if (server_.state() == QProcess::NotRunning)
