@@ -72,7 +72,7 @@ public:
             QTest::qWaitFor([&] { return server_.state() != QProcess::Running || runLpstat().status == 0; }, 30'000);
         if (!answers || server_.state() != QProcess::Running)
             trouble_ = "/usr/sbin/cupsd did not come up: " + QString::fromUtf8(server_.readAllStandardError()) +
-                       QString::fromUtf8(runProgram("/usr/bin/tail", {"-5", root_ + "/log/error_log"}).output);
+                       runProgram("/usr/bin/tail", {"-5", root_ + "/log/error_log"}).output;
     }
     void stop() {
         if (server_.state() == QProcess::NotRunning)
