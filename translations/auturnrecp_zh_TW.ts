@@ -4,6 +4,48 @@
 <context>
     <name>qn</name>
     <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>The code '%1' gives the table %2 the command '%3', which cannot run: %4
+No table was maintained.</source>
+        <translation>代碼「%1」給資料表 %2 的指令「%3」無法執行：%4
+沒有維護任何資料表。</translation>
+    </message>
+    <message>
+        <source>%1 (no %2.DBF)</source>
+        <translation>%1（沒有 %2.DBF）</translation>
+    </message>
+    <message>
+        <source>The code '%1' has no rows for the tables %2, which hold rows now: the update would leave them empty. The data was not updated.</source>
+        <translation>代碼「%1」沒有資料表 %2 的資料，而這些資料表現在有資料：更新會讓它們變成空的。資料沒有更新。</translation>
+    </message>
+    <message>
+        <source>The schedule's time "%1" (%2, box %3) is not of the form hh:mm:ss, such as 08:30:00, and never comes; type it again on the schedule page.</source>
+        <translation>排程時間「%1」（%2，第 %3 格）不是 hh:mm:ss 的格式（例如 08:30:00），永遠不會到；請在排程頁重新輸入。</translation>
+    </message>
+    <message>
+        <source>Another station has changed this document since it was read here. Nothing of this entry was saved; the document is shown as it is stored now.</source>
+        <translation>另一個工作站在本站讀取這份單據之後已經修改了它。本次輸入的內容都沒有存檔；畫面顯示的是目前存檔的單據。</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the print server does not answer (%2).</source>
+        <translation>無法連到印表機 %1：列印伺服器沒有回應（%2）。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not on this computer any more: it was removed or renamed. Choose another printer.</source>
+        <translation>印表機 %1 已不在這台電腦上：它被移除或改名了。請選擇別的印表機。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now (%2).</source>
+        <translation>印表機 %1 目前不接受列印工作（%2）。</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job; nothing was printed.</source>
+        <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
+    </message>
+    <message>
         <source>%1: there is no such table</source>
         <translation>%1：找不到這個資料表</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 namespace {
@@ -16,6 +17,11 @@ const QString everyMove[] = {"ALL"};
 
 QString failureText(const FailureCode& code) {
     return '(' + code + ')';
+}
+
+QString staleText() {
+    return '\n' + qn::tr("Another station has changed this document since it was read here. Nothing of this entry "
+                         "was saved; the document is shown as it is stored now.");
 }
 
 } // namespace
@@ -131,8 +137,34 @@ void EditCycle::adjust() {
         host_.adjust();
 }
 
+// Every save and delete of a document with items holds its head row first, so that two stations' writes of one
+// document follow each other; the lines are then compared with those stored. Written over lines that another station
+// changed since, the head's totals would no longer be those of its stored lines, and that station's change would be
+// lost without a word.
+void EditCycle::holdDocument(const OpenEntry& entry, Written& written) {
+    // A new document has no stored head to hold, and one stored under its number meanwhile refuses it by the key.
+    if (entry.master->rowNumber() < 0)
+        return;
+    const Result<> held = entry.master->holdCurrent();
+    written.note(0, held);
+    written.stale = !held && held.error().kind == Error::Conflict;
+    for (const auto& [place, item] : entry.items) {
+        const Result<bool> same = item->stillAsRead();
+        written.note(place + 1, same ? Result<>{} : Result<>{fail(same.error())});
+        if (same && !*same) {
+            written.code[place + 1] = '0';
+            written.stale = true;
+        }
+    }
+}
+
 EditCycle::Written EditCycle::writeEntry(const OpenEntry& entry) {
     Written written;
+    if (setup_.potom) {
+        holdDocument(entry, written);
+        if (written.failed())
+            return written;
+    }
     const OnConflict onConflict = setup_.potom ? OnConflict::Overwrite : OnConflict::Fail;
     Cursor& master = *entry.master;
     written.note(0, master.update(tableBuffered(master) ? Scope::AllRows : Scope::CurrentRow, onConflict));
@@ -214,10 +246,19 @@ void EditCycle::save() {
     }
 
     transaction.rollBack();
+    const Value key = entry->master->value(trim(setup_.pmainfield));
     discard(*entry, setup_.potom);
-    const QString why = written.refusedKey.isEmpty() ? QString{} : '\n' + written.refusedKey;
+    const QString why = written.stale                  ? staleText()
+                        : written.refusedKey.isEmpty() ? QString{}
+                                                       : '\n' + written.refusedKey;
     msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code) + why,
            "SSave unsuccessful,please check and re-input!!" + failureText(written.code) + why);
+    if (written.stale) {
+        showStored(*entry, key, transaction);
+        toBrowse();
+        host_.refresh();
+        return;
+    }
     if (keepsEntry) {
         // After the end of the transaction, whose roll-back would take the renumbering back.
         transaction.end();
@@ -244,11 +285,45 @@ void EditCycle::save() {
     host_.refresh();
 }
 
+void EditCycle::showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction) {
+    Cursor& master = *entry.master;
+    const QString field = trim(setup_.pmainfield);
+    // Out of the transaction, whose end would take the requery back.
+    transaction.end();
+    const auto find = [&]() -> Result<> {
+        if (setup_.pSqlview) {
+            host_.properties().pDispkey = key;
+            TRY(master.requery());
+        } else {
+            TRY(master.requery());
+            TRY(master.locate({{field, key}}));
+        }
+        if (master.hasRow())
+            return {};
+        if (!setup_.pSqlview) {
+            TRY(master.last());
+            return {};
+        }
+        const auto server = runtime_.server();
+        if (server && takeLastKey(**server, keyQuery(true, true, false)))
+            TRY(master.requery());
+        return {};
+    };
+    show(find());
+    if (setup_.potom)
+        show(entry.requeryItems());
+}
+
 EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
     Written written;
     // Marking keeps the lines, so that the record can still be read whole.
     const bool marks = runtime_.settings().isOn(setting::softDelete) && setup_.pkillmark && setup_.pViewdbf;
     Cursor& master = *entry.master;
+    if (setup_.potom && setup_.pViewdbf) {
+        holdDocument(entry, written);
+        if (written.failed())
+            return written;
+    }
     const auto changeMaster = [&]() -> Result<> {
         TRY(marks ? master.set({{"delmark", 1}, {"deldate", runtime_.today()}}) : master.remove());
         return master.update(Scope::CurrentRow, OnConflict::Overwrite);
@@ -282,12 +357,19 @@ void EditCycle::remove() {
     Cursor& master = *entry->master;
     EntryTransaction transaction{runtime_, setup_.pSqlview ? master.store() : nullptr, EntryTransaction::Tries::Once};
     const bool begun = transaction.begin();
-    const bool done = begun && !deleteEntry(*entry).failed() && transaction.commit();
+    const Written written = begun ? deleteEntry(*entry) : Written{};
+    const bool done = begun && !written.failed() && transaction.commit();
     const bool itemsFollow = setup_.pViewdbf && setup_.potom;
     if (!done) {
         transaction.rollBack();
+        const Value key = master.value(trim(setup_.pmainfield));
         discard(*entry, itemsFollow);
-        msgbox(runtime_, "S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
+        msgbox(runtime_, "S存檔不成功!請重存!" + QString{written.stale ? staleText() : QString{}},
+               "SSave unsuccessful re-deposit!" + QString{written.stale ? staleText() : QString{}});
+        if (written.stale) {
+            showStored(*entry, key, transaction);
+            return finish();
+        }
         if (setup_.pSqlview) {
             const auto server = runtime_.server();
             const bool found = server && takeLastKey(**server, keyQuery(false, true, false));

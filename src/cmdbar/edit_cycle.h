@@ -45,6 +45,8 @@ private:
         FailureCode code = FailureCode(11, '1');
         /// Which key of which table refused a row, when one did.
         QString refusedKey;
+        /// Another station changed or deleted the document since it was read here.
+        bool stale = false;
         bool failed() const { return code.contains('0'); }
         /// The result of the cursor at this place of the code.
         void note(int place, const Result<>& result);
@@ -57,10 +59,15 @@ private:
     void toBrowse();
     void log(const QString& command, const QString& document);
     Result<OpenEntry> openEntry();
+    /// With item cursors: holds the master's row, and then finds whether another station changed the document.
+    void holdDocument(const OpenEntry& entry, Written& written);
     Written writeEntry(const OpenEntry& entry);
     Written deleteEntry(const OpenEntry& entry);
     void discard(const OpenEntry& entry, bool items);
     void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
+    /// The document with this key as it is stored now, or the last when it is gone, with its items; the transaction
+    /// ends first.
+    void showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction);
     /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
     /// Sets `pDispkey` to the greatest key, '' when there is none, which is said unless `quietWhenNone`.
     bool takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone = false);

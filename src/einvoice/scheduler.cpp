@@ -3,6 +3,10 @@
 #include "core/runtime.h"
 #include "einvoice/turn.h"
 #include "platform/base/file.h"
+#include "platform/base/text.h"
+#include "platform/base/tr.h"
+
+#include <QRegularExpression>
 
 #include <map>
 
@@ -36,6 +40,31 @@ Result<std::optional<Due>> readSchedule(Workspace& tables, QTime now) {
     return due;
 }
 
+/// The times of the schedule that no minute begins, as a row stored before the schedule page checked what was typed
+/// may hold ("8:30:00"), each with the words of its box on that page.
+Result<QStringList> timesThatNeverCome(Workspace& tables) {
+    const std::shared_ptr<Table> schedule = TRY(tables.open("schedule"));
+    static const QRegularExpression minute{"^([01][0-9]|2[0-3]):[0-5][0-9]"};
+    const QString issue = "開立上傳排程時間", cancellation = "作廢上傳排程時間";
+    const std::tuple<const char*, QString, int> boxes[] = {
+        {"uptime1", issue, 1}, {"uptime2", issue, 2},         {"uptime3", issue, 3},
+        {"uptime4", issue, 4}, {"buptime1", cancellation, 1}, {"buptime2", cancellation, 2}};
+    QStringList found;
+    TRY(schedule->scan([&](const Record& first) -> Result<bool> {
+        for (const auto& [field, row, box] : boxes) {
+            const QString time = trimRight(first.text(*TRY(schedule->field(field))));
+            if (!time.isEmpty() && !minute.match(time).hasMatch())
+                found << qn::tr(
+                             "The schedule's time \"%1\" (%2, box %3) is not of the form hh:mm:ss, such as 08:30:00, "
+                             "and never comes; type it again on the schedule page.")
+                             .arg(time, row)
+                             .arg(box);
+        }
+        return false;
+    }));
+    return found;
+}
+
 } // namespace
 
 Scheduler::Scheduler(Runtime& runtime) : runtime_(runtime), log_(runtime.clock()) {}
@@ -43,6 +72,12 @@ Scheduler::Scheduler(Runtime& runtime) : runtime_(runtime), log_(runtime.clock()
 Scheduler::Outcome Scheduler::tick(bool paused) {
     if (runtime_.paths().find(stopFileName))
         return Outcome::Stop;
+    if (!checked_) {
+        checked_ = true;
+        if (const Result<QStringList> times = timesThatNeverCome(runtime_.tables()))
+            for (const QString& time : *times)
+                log_.report(Error{Error::Invalid, time});
+    }
     if (paused)
         return Outcome::GoOn;
     const Result<Outcome> outcome = runDuePasses();

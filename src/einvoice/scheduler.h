@@ -31,6 +31,8 @@ private:
 
     Runtime& runtime_;
     FailureLog log_;
+    /// The first tick names the times of the schedule that never come.
+    bool checked_ = false;
 };
 
 /// The procedure `terminate`: makes the marker file `autoprn.set` when the working folder has none.

@@ -134,6 +134,13 @@ void Maintenance::advance(const QString& table) {
 Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
     if (code.startsWith(u'@'))
         return runCommandCode(code.mid(1));
+    // A command that cannot run is found before the first table, not after the tables ahead of its own.
+    if (const qsizetype at = code.indexOf(u'@'); code.startsWith(u'#') && at > 0)
+        if (const Result<Command> command = Command::parse(code.mid(at + 1)); !command)
+            return fail(Error::Invalid,
+                        qn::tr("The code '%1' gives the table %2 the command '%3', which cannot run: %4\n"
+                               "No table was maintained.")
+                            .arg(code, code.mid(1, at - 1), code.mid(at + 1), command.error().message));
     done_ = 0;
     for (const MaintenancePlan::Database& database : plan_.databases) {
         const std::optional<Held> held = TRY(holdDatabase(database));
@@ -241,6 +248,28 @@ Result<QString> Maintenance::sourceFolder(const QString& code) const {
                 qn::tr("The folder '%1' holds none of the tables. The data was not updated.").arg(code));
 }
 
+Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& source,
+                                           const std::vector<Held>& holds) const {
+    QStringList emptied;
+    for (const Held& held : holds)
+        for (const auto& [name, table] : held) {
+            if (runtime_.tables().locate(source + name))
+                continue;
+            bool holdsRows = false;
+            TRY(ofTable(name, table->scan([&](const Record& record) {
+                holdsRows = !record.isDeleted();
+                return !holdsRows;
+            })));
+            if (holdsRows)
+                emptied << qn::tr("%1 (no %2.DBF)").arg(name, source + name);
+        }
+    if (emptied.isEmpty())
+        return {};
+    return fail(Error::Missing, qn::tr("The code '%1' has no rows for the tables %2, which hold rows now: the update "
+                                       "would leave them empty. The data was not updated.")
+                                    .arg(code, emptied.join(qn::tr(", "))));
+}
+
 bool Maintenance::isBackUpCode(const QString& code) const {
     const QString backUpCode = backUpFolder.toUpper() + u'\\';
     return plan_.panelsOwn ? code == backUpCode : code.toUpper() == backUpCode;
@@ -285,6 +314,8 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
         holds.push_back(std::move(*held));
     }
     const QString source = fresh ? QString{} : TRY(sourceFolder(code));
+    if (!fresh && !isBackUpCode(code) && code != "SMP\\")
+        TRY(checkSourceHoldsRows(code, source, holds));
     if (plan_.panelsOwn)
         TRY(backUp(false));
     else if (isBackUpCode(code))

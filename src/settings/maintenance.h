@@ -76,6 +76,8 @@ private:
     bool isBackUpCode(const QString& code) const;
     /// The stored path of a table's rows for the update; empty for none.
     Result<QString> sourceFolder(const QString& code) const;
+    /// Refuses a source that lacks a table which holds rows now: the update would empty it.
+    Result<> checkSourceHoldsRows(const QString& code, const QString& source, const std::vector<Held>& holds) const;
     void advance(const QString& table);
 
     Runtime& runtime_;

@@ -49,6 +49,39 @@ TEST_F(MainProgram, TurnsWhatOtherProgramsWriteUntilItIsStopped) {
     EXPECT_EQ((errors + program.readAllStandardError()).count("xml/C0401"), 1);
 }
 
+TEST_F(MainProgram, NamesAtStartTheScheduleTimesThatNeverComeInTheUsersLanguage) {
+    // Stored by an older program, before the schedule page checked the times typed.
+    sql("update schedule set uptime2 = '8:30:00', buptime2 = '24:00:00'");
+    const std::pair<QChar, QStringList> languages[] = {
+        {u'0',
+         {"排程時間「8:30:00」（開立上傳排程時間，第 2 格）不是 hh:mm:ss 的格式（例如 "
+          "08:30:00），永遠不會到；請在排程頁重新輸入。",
+          "排程時間「24:00:00」（作廢上傳排程時間，第 2 格）不是 hh:mm:ss 的格式（例如 "
+          "08:30:00），永遠不會到；請在排程頁重新輸入。"}},
+        {u'!',
+         {"The schedule's time \"8:30:00\" (開立上傳排程時間, box 2) is not of the form hh:mm:ss, such as 08:30:00, "
+          "and "
+          "never comes; type it again on the schedule page.",
+          "The schedule's time \"24:00:00\" (作廢上傳排程時間, box 2) is not of the form hh:mm:ss, such as 08:30:00, "
+          "and never comes; type it again on the schedule page."}},
+    };
+    for (const auto& [english, lines] : languages) {
+        setSwitch("_xsysmark0", 97, english);
+        start();
+        QString errors;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (errors += QString::fromUtf8(program.readAllStandardError())).contains("24:00:00"); },
+            aLongWhile))
+            << errors.toStdString();
+        letTicksPass();
+        stop("autopturn.set");
+        errors += QString::fromUtf8(program.readAllStandardError());
+        for (const QString& line : lines)
+            EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("09:30:00"));
+    }
+}
+
 TEST_F(MainProgram, KilledInALargePassLosesNothing) {
     constexpr int invoices = 4000;
     sql("insert into outp (recpno, recpdate) with recursive n(i) as (select 1 union all select i + 1 from n where i "

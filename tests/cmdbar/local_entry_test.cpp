@@ -249,6 +249,33 @@ TEST_F(LocalEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
     EXPECT_EQ(must(runtime.sql().query("select tradetime from outp where recpno = 'AB1'"))["tradetime"], "12:00:00");
 }
 
+TEST_F(LocalEntry, ADeleteOverLinesChangedElsewhereLeavesTheInvoiceWholeAndSaysWhy) {
+    open();
+    press("topbtn");
+    // Another station adds a line to the invoice on the screen: deleting the lines shown would leave it behind.
+    const ProgramRun run = runProgram(
+        QN_PROGRAMS "/launcher",
+        {"sql", "insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB1', 3, 3, 'W001', 4)"},
+        folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    prompts.answers = {Answer::Yes};
+    press("delbtn");
+    EXPECT_THAT(prompts.messages(),
+                ElementsAre("是否確定刪除?",
+                            "存檔不成功!請重存!\nAnother station has changed this document since it was "
+                            "read here. Nothing of this entry was saved; the document is shown as it is "
+                            "stored now."));
+    EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1 W001x4");
+    EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1 W001x4\nAB2 C001 | T001x1");
+    EXPECT_EQ(form->pCondflag(), Mode::Delete);
+    EXPECT_EQ(enabledButtons(), "new sea edit del close prn show");
+
+    prompts.answers = {Answer::Yes};
+    press("delbtn");
+    EXPECT_EQ(stored(), "AB2 C001 | T001x1");
+    EXPECT_EQ(storedLines(folder.path()), "'AB2' 1 1 T001");
+}
+
 TEST_F(LocalEntry, HooksFunctionKeysEditCheckAndAdjustment) {
     QStringList called;
     open();

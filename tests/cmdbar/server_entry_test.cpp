@@ -177,6 +177,37 @@ TEST_F(ServerEntry, ASaveRefusedByAKeyNamesItAndStoresNothing) {
     }
 }
 
+TEST_F(ServerEntry, LinesChangedByAnotherStationRefuseTheSaveAndShowTheStoredInvoice) {
+    // The entry is put back after a failed save, but not over lines that are no longer those stored.
+    settings.set(setting::keepFailedEntry, u'1');
+    const std::pair<const char*, const char*> elsewhere[] = {
+        {"insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB1', 3, 3, 'W001', 4)",
+         "AB1 0000 | T001x2.000 W001x1.000 W001x4.000"},
+        {"update opitem set tradeqty = 7 where recpno = 'AB1' and pkno = 2",
+         "AB1 0000 | T001x2.000 W001x7.000 W001x4.000"},
+        {"delete from opitem where recpno = 'AB1' and pkno = 2", "AB1 0000 | T001x2.000 W001x4.000"},
+    };
+    open();
+    for (const auto& [statement, stored] : elsewhere) {
+        SCOPED_TRACE(statement);
+        prompts.boxes.clear();
+        press("topbtn");
+        press("editbtn");
+        retype(form->fgetkey2->Text1, "C001");
+        user::clickCell(form->xbrowse1->Grid1->table(), 0, 1);
+        user::type("5");
+        user::press(Qt::Key_Tab);
+        server.sql(statement);
+        press("savebtn");
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith("存檔不成功!請檢查及重新輸入!(10111111111)\nAnother station"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(form->pCondflag(), Mode::Browse);
+        EXPECT_EQ(shown(), QString{stored}.replace(".000", ""));
+        EXPECT_EQ(this->stored().section('\n', 0, 0), stored);
+    }
+}
+
 TEST_F(ServerEntry, AHeadChangedElsewhereRefusesTheSameFieldAndKeepsAnother) {
     open();
     form->cmdmenu1->setup.potom = false;

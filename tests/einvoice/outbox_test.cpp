@@ -4,6 +4,8 @@
 #include "support/faults.h"
 #include "support/processes.h"
 
+#include <QRegularExpression>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <utime.h>
@@ -119,6 +121,40 @@ TEST_F(Outboxes, ClearAwayWhatACrashLeftLongAgo) {
     ::utime(qUtf8Printable(temp + "/.outgoing-old"), &longAgo);
     send(1, "whole");
     EXPECT_EQ(QDir{temp}.entryList({".o*"}, QDir::Dirs | QDir::Hidden), QStringList{".outgoing-busy"});
+}
+
+TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
+    const std::int64_t minute = 60'000;
+    const QString elevenMinutesAgo = hiddenFolderName(sinceBoot() - 11 * minute);
+    const QString aMinuteAgo = hiddenFolderName(sinceBoot() - minute);
+    QString earlierBoot = hiddenFolderName(sinceBoot());
+    earlierBoot.replace(19, 8, "00000000");
+    QString otherMachine = hiddenFolderName(sinceBoot() - 11 * minute);
+    otherMachine.replace(10, 8, "00000000");
+    // A process that has ended, here one that never ran.
+    QString ended = hiddenFolderName(sinceBoot());
+    ended.replace(QRegularExpression{"^(\\.outgoing-\\w+-\\w+-)[0-9]+-"}, "\\1999999999-");
+    const std::pair<QString, std::int64_t> found[] = {
+        // Left before the clock was set back a day: its time of change lies ahead.
+        {elevenMinutesAgo, QDateTime::currentSecsSinceEpoch() + 86'400},
+        // Made a minute ago, after the clock was set forward.
+        {aMinuteAgo, 0},
+        {earlierBoot, QDateTime::currentSecsSinceEpoch()},
+        // Of another machine only the wall clock tells.
+        {otherMachine, QDateTime::currentSecsSinceEpoch()},
+        {ended, QDateTime::currentSecsSinceEpoch()},
+    };
+    for (const auto& [name, changed] : found) {
+        folder.write("tmp/" + name + "/1", "half");
+        const utimbuf times{.actime = changed, .modtime = changed};
+        ASSERT_EQ(::utime(qUtf8Printable(temp + u'/' + name), &times), 0);
+    }
+    send(1, "whole");
+    QStringList left = QDir{temp}.entryList({".o*"}, QDir::Dirs | QDir::Hidden);
+    left.sort();
+    QStringList expected{aMinuteAgo, otherMachine};
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 } // namespace

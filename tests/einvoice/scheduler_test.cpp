@@ -59,7 +59,10 @@ TEST_F(Ticks, EachTimeRunsItsPassesForItsWholeMinute) {
                            "折讓發票(D1        )轉檔D0401中....", "折讓作廢(D2        )轉檔D0501中...."}));
     EXPECT_EQ(column("select transmark || btransmark from outp"), (QStringList{"01", "10"}));
     EXPECT_EQ(column("select transmark || btransmark from obrecp"), (QStringList{"01", "10", "00"}));
-    EXPECT_EQ(errors(), QStringList{});
+    // The time that never comes is named once, at the first tick.
+    EXPECT_EQ(errors(),
+              QStringList{"The schedule's time \"9:00:00\" (開立上傳排程時間, box 2) is not of the form "
+                          "hh:mm:ss, such as 08:30:00, and never comes; type it again on the schedule page."});
 }
 
 TEST_F(Ticks, TheWindowReachesBackAndTakesStoredOrder) {

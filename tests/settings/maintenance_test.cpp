@@ -124,6 +124,75 @@ TEST_F(MaintenanceTest, ACodeWhoseFolderHoldsNoTableStopsBeforeTheRebuildAndSays
     EXPECT_EQ(read.trimmed(), "2 True");
 }
 
+TEST_F(MaintenanceTest, AFolderCodeWhoseFolderLacksTablesThatHoldRowsChangesNothingAndNamesThem) {
+    makeOldInvoices();
+    {
+        const auto company = must(runtime.tables().open("data\\company"));
+        Transaction transaction{runtime.tables()};
+        must(company->append({{"titleno", "A01"}, {"titlename", "青山茶行"}}));
+        must(transaction.commit());
+    }
+    // An older copy under the prefix OLD, of every table but COMPANY and OUTP; ADDR is missing too, and empty now.
+    for (const QFileInfo& file : QDir{folder.path("data")}.entryInfoList(QDir::Files))
+        if (const QString name = file.baseName().toUpper();
+            listed.contains(name) && name != "COMPANY" && name != "OUTP" && name != "ADDR") {
+            ASSERT_TRUE(QFile::copy(file.filePath(), folder.path("data/OLD" + file.fileName())));
+        }
+    const auto before = folder.files("data");
+    MaintenanceForm form{runtime};
+    show(form);
+    form.focus(form.panel().Getkey1->Text1);
+    user::press(Qt::Key_A, Qt::ControlModifier);
+    user::type("OLD");
+    user::click(form.control("Image6"));
+    ASSERT_FALSE(form.isReleased());
+    EXPECT_EQ(prompts.messages().last(),
+              "The code 'OLD' has no rows for the tables COMPANY (no data\\OLDCOMPANY.DBF), OUTP (no "
+              "data\\OLDOUTP.DBF), which hold rows now: the update would leave them empty. The data was not updated.");
+    EXPECT_TRUE(folder.files("data") == before);
+    EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
+
+    // With the two tables there as well, the update takes their rows.
+    for (const QFileInfo& file : QDir{folder.path("data")}.entryInfoList(QDir::Files))
+        if (const QString name = file.baseName().toUpper(); name == "COMPANY" || name == "OUTP") {
+            ASSERT_TRUE(QFile::copy(file.filePath(), folder.path("data/OLD" + file.fileName())));
+        }
+    user::click(form.control("Image6"));
+    ASSERT_TRUE(form.isReleased()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(invoices(), std::pair(kept, false));
+    EXPECT_EQ(runPython("import dbfread\n"
+                        "print([r['TITLENAME'] for r in dbfread.DBF('data/COMPANY.DBF', encoding='cp950')])\n",
+                        folder.path())
+                  .trimmed(),
+              "['青山茶行']");
+}
+
+TEST_F(MaintenanceTest, AMaintainWhoseTableCommandCannotRunStopsBeforeTheFirstTable) {
+    makeOldInvoices();
+    const auto before = folder.files("data");
+    MaintenanceForm form{runtime};
+    show(form);
+    const std::pair<QString, QString> codes[] = {
+        {"#OUTP@", "The code '#OUTP@' gives the table OUTP the command '', which cannot run: \"\": not a command"},
+        {"#OUTP@frob outp",
+         "The code '#OUTP@frob outp' gives the table OUTP the command 'frob outp', which cannot run: \"frob\": not"},
+        {"#OPITEM@pack \"outp",
+         "The code '#OPITEM@pack \"outp' gives the table OPITEM the command 'pack \"outp', which cannot run:"},
+    };
+    for (const auto& [code, reason] : codes) {
+        SCOPED_TRACE(code.toStdString());
+        form.focus(form.panel().Getkey1->Text1);
+        user::press(Qt::Key_A, Qt::ControlModifier);
+        user::type(code);
+        user::click(form.control("Image7"));
+        ASSERT_FALSE(form.isReleased());
+        EXPECT_TRUE(prompts.messages().last().startsWith(reason)) << prompts.messages().last().toStdString();
+        EXPECT_TRUE(prompts.messages().last().endsWith("No table was maintained."));
+        EXPECT_EQ(form.panel().Stextbox1->value().text().trimmed(), "");
+        EXPECT_TRUE(folder.files("data") == before) << "not one table was packed";
+    }
+}
+
 TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherProcess) {
     makeOldInvoices();
     const auto before = folder.files("data");

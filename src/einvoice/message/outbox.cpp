@@ -3,13 +3,20 @@
 #include "platform/base/paths.h"
 #include "platform/base/tr.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+
+#include <cerrno>
+#include <csignal>
 
 namespace qn {
 namespace {
@@ -22,13 +29,34 @@ const std::array<QString, 2> halves{"/a", "/b"};
 /// Syncing the file system waits for what other programs have written too, which a few files are not worth.
 constexpr std::size_t fewFiles = 8;
 
-/// Should this ever take the folder of a live process, its renames fail and its messages are written again.
+/// How long a hidden folder may stand before it counts as left behind by a process that ended.
+constexpr std::int64_t abandonedAfter = 600'000;
+
+QString markOf(const QByteArray& what) {
+    return QString::fromLatin1(QCryptographicHash::hash(what, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+bool isRunning(qint64 process) {
+    return process > 0 && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+}
+
+/// Should this ever take the folder of a live process, its renames fail and its messages are written again. A folder
+/// that this machine made is left over when the process that made it has ended, or when the time elapsed since it
+/// was made says so, whatever the wall clock did meanwhile; one of an earlier boot is left over for certain. Of
+/// another machine's only the wall clock tells.
 void removeAbandonedFolders(const QString& place) {
-    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-600);
-    for (const QFileInfo& found :
-         QDir{place}.entryInfoList({hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted))
-        if (found.lastModified() < longAgo)
+    static const QRegularExpression stamped{R"(^\.outgoing-([0-9a-f]{8})-([0-9a-f]{8})-([0-9]+)-(-?[0-9]+)-)"};
+    const QString host = markOf(QSysInfo::machineHostName().toUtf8()), boot = markOf(QSysInfo::bootUniqueId());
+    const std::int64_t now = sinceBoot();
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addMSecs(-abandonedAfter);
+    for (const QFileInfo& found : QDir{place}.entryInfoList(
+             {hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {
+        const QRegularExpressionMatch stamp = stamped.match(found.fileName());
+        const bool ours = stamp.hasMatch() && stamp.captured(1) == host;
+        const bool ended = ours && (stamp.captured(2) != boot || !isRunning(stamp.captured(3).toLongLong()));
+        if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter : found.lastModified() < longAgo)
             QDir{found.filePath()}.removeRecursively();
+    }
 }
 
 /// The user knows the file by its final name only.
@@ -39,6 +67,17 @@ std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
 }
 
 } // namespace
+
+std::int64_t sinceBoot() {
+    const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+QString hiddenFolderName(std::int64_t madeAt) {
+    return hiddenPrefix + markOf(QSysInfo::machineHostName().toUtf8()) + u'-' + markOf(QSysInfo::bootUniqueId()) +
+           u'-' + QString::number(QCoreApplication::applicationPid()) + u'-' + QString::number(madeAt) + u'-' +
+           QString::number(QRandomGenerator::system()->generate64(), 36);
+}
 
 Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QString& tempFolder, std::size_t expected) {
     File opened = TRY(File::open(folder, File::Read));
@@ -65,7 +104,7 @@ Outbox::~Outbox() {
 
 Result<> Outbox::makeHiddenFolder(const QString& place) {
     removeAbandonedFolders(place);
-    const QString path = place + u'/' + hiddenPrefix + QString::number(QRandomGenerator::system()->generate64(), 36);
+    const QString path = place + u'/' + hiddenFolderName(sinceBoot());
     const auto make = [&]() -> Result<> {
         TRY(makeFolder(path));
         for (const QString& half : halves)

@@ -8,6 +8,12 @@
 
 namespace qn {
 
+/// Milliseconds of the machine's steady clock, which the wall clock's changes do not move.
+std::int64_t sinceBoot();
+/// A hidden folder's name, which tells the machine, its boot, the process and the moment of `sinceBoot` at which it
+/// was made.
+QString hiddenFolderName(std::int64_t madeAt);
+
 /// Puts files into a folder that another program watches. Each appears whole and under its final name, or not at
 /// all, also when the process is killed or the power fails. What was added and not delivered is dropped.
 class Outbox {

@@ -93,7 +93,8 @@ Result<> printReport(Runtime& runtime, const ReportJob& job, report::PageRange p
     report::Document document = TRY(layOutReport(runtime, job));
     TRY(document.keepOnly(pages));
     const ReportWait wait{runtime};
-    return report::print(runtime.desktop().printer(), document, wait.progress());
+    return runtime.desktop().print(
+        [&](QPrinter& printer) { return report::print(printer, document, wait.progress()); });
 }
 
 void offerJob(ScriptEngine& script, Runtime& runtime, const ReportJob& job) {

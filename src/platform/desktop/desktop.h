@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 namespace qn {
@@ -30,6 +32,9 @@ public:
 
     /// The current printer, on which reports are printed.
     virtual QPrinter& printer() = 0;
+    /// Prints on the current printer the pages that `paint` draws. The printer must be there and take jobs, and it
+    /// must have taken this one; a failure names the printer and says why.
+    virtual Result<> print(const std::function<Result<>(QPrinter&)>& paint) = 0;
     /// Makes the printer of that name current; for a blank name, the system's default.
     virtual Result<> usePrinter(const QString& name) = 0;
     /// These two dialogs change the current printer, unless they are cancelled.

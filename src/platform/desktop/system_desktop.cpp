@@ -2,6 +2,7 @@
 
 #include "platform/base/tr.h"
 #include "platform/desktop/own_processes.h"
+#include "platform/desktop/print_server.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -134,9 +135,26 @@ Result<> SystemDesktop::usePrinter(const QString& name) {
 }
 
 QPrinter& SystemDesktop::printer() {
-    if (!printer_)
+    // A printer installed after the first use would otherwise not be seen until the program starts again.
+    const bool none = printer_ && printer_->printerName().isEmpty() && printer_->outputFileName().isEmpty();
+    if (!printer_ || (none && !print_server::defaultPrinter().isEmpty()))
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
+}
+
+// The system's printing hands the pages to the print server and says nothing of what became of them: the server is
+// asked before whether the printer is there, and after whether it took the job.
+Result<> SystemDesktop::print(const std::function<Result<>(QPrinter&)>& paint) {
+    QPrinter& current = printer();
+    const QString name = current.printerName();
+    if (!current.outputFileName().isEmpty() || name.isEmpty())
+        return paint(current);
+    TRY(print_server::checkPrinter(name));
+    const int before = TRY(print_server::latestJob(name));
+    TRY(paint(current));
+    if (TRY(print_server::latestJob(name)) <= before)
+        return fail(Error::Failed, qn::tr("The printer %1 did not take the job; nothing was printed.").arg(name));
+    return {};
 }
 
 } // namespace qn

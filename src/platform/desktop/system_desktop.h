@@ -20,7 +20,9 @@ public:
     void closeTouchKeyboards() override;
     /// Chinese is typed through an input method here, so this switches that on and off.
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
+    /// Looks for the default printer again while there was none.
     QPrinter& printer() override;
+    Result<> print(const std::function<Result<>(QPrinter&)>& paint) override;
     Result<> usePrinter(const QString& name) override;
     void setUpPage() override;
     void choosePrinter() override;

@@ -53,6 +53,14 @@ public:
         return {};
     }
 
+    // A write that changes nothing, as in `checkUnchanged`.
+    Result<> hold(const Row& asRead) override {
+        const QString key = view_.keyFields.front();
+        if (!TRY(change({"update " + view_.table + " set " + key + " = " + key}, asRead)))
+            return conflict(asRead);
+        return {};
+    }
+
 private:
     static Result<Clause> listed(const Changes& changes, const QString& pattern) {
         QStringList items;

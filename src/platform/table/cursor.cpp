@@ -346,6 +346,33 @@ Result<> Cursor::write(RowNumber number, OnConflict onConflict) {
     return {};
 }
 
+Result<> Cursor::holdCurrent() {
+    if (atEnd() || rowNumber() < 0)
+        return {};
+    const auto edit = state_->edits.find(rowNumber());
+    return rows_->hold(edit == state_->edits.end() ? row() : edit->second.asRead);
+}
+
+Result<bool> Cursor::stillAsRead() const {
+    std::optional<std::vector<Row>> now = TRY(rows_->reread());
+    if (!now)
+        return true;
+    const auto same = [&](const Row& a, const Row& b) {
+        return std::ranges::all_of(structure().fields(), [&](const Field& field) {
+            const Value one = a.value(field), other = b.value(field);
+            return one == other || (one.isEmpty() && other.isEmpty());
+        });
+    };
+    for (std::optional<Row> read = TRY(rows_->step(nullptr, Direction::Forward)); read;
+         read = TRY(rows_->step(&*read, Direction::Forward))) {
+        const auto found = std::ranges::find_if(*now, [&](const Row& stored) { return same(*read, stored); });
+        if (found == now->end())
+            return false;
+        now->erase(found);
+    }
+    return now->empty();
+}
+
 void Cursor::revert(Scope scope) {
     if (const auto edit = state_->edits.find(rowNumber()); edit != state_->edits.end()) {
         state_->current = edit->first < 0 ? std::nullopt : std::optional{edit->second.asRead};

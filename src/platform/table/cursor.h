@@ -109,6 +109,12 @@ public:
     /// Writes pending changes, all or none: deletes, then changed rows, then new rows. They are pending again if
     /// this fails, or if a transaction around it does not commit.
     Result<> update(Scope scope = Scope::AllRows, OnConflict onConflict = OnConflict::Fail);
+    /// Keeps others from writing the current row until the transaction ends: a conflict when someone deleted it or
+    /// changed its key since it was read. A row not written yet has nothing to hold.
+    Result<> holdCurrent();
+    /// Whether the rows as they were read are still those that the query gives now, the pending changes aside;
+    /// true where the rows are not a query's.
+    Result<bool> stillAsRead() const;
     /// Drops pending changes. When the current row was a new one, the cursor is then at the end.
     void revert(Scope scope = Scope::AllRows);
     /// `restore` brings back the current row and the pending changes of this moment, provided that nothing was

@@ -30,6 +30,12 @@ Result<> MemoryRows::requery() {
     return {};
 }
 
+Result<std::optional<std::vector<Row>>> MemoryRows::reread() const {
+    if (!query_)
+        return std::nullopt;
+    return TRY(query_());
+}
+
 Result<> MemoryRows::setOrder(const QString& order) {
     std::vector<SortKey> keys;
     for (const QString& term : order.split(u',', Qt::SkipEmptyParts)) {

@@ -29,6 +29,8 @@ public:
     Result<Row> insert(const Changes& changes) override;
     Result<Row> update(const Row& asRead, const Changes& changes, OnConflict onConflict) override;
     Result<> remove(const Row& asRead, OnConflict onConflict) override;
+    Result<> hold(const Row& asRead) override { return writeBack_ ? writeBack_->hold(asRead) : Result<>{}; }
+    Result<std::optional<std::vector<Row>>> reread() const override;
 
 private:
     struct Slot {

@@ -20,6 +20,8 @@ public:
     virtual Result<Row> insert(const Changes& changes) = 0;
     virtual Result<Row> update(const Row& asRead, const Changes& changes, OnConflict onConflict) = 0;
     virtual Result<> remove(const Row& asRead, OnConflict onConflict) = 0;
+    /// Keeps others from writing the row until the transaction ends: a conflict when it is gone or its key changed.
+    virtual Result<> hold(const Row& asRead) = 0;
 };
 
 /// The rows under a cursor. It knows nothing of a current row, filters or buffers, and gives live rows only.
@@ -44,6 +46,10 @@ public:
     virtual Result<Row> insert(const Changes& changes) = 0;
     virtual Result<Row> update(const Row& asRead, const Changes& changes, OnConflict onConflict) = 0;
     virtual Result<> remove(const Row& asRead, OnConflict onConflict) = 0;
+    /// As `WriteBack::hold`; nothing to do where the rows have nowhere to go.
+    virtual Result<> hold(const Row& /*asRead*/) { return {}; }
+    /// The rows that the query would give now, leaving those read alone; none where the rows are not a query's.
+    virtual Result<std::optional<std::vector<Row>>> reread() const { return std::nullopt; }
 };
 
 } // namespace qn

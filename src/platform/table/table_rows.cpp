@@ -63,6 +63,12 @@ Result<Row> TableWriteBack::update(const Row& asRead, const Changes& changes, On
     return rowOf(*table_, TRY(table_->read(record->number)));
 }
 
+Result<> TableWriteBack::hold(const Row& asRead) {
+    if (!TRY(claim(asRead)))
+        return conflict(asRead, qn::tr("the key or the deleted mark"));
+    return {};
+}
+
 Result<> TableWriteBack::remove(const Row& asRead, OnConflict onConflict) {
     if (const std::optional<Record> record = TRY(claim(asRead)))
         return table_->setDeleted(record->number);

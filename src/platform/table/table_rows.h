@@ -19,6 +19,7 @@ public:
     Result<Row> insert(const Changes& changes) override;
     Result<Row> update(const Row& asRead, const Changes& changes, OnConflict onConflict) override;
     Result<> remove(const Row& asRead, OnConflict onConflict) override;
+    Result<> hold(const Row& asRead) override;
 
 private:
     Result<std::optional<Record>> claim(const Row& asRead);
@@ -55,6 +56,7 @@ public:
     Result<> remove(const Row& asRead, OnConflict onConflict) override {
         return writeBack_->remove(asRead, onConflict);
     }
+    Result<> hold(const Row& asRead) override { return writeBack_ ? writeBack_->hold(asRead) : Result<>{}; }
 
 private:
     Result<> checkStructure() const;

@@ -52,6 +52,7 @@ public:
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
     /// It prints into the PDF file that a test names with `setOutputFileName`; without one, there is no printer.
     QPrinter& printer() override;
+    Result<> print(const std::function<Result<>(QPrinter&)>& paint) override { return paint(printer()); }
     Result<> usePrinter(const QString& name) override { return record("use printer " + name); }
     void setUpPage() override { calls << "set up page"; }
     void choosePrinter() override { calls << "choose printer"; }
