@@ -152,6 +152,13 @@ void TableScreen::carryOut() {
     guard_.run(runtime_, [&]() -> Result<> {
         const QString tables = store_.nameOf(orderpad::table::tstable);
         QStringList picks = map_.state.picks.split(u',', Qt::SkipEmptyParts);
+        // A table's open orders are found by its number alone: a number that another area has too clears nothing.
+        if (map_.state.command == TableCommand::Clear)
+            for (const QString& pick : picks)
+                if (const std::optional<Row> table = TRY(store_.first(
+                        orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
+                    table && TRY(orderpad::refuseSharedNumber(store_, map_.state.area, sales::textOf(*table, "tableno"))))
+                    return {};
         Transaction transaction{*TRY(store_.store())};
         for (const QString& pick : picks) {
             const Parameters where{map_.state.area, pick.toLongLong()};
@@ -160,9 +167,11 @@ void TableScreen::carryOut() {
                     store_.first(orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
                 if (table)
                     TRY(dropTableOrders(store_, sales::textOf(*table, "tableno")));
+                // A clear ends a merge; a table of a split stays one, free, for its undo to make whole again.
                 TRY(store_.execute("update " + tables +
                                        " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
-                                       "tablebind = 0, btableno = '' where areano = ? and pkno = ?",
+                                       "tablebind = case when tablebind = 2 then 2 else 0 end, "
+                                       "btableno = '' where areano = ? and pkno = ?",
                                    where));
             } else if (map_.state.command == TableCommand::Reserve) {
                 TRY(store_.execute("update " + tables + " set nowcond = ? where areano = ? and pkno = ?",
