@@ -210,6 +210,113 @@ TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
     EXPECT_EQ(screen.map()->button(2)->look().state, "");
 }
 
+// Two areas that come to share a table number keep each other's orders: the number cannot tell them apart, so the map
+// refuses to open, move or clear either, names both areas, and changes nothing.
+TEST_P(RestaurantScreens, TwoAreasSharingATableNumberKeepEachOthersOrders) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    const auto order = [&](const char* area, std::int64_t pkno, const char* goods) {
+        QTest::mouseClick(screen.area(area), Qt::LeftButton);
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [&](QWidget* form) {
+            auto* ordering = static_cast<OrderScreen*>(form);
+            touch(ordering->menus(), "餐點");
+            touch(ordering->kinds(), "主餐");
+            touch(ordering->goods(), goods);
+            click(ordering, "sendbtn");
+        });
+        touchTable(screen, pkno);
+    };
+    order("B", 1, "雞腿飯");
+    order("A", 2, "滷肉飯");
+    // Another program numbers B1 anew as A2, its order with it.
+    must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                         " set tableno = 'A2' where areano = 'B' and tableno = 'B1'"));
+    must(store().execute("update " + store().nameOf(orderpad::table::toutp) + " set deskno = 'A2' where deskno = 'B1'"));
+    const auto kept = [&] {
+        QStringList seen;
+        for (const Row& head : must(store().rows(orderpad::table::toutp, {}, {"tamount"})))
+            seen << sales::textOf(head, "deskno") + u' ' + head["tamount"].number().toString();
+        for (const char* area : {"A", "B"})
+            seen << QString{area} + u' ' + sales::textOf(table(area, "A2"), "nowcond") + u' ' +
+                        table(area, "A2")["tamount"].number().toString();
+        return seen;
+    };
+    const QStringList before = kept();
+    ASSERT_EQ(before, (QStringList{"A2 45", "A2 110", "A 用餐中 45", "B 用餐中 110"}));
+    // An order form that opens all the same is closed, so that the test goes on and fails.
+    bool opened = false;
+    const auto closeAnyForm = [&] {
+        QTimer::singleShot(1500, [&] {
+            if (QWidget* form = QApplication::activeModalWidget()) {
+                opened = true;
+                form->close();
+            }
+        });
+    };
+    const QString refused = "Table A2 is in area %1 and in area %2. An open order names its table by number alone, so "
+                            "this table's order cannot be told from the other's: give the tables numbers of their own "
+                            "first.";
+    for (const auto& [area, pkno] : {std::pair{"A", 2}, std::pair{"B", 1}}) {
+        QTest::mouseClick(screen.area(area), Qt::LeftButton);
+        const QString said = refused.arg(area, QString{area} == "A" ? "B" : "A");
+        for (const TableCommand command : {TableCommand::Order, TableCommand::Change, TableCommand::Clear}) {
+            QTest::mouseClick(screen.command(command), Qt::LeftButton);
+            closeAnyForm();
+            touchTable(screen, pkno);
+            EXPECT_EQ(prompts.messages().last(), said) << static_cast<int>(command);
+            QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+        }
+        shoot(&screen, QString{"table-map-shared-number-"} + area);
+    }
+    QTest::qWait(1600);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(kept(), before);
+}
+
+// Clearing a table of a split frees it and leaves it in its split, so that the undo still makes the table whole.
+TEST_P(RestaurantScreens, ClearingASplitMainOrChildTableKeepsTheSplitForItsUndo) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
+    whenShown("sptable", [](QWidget* form) { click(form, "split3"); });
+    touchTable(screen, 4);
+    ASSERT_EQ(prompts.messages().last(), "A4拆桌作業完成!");
+    const QString tables = store().nameOf(orderpad::table::tstable);
+    const auto split = [&] {
+        QStringList seen;
+        for (const Row& row : must(store().rows(orderpad::table::tstable, {{"areano", "A"}}, {"pkno"})))
+            if (row["qnmark"].integer() == 1 || row["tablebind"].integer() != 0)
+                seen << QString{"%1 %2 %3/%4/%5"}
+                            .arg(sales::textOf(row, "tableno"), sales::textOf(row, "nowcond"))
+                            .arg(row["qnmark"].integer())
+                            .arg(row["tablebind"].integer())
+                            .arg(row["sonmark"].integer());
+        return seen;
+    };
+    for (const std::int64_t pkno : {4, 12}) {
+        SCOPED_TRACE(pkno);
+        must(store().execute("update " + tables +
+                                 " set nowcond = '已結帳', intime = '11:40', inpeople = 2, tamount = 180 "
+                                 "where areano = 'A' and pkno = ?",
+                             {pkno}));
+        screen.redraw();
+        QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+        touchTable(screen, pkno);
+        QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+        EXPECT_EQ(split(), (QStringList{"A4  1/2/0", "A4-1  1/2/1", "A4-2  1/2/1"}));
+    }
+    QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
+    prompts.answers.push_back(Answer::Yes);
+    touchTable(screen, 4);
+    EXPECT_EQ(prompts.messages().last(), "桌位併桌已取消完成!");
+    EXPECT_TRUE(split().isEmpty());
+    QApplication::processEvents();
+    EXPECT_FALSE(screen.map()->button(11));
+}
+
 // The tables of a split stand clear of each other and of their neighbours, and are drawn by the split's own rules:
 // the number alone, awaiting checkout as a free table, and compactly while the switch says '0'.
 TEST_P(RestaurantScreens, ASplitStandsClearOfItsNeighboursAndIsDrawnByTheSplitsRules) {
