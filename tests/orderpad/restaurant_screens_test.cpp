@@ -1,3 +1,5 @@
+#include "core/decimals.h"
+#include "core/positions.h"
 #include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
@@ -735,6 +737,58 @@ TEST_P(RestaurantScreens, TheLockHandlingLocksATableForCheckoutAndLiftsItAgain) 
     EXPECT_TRUE(prompts.messages().contains("A2用餐結帳鎖定已解鎖,目前可再加點餐!"));
     EXPECT_TRUE(ordering) << "the unlocked table goes on to its order";
 }
+
+/// The restaurant as its program opens it: the company's settings first, then the form by name.
+struct RestaurantStart : Looked, testing::TestWithParam<std::tuple<int, bool>>, TestRuntime {};
+
+// The places of quantities, prices and amounts are the company's, from the settings, on the screens and in the store.
+TEST_P(RestaurantStart, TheScreensShowAndStoreTheCompanysDecimalPlaces) {
+    const auto [places, english] = GetParam();
+    for (const Switch position : {setting::quantityDecimals, setting::priceDecimals, setting::amountDecimals})
+        settings.set(position, QChar{'0' + places});
+    if (english)
+        settings.set(setting::english, '!');
+    loadDecimals(settings); // as the program's start does, before it opens the form
+    QStringList shown;
+    whenShown("restaurant", [&](QWidget* window) {
+        auto* screen = window->findChild<TableScreen*>();
+        ASSERT_TRUE(screen);
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [&](QWidget* form) {
+            auto* order = static_cast<OrderScreen*>(form);
+            auto* kind = order->findChild<QComboBox*>("getkey11");
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down);
+            touch(order->menus(), "餐點");
+            touch(order->kinds(), "主餐");
+            for (const char* goods : {"滷肉飯", "貢丸湯", "貢丸湯"})
+                touch(order->goods(), goods);
+            for (const char* box : {"getkey6", "getkey7", "stextbox3"})
+                shown << order->findChild<QLabel*>(box)->text();
+            shown << order->goods()->button(1)->text().section(u'\n', 1);
+            shoot(order, QString{"ordering-places-%1-%2"}.arg(places).arg(english ? "en" : "zh"));
+            click(order, "sendbtn");
+        });
+        orderpad::TableButtonWidget* a5 = screen->map()->button(5);
+        QTest::mouseClick(a5, Qt::LeftButton, {}, a5->rect().center());
+        shown << a5->look().diners;
+        shoot(window, QString{"table-map-places-%1-%2"}.arg(places).arg(english ? "en" : "zh"));
+        window->close();
+    });
+    must(restaurantRoutine().run(runtime, {}));
+    shown << runPython("from dbfread import DBF\n"
+                       "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
+                       "  if r['tableno'].strip() == 'A5': print(r['tamount'])\n",
+                       folder.path("restaurant"))
+                 .trimmed();
+    const QStringList expected =
+        places == 1 ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", "2人$120.8", "120.8"}
+                    : QStringList{"115.00", "5.75", "120.75", "NT$160.00", "2人$120.75", "120.75"};
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndLanguages, RestaurantStart,
+                         testing::Combine(testing::Values(1, 2), testing::Bool()));
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());
