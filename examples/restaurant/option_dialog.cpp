@@ -97,7 +97,8 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         for (const Row& shown : items_->page().rows)
             page.push_back(shown["pkno"].integer());
         report(picker_.touchItem(itemKind(), group_, item["pkno"].integer(), page));
-        report(items_->fill([this] { return picker_.items(itemKind(), group_); }));
+        // The page stays: only a group touch goes back to the first.
+        report(items_->refresh());
         showSummary();
     });
     layout->addWidget(items_, 1);

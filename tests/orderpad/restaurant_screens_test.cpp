@@ -569,6 +569,37 @@ TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_TRUE(form.items()->button(1)->isChecked());
 }
 
+// A choice re-marks the page that shows; only a touch on a group goes back to its first page.
+TEST_P(RestaurantScreens, AnOptionChoiceOnALaterPageKeepsThatPage) {
+    orderpad::PadStore store{runtime, onServer()};
+    for (int pkno = 4; pkno <= 13; ++pkno)
+        must(store.execute("insert into " + store.nameOf({"tststm", "ts_"}) +
+                               " (gtstno, pkno, tstname, addprice, oneflag, maxflag, line_no) values "
+                               "('TOP', ?, ?, 5, 0, 2, ?)",
+                           {pkno, "配料" + QString::number(pkno), pkno}));
+    OptionDialog form{store, OptionDialog::Kind::SizesAndSeasonings, {"M1        ", 1, 1, false}, {}, "紅茶", nullptr};
+    form.show();
+    touch(form.groups(), "加料");
+    ASSERT_TRUE(form.items()->nextButton()->isVisible());
+    QTest::mouseClick(form.items()->nextButton(), Qt::LeftButton);
+    const auto shown = [&] {
+        QStringList seen{QString::number(form.items()->page().page)};
+        for (int number = 1; number <= 4; ++number)
+            seen << form.items()->button(number)->text().section(u'\n', 0, 0) +
+                        (form.items()->button(number)->isChecked() ? "*" : "");
+        return seen;
+    };
+    touch(form.items(), "配料12");
+    EXPECT_EQ(shown(), (QStringList{"2", "配料10", "配料11", "配料12*", "配料13"}));
+    touch(form.items(), "配料10");
+    EXPECT_EQ(shown(), (QStringList{"2", "配料10*", "配料11", "配料12*", "配料13"}));
+    shoot(&form, "options-later-page");
+    EXPECT_EQ(form.options().seasoningNames, "配料10(+5),配料12(+5)");
+    touch(form.groups(), "冰量");
+    touch(form.groups(), "加料");
+    EXPECT_EQ(form.items()->page().page, 1);
+}
+
 TEST_P(RestaurantScreens, TheOrderingScreenOpensOnTheGoodsOfItsFirstMenuKindAndCategory) {
     OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
     order.show();
