@@ -10,6 +10,8 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace qn::restaurant {
@@ -57,12 +59,20 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     hint_->setFont(font);
     layout->addWidget(hint_);
     middle_ = new QHBoxLayout;
-    view_ = new orderpad::TableMapView{this};
-    view_->setMinimumSize(900, 480);
+    // The room scrolls, by finger too, when its tables reach beyond it.
+    room_ = new QScrollArea{this};
+    room_->setObjectName("room");
+    room_->setWidgetResizable(true);
+    room_->setFrameShape(QFrame::NoFrame);
+    room_->setMinimumSize(900, 480);
+    view_ = new orderpad::TableMapView{room_};
     QPalette floor = view_->palette();
     floor.setColor(QPalette::Window, QColor{250, 246, 236});
     view_->setPalette(floor);
-    middle_->addWidget(view_, 1);
+    view_->setAutoFillBackground(true);
+    room_->setWidget(view_);
+    QScroller::grabGesture(room_->viewport(), QScroller::TouchGesture);
+    middle_->addWidget(room_, 1);
     layout->addLayout(middle_, 1);
     connect(view_, &orderpad::TableMapView::touched, this, [this](const orderpad::TableButton& table) {
         guard_.run(runtime_, [&] { return touch(table); });
@@ -101,9 +111,14 @@ void MapScreen::showArea(const QString& code) {
 void MapScreen::redraw() {
     const Result<std::vector<Row>> rows = tables();
     const QDateTime now = runtime_.clock().now();
-    if (rows)
+    if (rows) {
         view_->draw(*rows, [&](const Row& table) { return look(table, now); });
-    else
+        QRect extent;
+        for (const orderpad::TableButtonWidget* table : view_->buttons())
+            extent |= table->geometry();
+        constexpr int margin = 12;
+        view_->setMinimumSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+    } else
         msgbox(runtime_, "S " + rows.error().message);
     if (QAbstractButton* chosen = commandGroup_->button(static_cast<int>(mapState().command)))
         chosen->setChecked(true);

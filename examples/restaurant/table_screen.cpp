@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace qn::restaurant {
@@ -103,6 +105,8 @@ void TableScreen::enterLayout() {
         return;
     }
     choose(TableCommand::Order);
+    // A finger on the room moves the tables now, not the room.
+    QScroller::ungrabGesture(room_->viewport());
     view_->setRunMode(1);
     setTimer(false);
     commandBar_->hide();
@@ -112,6 +116,7 @@ void TableScreen::enterLayout() {
 }
 
 void TableScreen::leaveLayout() {
+    QScroller::grabGesture(room_->viewport(), QScroller::TouchGesture);
     view_->setRunMode(0);
     view_->clearMarks();
     map_.state.layoutPkno = 0;

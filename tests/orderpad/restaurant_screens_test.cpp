@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -567,6 +569,49 @@ TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_EQ(form.options().sizeName, "大");
     EXPECT_EQ(form.options().seasoningNames, "去冰,珍珠(+10)");
     EXPECT_TRUE(form.items()->button(1)->isChecked());
+}
+
+// A room of 200 tables reaches beyond the screen: it scrolls, by finger too, and every table can be touched.
+TEST_P(RestaurantScreens, ARoomOfTwoHundredTablesScrollsSoThatEveryTableCanBeTouched) {
+    orderpad::PadStore store{runtime, onServer()};
+    const QString tables = store.nameOf(orderpad::table::tstable);
+    must(store.execute("delete from " + tables + " where areano = 'B'"));
+    for (int pkno = 1; pkno <= 200; ++pkno)
+        must(store.execute("insert into " + tables +
+                               " (areano, tableno, pkno, line_no, tbtype, tbcolor, tbtop, tbleft, tbwidth, tbheight, "
+                               "nowcond, intime, inpeople, tamount, usetime, opmark, tablebind, qnmark, sonmark) "
+                               "values ('B', ?, ?, ?, 0, 0, ?, ?, 110, 70, '', '', 0, 0, 0, 0, 0, 0, 0)",
+                           {"B" + QString::number(pkno), pkno, pkno, 20 + 90 * ((pkno - 1) / 10),
+                            20 + 130 * ((pkno - 1) % 10)}));
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.area("B"), Qt::LeftButton);
+    QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+    QScrollBar* bar = screen.room()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    orderpad::TableButtonWidget* last = screen.map()->button(200);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->visibleRegion().isEmpty());
+
+    // A finger drags the room up.
+    QWidget* room = screen.room()->viewport();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QPoint at{600, 400};
+    QTest::touchEvent(room, finger).press(0, at);
+    for (int step = 0; step < 12; ++step) {
+        QTest::qWait(15);
+        at.ry() -= 25;
+        QTest::touchEvent(room, finger).move(0, at);
+    }
+    QTest::touchEvent(room, finger).release(0, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 100; }, 5'000)) << bar->value();
+
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(last->visibleRegion().isEmpty());
+    shoot(&screen, "table-map-200-scrolled");
+    QTest::mouseClick(last, Qt::LeftButton, {}, last->rect().center());
+    EXPECT_EQ(screen.state().picks, ",200");
 }
 
 // A choice re-marks the page that shows; only a touch on a group goes back to its first page.
