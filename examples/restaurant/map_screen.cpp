@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/ui/table_map_view.h"
+#include "platform/base/tr.h"
 #include "restaurant/screen_parts.h"
 
 #include <QButtonGroup>
@@ -139,9 +140,17 @@ void MapScreen::hint() {
     const auto now = std::ranges::find(commands_, state.command, &CommandButton::command);
     if (now == commands_.end())
         return;
-    QString text = state.oldPkno != 0 && now->again ? now->again : now->hint;
-    if (now->picks && !state.picks.isEmpty())
-        text += "：已選 " + state.picks.mid(1);
+    QString text = qn::tr(state.oldPkno != 0 && now->again ? now->again : now->hint);
+    // The picks by their table numbers, as the waiter knows them; a merge names its main table first.
+    QStringList picked;
+    for (const QString& pkno : state.picks.split(u',', Qt::SkipEmptyParts))
+        if (const orderpad::TableButtonWidget* table = view_->button(pkno.toLongLong()))
+            picked << table->table().tableno;
+    if (state.command == TableCommand::Merge && !state.mergeTableno.isEmpty())
+        text += qn::tr(": main table %1, merged %2")
+                    .arg(state.mergeTableno, picked.isEmpty() ? qn::tr("none yet") : picked.join(", "));
+    else if (now->picks && !picked.isEmpty())
+        text += qn::tr(": picked %1").arg(picked.join(", "));
     hint_->setText(text);
     carryOut_->setEnabled(now->picks);
 }

@@ -526,8 +526,16 @@ void OrderScreen::send() {
         if (!order_)
             return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
         const orderpad::OrderFigures shown = figures();
-        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), shown.total,
-                                             {invoiceKind(), shown.tax, shownPad()}, seating_));
+        const Result<QString> sent = sendTableOrder(store_, request_, *order_, *document_, diners_->value(),
+                                                    shown.total, {invoiceKind(), shown.tax, shownPad()}, seating_);
+        if (!sent) {
+            // The send is all or nothing: the waiter must know that the kitchen has none of it.
+            msgbox(runtime_, u'W' + qn::tr("Nothing of this order was sent: %1. The order stays on the screen; send "
+                                           "it again.")
+                                        .arg(sent.error().message));
+            return {};
+        }
+        order_->tradeno = *sent;
         unsent_ = false;
         accept();
         return {};

@@ -17,6 +17,7 @@
 #include "restaurant/table_screen.h"
 #include "sales/document.h"
 #include "support/checks.h"
+#include "support/faults.h"
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 #include "support/sales/shop.h"
@@ -277,6 +278,63 @@ TEST_P(RestaurantScreens, TwoAreasSharingATableNumberKeepEachOthersOrders) {
     QTest::qWait(1600);
     EXPECT_FALSE(opened);
     EXPECT_EQ(kept(), before);
+}
+
+// The hint lists the picks by their table numbers, and a merge its main table first.
+TEST_P(RestaurantScreens, TheHintNamesThePickedTablesByTheirNumbers) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    auto* hint = screen.findChild<QLabel*>("stextbox1");
+    QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+    touchTable(screen, 2);
+    touchTable(screen, 10);
+    EXPECT_TRUE(hint->text().endsWith(": picked A2, A10")) << qPrintable(hint->text());
+    QTest::mouseClick(screen.command(TableCommand::Merge), Qt::LeftButton);
+    touchTable(screen, 3);
+    EXPECT_TRUE(hint->text().endsWith(": main table A3, merged none yet")) << qPrintable(hint->text());
+    touchTable(screen, 4);
+    EXPECT_TRUE(hint->text().endsWith(": main table A3, merged A4")) << qPrintable(hint->text());
+    shoot(&screen, "table-map-merge-hint");
+}
+
+// A send that fails stores nothing, and the waiter is told so with a stop, the order still on the screen.
+TEST_P(RestaurantScreens, AFailedSendSaysThatNothingWasSentAndKeepsTheOrder) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    int rowsLeft = -1;
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        touch(order->menus(), "餐點");
+        touch(order->kinds(), "主餐");
+        touch(order->goods(), "滷肉飯");
+        std::optional<Fault> full;
+        if (onServer())
+            must(store().execute("alter table st_toutpi rename to st_toutpi_away"));
+        else
+            full.emplace(Fault::DiskFull, 1);
+        click(order, "sendbtn");
+        full.reset();
+        rowsLeft = order->lines()->rowCount();
+        ASSERT_TRUE(order->isVisible());
+        if (onServer())
+            must(store().execute("alter table st_toutpi_away rename to st_toutpi"));
+        prompts.answers.push_back(Answer::Yes);
+        click(order, "cancelbtn");
+    });
+    touchTable(screen, 2);
+    EXPECT_EQ(rowsLeft, 1);
+    ASSERT_FALSE(prompts.boxes.empty());
+    const auto sent = std::ranges::find_if(prompts.boxes, [](const Box& box) {
+        return box.text.startsWith("Nothing of this order was sent: ");
+    });
+    ASSERT_NE(sent, prompts.boxes.end()) << qPrintable(prompts.messages().join(u'|'));
+    EXPECT_EQ(sent->icon, Box::Icon::Stop);
+    EXPECT_TRUE(sent->text.endsWith("The order stays on the screen; send it again.")) << qPrintable(sent->text);
+    EXPECT_EQ(sales::textOf(table("A", "A2"), "nowcond"), "");
+    EXPECT_TRUE(must(store().rows(orderpad::table::toutp, {})).empty());
 }
 
 // Clearing a table of a split frees it and leaves it in its split, so that the undo still makes the table whole.
