@@ -27,7 +27,7 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     auto* layout = new QVBoxLayout{this};
     auto* bar = new QHBoxLayout;
     areas_ = new QButtonGroup{this};
-    for (const auto& [code, name] : {std::pair{"A", "一樓"}, std::pair{"B", "二樓"}}) {
+    for (const auto& [code, name] : {std::pair{"A", qn::tr("1st floor")}, std::pair{"B", qn::tr("2nd floor")}}) {
         QPushButton* button = touchButton(name, QString{"area"} + code, this);
         button->setCheckable(true);
         areas_->addButton(button);
@@ -40,13 +40,13 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     commandLayout_->setContentsMargins({});
     commandGroup_ = new QButtonGroup{this};
     for (const CommandButton& each : commands) {
-        QPushButton* button = touchButton(each.text, each.name, commandBar_);
+        QPushButton* button = touchButton(qn::tr(each.text), each.name, commandBar_);
         button->setCheckable(true);
         commandGroup_->addButton(button, static_cast<int>(each.command));
         commandLayout_->addWidget(button);
     }
     connect(commandGroup_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
-    carryOut_ = touchButton("執行", "carryout", commandBar_);
+    carryOut_ = touchButton(qn::tr("Carry out"), "carryout", commandBar_);
     connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
     commandLayout_->addWidget(carryOut_);
     bar->addWidget(commandBar_);

@@ -29,24 +29,27 @@ using orderpad::TableCommand;
 
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
     : MapScreen(runtime, onServer,
-                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
-                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌"},
-                 {TableCommand::Split, "拆桌/還原", "cmdsplit", "點選要拆的桌位；點選已拆的主桌可還原"},
-                 {TableCommand::Clear, "清桌", "cmdclear", "點選桌位後按「執行」", nullptr, true},
-                 {TableCommand::Reserve, "保留", "cmdreserve", "點選桌位後按「執行」", nullptr, true},
-                 {TableCommand::Merge, "併桌", "cmdmerge", "點選主桌與要併的桌位後按「執行」", nullptr, true}},
-                {{"空桌", tableColours.empty},
-                 {"用餐中", tableColours.dining},
-                 {"已結帳", tableColours.paid},
-                 {"保留中", tableColours.reserved}},
+                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder", QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
+                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange", QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
+                  QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to")},
+                 {TableCommand::Split, QT_TRANSLATE_NOOP("qn", "Split / undo"), "cmdsplit",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to split it; touch the main table of a split to undo it")},
+                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear", QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Reserve, QT_TRANSLATE_NOOP("qn", "Reserve"), "cmdreserve", QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Merge, QT_TRANSLATE_NOOP("qn", "Merge"), "cmdmerge",
+                  QT_TRANSLATE_NOOP("qn", "Touch the main table and the tables to merge, then press Carry out"), nullptr, true}},
+                {{qn::tr("Free"), tableColours.empty},
+                 {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
+                 {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
+                 {runtime.text(orderpad::state::reserved, "Reserved"), tableColours.reserved}},
                 parent),
       map_(store_, *this) {
     setObjectName("tablemap");
-    setWindowTitle("桌位圖");
+    setWindowTitle(qn::tr("Table map"));
     commandLayout_->addSpacing(24);
     if (onServer) {
         // The next table touched is locked for checkout, or unlocked.
-        lock_ = touchButton("鎖定處理", "cmdlock", commandBar_);
+        lock_ = touchButton(runtime_.text("鎖定處理", "Lock handling"), "cmdlock", commandBar_);
         lock_->setCheckable(true);
         connect(lock_, &QPushButton::toggled, this, [this](bool on) {
             if (on)
@@ -58,7 +61,7 @@ TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
                                          TableCommand::Clear, TableCommand::Reserve, TableCommand::Merge})
             connect(command(other), &QPushButton::clicked, lock_, [this] { lock_->setChecked(false); });
     }
-    layout_ = touchButton("排桌", "cmdlayout", commandBar_);
+    layout_ = touchButton(qn::tr("Layout"), "cmdlayout", commandBar_);
     connect(layout_, &QPushButton::clicked, this, [this] {
         if (lock_)
             lock_->setChecked(false);
@@ -145,9 +148,10 @@ void TableScreen::endLockHandling() {
 
 void TableScreen::hint() {
     if (isHandlingLocks())
-        hint_->setText("鎖定處理");
+        hint_->setText(runtime_.text("鎖定處理", "Lock handling"));
     else if (view_->runMode() >= 1)
-        hint_->setText(map_.state.resizing ? "拖曳桌位，或用方向鍵，移動或縮放選取的桌位" : "點選要排的桌位");
+        hint_->setText(map_.state.resizing ? qn::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
+                                            : qn::tr("Touch the table to lay out"));
     else
         MapScreen::hint();
 }
@@ -202,7 +206,7 @@ void TableScreen::carryOut() {
 orderpad::TableMapHost::Operator TableScreen::checkOperator(bool) {
     const QStringList numbers{"S01", "S02", "S03"};
     const std::optional<int> chosen =
-        chooseAmong(this, "class2", "點餐員", {"小美 S01", "阿明 S02", "阿華 S03"}, {"op1", "op2", "op3"});
+        chooseAmong(this, "class2", qn::tr("Operator"), {qn::tr("Mei S01"), qn::tr("Ming S02"), qn::tr("Hua S03")}, {"op1", "op2", "op3"});
     return {chosen ? numbers[*chosen] : QString{}, QString{}};
 }
 
@@ -214,7 +218,7 @@ void TableScreen::takeOrder(const orderpad::OrderRequest& request) {
 std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const QString& tableno, const QString&,
                                                                          std::int64_t pkno) {
     const std::optional<int> chosen =
-        chooseAmong(this, "sptable", "拆桌 " + tableno, {"拆成 2 桌", "拆成 3 桌"}, {"split2", "split3"});
+        chooseAmong(this, "sptable", qn::tr("Split %1").arg(tableno), {qn::tr("Into 2 tables"), qn::tr("Into 3 tables")}, {"split2", "split3"});
     if (!chosen)
         return std::nullopt;
     const int count = *chosen + 2;
@@ -299,7 +303,7 @@ Routine restaurantRoutine() {
                                                                        : restaurant::MapLayout::OneATable));
                 QDialog window;
                 window.setObjectName("restaurant");
-                window.setWindowTitle(area ? "餐廳區域桌位圖" : "餐廳桌位圖");
+                window.setWindowTitle(area ? qn::tr("Restaurant area map") : qn::tr("Restaurant table map"));
                 auto* layout = new QVBoxLayout{&window};
                 layout->setContentsMargins({});
                 if (area)
@@ -312,7 +316,7 @@ Routine restaurantRoutine() {
                 window.exec();
                 return Value{};
             },
-            "餐廳桌位與點餐"};
+            QT_TRANSLATE_NOOP("qn", "Restaurant tables and ordering")};
 }
 
 } // namespace qn
