@@ -1586,7 +1586,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>總計</translation>
     </message>
     <message>
-        <source>Customer number</source>
+        <source>Customer no.</source>
         <translation>客戶編號</translation>
     </message>
     <message>

@@ -22,11 +22,13 @@ using sales::textOf;
 
 AreaScreen::AreaScreen(Runtime& runtime, bool onServer, QWidget* parent)
     : MapScreen(runtime, onServer,
-                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder", QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
-                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange", QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
+                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
+                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
+                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
                   QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to; you may change floors first")},
-                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear", QT_TRANSLATE_NOOP("qn", "Touch the tables to clear, then press Carry out"), nullptr,
-                  true}},
+                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables to clear, then press Carry out"), nullptr, true}},
                 {{qn::tr("Free"), tableColours.empty},
                  {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
                  {qn::tr("Merged, dining"), tableColours.merged}},

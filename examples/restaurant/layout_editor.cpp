@@ -120,7 +120,8 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     font.setPointSize(12);
     setFont(font);
     auto* layout = new QVBoxLayout{this};
-    auto* title = new QLabel{qn::tr("Layout: touch a table, change it and press Apply; once all are laid out, Save"), this};
+    auto* title =
+        new QLabel{qn::tr("Layout: touch a table, change it and press Apply; once all are laid out, Save"), this};
     title->setWordWrap(true);
     layout->addWidget(title);
     auto* grid = new QGridLayout;

@@ -7,9 +7,9 @@
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
+#include "platform/base/tr.h"
 #include "restaurant/pad_forms.h"
 #include "sales/document.h"
-#include "platform/base/tr.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -188,8 +188,8 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
 QWidget* OrderScreen::buildLines() {
     auto* panel = new QWidget{this};
     auto* layout = new QVBoxLayout{panel};
-    auto* title =
-        new QLabel{qn::tr("Table %1   Operator %2   %3").arg(request_.tableno, request_.operatorNo, request_.time), panel};
+    auto* title = new QLabel{
+        qn::tr("Table %1   Operator %2   %3").arg(request_.tableno, request_.operatorNo, request_.time), panel};
     QFont big = title->font();
     big.setPointSize(15);
     big.setBold(true);
@@ -260,7 +260,7 @@ QWidget* OrderScreen::buildLines() {
     // The customer whose price percent the goods take (`ctm` `discrate`).
     customer_ = new QLineEdit{panel};
     customer_->setObjectName("fgetkey2");
-    customer_->setPlaceholderText(qn::tr("Customer number"));
+    customer_->setPlaceholderText(qn::tr("Customer no."));
     customer_->setMaxLength(10);
     customer_->setMinimumHeight(40);
     customer_->installEventFilter(new ReturnEndsEntry{lines_, customer_});

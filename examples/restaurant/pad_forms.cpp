@@ -7,8 +7,8 @@
 #include "orderpad/flavour_picker.h"
 #include "orderpad/pad_store.h"
 #include "platform/base/text.h"
-#include "sales/document.h"
 #include "platform/base/tr.h"
+#include "sales/document.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -223,9 +223,10 @@ void FlavourForm::showSet(const QString& set) {
 void FlavourForm::remark() {
     for (int at = 0; at < std::ssize(buttons_); ++at)
         buttons_[at]->setChecked(picker_->isChosen(codes_[at]));
-    const QString price = chosen_.price.isZero()
-                              ? QString{}
-                              : qn::tr("  add %1").arg(chosen_.price.toString(decimalsOf(store_.runtime().settings()).price));
+    const QString price =
+        chosen_.price.isZero()
+            ? QString{}
+            : qn::tr("  add %1").arg(chosen_.price.toString(decimalsOf(store_.runtime().settings()).price));
     names_->setText(chosen_.names.isEmpty() ? qn::tr("None chosen yet") : chosen_.names + price);
 }
 

@@ -29,15 +29,20 @@ using orderpad::TableCommand;
 
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
     : MapScreen(runtime, onServer,
-                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder", QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
-                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange", QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
+                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
+                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
+                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
                   QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to")},
                  {TableCommand::Split, QT_TRANSLATE_NOOP("qn", "Split / undo"), "cmdsplit",
                   QT_TRANSLATE_NOOP("qn", "Touch a table to split it; touch the main table of a split to undo it")},
-                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear", QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
-                 {TableCommand::Reserve, QT_TRANSLATE_NOOP("qn", "Reserve"), "cmdreserve", QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Reserve, QT_TRANSLATE_NOOP("qn", "Reserve"), "cmdreserve",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
                  {TableCommand::Merge, QT_TRANSLATE_NOOP("qn", "Merge"), "cmdmerge",
-                  QT_TRANSLATE_NOOP("qn", "Touch the main table and the tables to merge, then press Carry out"), nullptr, true}},
+                  QT_TRANSLATE_NOOP("qn", "Touch the main table and the tables to merge, then press Carry out"),
+                  nullptr, true}},
                 {{qn::tr("Free"), tableColours.empty},
                  {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
                  {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
@@ -150,8 +155,9 @@ void TableScreen::hint() {
     if (isHandlingLocks())
         hint_->setText(runtime_.text("鎖定處理", "Lock handling"));
     else if (view_->runMode() >= 1)
-        hint_->setText(map_.state.resizing ? qn::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
-                                            : qn::tr("Touch the table to lay out"));
+        hint_->setText(map_.state.resizing
+                           ? qn::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
+                           : qn::tr("Touch the table to lay out"));
     else
         MapScreen::hint();
 }
@@ -166,7 +172,8 @@ void TableScreen::carryOut() {
             for (const QString& pick : picks)
                 if (const std::optional<Row> table = TRY(store_.first(
                         orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
-                    table && TRY(orderpad::refuseSharedNumber(store_, map_.state.area, sales::textOf(*table, "tableno"))))
+                    table &&
+                    TRY(orderpad::refuseSharedNumber(store_, map_.state.area, sales::textOf(*table, "tableno"))))
                     return {};
         Transaction transaction{*TRY(store_.store())};
         for (const QString& pick : picks) {
@@ -206,7 +213,8 @@ void TableScreen::carryOut() {
 orderpad::TableMapHost::Operator TableScreen::checkOperator(bool) {
     const QStringList numbers{"S01", "S02", "S03"};
     const std::optional<int> chosen =
-        chooseAmong(this, "class2", qn::tr("Operator"), {qn::tr("Mei S01"), qn::tr("Ming S02"), qn::tr("Hua S03")}, {"op1", "op2", "op3"});
+        chooseAmong(this, "class2", qn::tr("Operator"), {qn::tr("Mei S01"), qn::tr("Ming S02"), qn::tr("Hua S03")},
+                    {"op1", "op2", "op3"});
     return {chosen ? numbers[*chosen] : QString{}, QString{}};
 }
 
@@ -218,7 +226,8 @@ void TableScreen::takeOrder(const orderpad::OrderRequest& request) {
 std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const QString& tableno, const QString&,
                                                                          std::int64_t pkno) {
     const std::optional<int> chosen =
-        chooseAmong(this, "sptable", qn::tr("Split %1").arg(tableno), {qn::tr("Into 2 tables"), qn::tr("Into 3 tables")}, {"split2", "split3"});
+        chooseAmong(this, "sptable", qn::tr("Split %1").arg(tableno),
+                    {qn::tr("Into 2 tables"), qn::tr("Into 3 tables")}, {"split2", "split3"});
     if (!chosen)
         return std::nullopt;
     const int count = *chosen + 2;

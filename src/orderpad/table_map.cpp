@@ -85,8 +85,8 @@ public:
     /// One conditional update, so that of two stations that try at once exactly one gets the table: a free table, or
     /// one whose mark `holder` left behind.
     Result<bool> claim(const QString& station, const QString& holder) {
-        const QString taken = holder.isEmpty() ? "coalesce(opmark, 0) <> 1"
-                                               : "opmark = 1 and rtrim(coalesce(opuser, '')) = ?";
+        const QString taken =
+            holder.isEmpty() ? "coalesce(opmark, 0) <> 1" : "opmark = 1 and rtrim(coalesce(opuser, '')) = ?";
         Parameters values{station, area_, tableno_};
         if (!holder.isEmpty())
             values.push_back(holder);

@@ -330,8 +330,14 @@ const QString windowColumns = "tsmno C(10), gpkno N(5), begdate D, enddate D, be
 
 /// In force all May 2024, from 9 to 12, for the goods of that number.
 Changes inMay(std::int64_t goods, Changes more) {
-    Changes row{{"tsmno", "T"},  {"gpkno", goods},    {"begdate", QDate{2024, 5, 1}}, {"enddate", QDate{2024, 5, 31}},
-                {"beghour", 9},  {"begmin", 0},       {"endhour", 12},                {"endmin", 0}};
+    Changes row{{"tsmno", "T"},
+                {"gpkno", goods},
+                {"begdate", QDate{2024, 5, 1}},
+                {"enddate", QDate{2024, 5, 31}},
+                {"beghour", 9},
+                {"begmin", 0},
+                {"endhour", 12},
+                {"endmin", 0}};
     row.insert(row.end(), more.begin(), more.end());
     return row;
 }
@@ -366,8 +372,13 @@ struct Bakery : TeaShop {
     void startAgain() {
         store.emplace(runtime, GetParam());
         must(openOrderInMemory(runtime, {{"imaxno", 7}, {"bmaxno", 3}, {"taxrate", 5}},
-                               {{{"line_no", 1}, {"pkno", 7}, {"bpkno", 3}, {"goodname2", "便當"}, {"tradeqty", 1},
-                                 {"saleprice", 100}, {"saleprice2", 100}}}));
+                               {{{"line_no", 1},
+                                 {"pkno", 7},
+                                 {"bpkno", 3},
+                                 {"goodname2", "便當"},
+                                 {"tradeqty", 1},
+                                 {"saleprice", 100},
+                                 {"saleprice2", 100}}}));
         document = must(sales::Document::open(runtime));
     }
 
@@ -420,8 +431,12 @@ TEST_P(Bakery, AnOrderTotalPromotionPricesTheGoodsLineWhenTheRestReachesItsAmoun
         bool withAddOn;
         QString tart;
     };
-    for (const Case& each : {Case{101, false, "蛋塔 1 40 "}, {100, false, "蛋塔 1 30 促"}, {140, false, "蛋塔 1 40 "},
-                             {118, true, "蛋塔 1 30 促Y"}, {119, true, "蛋塔 1 40 Y"}, {0, false, "蛋塔 1 40 "}}) {
+    for (const Case& each : {Case{101, false, "蛋塔 1 40 "},
+                             {100, false, "蛋塔 1 30 促"},
+                             {140, false, "蛋塔 1 40 "},
+                             {118, true, "蛋塔 1 30 促Y"},
+                             {119, true, "蛋塔 1 40 Y"},
+                             {0, false, "蛋塔 1 40 "}}) {
         SCOPED_TRACE(each.needed);
         settings.set(Switch{Mark::Eight, 364}, each.withAddOn ? '1' : '0');
         store.emplace(runtime, GetParam());
@@ -441,14 +456,25 @@ TEST_P(Bakery, AnOrderTotalPromotionPricesTheGoodsLineWhenTheRestReachesItsAmoun
 // added, each a line of its own; after an add-on of the same touch no offer comes, the tarts being used up.
 TEST_P(Bakery, ACombinationPromotionAddsTheTickedPartnersInTheOffersOrder) {
     settings.set(Switch{Mark::Eight, 366}, '1');
-    const QString columns = windowColumns + ", promno C(10), line_no N(5), tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), "
-                                            "tradeqty2 N(10,3), bommark N(1), goodname2 C(60), mkdname C(30), "
-                                            "saleprice N(14,4)";
+    const QString columns = windowColumns +
+                            ", promno C(10), line_no N(5), tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), "
+                            "tradeqty2 N(10,3), bommark N(1), goodname2 C(60), mkdname C(30), "
+                            "saleprice N(14,4)";
     make("promotion5", columns,
-         {inMay(3, {{"promno", "P1"}, {"line_no", 2}, {"tsmno2", "T"}, {"gpkno2", 5}, {"tradeqty", 1},
-                    {"tradeqty2", 2}, {"promdis", 50}}),
-          inMay(9, {{"promno", "P1"}, {"line_no", 1}, {"tsmno2", "T"}, {"gpkno2", 4}, {"tradeqty", 1},
-                    {"tradeqty2", 1}, {"promprice", 20}})});
+         {inMay(3, {{"promno", "P1"},
+                    {"line_no", 2},
+                    {"tsmno2", "T"},
+                    {"gpkno2", 5},
+                    {"tradeqty", 1},
+                    {"tradeqty2", 2},
+                    {"promdis", 50}}),
+          inMay(9, {{"promno", "P1"},
+                    {"line_no", 1},
+                    {"tsmno2", "T"},
+                    {"gpkno2", 4},
+                    {"tradeqty", 1},
+                    {"tradeqty2", 1},
+                    {"promprice", 20}})});
     QStringList offered;
     std::vector<bool> ticks;
     host.partners = [&](PartnerOffer offer) {

@@ -238,7 +238,8 @@ TEST_P(RestaurantScreens, TwoAreasSharingATableNumberKeepEachOthersOrders) {
     // Another program numbers B1 anew as A2, its order with it.
     must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
                          " set tableno = 'A2' where areano = 'B' and tableno = 'B1'"));
-    must(store().execute("update " + store().nameOf(orderpad::table::toutp) + " set deskno = 'A2' where deskno = 'B1'"));
+    must(
+        store().execute("update " + store().nameOf(orderpad::table::toutp) + " set deskno = 'A2' where deskno = 'B1'"));
     const auto kept = [&] {
         QStringList seen;
         for (const Row& head : must(store().rows(orderpad::table::toutp, {}, {"tamount"})))
@@ -327,9 +328,8 @@ TEST_P(RestaurantScreens, AFailedSendSaysThatNothingWasSentAndKeepsTheOrder) {
     touchTable(screen, 2);
     EXPECT_EQ(rowsLeft, 1);
     ASSERT_FALSE(prompts.boxes.empty());
-    const auto sent = std::ranges::find_if(prompts.boxes, [](const Box& box) {
-        return box.text.startsWith("Nothing of this order was sent: ");
-    });
+    const auto sent = std::ranges::find_if(
+        prompts.boxes, [](const Box& box) { return box.text.startsWith("Nothing of this order was sent: "); });
     ASSERT_NE(sent, prompts.boxes.end()) << qPrintable(prompts.messages().join(u'|'));
     EXPECT_EQ(sent->icon, Box::Icon::Stop);
     EXPECT_TRUE(sent->text.endsWith("The order stays on the screen; send it again.")) << qPrintable(sent->text);
@@ -635,12 +635,12 @@ TEST_P(RestaurantScreens, ARoomOfTwoHundredTablesScrollsSoThatEveryTableCanBeTou
     const QString tables = store.nameOf(orderpad::table::tstable);
     must(store.execute("delete from " + tables + " where areano = 'B'"));
     for (int pkno = 1; pkno <= 200; ++pkno)
-        must(store.execute("insert into " + tables +
-                               " (areano, tableno, pkno, line_no, tbtype, tbcolor, tbtop, tbleft, tbwidth, tbheight, "
-                               "nowcond, intime, inpeople, tamount, usetime, opmark, tablebind, qnmark, sonmark) "
-                               "values ('B', ?, ?, ?, 0, 0, ?, ?, 110, 70, '', '', 0, 0, 0, 0, 0, 0, 0)",
-                           {"B" + QString::number(pkno), pkno, pkno, 20 + 90 * ((pkno - 1) / 10),
-                            20 + 130 * ((pkno - 1) % 10)}));
+        must(store.execute(
+            "insert into " + tables +
+                " (areano, tableno, pkno, line_no, tbtype, tbcolor, tbtop, tbleft, tbwidth, tbheight, "
+                "nowcond, intime, inpeople, tamount, usetime, opmark, tablebind, qnmark, sonmark) "
+                "values ('B', ?, ?, ?, 0, 0, ?, ?, 110, 70, '', '', 0, 0, 0, 0, 0, 0, 0)",
+            {"B" + QString::number(pkno), pkno, pkno, 20 + 90 * ((pkno - 1) / 10), 20 + 130 * ((pkno - 1) % 10)}));
     TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
@@ -915,14 +915,13 @@ TEST_P(RestaurantStart, TheScreensShowAndStoreTheCompanysDecimalPlaces) {
                        "  if r['tableno'].strip() == 'A5': print(r['tamount'])\n",
                        folder.path("restaurant"))
                  .trimmed();
-    const QStringList expected =
-        places == 1 ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", "2人$120.8", "120.8"}
-                    : QStringList{"115.00", "5.75", "120.75", "NT$160.00", "2人$120.75", "120.75"};
+    const QStringList expected = places == 1
+                                     ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", "2人$120.8", "120.8"}
+                                     : QStringList{"115.00", "5.75", "120.75", "NT$160.00", "2人$120.75", "120.75"};
     EXPECT_EQ(shown, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacesAndLanguages, RestaurantStart,
-                         testing::Combine(testing::Values(1, 2), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(PlacesAndLanguages, RestaurantStart, testing::Combine(testing::Values(1, 2), testing::Bool()));
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());

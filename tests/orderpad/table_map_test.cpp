@@ -14,8 +14,8 @@
 
 #include <QFile>
 #include <QPainterPath>
-#include <csignal>
 #include <QThread>
+#include <csignal>
 
 namespace qn::orderpad {
 namespace {
@@ -163,7 +163,8 @@ TEST_P(TableMapTest, ATableNumberThatAnotherAreaHasTooIsRefusedForOrderChangeAnd
     for (const char* row : {"'B', 'A1', 3, 3, '用餐中', '12:30', 2, 77", "'B', 'A2', 4, 4, '', '', 0, 0"})
         must(store.execute("insert into " + store.nameOf(table::tstable) +
                            " (areano, tableno, pkno, line_no, nowcond, intime, inpeople, tamount, opmark, tablebind, "
-                           "qnmark) values (" + QString{row} + ", 0, 0, 0)"));
+                           "qnmark) values (" +
+                           QString{row} + ", 0, 0, 0)"));
     must(store.execute("insert into " + store.nameOf(table::toutp) + " (tradeno, deskno) values ('T002', 'A1')"));
     const QStringList before = tables(store);
     const QString refusal = "Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
@@ -259,8 +260,10 @@ TEST_P(TableMapTest, AStationKilledJustAfterItsSendLeavesItsOrderWholeAndTheTabl
         ::raise(SIGKILL);
     })};
     EXPECT_FALSE(killed.succeeded());
-    EXPECT_EQ(QString{"%1 %2 %3"}.arg(sales::textOf(a2(), "nowcond")).arg(a2()["inpeople"].integer()).arg(
-                  a2()["tamount"].number().toString()),
+    EXPECT_EQ(QString{"%1 %2 %3"}
+                  .arg(sales::textOf(a2(), "nowcond"))
+                  .arg(a2()["inpeople"].integer())
+                  .arg(a2()["tamount"].number().toString()),
               "用餐中 2 320");
 
     PadStore store{runtime, GetParam()};
@@ -537,8 +540,12 @@ TEST(TableButton, EveryPartOfATableStaysReadableAndInsideItsShape) {
     const Structure columns = structureOf("pkno I, tableno C(20), tablebind N(1), btableno C(20), tbtype N(2), "
                                           "tbfont C(30), tbleft N(10,4), tbtop N(10,4), tbwidth N(10,4), "
                                           "tbheight N(10,4), qnmark N(1), actwidth N(10,4)");
-    for (const Case& each : {Case{60, 60, 0, false}, {66, 64, 0, true}, {60, 110, 0, true}, {150, 110, 99, true},
-                             {80, 80, 99, true}, {120, 60, 50, true}}) {
+    for (const Case& each : {Case{60, 60, 0, false},
+                             {66, 64, 0, true},
+                             {60, 110, 0, true},
+                             {150, 110, 99, true},
+                             {80, 80, 99, true},
+                             {120, 60, 50, true}}) {
         SCOPED_TRACE(QString{"%1x%2 rounded %3"}.arg(each.width).arg(each.height).arg(each.rounding).toStdString());
         const Row table{columns, 1, {11, "A4-1", 2, "", each.rounding, "", 0, 0, each.width, each.height, 1, 0}};
         TableLook look;

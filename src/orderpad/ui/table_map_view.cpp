@@ -242,8 +242,8 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
     painter.setFont(detailFont);
     if (look_.compact) {
         // The number 3 from the top and 5 from the left, the seating time right under it.
-        painter.drawText(inner.adjusted(0, drawn_.caption.height(), 0, 0), Qt::AlignTop | Qt::AlignLeft,
-                         look_.seated, &drawn_.details);
+        painter.drawText(inner.adjusted(0, drawn_.caption.height(), 0, 0), Qt::AlignTop | Qt::AlignLeft, look_.seated,
+                         &drawn_.details);
         drawn_.lines << look_.seated;
     } else {
         painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'), &drawn_.details);
