@@ -78,6 +78,20 @@ struct RestaurantScreens : Restaurant {
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
+
+    /// Orders these main dishes at the table of the floor that shows, and sends them.
+    void orderAt(TableScreen& screen, std::int64_t pkno, const QStringList& dishes) {
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [dishes](QWidget* form) {
+            auto* ordering = static_cast<OrderScreen*>(form);
+            touch(ordering->menus(), "餐點");
+            touch(ordering->kinds(), "主餐");
+            for (const QString& dish : dishes)
+                touch(ordering->goods(), dish);
+            click(ordering, "sendbtn");
+        });
+        touchTable(screen, pkno);
+    }
 };
 
 TEST_P(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndoes) {
@@ -165,20 +179,8 @@ TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
     TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
-    const auto order = [&](std::int64_t pkno, const char* goods) {
-        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
-        whenShown("output4", [&](QWidget* form) {
-            auto* ordering = static_cast<OrderScreen*>(form);
-            touch(ordering->menus(), "餐點");
-            touch(ordering->kinds(), "主餐");
-            touch(ordering->goods(), goods);
-            touch(ordering->goods(), "燙青菜");
-            click(ordering, "sendbtn");
-        });
-        touchTable(screen, pkno);
-    };
-    order(2, "滷肉飯");
-    order(3, "雞腿飯");
+    orderAt(screen, 2, {"滷肉飯", "燙青菜"});
+    orderAt(screen, 3, {"雞腿飯", "燙青菜"});
     // Each kept order as its desk and the number of its lines, read by a reader of our own or, locally, another's.
     const auto kept = [&] {
         QStringList heads, lines;
@@ -221,20 +223,10 @@ TEST_P(RestaurantScreens, TwoAreasSharingATableNumberKeepEachOthersOrders) {
     TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
-    const auto order = [&](const char* area, std::int64_t pkno, const char* goods) {
-        QTest::mouseClick(screen.area(area), Qt::LeftButton);
-        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
-        whenShown("output4", [&](QWidget* form) {
-            auto* ordering = static_cast<OrderScreen*>(form);
-            touch(ordering->menus(), "餐點");
-            touch(ordering->kinds(), "主餐");
-            touch(ordering->goods(), goods);
-            click(ordering, "sendbtn");
-        });
-        touchTable(screen, pkno);
-    };
-    order("B", 1, "雞腿飯");
-    order("A", 2, "滷肉飯");
+    QTest::mouseClick(screen.area("B"), Qt::LeftButton);
+    orderAt(screen, 1, {"雞腿飯"});
+    QTest::mouseClick(screen.area("A"), Qt::LeftButton);
+    orderAt(screen, 2, {"滷肉飯"});
     // Another program numbers B1 anew as A2, its order with it.
     must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
                          " set tableno = 'A2' where areano = 'B' and tableno = 'B1'"));

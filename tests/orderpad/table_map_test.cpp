@@ -120,11 +120,12 @@ struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
     }
 
     /// A station of its own, in the process that runs it, touching table A2 to order.
-    std::function<void()> station(const QString& id,
-                                  std::function<void(PadStore&, const OrderRequest&)> whileOrdering) {
-        return [this, id, whileOrdering = std::move(whileOrdering)] {
+    std::function<void()> station(const QString& id, std::function<void(PadStore&, const OrderRequest&)> whileOrdering,
+                                  std::function<void()> beforeTouch = {}) {
+        return [this, id, whileOrdering = std::move(whileOrdering), beforeTouch = std::move(beforeTouch)] {
             TestClock clock;
             TestPrompts prompts;
+            prompts.answers.push_back(Answer::No); // on the server, not to take over a table that another has
             TestDesktop desktop;
             Registry registry;
             Runtime own{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
@@ -137,6 +138,8 @@ struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
             host.whileOrdering = [&] { whileOrdering(store, host.ordered); };
             TableMap map{store, host};
             map.state.area = "A";
+            if (beforeTouch)
+                beforeTouch();
             must(map.touch({2, "A2", ""}));
         };
     }
@@ -361,33 +364,20 @@ TEST_P(TableMapTest, AMoveWhoseOldTableCannotBeReadOnTheServerSaysSoAndMovesNoth
 
 TEST_P(TableMapTest, TwoStationsTouchingOneFreeTableSeatOneOfThem) {
     const QString go = folder.path("go"), seated = folder.path("seated");
-    const auto station = [&](const QString& id) {
-        return [&, id] {
-            TestClock clock;
-            TestPrompts prompts;
-            prompts.answers.push_back(Answer::No); // on the server, not to take over the table that the other has
-            TestDesktop desktop;
-            Registry registry;
-            Runtime own{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-            own.settings().setVariable("_xsysrunid", id);
-            own.settings().setVariable("_xnowuser", "amy");
-            if (server)
-                connectTo(own, *server);
-            PadStore store{own, server.has_value()};
-            ScriptedMap host;
-            host.whileOrdering = [&] {
+    const auto seat = [&](const QString& id) {
+        return station(
+            id,
+            [&, id](PadStore&, const OrderRequest&) {
                 QFile mark{seated + id};
                 mark.open(QIODevice::WriteOnly);
                 QThread::msleep(1500);
-            };
-            TableMap map{store, host};
-            map.state.area = "A";
-            while (!QFile::exists(go))
-                QThread::msleep(1);
-            must(map.touch({2, "A2", ""}));
-        };
+            },
+            [&] {
+                while (!QFile::exists(go))
+                    QThread::msleep(1);
+            });
     };
-    Child first{station("_one")}, second{station("_two")};
+    Child first{seat("_one")}, second{seat("_two")};
     QFile{go}.open(QIODevice::WriteOnly);
     EXPECT_TRUE(first.succeeded());
     EXPECT_TRUE(second.succeeded());
