@@ -1,3 +1,4 @@
+#include "forms/ui/look/look.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "orderpad/table_look.h"
@@ -523,6 +524,7 @@ TEST(TableLook, TheBarCountsFromTheSeatingTimeAndYesterdaysSeatingTooLate) {
 // Whatever its size and shape, a table shows its seating time, diners and amount, keeps its lights off its number and
 // its bar and lights inside its figure.
 TEST(TableButton, EveryPartOfATableStaysReadableAndInsideItsShape) {
+    applyLook(); // the programs' fonts
     struct Case {
         int width, height, rounding;
         bool lights;

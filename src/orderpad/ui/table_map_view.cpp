@@ -213,7 +213,7 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
             const QFontMetrics metrics{small};
             for (std::size_t at = 0; at < choices.size(); ++at) {
                 const QStringList& lines = choices[at];
-                const bool fits = std::ssize(lines) * metrics.lineSpacing() + 2 <= place.bottom() - bottom &&
+                const bool fits = std::ssize(lines) * metrics.lineSpacing() <= place.bottom() - bottom &&
                                   std::ranges::all_of(lines, [&](const QString& line) {
                                       return metrics.horizontalAdvance(line) <= place.width();
                                   });
