@@ -1671,5 +1671,377 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>Choose a printer</source>
         <translation>選擇印表機</translation>
     </message>
+    <message>
+        <source>Order</source>
+        <translation>點餐</translation>
+    </message>
+    <message>
+        <source>Touch a table to start its order</source>
+        <translation>點選桌位開始點餐</translation>
+    </message>
+    <message>
+        <source>Change table</source>
+        <translation>換桌</translation>
+    </message>
+    <message>
+        <source>Touch the table to move</source>
+        <translation>點選要換桌的桌位</translation>
+    </message>
+    <message>
+        <source>Now touch the free table to move to; you may change floors first</source>
+        <translation>再點選要換去的空桌，可先換樓層</translation>
+    </message>
+    <message>
+        <source>Touch the tables to clear, then press Carry out</source>
+        <translation>點選要清的桌位後按「執行」</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>空桌</translation>
+    </message>
+    <message>
+        <source>Merged, dining</source>
+        <translation>併桌用餐</translation>
+    </message>
+    <message>
+        <source>Area table map</source>
+        <translation>區域桌位圖</translation>
+    </message>
+    <message>
+        <source>Now touch the free table to move to</source>
+        <translation>再點選要換去的空桌</translation>
+    </message>
+    <message>
+        <source>Split / undo</source>
+        <translation>拆桌/還原</translation>
+    </message>
+    <message>
+        <source>Touch a table to split it; touch the main table of a split to undo it</source>
+        <translation>點選要拆的桌位；點選已拆的主桌可還原</translation>
+    </message>
+    <message>
+        <source>Touch the tables, then press Carry out</source>
+        <translation>點選桌位後按「執行」</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>併桌</translation>
+    </message>
+    <message>
+        <source>Touch the main table and the tables to merge, then press Carry out</source>
+        <translation>點選主桌與要併的桌位後按「執行」</translation>
+    </message>
+    <message>
+        <source>Table map</source>
+        <translation>桌位圖</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>排桌</translation>
+    </message>
+    <message>
+        <source>Drag the chosen table, or use the arrow keys, to move or resize it</source>
+        <translation>拖曳桌位，或用方向鍵，移動或縮放選取的桌位</translation>
+    </message>
+    <message>
+        <source>Touch the table to lay out</source>
+        <translation>點選要排的桌位</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>點餐員</translation>
+    </message>
+    <message>
+        <source>Mei S01</source>
+        <translation>小美 S01</translation>
+    </message>
+    <message>
+        <source>Ming S02</source>
+        <translation>阿明 S02</translation>
+    </message>
+    <message>
+        <source>Hua S03</source>
+        <translation>阿華 S03</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>拆桌 %1</translation>
+    </message>
+    <message>
+        <source>Into 2 tables</source>
+        <translation>拆成 2 桌</translation>
+    </message>
+    <message>
+        <source>Into 3 tables</source>
+        <translation>拆成 3 桌</translation>
+    </message>
+    <message>
+        <source>Restaurant area map</source>
+        <translation>餐廳區域桌位圖</translation>
+    </message>
+    <message>
+        <source>Restaurant table map</source>
+        <translation>餐廳桌位圖</translation>
+    </message>
+    <message>
+        <source>Restaurant tables and ordering</source>
+        <translation>餐廳桌位與點餐</translation>
+    </message>
+    <message>
+        <source>1st floor</source>
+        <translation>一樓</translation>
+    </message>
+    <message>
+        <source>2nd floor</source>
+        <translation>二樓</translation>
+    </message>
+    <message>
+        <source>Carry out</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Shape (rounding 0-99)</source>
+        <translation>形狀(圓角0-99)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Colour (RGB, 0 the default)</source>
+        <translation>顏色(RGB，0為預設)</translation>
+    </message>
+    <message>
+        <source>Font (name,size,)</source>
+        <translation>字型(名稱,大小,)</translation>
+    </message>
+    <message>
+        <source>Table number</source>
+        <translation>桌號</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>桌名</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Layout: touch a table, change it and press Apply; once all are laid out, Save</source>
+        <translation>排桌：點選桌位，修改後按「套用」，全部排好再「儲存」</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Back to ordering</source>
+        <translation>返回點餐</translation>
+    </message>
+    <message>
+        <source>%1: set meal</source>
+        <translation>%1 套餐內容</translation>
+    </message>
+    <message>
+        <source>%1: size and seasonings</source>
+        <translation>%1 選擇規格</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Set meal groups</source>
+        <translation>套餐組合</translation>
+    </message>
+    <message>
+        <source>Seasonings</source>
+        <translation>調味</translation>
+    </message>
+    <message>
+        <source>Order at %1</source>
+        <translation>點餐 %1</translation>
+    </message>
+    <message>
+        <source>By menu</source>
+        <translation>菜單點餐</translation>
+    </message>
+    <message>
+        <source>By category</source>
+        <translation>分類點餐</translation>
+    </message>
+    <message>
+        <source>Tastes (on the chosen line)</source>
+        <translation>口味（加在選取的品項上）</translation>
+    </message>
+    <message>
+        <source>Table %1   Operator %2   %3</source>
+        <translation>桌號 %1　點餐員 %2　%3</translation>
+    </message>
+    <message>
+        <source>Quantity +</source>
+        <translation>數量＋</translation>
+    </message>
+    <message>
+        <source>Quantity −</source>
+        <translation>數量－</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Last touched</source>
+        <translation>最後點選</translation>
+    </message>
+    <message>
+        <source>Lines / quantity</source>
+        <translation>筆數／數量</translation>
+    </message>
+    <message>
+        <source>Amount / discount</source>
+        <translation>金額／折扣</translation>
+    </message>
+    <message>
+        <source>Invoice / tax</source>
+        <translation>發票／稅額</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>客戶編號</translation>
+    </message>
+    <message>
+        <source>Diners / customer</source>
+        <translation>人數／客戶</translation>
+    </message>
+    <message>
+        <source>Send order</source>
+        <translation>送出點餐</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>菜單</translation>
+    </message>
+    <message>
+        <source>Kinds</source>
+        <translation>類別</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>Scale (grams, for goods sold by weight)</source>
+        <translation>磅秤（公克，秤重品項用）</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>%1: flavours</source>
+        <translation>%1 調味</translation>
+    </message>
+    <message>
+        <source>%1: flavour sets</source>
+        <translation>%1　調味組合</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>組合 %1</translation>
+    </message>
+    <message>
+        <source> (choose %1 to %2)</source>
+        <translation>（選 %1 至 %2 項）</translation>
+    </message>
+    <message>
+        <source>None chosen yet</source>
+        <translation>尚未選擇</translation>
+    </message>
+    <message>
+        <source>  add %1</source>
+        <translation>　加價 %1</translation>
+    </message>
+    <message>
+        <source>Paired promotions</source>
+        <translation>搭配促銷</translation>
+    </message>
+    <message>
+        <source>Promotions to pair with</source>
+        <translation>可搭配的促銷</translation>
+    </message>
+    <message>
+        <source>special NT$%1</source>
+        <translation>特價 NT$%1</translation>
+    </message>
+    <message>
+        <source>less NT$%1</source>
+        <translation>折 NT$%1</translation>
+    </message>
+    <message>
+        <source>%1  with %2  %3</source>
+        <translation>%1　搭 %2　%3</translation>
+    </message>
+    <message>
+        <source>No promotion</source>
+        <translation>不使用促銷</translation>
+    </message>
+    <message>
+        <source>Station %1 has table %2 open for an order. Take the table over? Only when that station has stopped: what it has not sent yet is lost.</source>
+        <translation>點餐機 %1 正在桌位 %2 點餐。要接手這一桌嗎？請只在該點餐機已停止時接手：它尚未送出的點餐將會遺失。</translation>
+    </message>
+    <message>
+        <source>Table %1 is in area %2 and in area %3. An open order names its table by number alone, so this table's order cannot be told from the other's: give the tables numbers of their own first.</source>
+        <translation>桌號 %1 同時在區域 %2 與區域 %3。點餐資料只記桌號，無法分辨這一桌與另一桌的點餐：請先給各桌不同的桌號。</translation>
+    </message>
+    <message>
+        <source>: picked %1</source>
+        <translation>：已選 %1</translation>
+    </message>
+    <message>
+        <source>: main table %1, merged %2</source>
+        <translation>：主桌 %1，併入 %2</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>尚未選擇</translation>
+    </message>
+    <message>
+        <source>Nothing of this order was sent: %1. The order stays on the screen; send it again.</source>
+        <translation>這筆點餐完全沒有送出：%1。點餐仍留在畫面上，請再送出一次。</translation>
+    </message>
 </context>
 </TS>

@@ -22,16 +22,20 @@ using sales::textOf;
 
 AreaScreen::AreaScreen(Runtime& runtime, bool onServer, QWidget* parent)
     : MapScreen(runtime, onServer,
-                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
-                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌，可先換樓層"},
-                 {TableCommand::Clear, "清桌", "cmdclear", "點選要清的桌位後按「執行」", nullptr, true}},
-                {{"空桌", tableColours.empty},
+                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
+                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
+                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
+                  QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to; you may change floors first")},
+                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables to clear, then press Carry out"), nullptr, true}},
+                {{qn::tr("Free"), tableColours.empty},
                  {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
-                 {"併桌用餐", tableColours.merged}},
+                 {qn::tr("Merged, dining"), tableColours.merged}},
                 parent),
       map_(store_, *this) {
     setObjectName("areamap");
-    setWindowTitle("區域桌位圖");
+    setWindowTitle(qn::tr("Area table map"));
     start();
 }
 

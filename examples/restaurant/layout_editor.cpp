@@ -26,16 +26,16 @@ struct LayoutField {
     const char* column;
     const char* caption;
 };
-const std::vector<LayoutField> layoutFields{{"tbtype", "形狀(圓角0-99)"},
-                                            {"tbwidth", "寬"},
-                                            {"tbheight", "高"},
-                                            {"tbcolor", "顏色(RGB，0為預設)"},
-                                            {"tbfont", "字型(名稱,大小,)"},
-                                            {"tableno", "桌號"},
-                                            {"tablename", "桌名"},
-                                            {"pkno", "序號"},
-                                            {"tbleft", "左"},
-                                            {"tbtop", "上"}};
+const std::vector<LayoutField> layoutFields{{"tbtype", QT_TRANSLATE_NOOP("qn", "Shape (rounding 0-99)")},
+                                            {"tbwidth", QT_TRANSLATE_NOOP("qn", "Width")},
+                                            {"tbheight", QT_TRANSLATE_NOOP("qn", "Height")},
+                                            {"tbcolor", QT_TRANSLATE_NOOP("qn", "Colour (RGB, 0 the default)")},
+                                            {"tbfont", QT_TRANSLATE_NOOP("qn", "Font (name,size,)")},
+                                            {"tableno", QT_TRANSLATE_NOOP("qn", "Table number")},
+                                            {"tablename", QT_TRANSLATE_NOOP("qn", "Table name")},
+                                            {"pkno", QT_TRANSLATE_NOOP("qn", "Key")},
+                                            {"tbleft", QT_TRANSLATE_NOOP("qn", "Left")},
+                                            {"tbtop", QT_TRANSLATE_NOOP("qn", "Top")}};
 constexpr int firstGetkey = 2, keyField = 9;
 
 // A number that the server holds as null is shown as the 0 that it counts as.
@@ -120,7 +120,8 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     font.setPointSize(12);
     setFont(font);
     auto* layout = new QVBoxLayout{this};
-    auto* title = new QLabel{"排桌：點選桌位，修改後按「套用」，全部排好再「儲存」", this};
+    auto* title =
+        new QLabel{qn::tr("Layout: touch a table, change it and press Apply; once all are laid out, Save"), this};
     title->setWordWrap(true);
     layout->addWidget(title);
     auto* grid = new QGridLayout;
@@ -137,11 +138,11 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     layout->addLayout(grid);
 
     auto* buttons = new QGridLayout;
-    move_ = touchButton("移動", "tablemove", this);
-    size_ = touchButton("縮放", "tablesize", this);
-    apply_ = touchButton("套用", "applybtn", this);
-    save_ = touchButton("儲存", "savebtn", this);
-    back_ = touchButton("返回點餐", "backbtn", this);
+    move_ = touchButton(qn::tr("Move"), "tablemove", this);
+    size_ = touchButton(qn::tr("Resize"), "tablesize", this);
+    apply_ = touchButton(qn::tr("Apply"), "applybtn", this);
+    save_ = touchButton(qn::tr("Save"), "savebtn", this);
+    back_ = touchButton(qn::tr("Back to ordering"), "backbtn", this);
     for (QPushButton* toggle : {move_, size_}) {
         toggle->setCheckable(true);
         connect(toggle, &QPushButton::clicked, this, [this, toggle] { drag(toggle); });

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/ui/table_map_view.h"
+#include "platform/base/tr.h"
 #include "restaurant/screen_parts.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,8 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace qn::restaurant {
@@ -24,7 +27,7 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     auto* layout = new QVBoxLayout{this};
     auto* bar = new QHBoxLayout;
     areas_ = new QButtonGroup{this};
-    for (const auto& [code, name] : {std::pair{"A", "一樓"}, std::pair{"B", "二樓"}}) {
+    for (const auto& [code, name] : {std::pair{"A", qn::tr("1st floor")}, std::pair{"B", qn::tr("2nd floor")}}) {
         QPushButton* button = touchButton(name, QString{"area"} + code, this);
         button->setCheckable(true);
         areas_->addButton(button);
@@ -37,13 +40,13 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     commandLayout_->setContentsMargins({});
     commandGroup_ = new QButtonGroup{this};
     for (const CommandButton& each : commands) {
-        QPushButton* button = touchButton(each.text, each.name, commandBar_);
+        QPushButton* button = touchButton(qn::tr(each.text), each.name, commandBar_);
         button->setCheckable(true);
         commandGroup_->addButton(button, static_cast<int>(each.command));
         commandLayout_->addWidget(button);
     }
     connect(commandGroup_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
-    carryOut_ = touchButton("執行", "carryout", commandBar_);
+    carryOut_ = touchButton(qn::tr("Carry out"), "carryout", commandBar_);
     connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
     commandLayout_->addWidget(carryOut_);
     bar->addWidget(commandBar_);
@@ -57,12 +60,20 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     hint_->setFont(font);
     layout->addWidget(hint_);
     middle_ = new QHBoxLayout;
-    view_ = new orderpad::TableMapView{this};
-    view_->setMinimumSize(900, 480);
+    // The room scrolls, by finger too, when its tables reach beyond it.
+    room_ = new QScrollArea{this};
+    room_->setObjectName("room");
+    room_->setWidgetResizable(true);
+    room_->setFrameShape(QFrame::NoFrame);
+    room_->setMinimumSize(900, 480);
+    view_ = new orderpad::TableMapView{room_};
     QPalette floor = view_->palette();
     floor.setColor(QPalette::Window, QColor{250, 246, 236});
     view_->setPalette(floor);
-    middle_->addWidget(view_, 1);
+    view_->setAutoFillBackground(true);
+    room_->setWidget(view_);
+    QScroller::grabGesture(room_->viewport(), QScroller::TouchGesture);
+    middle_->addWidget(room_, 1);
     layout->addLayout(middle_, 1);
     connect(view_, &orderpad::TableMapView::touched, this, [this](const orderpad::TableButton& table) {
         guard_.run(runtime_, [&] { return touch(table); });
@@ -101,9 +112,14 @@ void MapScreen::showArea(const QString& code) {
 void MapScreen::redraw() {
     const Result<std::vector<Row>> rows = tables();
     const QDateTime now = runtime_.clock().now();
-    if (rows)
+    if (rows) {
         view_->draw(*rows, [&](const Row& table) { return look(table, now); });
-    else
+        QRect extent;
+        for (const orderpad::TableButtonWidget* table : view_->buttons())
+            extent |= table->geometry();
+        constexpr int margin = 12;
+        view_->setMinimumSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+    } else
         msgbox(runtime_, "S " + rows.error().message);
     if (QAbstractButton* chosen = commandGroup_->button(static_cast<int>(mapState().command)))
         chosen->setChecked(true);
@@ -124,9 +140,17 @@ void MapScreen::hint() {
     const auto now = std::ranges::find(commands_, state.command, &CommandButton::command);
     if (now == commands_.end())
         return;
-    QString text = state.oldPkno != 0 && now->again ? now->again : now->hint;
-    if (now->picks && !state.picks.isEmpty())
-        text += "：已選 " + state.picks.mid(1);
+    QString text = qn::tr(state.oldPkno != 0 && now->again ? now->again : now->hint);
+    // The picks by their table numbers, as the waiter knows them; a merge names its main table first.
+    QStringList picked;
+    for (const QString& pkno : state.picks.split(u',', Qt::SkipEmptyParts))
+        if (const orderpad::TableButtonWidget* table = view_->button(pkno.toLongLong()))
+            picked << table->table().tableno;
+    if (state.command == TableCommand::Merge && !state.mergeTableno.isEmpty())
+        text += qn::tr(": main table %1, merged %2")
+                    .arg(state.mergeTableno, picked.isEmpty() ? qn::tr("none yet") : picked.join(", "));
+    else if (now->picks && !picked.isEmpty())
+        text += qn::tr(": picked %1").arg(picked.join(", "));
     hint_->setText(text);
     carryOut_->setEnabled(now->picks);
 }

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace qn::orderpad {
 class TableMapView;
@@ -35,6 +36,8 @@ public:
     };
 
     orderpad::TableMapView* map() const { return view_; }
+    /// The room that holds the map and scrolls it.
+    QScrollArea* room() const { return room_; }
     QPushButton* command(orderpad::TableCommand command) const;
     QPushButton* area(const QString& code) const;
     QPushButton* carryOutButton() const { return carryOut_; }
@@ -73,6 +76,7 @@ protected:
     QWidget *commandBar_, *legend_;
     QHBoxLayout *commandLayout_, *middle_;
     QLabel* hint_;
+    QScrollArea* room_;
     orderpad::TableMapView* view_;
     QPushButton* carryOut_;
 

@@ -7,6 +7,7 @@
 #include "orderpad/choice_memo.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
+#include "platform/base/tr.h"
 #include "restaurant/pad_forms.h"
 #include "sales/document.h"
 
@@ -53,10 +54,10 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     // A phone shows fewer and bigger buttons a row.
     const int itemColumns = phone ? 2 : 5;
     setObjectName(form.name);
-    setWindowTitle(goodsName + (kind == Kind::SetMeal ? " 套餐內容" : " 選擇規格"));
+    setWindowTitle((kind == Kind::SetMeal ? qn::tr("%1: set meal") : qn::tr("%1: size and seasonings")).arg(goodsName));
     auto* layout = new QVBoxLayout{this};
     if (kind == Kind::SizesAndSeasonings) {
-        layout->addWidget(formHeading("尺寸", this));
+        layout->addWidget(formHeading(qn::tr("Size"), this));
         sizes_ = new PadGrid{"gbtns", phone ? 3 : 4, phone ? 3 : 4, this};
         sizes_->setObjectName("menuctn");
         sizes_->setCaption([this](const Row& size) {
@@ -71,7 +72,7 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         });
         layout->addWidget(sizes_);
     }
-    layout->addWidget(formHeading(kind == Kind::SetMeal ? "套餐組合" : "調味", this));
+    layout->addWidget(formHeading(kind == Kind::SetMeal ? qn::tr("Set meal groups") : qn::tr("Seasonings"), this));
     groups_ = new PadGrid{kind == Kind::SetMeal ? "GBTNP" : "GBTNO", phone ? 4 : 5, phone ? 2 : 5, this};
     groups_->setObjectName(kind == Kind::SetMeal ? "menuctnp" : "menuctno");
     groups_->setCaption([](const Row& group) { return textOf(group, "caption"); });
@@ -97,7 +98,8 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         for (const Row& shown : items_->page().rows)
             page.push_back(shown["pkno"].integer());
         report(picker_.touchItem(itemKind(), group_, item["pkno"].integer(), page));
-        report(items_->fill([this] { return picker_.items(itemKind(), group_); }));
+        // The page stays: only a group touch goes back to the first.
+        report(items_->refresh());
         showSummary();
     });
     layout->addWidget(items_, 1);
@@ -114,10 +116,10 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         summary->setColumnStretch(column + 1, 1);
     };
     if (kind == Kind::SetMeal)
-        addPair(0, "套餐內容", "stextbox1", "stextbox3");
+        addPair(0, qn::tr("Set meal"), "stextbox1", "stextbox3");
     else {
-        addPair(0, "尺寸", "stextbox1", "stextbox3");
-        addPair(1, "調味", "stextbox2", "stextbox4");
+        addPair(0, qn::tr("Size"), "stextbox1", "stextbox3");
+        addPair(1, qn::tr("Seasonings"), "stextbox2", "stextbox4");
     }
     layout->addLayout(summary);
     layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));

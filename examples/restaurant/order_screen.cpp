@@ -99,7 +99,7 @@ QString captionOf(const QString& name, const QString& price) {
 OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderRequest& request, QWidget* parent)
     : QDialog(parent), runtime_(runtime), store_(runtime, onServer), request_(request) {
     setObjectName("output4");
-    setWindowTitle("點餐 " + request.tableno);
+    setWindowTitle(qn::tr("Order at %1").arg(request.tableno));
     resize(1366, 768);
     setWindowState(Qt::WindowMaximized);
     if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
@@ -118,10 +118,10 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     pads_ = new QTabWidget{this};
     // Each pad keeps the container names of its own screen, on its page `threelevel` or `twolevel`: the two-level
     // pad's categories in `kindctn`, its goods in `goodctn`, and the tastes beside both pads in `menuctn`.
-    pads_->addTab(buildThreeLevel(), "菜單點餐");
-    pads_->addTab(buildTwoLevel(), "分類點餐");
+    pads_->addTab(buildThreeLevel(), qn::tr("By menu"));
+    pads_->addTab(buildTwoLevel(), qn::tr("By category"));
     right->addWidget(pads_, 3);
-    auto* tasteTitle = new QLabel{"口味（加在選取的品項上）", this};
+    auto* tasteTitle = new QLabel{qn::tr("Tastes (on the chosen line)"), this};
     right->addWidget(tasteTitle);
     tastes_ = new PadGrid{"mbtn", 8, 8, this};
     tastes_->setObjectName("menuctn");
@@ -188,8 +188,8 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
 QWidget* OrderScreen::buildLines() {
     auto* panel = new QWidget{this};
     auto* layout = new QVBoxLayout{panel};
-    auto* title =
-        new QLabel{QString{"桌號 %1　點餐員 %2　%3"}.arg(request_.tableno, request_.operatorNo, request_.time), panel};
+    auto* title = new QLabel{
+        qn::tr("Table %1   Operator %2   %3").arg(request_.tableno, request_.operatorNo, request_.time), panel};
     QFont big = title->font();
     big.setPointSize(15);
     big.setBold(true);
@@ -197,7 +197,7 @@ QWidget* OrderScreen::buildLines() {
     layout->addWidget(title);
     lines_ = new QTableWidget{0, 4, panel};
     lines_->setObjectName("xbrowse1");
-    lines_->setHorizontalHeaderLabels({"品名", "數量", "單價", "備註"});
+    lines_->setHorizontalHeaderLabels({qn::tr("Item"), qn::tr("Quantity"), qn::tr("Price"), qn::tr("Remark")});
     // The name and the figures take what they need, the name at most a third of the grid; the remark has the rest,
     // and a long one wraps onto the lines that its row grows to, so that nothing of it is cut.
     lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -218,9 +218,9 @@ QWidget* OrderScreen::buildLines() {
     layout->addWidget(lines_, 1);
 
     auto* edits = new QHBoxLayout;
-    QPushButton* more = padButton("數量＋", "qtyplus", panel);
-    QPushButton* less = padButton("數量－", "qtyminus", panel);
-    QPushButton* remove = padButton("刪除", "delline", panel);
+    QPushButton* more = padButton(qn::tr("Quantity +"), "qtyplus", panel);
+    QPushButton* less = padButton(qn::tr("Quantity −"), "qtyminus", panel);
+    QPushButton* remove = padButton(qn::tr("Delete"), "delline", panel);
     connect(more, &QPushButton::clicked, this, [this] { changeQuantity(1); });
     connect(less, &QPushButton::clicked, this, [this] { changeQuantity(-1); });
     connect(remove, &QPushButton::clicked, this, [this] { removeLine(); });
@@ -252,15 +252,15 @@ QWidget* OrderScreen::buildLines() {
         row->addWidget(second, 1);
         return row;
     };
-    figures->addRow("最後點選", pair(lastGoods_, lastQuantity_, 3));
-    figures->addRow("筆數／數量", pair(lineCount_, quantity_, 1));
-    figures->addRow("金額／折扣", pair(amount_, discount_, 1));
-    figures->addRow("發票／稅額", pair(invoiceKind_, tax_, 1));
-    figures->addRow("總計", total_);
+    figures->addRow(qn::tr("Last touched"), pair(lastGoods_, lastQuantity_, 3));
+    figures->addRow(qn::tr("Lines / quantity"), pair(lineCount_, quantity_, 1));
+    figures->addRow(qn::tr("Amount / discount"), pair(amount_, discount_, 1));
+    figures->addRow(qn::tr("Invoice / tax"), pair(invoiceKind_, tax_, 1));
+    figures->addRow(qn::tr("Total"), total_);
     // The customer whose price percent the goods take (`ctm` `discrate`).
     customer_ = new QLineEdit{panel};
     customer_->setObjectName("fgetkey2");
-    customer_->setPlaceholderText("客戶編號");
+    customer_->setPlaceholderText(qn::tr("Customer no."));
     customer_->setMaxLength(10);
     customer_->setMinimumHeight(40);
     customer_->installEventFilter(new ReturnEndsEntry{lines_, customer_});
@@ -268,12 +268,12 @@ QWidget* OrderScreen::buildLines() {
         if (trim(customer_->text()) != trim(textOf(document_->head(), "ctmno")))
             change([this] { return document_->setHead({{"ctmno", trim(customer_->text())}}); });
     });
-    figures->addRow("人數／客戶", pair(diners_, customer_, 1));
+    figures->addRow(qn::tr("Diners / customer"), pair(diners_, customer_, 1));
     layout->addLayout(figures);
 
     auto* finish = new QHBoxLayout;
-    QPushButton* sendButton = padButton("送出點餐", "sendbtn", panel);
-    QPushButton* cancel = padButton("取消", "cancelbtn", panel);
+    QPushButton* sendButton = padButton(qn::tr("Send order"), "sendbtn", panel);
+    QPushButton* cancel = padButton(qn::tr("Cancel"), "cancelbtn", panel);
     sendButton->setDefault(true);
     connect(sendButton, &QPushButton::clicked, this, [this] { send(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -340,9 +340,9 @@ QWidget* OrderScreen::buildThreeLevel() {
         });
     });
     connect(goods_, &PadGrid::touched, this, [this](const Row& goods) { touchGoods(goods); });
-    layout->addWidget(new QLabel{"菜單", panel});
+    layout->addWidget(new QLabel{qn::tr("Menus"), panel});
     layout->addWidget(menus_);
-    layout->addWidget(new QLabel{"類別", panel});
+    layout->addWidget(new QLabel{qn::tr("Kinds"), panel});
     layout->addWidget(kinds_);
     layout->addWidget(goods_, 1);
     return panel;
@@ -381,12 +381,12 @@ QWidget* OrderScreen::buildTwoLevel() {
     for (PadGrid* grid : {categories_, menuItems_})
         for (QPushButton* turn : {grid->backButton(), grid->nextButton()})
             connect(turn, &QPushButton::clicked, this, [this] { lines_->setFocus(); });
-    layout->addWidget(new QLabel{"分類", panel});
+    layout->addWidget(new QLabel{qn::tr("Categories"), panel});
     layout->addWidget(categories_);
     layout->addWidget(menuItems_, 1);
     // The scale of this till is the weight that the waiter reads off it and sets here.
     auto* weighing = new QHBoxLayout;
-    weighing->addWidget(new QLabel{"磅秤（公克，秤重品項用）", panel});
+    weighing->addWidget(new QLabel{qn::tr("Scale (grams, for goods sold by weight)"), panel});
     scale_ = new QSpinBox{panel};
     scale_->setObjectName("qnmscomqty");
     scale_->setRange(0, 99999);
@@ -526,8 +526,16 @@ void OrderScreen::send() {
         if (!order_)
             return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
         const orderpad::OrderFigures shown = figures();
-        order_->tradeno = TRY(sendTableOrder(store_, request_, *order_, *document_, diners_->value(), shown.total,
-                                             {invoiceKind(), shown.tax, shownPad()}, seating_));
+        const Result<QString> sent = sendTableOrder(store_, request_, *order_, *document_, diners_->value(),
+                                                    shown.total, {invoiceKind(), shown.tax, shownPad()}, seating_);
+        if (!sent) {
+            // The send is all or nothing: the waiter must know that the kitchen has none of it.
+            msgbox(runtime_, u'W' + qn::tr("Nothing of this order was sent: %1. The order stays on the screen; send "
+                                           "it again.")
+                                        .arg(sent.error().message));
+            return {};
+        }
+        order_->tradeno = *sent;
         unsent_ = false;
         accept();
         return {};

@@ -320,8 +320,8 @@ Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
 
 void useRestaurantSettings(Runtime& runtime) {
     Settings& settings = runtime.settings();
-    for (const char* decimals : {"cQtydec", "cPridec", "cAmodec"})
-        settings.setVariable(decimals, "0");
+    // The company's places, as the settings keep them.
+    loadDecimals(settings);
     // The two-level pad offers flavour sets, weighs on the scale and pairs promotions.
     for (const auto& [position, value] : {std::pair{setting::customerDiscountOnLines, '1'},
                                           {setting::padPromotion1, '0'},

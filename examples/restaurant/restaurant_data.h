@@ -37,8 +37,9 @@ QString restaurantFolder(MapLayout layout);
 /// restaurant keeps its state from one start to the next; a `tstable` of the other layout is refused.
 Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout = MapLayout::OneATable);
 
-/// The settings under which the example runs: decimals 0, the customer's rate on each line, tax on "三聯", the
-/// timed promotion price, operators from the login, and the two-level pad's flavour sets, scale and paired promotions.
+/// The settings under which the example runs: the company's decimal places (settings 250 to 252), the customer's
+/// rate on each line, tax on "三聯", the timed promotion price, operators from the login, and the two-level pad's
+/// flavour sets, scale and paired promotions.
 /// A station is a desktop one unless its settings file gives `_xMobilemark`.
 void useRestaurantSettings(Runtime& runtime);
 

@@ -1,4 +1,5 @@
 #include "restaurant/screen_parts.h"
+#include "platform/base/tr.h"
 
 #include <QColor>
 #include <QDialog>
@@ -33,7 +34,7 @@ std::optional<int> chooseAmong(QWidget* parent, const QString& name, const QStri
         });
         layout->addWidget(button);
     }
-    QPushButton* cancel = touchButton("取消", "cancelbtn", &form);
+    QPushButton* cancel = touchButton(qn::tr("Cancel"), "cancelbtn", &form);
     QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
     layout->addWidget(cancel);
     form.exec();

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace qn::restaurant {
@@ -27,24 +29,32 @@ using orderpad::TableCommand;
 
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
     : MapScreen(runtime, onServer,
-                {{TableCommand::Order, "點餐", "cmdorder", "點選桌位開始點餐"},
-                 {TableCommand::Change, "換桌", "cmdchange", "點選要換桌的桌位", "再點選要換去的空桌"},
-                 {TableCommand::Split, "拆桌/還原", "cmdsplit", "點選要拆的桌位；點選已拆的主桌可還原"},
-                 {TableCommand::Clear, "清桌", "cmdclear", "點選桌位後按「執行」", nullptr, true},
-                 {TableCommand::Reserve, "保留", "cmdreserve", "點選桌位後按「執行」", nullptr, true},
-                 {TableCommand::Merge, "併桌", "cmdmerge", "點選主桌與要併的桌位後按「執行」", nullptr, true}},
-                {{"空桌", tableColours.empty},
-                 {"用餐中", tableColours.dining},
-                 {"已結帳", tableColours.paid},
-                 {"保留中", tableColours.reserved}},
+                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
+                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
+                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
+                  QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to")},
+                 {TableCommand::Split, QT_TRANSLATE_NOOP("qn", "Split / undo"), "cmdsplit",
+                  QT_TRANSLATE_NOOP("qn", "Touch a table to split it; touch the main table of a split to undo it")},
+                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Reserve, QT_TRANSLATE_NOOP("qn", "Reserve"), "cmdreserve",
+                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
+                 {TableCommand::Merge, QT_TRANSLATE_NOOP("qn", "Merge"), "cmdmerge",
+                  QT_TRANSLATE_NOOP("qn", "Touch the main table and the tables to merge, then press Carry out"),
+                  nullptr, true}},
+                {{qn::tr("Free"), tableColours.empty},
+                 {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
+                 {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
+                 {runtime.text(orderpad::state::reserved, "Reserved"), tableColours.reserved}},
                 parent),
       map_(store_, *this) {
     setObjectName("tablemap");
-    setWindowTitle("桌位圖");
+    setWindowTitle(qn::tr("Table map"));
     commandLayout_->addSpacing(24);
     if (onServer) {
         // The next table touched is locked for checkout, or unlocked.
-        lock_ = touchButton("鎖定處理", "cmdlock", commandBar_);
+        lock_ = touchButton(runtime_.text("鎖定處理", "Lock handling"), "cmdlock", commandBar_);
         lock_->setCheckable(true);
         connect(lock_, &QPushButton::toggled, this, [this](bool on) {
             if (on)
@@ -56,7 +66,7 @@ TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
                                          TableCommand::Clear, TableCommand::Reserve, TableCommand::Merge})
             connect(command(other), &QPushButton::clicked, lock_, [this] { lock_->setChecked(false); });
     }
-    layout_ = touchButton("排桌", "cmdlayout", commandBar_);
+    layout_ = touchButton(qn::tr("Layout"), "cmdlayout", commandBar_);
     connect(layout_, &QPushButton::clicked, this, [this] {
         if (lock_)
             lock_->setChecked(false);
@@ -103,6 +113,8 @@ void TableScreen::enterLayout() {
         return;
     }
     choose(TableCommand::Order);
+    // A finger on the room moves the tables now, not the room.
+    QScroller::ungrabGesture(room_->viewport());
     view_->setRunMode(1);
     setTimer(false);
     commandBar_->hide();
@@ -112,6 +124,7 @@ void TableScreen::enterLayout() {
 }
 
 void TableScreen::leaveLayout() {
+    QScroller::grabGesture(room_->viewport(), QScroller::TouchGesture);
     view_->setRunMode(0);
     view_->clearMarks();
     map_.state.layoutPkno = 0;
@@ -140,9 +153,11 @@ void TableScreen::endLockHandling() {
 
 void TableScreen::hint() {
     if (isHandlingLocks())
-        hint_->setText("鎖定處理");
+        hint_->setText(runtime_.text("鎖定處理", "Lock handling"));
     else if (view_->runMode() >= 1)
-        hint_->setText(map_.state.resizing ? "拖曳桌位，或用方向鍵，移動或縮放選取的桌位" : "點選要排的桌位");
+        hint_->setText(map_.state.resizing
+                           ? qn::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
+                           : qn::tr("Touch the table to lay out"));
     else
         MapScreen::hint();
 }
@@ -152,6 +167,14 @@ void TableScreen::carryOut() {
     guard_.run(runtime_, [&]() -> Result<> {
         const QString tables = store_.nameOf(orderpad::table::tstable);
         QStringList picks = map_.state.picks.split(u',', Qt::SkipEmptyParts);
+        // A table's open orders are found by its number alone: a number that another area has too clears nothing.
+        if (map_.state.command == TableCommand::Clear)
+            for (const QString& pick : picks)
+                if (const std::optional<Row> table = TRY(store_.first(
+                        orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
+                    table &&
+                    TRY(orderpad::refuseSharedNumber(store_, map_.state.area, sales::textOf(*table, "tableno"))))
+                    return {};
         Transaction transaction{*TRY(store_.store())};
         for (const QString& pick : picks) {
             const Parameters where{map_.state.area, pick.toLongLong()};
@@ -160,9 +183,11 @@ void TableScreen::carryOut() {
                     store_.first(orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
                 if (table)
                     TRY(dropTableOrders(store_, sales::textOf(*table, "tableno")));
+                // A clear ends a merge; a table of a split stays one, free, for its undo to make whole again.
                 TRY(store_.execute("update " + tables +
                                        " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
-                                       "tablebind = 0, btableno = '' where areano = ? and pkno = ?",
+                                       "tablebind = case when tablebind = 2 then 2 else 0 end, "
+                                       "btableno = '' where areano = ? and pkno = ?",
                                    where));
             } else if (map_.state.command == TableCommand::Reserve) {
                 TRY(store_.execute("update " + tables + " set nowcond = ? where areano = ? and pkno = ?",
@@ -188,7 +213,8 @@ void TableScreen::carryOut() {
 orderpad::TableMapHost::Operator TableScreen::checkOperator(bool) {
     const QStringList numbers{"S01", "S02", "S03"};
     const std::optional<int> chosen =
-        chooseAmong(this, "class2", "點餐員", {"小美 S01", "阿明 S02", "阿華 S03"}, {"op1", "op2", "op3"});
+        chooseAmong(this, "class2", qn::tr("Operator"), {qn::tr("Mei S01"), qn::tr("Ming S02"), qn::tr("Hua S03")},
+                    {"op1", "op2", "op3"});
     return {chosen ? numbers[*chosen] : QString{}, QString{}};
 }
 
@@ -200,7 +226,8 @@ void TableScreen::takeOrder(const orderpad::OrderRequest& request) {
 std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const QString& tableno, const QString&,
                                                                          std::int64_t pkno) {
     const std::optional<int> chosen =
-        chooseAmong(this, "sptable", "拆桌 " + tableno, {"拆成 2 桌", "拆成 3 桌"}, {"split2", "split3"});
+        chooseAmong(this, "sptable", qn::tr("Split %1").arg(tableno),
+                    {qn::tr("Into 2 tables"), qn::tr("Into 3 tables")}, {"split2", "split3"});
     if (!chosen)
         return std::nullopt;
     const int count = *chosen + 2;
@@ -285,7 +312,7 @@ Routine restaurantRoutine() {
                                                                        : restaurant::MapLayout::OneATable));
                 QDialog window;
                 window.setObjectName("restaurant");
-                window.setWindowTitle(area ? "餐廳區域桌位圖" : "餐廳桌位圖");
+                window.setWindowTitle(area ? qn::tr("Restaurant area map") : qn::tr("Restaurant table map"));
                 auto* layout = new QVBoxLayout{&window};
                 layout->setContentsMargins({});
                 if (area)
@@ -298,7 +325,7 @@ Routine restaurantRoutine() {
                 window.exec();
                 return Value{};
             },
-            "餐廳桌位與點餐"};
+            QT_TRANSLATE_NOOP("qn", "Restaurant tables and ordering")};
 }
 
 } // namespace qn

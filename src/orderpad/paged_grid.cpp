@@ -25,6 +25,14 @@ GridPage firstPage(const std::vector<Row>& list, int size) {
     return page;
 }
 
+GridPage pageAt(const std::vector<Row>& list, int size, int pageCount, int page) {
+    if (pageCount <= 1)
+        return firstPage(list, size);
+    page = std::clamp(page, 1, pageCount);
+    const int perPage = std::max(size - 1, 1);
+    return {pageCount, page, slice(list, qsizetype{perPage} * (page - 1), perPage)};
+}
+
 GridPage turned(const std::vector<Row>& list, int size, int pageCount, int page, Turn turn) {
     if (turn == Turn::Back && page > 1)
         --page;

@@ -20,6 +20,9 @@ int pageCountOf(qsizetype rows, int size);
 /// The first page, with the page count counted afresh.
 GridPage firstPage(const std::vector<Row>& list, int size);
 
+/// That page of the list, within the page count that the first page found.
+GridPage pageAt(const std::vector<Row>& list, int size, int pageCount, int page);
+
 enum class Turn { Back, Next };
 /// One page back or on, within the page count that the first page found; at either end the same page again.
 GridPage turned(const std::vector<Row>& list, int size, int pageCount, int page, Turn turn);

@@ -5,7 +5,10 @@
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "orderpad/table_look.h"
+#include "platform/base/file.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/table/transaction.h"
 #include "sales/document.h"
 
@@ -22,7 +25,19 @@ bool isPicked(const QString& picks, std::int64_t pkno) {
     return (u',' + picks + u',').contains(u',' + QString::number(pkno) + u',');
 }
 
-/// Releases the occupant mark when the order form closes, however the touch ends.
+/// The byte of the occupants' file that stands for a table: far apart for any two tables of a map.
+std::int64_t occupantByte(const QString& area, const QString& tableno) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : (trim(area) + u'\t' + trim(tableno)).toUtf8()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::int64_t>(hash & ((std::uint64_t{1} << 61) - 1));
+}
+
+/// The occupant mark of a table while this station has it open for an order. Locally the station also holds a lock on
+/// the table's byte of a file beside the map, which goes with the station however it ends: a mark whose lock nobody
+/// holds was left by a station that stopped. The mark goes when the order form closes, however the touch ends.
 class OccupantMark {
 public:
     OccupantMark(PadStore& store, QString area, QString tableno)
@@ -32,27 +47,69 @@ public:
     ~OccupantMark() {
         if (!held_)
             return;
+        // A mark that another station took over meanwhile is its own.
         const Result<std::int64_t> released = store_.execute(
-            "update " + store_.nameOf(table::tstable) + " set opmark = 0, opuser = '' where areano = ? and tableno = ?",
-            {area_, tableno_});
+            "update " + store_.nameOf(table::tstable) +
+                " set opmark = 0, opuser = '' where areano = ? and tableno = ? and rtrim(coalesce(opuser, '')) = ?",
+            {area_, tableno_, station_});
         if (!released)
             reportQuietly(released.error());
     }
 
-    /// One conditional update, so that of two stations that try at once exactly one gets the table.
-    Result<bool> claim(const QString& station) {
+    /// Locally, takes the table's lock: false while a running station holds it. None where no lock can tell (on the
+    /// server, or in a folder without locks).
+    std::optional<bool> lock() {
+        if (store_.onServer())
+            return std::nullopt;
+        if (locked_)
+            return true;
+        const std::optional<QString> map = store_.runtime().tables().locate(store_.nameOf(table::tstable));
+        if (!map)
+            return std::nullopt;
+        Result<File> file = File::open(folderOf(*map) + "/.tstable.occupants", File::Create);
+        if (!file) {
+            reportQuietly(file.error());
+            return std::nullopt;
+        }
+        const Result<bool> taken = file->tryLock(occupantByte(area_, tableno_), 1);
+        if (!taken) {
+            reportQuietly(taken.error());
+            return std::nullopt;
+        }
+        if (*taken)
+            file_ = std::move(*file);
+        locked_ = *taken;
+        return locked_;
+    }
+
+    /// One conditional update, so that of two stations that try at once exactly one gets the table: a free table, or
+    /// one whose mark `holder` left behind.
+    Result<bool> claim(const QString& station, const QString& holder) {
+        const QString taken =
+            holder.isEmpty() ? "coalesce(opmark, 0) <> 1" : "opmark = 1 and rtrim(coalesce(opuser, '')) = ?";
+        Parameters values{station, area_, tableno_};
+        if (!holder.isEmpty())
+            values.push_back(holder);
+        station_ = station;
         held_ = TRY(store_.execute("update " + store_.nameOf(table::tstable) +
-                                       " set opmark = 1, opuser = ? where areano = ? and tableno = ? and "
-                                       "coalesce(opmark, 0) <> 1",
-                                   {station, area_, tableno_})) > 0;
+                                       " set opmark = 1, opuser = ? where areano = ? and tableno = ? and " + taken,
+                                   values)) > 0;
         return held_;
     }
 
 private:
     PadStore& store_;
-    QString area_, tableno_;
-    bool held_ = false;
+    QString area_, tableno_, station_;
+    File file_;
+    bool locked_ = false, held_ = false;
 };
+
+QString sharedNumberRefusal(const QString& area, const QString& tableno, const QStringList& others) {
+    return "W" + qn::tr("Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
+                        "this table's order cannot be told from the other's: give the tables numbers of their own "
+                        "first.")
+                     .arg(trim(tableno), trim(area), others.join(", "));
+}
 
 } // namespace
 
@@ -96,6 +153,22 @@ bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::in
     }
     state.picks += u',' + QString::number(pkno);
     return true;
+}
+
+Result<QStringList> areasSharing(PadStore& store, const QString& area, const QString& tableno) {
+    QStringList others;
+    for (const Row& table : TRY(store.rows(table::tstable, {{"tableno", trim(tableno)}}, {}, {"areano"})))
+        if (const QString other = textOf(table, "areano"); other != trim(area) && !others.contains(other))
+            others << other;
+    others.sort();
+    return others;
+}
+
+Result<bool> refuseSharedNumber(PadStore& store, const QString& area, const QString& tableno) {
+    const QStringList others = TRY(areasSharing(store, area, tableno));
+    if (!others.isEmpty())
+        msgbox(store.runtime(), sharedNumberRefusal(area, tableno, others));
+    return !others.isEmpty();
 }
 
 Result<> TableMap::touch(const TableButton& button) {
@@ -158,6 +231,10 @@ Result<> TableMap::order(const TableButton& button) {
         msgbox(runtime, "W本桌保留中,無法執行點餐作業!");
         return {};
     }
+    if (TRY(refuseSharedNumber(store_, state.area, tableno))) {
+        host_.setTimer(true);
+        return {};
+    }
     TableMapHost::Operator who;
     if (settings.is(setting::operatorByLogin, '0'))
         who = host_.checkOperator(!settings.is(setting::operatorForm, '0'));
@@ -171,17 +248,34 @@ Result<> TableMap::order(const TableButton& button) {
                                                                          : trim(settings.variable("_xsysrunid").text());
     const std::optional<Row> table = TRY(read(tableno));
     const Row row = table.value_or(Row{});
-    const bool heldHere = row["opmark"].integer() == 1 && textOf(row, "opuser") == station;
-    if (row["opmark"].integer() == 1 && !heldHere) {
-        msgbox(runtime, "S 目前此桌" + textOf(row, "opuser") + "已在點餐中");
-        refused = true;
+    const QString holder = textOf(row, "opuser");
+    const bool marked = row["opmark"].integer() == 1, heldHere = marked && holder == station;
+    OccupantMark mark{store_, trim(state.area), tableno};
+    // A mark that a station left when it stopped must not keep the table for good. Locally the lock tells: nobody
+    // holds it. On the server nothing tells, and the user decides.
+    bool takeOver = false, asked = false;
+    if (marked && !heldHere) {
+        if (const std::optional<bool> locked = mark.lock())
+            takeOver = *locked;
+        else if (!refused) {
+            asked = true;
+            takeOver = msgbox(runtime,
+                              "Y" + qn::tr("Station %1 has table %2 open for an order. Take the table over? Only when "
+                                           "that station has stopped: what it has not sent yet is lost.")
+                                        .arg(holder, tableno)) == Answer::Yes;
+        }
+        if (!takeOver) {
+            if (!asked)
+                msgbox(runtime, "S 目前此桌" + holder + "已在點餐中");
+            refused = true;
+        }
     }
     if (store_.onServer())
         TRY(lockHandling(tableno, row, !trim(who.number).isEmpty(), refused));
 
     if (!refused) {
-        OccupantMark mark{store_, trim(state.area), tableno};
-        if (table && !heldHere && !TRY(mark.claim(station))) {
+        // Locally a station that holds the lock of a free table is about to mark it.
+        if (table && !heldHere && (mark.lock() == false || !TRY(mark.claim(station, takeOver ? holder : QString{})))) {
             const std::optional<Row> now = TRY(read(tableno));
             msgbox(runtime, "S 目前此桌" + (now ? textOf(*now, "opuser") : QString{}) + "已在點餐中");
         } else {
@@ -213,9 +307,11 @@ Result<> TableMap::redrawMergedGroup(const QString& tableno) {
 }
 
 Result<> TableMap::clear(const TableButton& button) {
+    const QString tableno = trim(button.tableno);
+    if (TRY(refuseSharedNumber(store_, state.area, tableno)))
+        return {};
     if (!pickOnce(store_, host_, state, button.pkno) || button.bind != 1)
         return {};
-    const QString tableno = trim(button.tableno);
     for (const Row& member : TRY(store_.query("select pkno from " + name() +
                                                   " where areano = ? and tablebind = 1 and (btableno = ? or "
                                                   "tableno = ?) order by line_no",
@@ -251,8 +347,9 @@ Result<> TableMap::change(const TableButton& button) {
             refusal.isEmpty() ? TRY(store_.rows(table::toutp, {{"deskno", tableno}})) : std::vector<Row>{};
         if (refusal.isEmpty() && orders.empty())
             refusal = "W本桌無點餐資料,不須執行換桌作業!";
-        if (!refusal.isEmpty()) {
+        if (!refusal.isEmpty())
             msgbox(runtime, refusal);
+        if (!refusal.isEmpty() || TRY(refuseSharedNumber(store_, state.area, tableno))) {
             state.command = TableCommand::Order;
             host_.setTimer(true);
             return {};
@@ -280,6 +377,13 @@ Result<> TableMap::change(const TableButton& button) {
             sales::reworded(store_.first(table::tstable, {{"areano", state.oldArea}, {"tableno", state.oldTableno}}),
                             sales::noConnection + u'x'));
         const Row source = old.value_or(Row{});
+        // The order would name a number that another area has too.
+        if (const QStringList others = TRY(areasSharing(store_, state.area, tableno)); !others.isEmpty()) {
+            transaction.rollBack();
+            msgbox(runtime, sharedNumberRefusal(state.area, tableno, others));
+            endChange();
+            return {};
+        }
         TRY(store_.execute("update " + name() +
                                " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
                                "btableno = '', savemark = 0 where areano = ? and tableno = ?",

@@ -88,6 +88,12 @@ bool startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const
 /// Clear: a table is picked once, with a message when it is picked again. False when it was picked already.
 bool pickOnce(PadStore& store, TableMapHost& host, TableMapState& state, std::int64_t pkno);
 
+/// The other areas that have a table of this number. An open order (`toutp`) names its table by number alone, so
+/// such a table's order cannot be told from theirs.
+Result<QStringList> areasSharing(PadStore& store, const QString& area, const QString& tableno);
+/// Refuses a table whose number another area has too, with a message that names the areas. True when refused.
+Result<bool> refuseSharedNumber(PadStore& store, const QString& area, const QString& tableno);
+
 /// The commands of a touch on a table of the map whose rows are one a table (`tstable`).
 /// Each command's writes are all or nothing; a failure is returned, to be shown alone.
 class TableMap {

@@ -323,5 +323,233 @@ TEST_P(TeaShop, AGoodsOutsideItsSaleWindowIsStoppedAndKeepsItsKeysUsed) {
     EXPECT_EQ(host.figures.total, 105) << "the totals are still refreshed";
 }
 
+/// The columns of the quantity, order-total and combination promotions, each with its window and `day1` to `day8`.
+const QString windowColumns = "tsmno C(10), gpkno N(5), begdate D, enddate D, beghour N(2), begmin N(2), "
+                              "endhour N(2), endmin N(2), promprice N(14,4), promdis N(6,2), day1 N(1), day2 N(1), "
+                              "day3 N(1), day4 N(1), day5 N(1), day6 N(1), day7 N(1), day8 N(1)";
+
+/// In force all May 2024, from 9 to 12, for the goods of that number.
+Changes inMay(std::int64_t goods, Changes more) {
+    Changes row{{"tsmno", "T"},
+                {"gpkno", goods},
+                {"begdate", QDate{2024, 5, 1}},
+                {"enddate", QDate{2024, 5, 31}},
+                {"beghour", 9},
+                {"begmin", 0},
+                {"endhour", 12},
+                {"endmin", 0}};
+    row.insert(row.end(), more.begin(), more.end());
+    return row;
+}
+
+/// 蛋塔 (3), sold without options, and the goods that its promotions give: 咖啡 (4) and 餅乾 (5).
+struct Bakery : TeaShop {
+    Bakery() {
+        for (const auto& [pkno, name, price] : {std::tuple{3, "蛋塔", 40}, {4, "咖啡", 36}, {5, "餅乾", 50}})
+            must(store->execute("insert into " + store->nameOf(table::tsmmg) +
+                                    " (tsmno, kpkno, pkno, goodno, goodname2, line_no, listprice, cost, mkdname) "
+                                    "values ('T', 1, ?, ?, ?, ?, ?, 9, '點心')",
+                                {pkno, "G" + QString::number(pkno), QString{name}, pkno, price}));
+        holidays({});
+        host.addOn = [this](AddOnOffer offer) {
+            offers << offer.maxQuantity.toString();
+            offer.taken = takeAddOn;
+            return offer;
+        };
+    }
+
+    Result<bool> touchTart() { return touchGoods(*store, document, host, {"G3", "蛋塔", 40, "T", 1, 3}, "C1"); }
+
+    /// The holidays, `sa_holitem` on the server.
+    void holidays(const std::vector<Changes>& days) {
+        if (GetParam())
+            makeServerTable(runtime, "sa_holitem", "holdate D", days);
+        else
+            makeHostTable(runtime, "holitem", "holdate D", days);
+    }
+
+    /// The order as it stood before the touches: one lunch box of 100, and a store that has closed its tables.
+    void startAgain() {
+        store.emplace(runtime, GetParam());
+        must(openOrderInMemory(runtime, {{"imaxno", 7}, {"bmaxno", 3}, {"taxrate", 5}},
+                               {{{"line_no", 1},
+                                 {"pkno", 7},
+                                 {"bpkno", 3},
+                                 {"goodname2", "便當"},
+                                 {"tradeqty", 1},
+                                 {"saleprice", 100},
+                                 {"saleprice2", 100}}}));
+        document = must(sales::Document::open(runtime));
+    }
+
+    /// Each line as its name, quantity, price, kind, used-up mark, key and group.
+    QStringList lines() {
+        QStringList seen;
+        for (const Row& line : must(document.lines()))
+            seen << QString{"%1 %2 %3 %4%5 %6/%7"}
+                        .arg(sales::textOf(line, "goodname2"), line["tradeqty"].number().toString(),
+                             line["saleprice"].number().toString(), sales::textOf(line, "okind"),
+                             sales::textOf(line, "gnote15"))
+                        .arg(line["pkno"].integer())
+                        .arg(line["bpkno"].integer());
+        return seen;
+    }
+
+    sales::Document document = must(sales::Document::open(runtime));
+    QStringList offers; ///< the most of each add-on offered
+    bool takeAddOn = true;
+};
+
+// Two tarts earn a coffee at half its list price. The count runs over the tarts not used up yet; a declined add-on
+// leaves them to count on, and a taken one retires them all.
+TEST_P(Bakery, AQuantityPromotionOffersItsAddOnOnceTheTartsCountAndRetiresThem) {
+    settings.set(Switch{Mark::Eight, 364}, '1');
+    make("promotion2", windowColumns + ", tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), tradeqty2 N(10,3)",
+         {inMay(3, {{"tsmno2", "T"}, {"gpkno2", 4}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}})});
+    must(touchTart());
+    EXPECT_TRUE(offers.isEmpty()) << "one tart does not earn it";
+    takeAddOn = false;
+    must(touchTart());
+    EXPECT_EQ(offers, QStringList{"1"});
+    takeAddOn = true;
+    must(touchTart());
+    EXPECT_EQ(offers, (QStringList{"1", "0"})) << "two required by three counted: the whole part of 2/3 times 1";
+    must(touchTart());
+    EXPECT_EQ(offers.size(), 2) << "the fourth tart counts alone again";
+    EXPECT_EQ(lines(), (QStringList{"便當 1 100  7/3", "蛋塔 1 40 Y 8/4", "蛋塔 1 40 Y 9/5", "蛋塔 1 40 Y 10/6",
+                                    "咖啡 1 18 促Y 11/7", "蛋塔 1 40  12/8"}));
+}
+
+// The order's other lines must reach the amount; the goods line's own amount never counts, an add-on of the same
+// touch does, and the price goes to the goods line.
+TEST_P(Bakery, AnOrderTotalPromotionPricesTheGoodsLineWhenTheRestReachesItsAmount) {
+    make("promotion2", windowColumns + ", tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), tradeqty2 N(10,3)",
+         {inMay(3, {{"tsmno2", "T"}, {"gpkno2", 4}, {"tradeqty", 1}, {"tradeqty2", 1}, {"promdis", 50}})});
+    settings.set(Switch{Mark::Eight, 365}, '1');
+    struct Case {
+        int needed;
+        bool withAddOn;
+        QString tart;
+    };
+    for (const Case& each : {Case{101, false, "蛋塔 1 40 "},
+                             {100, false, "蛋塔 1 30 促"},
+                             {140, false, "蛋塔 1 40 "},
+                             {118, true, "蛋塔 1 30 促Y"},
+                             {119, true, "蛋塔 1 40 Y"},
+                             {0, false, "蛋塔 1 40 "}}) {
+        SCOPED_TRACE(each.needed);
+        settings.set(Switch{Mark::Eight, 364}, each.withAddOn ? '1' : '0');
+        store.emplace(runtime, GetParam());
+        make("promotion4", windowColumns + ", dstype N(1), setamo N(14,4), discrate N(10,4), disprice N(14,4)",
+             {inMay(3, {{"dstype", 1}, {"setamo", 1}, {"promprice", 10}}),
+              inMay(3, {{"dstype", 2}, {"setamo", each.needed}, {"promprice", 30}})});
+        startAgain();
+        must(touchTart());
+        EXPECT_EQ(lines()[1].section(u' ', 0, 3), each.tart);
+        if (each.withAddOn) {
+            EXPECT_EQ(lines()[2].section(u' ', 0, 3), "咖啡 1 18 促Y") << "the add-on keeps its own price";
+        }
+    }
+}
+
+// One tart earns the combination: the partners come in the offer's order at their prices, and only those ticked are
+// added, each a line of its own; after an add-on of the same touch no offer comes, the tarts being used up.
+TEST_P(Bakery, ACombinationPromotionAddsTheTickedPartnersInTheOffersOrder) {
+    settings.set(Switch{Mark::Eight, 366}, '1');
+    const QString columns = windowColumns +
+                            ", promno C(10), line_no N(5), tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), "
+                            "tradeqty2 N(10,3), bommark N(1), goodname2 C(60), mkdname C(30), "
+                            "saleprice N(14,4)";
+    make("promotion5", columns,
+         {inMay(3, {{"promno", "P1"},
+                    {"line_no", 2},
+                    {"tsmno2", "T"},
+                    {"gpkno2", 5},
+                    {"tradeqty", 1},
+                    {"tradeqty2", 2},
+                    {"promdis", 50}}),
+          inMay(9, {{"promno", "P1"},
+                    {"line_no", 1},
+                    {"tsmno2", "T"},
+                    {"gpkno2", 4},
+                    {"tradeqty", 1},
+                    {"tradeqty2", 1},
+                    {"promprice", 20}})});
+    QStringList offered;
+    std::vector<bool> ticks;
+    host.partners = [&](PartnerOffer offer) {
+        for (std::size_t at = 0; at < offer.partners.size(); ++at) {
+            PartnerOffer::Partner& partner = offer.partners[at];
+            offered << QString{"%1 %2 %3"}.arg(partner.name, partner.price.toString(), partner.quantity.toString());
+            partner.ticked = at < ticks.size() && ticks[at];
+        }
+        return offer;
+    };
+    must(touchTart());
+    EXPECT_EQ(offered, (QStringList{"咖啡 20 1", "餅乾 25 2"}));
+    EXPECT_EQ(lines().size(), 2) << "nothing ticked, nothing added";
+    EXPECT_FALSE(lines()[1].contains(u'Y')) << "nor marked";
+    ticks = {true, true};
+    must(touchTart());
+    EXPECT_EQ(lines(), (QStringList{"便當 1 100  7/3", "蛋塔 1 40 Y 8/4", "蛋塔 1 40 Y 9/5", "咖啡 1 20 促 10/6",
+                                    "餅乾 2 25 促 11/7"}));
+    settings.set(Switch{Mark::Eight, 364}, '1');
+    make("promotion2", windowColumns + ", tsmno2 C(10), gpkno2 N(5), tradeqty N(10,3), tradeqty2 N(10,3)",
+         {inMay(3, {{"tsmno2", "T"}, {"gpkno2", 4}, {"tradeqty", 1}, {"tradeqty2", 1}})});
+    offered.clear();
+    must(touchTart());
+    EXPECT_EQ(offers.size(), 1);
+    EXPECT_TRUE(offered.isEmpty()) << "the add-on used the tart up";
+}
+
+// The day columns: a weekday set applies on that day; `day8` stops a row on a holiday whatever else is set, and a row
+// with only `day8` never applies. The timed price alone has `day9`, on holidays.
+TEST_P(Bakery, DayColumnsAndHolidaysDecideWhetherAPromotionApplies) {
+    struct Case {
+        int kind;
+        Changes days;
+        bool holiday, priced;
+    };
+    const std::vector<Case> cases{
+        {4, {}, false, true},
+        {4, {{"day5", 1}}, false, true}, // the 17th of May 2024 is a Friday
+        {4, {{"day3", 1}}, false, false},
+        {4, {{"day5", 1}, {"day8", 1}}, false, true},
+        {4, {{"day5", 1}, {"day8", 1}}, true, false},
+        {4, {{"day8", 1}}, false, false},
+        {4, {{"day8", 1}}, true, false},
+        {2, {{"day9", 1}}, true, true},
+        {2, {{"day9", 1}}, false, false},
+        {2, {{"day8", 1}, {"day9", 1}}, true, false},
+        {2, {{"day3", 1}, {"day8", 1}, {"day9", 1}}, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(QString{"kind %1, %2 days, %3"}
+                         .arg(each.kind)
+                         .arg(each.days.size())
+                         .arg(each.holiday ? "holiday" : "workday")
+                         .toStdString());
+        store.emplace(runtime, GetParam());
+        holidays(each.holiday ? std::vector<Changes>{{{"holdate", QDate{2024, 5, 17}}}} : std::vector<Changes>{});
+        Changes row = inMay(3, {{"promprice", 30}});
+        row.insert(row.end(), each.days.begin(), each.days.end());
+        settings.set(Switch{Mark::Eight, 361 + 2}, each.kind == 2 ? '1' : '0');
+        settings.set(Switch{Mark::Eight, 361 + 4}, each.kind == 4 ? '1' : '0');
+        if (each.kind == 2) {
+            row.push_back({"gsize", ""});
+            make("promotion1", promotionColumns, {row});
+        } else {
+            row.push_back({"dstype", 2});
+            row.push_back({"setamo", 50});
+            make("promotion4", windowColumns + ", dstype N(1), setamo N(14,4)", {row});
+        }
+        startAgain();
+        must(touchTart());
+        EXPECT_EQ(lines()[1].section(u' ', 2, 2), each.priced ? "30" : "40");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalAndServer, Bakery, testing::Bool());
+
 } // namespace
 } // namespace qn::orderpad

@@ -103,7 +103,7 @@ TEST_F(RestaurantForms, TheTwoLevelPadTakesFlavoursWithinTheirSetsWeighsAndPairs
         for (const char* taste : {"不辣", "小辣", "加蛋", "加麵"})
             clickCaption(form, taste);
         EXPECT_EQ(prompts.messages().value(0), "本調味組合最多複選3項,目前已選擇3項,請確認!");
-        clickCaption(form, "組合 F2"); // the set of at most two: the three chosen stay, a fourth is refused
+        clickCaption(form, "Set F2"); // the set of at most two: the three chosen stay, a fourth is refused
         clickCaption(form, "加麵");
         EXPECT_EQ(prompts.messages().value(1), "本調味組合最多複選2項,目前已選擇3項,請確認!");
         shoot(form, "flavour-form");
@@ -147,7 +147,7 @@ TEST_F(RestaurantForms, TheFlavourAndPromotionFormsShowPricesWithThePricePlaces)
         click(form, "okbtn");
     });
     touch(order.menuItems(), "乾拌麵");
-    EXPECT_EQ(summary, "加蛋　加價 10.50");
+    EXPECT_EQ(summary, "加蛋  add 10.50");
     QStringList offers;
     whenShown("getpromo", [&](QWidget* form) {
         for (const char* button : {"promo1", "promo2"})
@@ -156,7 +156,7 @@ TEST_F(RestaurantForms, TheFlavourAndPromotionFormsShowPricesWithThePricePlaces)
         click(form, "nopromo");
     });
     touch(order.menuItems(), "牛肉麵");
-    EXPECT_EQ(offers, (QStringList{"P01　搭 紅茶　特價 NT$20.25", "P02　搭 貢丸湯　折 NT$10.50"}));
+    EXPECT_EQ(offers, (QStringList{"P01  with 紅茶  special NT$20.25", "P02  with 貢丸湯  less NT$10.50"}));
     leave(order);
 }
 

@@ -1,3 +1,5 @@
+#include "core/decimals.h"
+#include "core/positions.h"
 #include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
@@ -15,6 +17,7 @@
 #include "restaurant/table_screen.h"
 #include "sales/document.h"
 #include "support/checks.h"
+#include "support/faults.h"
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 #include "support/sales/shop.h"
@@ -29,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -72,6 +77,20 @@ struct RestaurantScreens : Restaurant {
         orderpad::TableButtonWidget* button = screen.map()->button(pkno);
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    /// Orders these main dishes at the table of the floor that shows, and sends them.
+    void orderAt(TableScreen& screen, std::int64_t pkno, const QStringList& dishes) {
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [dishes](QWidget* form) {
+            auto* ordering = static_cast<OrderScreen*>(form);
+            touch(ordering->menus(), "餐點");
+            touch(ordering->kinds(), "主餐");
+            for (const QString& dish : dishes)
+                touch(ordering->goods(), dish);
+            click(ordering, "sendbtn");
+        });
+        touchTable(screen, pkno);
     }
 };
 
@@ -160,20 +179,8 @@ TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
     TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
     screen.show();
-    const auto order = [&](std::int64_t pkno, const char* goods) {
-        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
-        whenShown("output4", [&](QWidget* form) {
-            auto* ordering = static_cast<OrderScreen*>(form);
-            touch(ordering->menus(), "餐點");
-            touch(ordering->kinds(), "主餐");
-            touch(ordering->goods(), goods);
-            touch(ordering->goods(), "燙青菜");
-            click(ordering, "sendbtn");
-        });
-        touchTable(screen, pkno);
-    };
-    order(2, "滷肉飯");
-    order(3, "雞腿飯");
+    orderAt(screen, 2, {"滷肉飯", "燙青菜"});
+    orderAt(screen, 3, {"雞腿飯", "燙青菜"});
     // Each kept order as its desk and the number of its lines, read by a reader of our own or, locally, another's.
     const auto kept = [&] {
         QStringList heads, lines;
@@ -208,6 +215,160 @@ TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
     EXPECT_EQ(kept(), (QStringList{"A3 " + a3, a3 + " 燙青菜|" + a3 + " 雞腿飯"}))
         << "the cleared table's lines go with its head";
     EXPECT_EQ(screen.map()->button(2)->look().state, "");
+}
+
+// Two areas that come to share a table number keep each other's orders: the number cannot tell them apart, so the map
+// refuses to open, move or clear either, names both areas, and changes nothing.
+TEST_P(RestaurantScreens, TwoAreasSharingATableNumberKeepEachOthersOrders) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.area("B"), Qt::LeftButton);
+    orderAt(screen, 1, {"雞腿飯"});
+    QTest::mouseClick(screen.area("A"), Qt::LeftButton);
+    orderAt(screen, 2, {"滷肉飯"});
+    // Another program numbers B1 anew as A2, its order with it.
+    must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                         " set tableno = 'A2' where areano = 'B' and tableno = 'B1'"));
+    must(
+        store().execute("update " + store().nameOf(orderpad::table::toutp) + " set deskno = 'A2' where deskno = 'B1'"));
+    const auto kept = [&] {
+        QStringList seen;
+        for (const Row& head : must(store().rows(orderpad::table::toutp, {}, {"tamount"})))
+            seen << sales::textOf(head, "deskno") + u' ' + head["tamount"].number().toString();
+        for (const char* area : {"A", "B"})
+            seen << QString{area} + u' ' + sales::textOf(table(area, "A2"), "nowcond") + u' ' +
+                        table(area, "A2")["tamount"].number().toString();
+        return seen;
+    };
+    const QStringList before = kept();
+    ASSERT_EQ(before, (QStringList{"A2 45", "A2 110", "A 用餐中 45", "B 用餐中 110"}));
+    // An order form that opens all the same is closed, so that the test goes on and fails.
+    bool opened = false;
+    const auto closeAnyForm = [&] {
+        QTimer::singleShot(1500, [&] {
+            if (QWidget* form = QApplication::activeModalWidget()) {
+                opened = true;
+                form->close();
+            }
+        });
+    };
+    const QString refused = "Table A2 is in area %1 and in area %2. An open order names its table by number alone, so "
+                            "this table's order cannot be told from the other's: give the tables numbers of their own "
+                            "first.";
+    for (const auto& [area, pkno] : {std::pair{"A", 2}, std::pair{"B", 1}}) {
+        QTest::mouseClick(screen.area(area), Qt::LeftButton);
+        const QString said = refused.arg(area, QString{area} == "A" ? "B" : "A");
+        for (const TableCommand command : {TableCommand::Order, TableCommand::Change, TableCommand::Clear}) {
+            QTest::mouseClick(screen.command(command), Qt::LeftButton);
+            closeAnyForm();
+            touchTable(screen, pkno);
+            EXPECT_EQ(prompts.messages().last(), said) << static_cast<int>(command);
+            QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+        }
+        shoot(&screen, QString{"table-map-shared-number-"} + area);
+    }
+    QTest::qWait(1600);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(kept(), before);
+}
+
+// The hint lists the picks by their table numbers, and a merge its main table first.
+TEST_P(RestaurantScreens, TheHintNamesThePickedTablesByTheirNumbers) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    auto* hint = screen.findChild<QLabel*>("stextbox1");
+    QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+    touchTable(screen, 2);
+    touchTable(screen, 10);
+    EXPECT_TRUE(hint->text().endsWith(": picked A2, A10")) << qPrintable(hint->text());
+    QTest::mouseClick(screen.command(TableCommand::Merge), Qt::LeftButton);
+    touchTable(screen, 3);
+    EXPECT_TRUE(hint->text().endsWith(": main table A3, merged none yet")) << qPrintable(hint->text());
+    touchTable(screen, 4);
+    EXPECT_TRUE(hint->text().endsWith(": main table A3, merged A4")) << qPrintable(hint->text());
+    shoot(&screen, "table-map-merge-hint");
+}
+
+// A send that fails stores nothing, and the waiter is told so with a stop, the order still on the screen.
+TEST_P(RestaurantScreens, AFailedSendSaysThatNothingWasSentAndKeepsTheOrder) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    int rowsLeft = -1;
+    whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        touch(order->menus(), "餐點");
+        touch(order->kinds(), "主餐");
+        touch(order->goods(), "滷肉飯");
+        std::optional<Fault> full;
+        if (onServer())
+            must(store().execute("alter table st_toutpi rename to st_toutpi_away"));
+        else
+            full.emplace(Fault::DiskFull, 1);
+        click(order, "sendbtn");
+        full.reset();
+        rowsLeft = order->lines()->rowCount();
+        ASSERT_TRUE(order->isVisible());
+        if (onServer())
+            must(store().execute("alter table st_toutpi_away rename to st_toutpi"));
+        prompts.answers.push_back(Answer::Yes);
+        click(order, "cancelbtn");
+    });
+    touchTable(screen, 2);
+    EXPECT_EQ(rowsLeft, 1);
+    ASSERT_FALSE(prompts.boxes.empty());
+    const auto sent = std::ranges::find_if(
+        prompts.boxes, [](const Box& box) { return box.text.startsWith("Nothing of this order was sent: "); });
+    ASSERT_NE(sent, prompts.boxes.end()) << qPrintable(prompts.messages().join(u'|'));
+    EXPECT_EQ(sent->icon, Box::Icon::Stop);
+    EXPECT_TRUE(sent->text.endsWith("The order stays on the screen; send it again.")) << qPrintable(sent->text);
+    EXPECT_EQ(sales::textOf(table("A", "A2"), "nowcond"), "");
+    EXPECT_TRUE(must(store().rows(orderpad::table::toutp, {})).empty());
+}
+
+// Clearing a table of a split frees it and leaves it in its split, so that the undo still makes the table whole.
+TEST_P(RestaurantScreens, ClearingASplitMainOrChildTableKeepsTheSplitForItsUndo) {
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
+    whenShown("sptable", [](QWidget* form) { click(form, "split3"); });
+    touchTable(screen, 4);
+    ASSERT_EQ(prompts.messages().last(), "A4拆桌作業完成!");
+    const QString tables = store().nameOf(orderpad::table::tstable);
+    const auto split = [&] {
+        QStringList seen;
+        for (const Row& row : must(store().rows(orderpad::table::tstable, {{"areano", "A"}}, {"pkno"})))
+            if (row["qnmark"].integer() == 1 || row["tablebind"].integer() != 0)
+                seen << QString{"%1 %2 %3/%4/%5"}
+                            .arg(sales::textOf(row, "tableno"), sales::textOf(row, "nowcond"))
+                            .arg(row["qnmark"].integer())
+                            .arg(row["tablebind"].integer())
+                            .arg(row["sonmark"].integer());
+        return seen;
+    };
+    for (const std::int64_t pkno : {4, 12}) {
+        SCOPED_TRACE(pkno);
+        must(store().execute("update " + tables +
+                                 " set nowcond = '已結帳', intime = '11:40', inpeople = 2, tamount = 180 "
+                                 "where areano = 'A' and pkno = ?",
+                             {pkno}));
+        screen.redraw();
+        QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+        touchTable(screen, pkno);
+        QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+        EXPECT_EQ(split(), (QStringList{"A4  1/2/0", "A4-1  1/2/1", "A4-2  1/2/1"}));
+    }
+    QTest::mouseClick(screen.command(TableCommand::Split), Qt::LeftButton);
+    prompts.answers.push_back(Answer::Yes);
+    touchTable(screen, 4);
+    EXPECT_EQ(prompts.messages().last(), "桌位併桌已取消完成!");
+    EXPECT_TRUE(split().isEmpty());
+    QApplication::processEvents();
+    EXPECT_FALSE(screen.map()->button(11));
 }
 
 // The tables of a split stand clear of each other and of their neighbours, and are drawn by the split's own rules:
@@ -460,6 +621,80 @@ TEST_P(RestaurantScreens, TheSizeFormOfBlackTeaShowsItsSizesGroupsAndItems) {
     EXPECT_TRUE(form.items()->button(1)->isChecked());
 }
 
+// A room of 200 tables reaches beyond the screen: it scrolls, by finger too, and every table can be touched.
+TEST_P(RestaurantScreens, ARoomOfTwoHundredTablesScrollsSoThatEveryTableCanBeTouched) {
+    orderpad::PadStore store{runtime, onServer()};
+    const QString tables = store.nameOf(orderpad::table::tstable);
+    must(store.execute("delete from " + tables + " where areano = 'B'"));
+    for (int pkno = 1; pkno <= 200; ++pkno)
+        must(store.execute(
+            "insert into " + tables +
+                " (areano, tableno, pkno, line_no, tbtype, tbcolor, tbtop, tbleft, tbwidth, tbheight, "
+                "nowcond, intime, inpeople, tamount, usetime, opmark, tablebind, qnmark, sonmark) "
+                "values ('B', ?, ?, ?, 0, 0, ?, ?, 110, 70, '', '', 0, 0, 0, 0, 0, 0, 0)",
+            {"B" + QString::number(pkno), pkno, pkno, 20 + 90 * ((pkno - 1) / 10), 20 + 130 * ((pkno - 1) % 10)}));
+    TableScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    QTest::mouseClick(screen.area("B"), Qt::LeftButton);
+    QTest::mouseClick(screen.command(TableCommand::Clear), Qt::LeftButton);
+    QScrollBar* bar = screen.room()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    orderpad::TableButtonWidget* last = screen.map()->button(200);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->visibleRegion().isEmpty());
+
+    // A finger drags the room up.
+    QWidget* room = screen.room()->viewport();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QPoint at{600, 400};
+    QTest::touchEvent(room, finger).press(0, at);
+    for (int step = 0; step < 12; ++step) {
+        QTest::qWait(15);
+        at.ry() -= 25;
+        QTest::touchEvent(room, finger).move(0, at);
+    }
+    QTest::touchEvent(room, finger).release(0, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 100; }, 5'000)) << bar->value();
+
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(last->visibleRegion().isEmpty());
+    shoot(&screen, "table-map-200-scrolled");
+    QTest::mouseClick(last, Qt::LeftButton, {}, last->rect().center());
+    EXPECT_EQ(screen.state().picks, ",200");
+}
+
+// A choice re-marks the page that shows; only a touch on a group goes back to its first page.
+TEST_P(RestaurantScreens, AnOptionChoiceOnALaterPageKeepsThatPage) {
+    orderpad::PadStore store{runtime, onServer()};
+    for (int pkno = 4; pkno <= 13; ++pkno)
+        must(store.execute("insert into " + store.nameOf({"tststm", "ts_"}) +
+                               " (gtstno, pkno, tstname, addprice, oneflag, maxflag, line_no) values "
+                               "('TOP', ?, ?, 5, 0, 2, ?)",
+                           {pkno, "配料" + QString::number(pkno), pkno}));
+    OptionDialog form{store, OptionDialog::Kind::SizesAndSeasonings, {"M1        ", 1, 1, false}, {}, "紅茶", nullptr};
+    form.show();
+    touch(form.groups(), "加料");
+    ASSERT_TRUE(form.items()->nextButton()->isVisible());
+    QTest::mouseClick(form.items()->nextButton(), Qt::LeftButton);
+    const auto shown = [&] {
+        QStringList seen{QString::number(form.items()->page().page)};
+        for (int number = 1; number <= 4; ++number)
+            seen << form.items()->button(number)->text().section(u'\n', 0, 0) +
+                        (form.items()->button(number)->isChecked() ? "*" : "");
+        return seen;
+    };
+    touch(form.items(), "配料12");
+    EXPECT_EQ(shown(), (QStringList{"2", "配料10", "配料11", "配料12*", "配料13"}));
+    touch(form.items(), "配料10");
+    EXPECT_EQ(shown(), (QStringList{"2", "配料10*", "配料11", "配料12*", "配料13"}));
+    shoot(&form, "options-later-page");
+    EXPECT_EQ(form.options().seasoningNames, "配料10(+5),配料12(+5)");
+    touch(form.groups(), "冰量");
+    touch(form.groups(), "加料");
+    EXPECT_EQ(form.items()->page().page, 1);
+}
+
 TEST_P(RestaurantScreens, TheOrderingScreenOpensOnTheGoodsOfItsFirstMenuKindAndCategory) {
     OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
     order.show();
@@ -628,6 +863,57 @@ TEST_P(RestaurantScreens, TheLockHandlingLocksATableForCheckoutAndLiftsItAgain) 
     EXPECT_TRUE(prompts.messages().contains("A2用餐結帳鎖定已解鎖,目前可再加點餐!"));
     EXPECT_TRUE(ordering) << "the unlocked table goes on to its order";
 }
+
+/// The restaurant as its program opens it: the company's settings first, then the form by name.
+struct RestaurantStart : Looked, testing::TestWithParam<std::tuple<int, bool>>, TestRuntime {};
+
+// The places of quantities, prices and amounts are the company's, from the settings, on the screens and in the store.
+TEST_P(RestaurantStart, TheScreensShowAndStoreTheCompanysDecimalPlaces) {
+    const auto [places, english] = GetParam();
+    for (const Switch position : {setting::quantityDecimals, setting::priceDecimals, setting::amountDecimals})
+        settings.set(position, QChar{'0' + places});
+    if (english)
+        settings.set(setting::english, '!');
+    loadDecimals(settings); // as the program's start does, before it opens the form
+    QStringList shown;
+    whenShown("restaurant", [&](QWidget* window) {
+        auto* screen = window->findChild<TableScreen*>();
+        ASSERT_TRUE(screen);
+        whenShown("class2", [](QWidget* form) { click(form, "op1"); });
+        whenShown("output4", [&](QWidget* form) {
+            auto* order = static_cast<OrderScreen*>(form);
+            auto* kind = order->findChild<QComboBox*>("getkey11");
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down);
+            touch(order->menus(), "餐點");
+            touch(order->kinds(), "主餐");
+            for (const char* goods : {"滷肉飯", "貢丸湯", "貢丸湯"})
+                touch(order->goods(), goods);
+            for (const char* box : {"getkey6", "getkey7", "stextbox3"})
+                shown << order->findChild<QLabel*>(box)->text();
+            shown << order->goods()->button(1)->text().section(u'\n', 1);
+            shoot(order, QString{"ordering-places-%1-%2"}.arg(places).arg(english ? "en" : "zh"));
+            click(order, "sendbtn");
+        });
+        orderpad::TableButtonWidget* a5 = screen->map()->button(5);
+        QTest::mouseClick(a5, Qt::LeftButton, {}, a5->rect().center());
+        shown << a5->look().diners;
+        shoot(window, QString{"table-map-places-%1-%2"}.arg(places).arg(english ? "en" : "zh"));
+        window->close();
+    });
+    must(restaurantRoutine().run(runtime, {}));
+    shown << runPython("from dbfread import DBF\n"
+                       "for r in DBF('tstable.dbf', 'cp950', lowernames=True):\n"
+                       "  if r['tableno'].strip() == 'A5': print(r['tamount'])\n",
+                       folder.path("restaurant"))
+                 .trimmed();
+    const QStringList expected = places == 1
+                                     ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", "2人$120.8", "120.8"}
+                                     : QStringList{"115.00", "5.75", "120.75", "NT$160.00", "2人$120.75", "120.75"};
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndLanguages, RestaurantStart, testing::Combine(testing::Values(1, 2), testing::Bool()));
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, RestaurantScreens, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, AreaMapScreen, testing::Bool());

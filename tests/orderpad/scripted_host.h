@@ -25,7 +25,7 @@ public:
     int mobileMark() const override { return mobile; }
     void openQuantityPad() override { ++quantityPads; }
     AddOnOffer offerAddOn(AddOnOffer offer) override { return addOn ? addOn(std::move(offer)) : offer; }
-    PartnerOffer offerPartners(PartnerOffer offer) override { return offer; }
+    PartnerOffer offerPartners(PartnerOffer offer) override { return partners ? partners(std::move(offer)) : offer; }
     QString invoiceKind() const override { return kindOfInvoice; }
     Decimal taxBox() const override { return tax; }
     void showFigures(const OrderFigures& shown) override { figures = shown; }
@@ -39,6 +39,7 @@ public:
 
     std::function<GoodsOptions(const OptionRequest&, GoodsOptions)> sizesAndSeasonings, setMeal;
     std::function<AddOnOffer(AddOnOffer)> addOn;
+    std::function<PartnerOffer(PartnerOffer)> partners;
     int itemQuantity = 0;
     int mobile = 0;
     QString kindOfInvoice = "三聯";

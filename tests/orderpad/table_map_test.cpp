@@ -1,8 +1,11 @@
+#include "forms/ui/look/look.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "orderpad/table_look.h"
 #include "orderpad/table_map.h"
+#include "orderpad/ui/table_map_view.h"
 #include "platform/table/table.h"
+#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/processes.h"
@@ -11,7 +14,9 @@
 #include "support/test_server.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <QThread>
+#include <csignal>
 
 namespace qn::orderpad {
 namespace {
@@ -51,6 +56,7 @@ public:
     Operator checkOperator(bool) override { return {"S01", ""}; }
     void takeOrder(const OrderRequest& request) override {
         orders << request.area + u'/' + request.tableno;
+        ordered = request;
         if (whileOrdering)
             whileOrdering();
     }
@@ -73,6 +79,7 @@ public:
     QString computerName() const override { return "till"; }
 
     QStringList orders;
+    OrderRequest ordered;
     std::function<void()> whileOrdering;
     std::optional<std::vector<SplitTable>> split;
     std::map<std::int64_t, TableMark> marks;
@@ -90,7 +97,7 @@ struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
         settings.setVariable("_xnowuser", "amy");
         make("tstable", tableColumns,
              {table("A", "A1", 1, "用餐中", 480.5_d), table("A", "A2", 2), table("A", "A10", 10, "用餐中", 90),
-              table("B", "A1", 1, "用餐中", 300), table("B", "A2", 2)});
+              table("B", "B1", 1, "用餐中", 300), table("B", "B2", 2)});
         make("toutp", "tradeno C(16), deskno C(20)", {{{"tradeno", "T001"}, {"deskno", "A1"}}});
         make(GetParam() ? "usermark" : "psusermark", "logno C(20), salesno C(10)",
              {{{"logno", "amy"}, {"salesno", "S01"}}});
@@ -113,9 +120,196 @@ struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
         return seen;
     }
 
+    /// A station of its own, in the process that runs it, touching table A2 to order.
+    std::function<void()> station(const QString& id, std::function<void(PadStore&, const OrderRequest&)> whileOrdering,
+                                  std::function<void()> beforeTouch = {}) {
+        return [this, id, whileOrdering = std::move(whileOrdering), beforeTouch = std::move(beforeTouch)] {
+            TestClock clock;
+            TestPrompts prompts;
+            prompts.answers.push_back(Answer::No); // on the server, not to take over a table that another has
+            TestDesktop desktop;
+            Registry registry;
+            Runtime own{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
+            own.settings().setVariable("_xsysrunid", id);
+            own.settings().setVariable("_xnowuser", "amy");
+            if (server)
+                connectTo(own, *server);
+            PadStore store{own, server.has_value()};
+            ScriptedMap host;
+            host.whileOrdering = [&] { whileOrdering(store, host.ordered); };
+            TableMap map{store, host};
+            map.state.area = "A";
+            if (beforeTouch)
+                beforeTouch();
+            must(map.touch({2, "A2", ""}));
+        };
+    }
+
+    Row a2() {
+        PadStore store{runtime, GetParam()};
+        return must(store.first(table::tstable, {{"areano", "A"}, {"tableno", "A2"}})).value();
+    }
+
+    static bool awaitFile(const QString& path) {
+        for (int waited = 0; waited < 30'000 && !QFile::exists(path); waited += 5)
+            QThread::msleep(5);
+        return QFile::exists(path);
+    }
+
     std::optional<TestServer> server;
     ScriptedMap host;
 };
+
+// An open order names its table by number alone: where another area has a table of that number, the order, the
+// change and the clear are refused, naming both areas, and nothing changes.
+TEST_P(TableMapTest, ATableNumberThatAnotherAreaHasTooIsRefusedForOrderChangeAndClear) {
+    PadStore store{runtime, GetParam()};
+    for (const char* row : {"'B', 'A1', 3, 3, '用餐中', '12:30', 2, 77", "'B', 'A2', 4, 4, '', '', 0, 0"})
+        must(store.execute("insert into " + store.nameOf(table::tstable) +
+                           " (areano, tableno, pkno, line_no, nowcond, intime, inpeople, tamount, opmark, tablebind, "
+                           "qnmark) values (" +
+                           QString{row} + ", 0, 0, 0)"));
+    must(store.execute("insert into " + store.nameOf(table::toutp) + " (tradeno, deskno) values ('T002', 'A1')"));
+    const QStringList before = tables(store);
+    const QString refusal = "Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
+                            "this table's order cannot be told from the other's: give the tables numbers of their own "
+                            "first.";
+    struct Touch {
+        QString area;
+        TableCommand command;
+        TableButton button;
+        QString said;
+    };
+    const std::vector<Touch> touches{
+        {"A", TableCommand::Order, {2, "A2", ""}, refusal.arg("A2", "A", "B")},
+        {"B", TableCommand::Order, {3, "A1", "用餐中"}, refusal.arg("A1", "B", "A")},
+        {"A", TableCommand::Change, {1, "A1", "用餐中"}, refusal.arg("A1", "A", "B")},
+        {"B", TableCommand::Clear, {3, "A1", "用餐中"}, refusal.arg("A1", "B", "A")},
+        {"A", TableCommand::Clear, {2, "A2", ""}, refusal.arg("A2", "A", "B")},
+    };
+    for (const Touch& each : touches) {
+        SCOPED_TRACE(each.said.toStdString());
+        TableMap map{store, host};
+        map.state.area = each.area;
+        map.state.command = each.command;
+        must(map.touch(each.button));
+        EXPECT_EQ(prompts.messages().last(), each.said);
+        EXPECT_TRUE(map.state.picks.isEmpty());
+        EXPECT_EQ(map.state.oldPkno, 0);
+        EXPECT_TRUE(host.timerOn || each.command == TableCommand::Clear);
+    }
+    // A change to a free table of a shared number is refused too; the source stays recorded for another target.
+    TableMap map{store, host};
+    map.state.area = "A";
+    map.state.command = TableCommand::Change;
+    must(map.touch({10, "A10", "用餐中"}));
+    must(store.execute("insert into " + store.nameOf(table::toutp) + " (tradeno, deskno) values ('T010', 'A10')"));
+    map.state.command = TableCommand::Change;
+    must(map.touch({10, "A10", "用餐中"}));
+    prompts.answers.push_back(Answer::Yes);
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(prompts.messages().last(), refusal.arg("A2", "A", "B"));
+    EXPECT_TRUE(host.orders.isEmpty());
+    EXPECT_EQ(tables(store), before);
+    QStringList desks;
+    for (const Row& order : must(store.rows(table::toutp, {}, {"tradeno"})))
+        desks << sales::textOf(order, "tradeno") + u' ' + sales::textOf(order, "deskno");
+    EXPECT_EQ(desks, (QStringList{"T001 A1", "T002 A1", "T010 A10"}));
+}
+
+// A station that was killed while it had a table open leaves its mark. Locally the lock that it held went with it, so
+// the next station takes the table over; on the server nothing tells, and the user is asked, the station named.
+TEST_P(TableMapTest, AMarkLeftByAKilledStationNoLongerBlocksTheTable) {
+    Child killed{station("_one", [](PadStore&, const OrderRequest&) { ::raise(SIGKILL); })};
+    EXPECT_FALSE(killed.succeeded());
+    EXPECT_EQ(a2()["opmark"].integer(), 1);
+    EXPECT_EQ(sales::textOf(a2(), "opuser"), "_one");
+
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    const QString question = "Station _one has table A2 open for an order. Take the table over? Only when that "
+                             "station has stopped: what it has not sent yet is lost.";
+    if (GetParam()) {
+        prompts.answers.push_back(Answer::No);
+        must(map.touch({2, "A2", ""}));
+        EXPECT_EQ(prompts.messages(), QStringList{question});
+        EXPECT_TRUE(host.orders.isEmpty());
+        EXPECT_EQ(sales::textOf(a2(), "opuser"), "_one") << "declined, the mark stays";
+        prompts.answers.push_back(Answer::Yes);
+    }
+    QString during;
+    host.whileOrdering = [&] { during = sales::textOf(a2(), "opuser"); };
+    must(map.touch({2, "A2", ""}));
+    EXPECT_EQ(host.orders, QStringList{"A/A2"});
+    EXPECT_EQ(during, "_station1");
+    EXPECT_EQ(a2()["opmark"].integer(), 0) << "the mark goes when the order form closes";
+    EXPECT_EQ(prompts.messages().size(), GetParam() ? 2 : 0);
+}
+
+// A station killed just after its send was committed leaves the order whole, and no mark that keeps the table.
+TEST_P(TableMapTest, AStationKilledJustAfterItsSendLeavesItsOrderWholeAndTheTableOpen) {
+    make("toutp", "tradeno C(16), deskno C(20), " + restaurant::openOrderHeadFields(), {});
+    make("toutpi", restaurant::openOrderLineFields(), {});
+    Child killed{station("_one", [](PadStore& store, const OrderRequest& request) {
+        const restaurant::OpenOrder fresh = must(restaurant::openTableOrder(store, request));
+        sales::Document document = must(sales::Document::open(store.runtime()));
+        must(document.append({{"line_no", 1},
+                              {"pkno", must(document.takeKey())},
+                              {"bpkno", must(document.takeGroup())},
+                              {"goodname2", "牛肉麵"},
+                              {"tradeqty", 2},
+                              {"saleprice", 160}}));
+        must(restaurant::sendTableOrder(store, request, fresh, document, 2, 320));
+        ::raise(SIGKILL);
+    })};
+    EXPECT_FALSE(killed.succeeded());
+    EXPECT_EQ(QString{"%1 %2 %3"}
+                  .arg(sales::textOf(a2(), "nowcond"))
+                  .arg(a2()["inpeople"].integer())
+                  .arg(a2()["tamount"].number().toString()),
+              "用餐中 2 320");
+
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    prompts.answers.push_back(Answer::Yes); // on the server, to take the table over from the station that stopped
+    QStringList reopened;
+    host.whileOrdering = [&] {
+        const restaurant::OpenOrder order = must(restaurant::openTableOrder(store, host.ordered));
+        reopened << order.tradeno.left(1) + QString::number(order.diners);
+        for (const Row& line : must(must(sales::Document::open(runtime)).lines()))
+            reopened << sales::textOf(line, "goodname2") + u' ' + line["tradeqty"].number().toString();
+    };
+    must(map.touch({2, "A2", "用餐中"}));
+    EXPECT_EQ(reopened, (QStringList{"T2", "牛肉麵 2"}));
+    EXPECT_EQ(prompts.messages().size(), GetParam() ? 1 : 0);
+    EXPECT_EQ(a2()["opmark"].integer(), 0);
+}
+
+// A station that is still ordering keeps the table: locally its lock says so, and nobody is asked.
+TEST_P(TableMapTest, AMarkOfAStationStillOrderingKeepsTheTable) {
+    const QString holding = folder.path("holding"), done = folder.path("done");
+    Child ordering{station("_one", [&](PadStore&, const OrderRequest&) {
+        QFile{holding}.open(QIODevice::WriteOnly);
+        awaitFile(done);
+    })};
+    ASSERT_TRUE(awaitFile(holding));
+    PadStore store{runtime, GetParam()};
+    TableMap map{store, host};
+    map.state.area = "A";
+    prompts.answers.push_back(Answer::No);
+    must(map.touch({2, "A2", ""}));
+    QFile{done}.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ordering.succeeded());
+    EXPECT_TRUE(host.orders.isEmpty());
+    EXPECT_EQ(prompts.messages().size(), 1);
+    if (GetParam())
+        EXPECT_TRUE(prompts.messages().front().startsWith("Station _one has table A2 open"));
+    else
+        EXPECT_EQ(prompts.messages().front(), "目前此桌_one已在點餐中");
+    EXPECT_EQ(a2()["opmark"].integer(), 0);
+}
 
 TEST_P(TableMapTest, AMoveTouchesOnlyTheTwoTablesOfItsArea) {
     PadStore store{runtime, GetParam()};
@@ -129,7 +323,7 @@ TEST_P(TableMapTest, AMoveTouchesOnlyTheTwoTablesOfItsArea) {
     must(map.touch({2, "A2", ""}));
 
     EXPECT_EQ(tables(store), (QStringList{"A A1   0", "A A2 用餐中 12:05 480.5", "A A10 用餐中 12:05 90",
-                                          "B A1 用餐中 12:05 300", "B A2   0"}));
+                                          "B B1 用餐中 12:05 300", "B B2   0"}));
     EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A2");
     EXPECT_EQ(prompts.messages().last(), "換桌完成!");
     EXPECT_EQ(map.state.command, TableCommand::Order);
@@ -171,32 +365,20 @@ TEST_P(TableMapTest, AMoveWhoseOldTableCannotBeReadOnTheServerSaysSoAndMovesNoth
 
 TEST_P(TableMapTest, TwoStationsTouchingOneFreeTableSeatOneOfThem) {
     const QString go = folder.path("go"), seated = folder.path("seated");
-    const auto station = [&](const QString& id) {
-        return [&, id] {
-            TestClock clock;
-            TestPrompts prompts;
-            TestDesktop desktop;
-            Registry registry;
-            Runtime own{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-            own.settings().setVariable("_xsysrunid", id);
-            own.settings().setVariable("_xnowuser", "amy");
-            if (server)
-                connectTo(own, *server);
-            PadStore store{own, server.has_value()};
-            ScriptedMap host;
-            host.whileOrdering = [&] {
+    const auto seat = [&](const QString& id) {
+        return station(
+            id,
+            [&, id](PadStore&, const OrderRequest&) {
                 QFile mark{seated + id};
                 mark.open(QIODevice::WriteOnly);
                 QThread::msleep(1500);
-            };
-            TableMap map{store, host};
-            map.state.area = "A";
-            while (!QFile::exists(go))
-                QThread::msleep(1);
-            must(map.touch({2, "A2", ""}));
-        };
+            },
+            [&] {
+                while (!QFile::exists(go))
+                    QThread::msleep(1);
+            });
     };
-    Child first{station("_one")}, second{station("_two")};
+    Child first{seat("_one")}, second{seat("_two")};
     QFile{go}.open(QIODevice::WriteOnly);
     EXPECT_TRUE(first.succeeded());
     EXPECT_TRUE(second.succeeded());
@@ -212,9 +394,14 @@ TEST_P(TableMapTest, AnOrderRefusesATableHeldByAnotherStation) {
                        " set opmark = 1, opuser = '_other' where areano = 'A' and tableno = 'A1'"));
     TableMap map{store, host};
     map.state.area = "A";
+    prompts.answers.push_back(Answer::No); // on the server, whether to take the table over
     must(map.touch({1, "A1", "用餐中"}));
+    if (!GetParam())
+        return; // locally no station holds the table's lock: the mark was left behind, and is taken over
     EXPECT_TRUE(host.orders.isEmpty());
-    EXPECT_EQ(prompts.messages(), QStringList{"目前此桌_other已在點餐中"});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Station _other has table A1 open for an order. Take the table over? Only when that station "
+                          "has stopped: what it has not sent yet is lost."});
     must(map.touch({2, "A2", ""}));
     EXPECT_EQ(host.orders, QStringList{"A/A2"});
     EXPECT_TRUE(host.timerOn);
@@ -332,6 +519,56 @@ TEST(TableLook, TheBarCountsFromTheSeatingTimeAndYesterdaysSeatingTooLate) {
     EXPECT_EQ(at48.diners, "4人$110");
     EXPECT_EQ(at48.caption, "A1窗邊");
     EXPECT_EQ(lookOf({columns, 1, {"", "", 60, 0, 0, 255, 0, "A2", ""}}, test.settings, now, {}).colour, 255);
+}
+
+// Whatever its size and shape, a table shows its seating time, diners and amount, keeps its lights off its number and
+// its bar and lights inside its figure.
+TEST(TableButton, EveryPartOfATableStaysReadableAndInsideItsShape) {
+    applyLook(); // the programs' fonts
+    struct Case {
+        int width, height, rounding;
+        bool lights;
+    };
+    const Structure columns = structureOf("pkno I, tableno C(20), tablebind N(1), btableno C(20), tbtype N(2), "
+                                          "tbfont C(30), tbleft N(10,4), tbtop N(10,4), tbwidth N(10,4), "
+                                          "tbheight N(10,4), qnmark N(1), actwidth N(10,4)");
+    for (const Case& each : {Case{60, 60, 0, false},
+                             {66, 64, 0, true},
+                             {60, 110, 0, true},
+                             {150, 110, 99, true},
+                             {80, 80, 99, true},
+                             {120, 60, 50, true}}) {
+        SCOPED_TRACE(QString{"%1x%2 rounded %3"}.arg(each.width).arg(each.height).arg(each.rounding).toStdString());
+        const Row table{columns, 1, {11, "A4-1", 2, "", each.rounding, "", 0, 0, each.width, each.height, 1, 0}};
+        TableLook look;
+        look.caption = "A4-1";
+        look.seated = "11:40";
+        look.diners = "2人$180";
+        look.state = state::dining;
+        look.colour = 0x60B0F0;
+        look.barRatio = 1.4;
+        look.firstLight = look.secondLight = look.printLight = each.lights;
+        TableButtonWidget button{table, nullptr};
+        button.draw(table, look);
+        button.grab();
+        const TableButtonWidget::Drawn& drawn = button.drawn();
+        const QString shown = drawn.lines.join(u' ');
+        EXPECT_TRUE(shown.contains("11:40") && shown.contains("2人$180")) << qPrintable(shown);
+        const QRect area = button.figure();
+        const qreal radius = std::min(area.width(), area.height()) / 2.0 * each.rounding / 99.0;
+        QPainterPath shape;
+        shape.addRoundedRect(area, radius, radius);
+        EXPECT_TRUE(shape.contains(QRectF{drawn.bar})) << drawn.bar.x() << ',' << drawn.bar.y();
+        EXPECT_EQ(drawn.bar.width(), area.width() - 2 * (drawn.bar.left() - area.left())) << "the bar runs full";
+        EXPECT_LE(drawn.caption.bottom(), drawn.details.top()) << "the details under the number";
+        EXPECT_LT(drawn.details.bottom(), drawn.bar.top()) << "and above the bar";
+        EXPECT_EQ(drawn.lights.size(), each.lights ? 3u : 0u);
+        for (const QRect& light : drawn.lights) {
+            EXPECT_FALSE(light.intersects(drawn.caption)) << "a light on the number";
+            EXPECT_FALSE(light.intersects(drawn.details)) << "a light on the details";
+            EXPECT_TRUE(shape.contains(QRectF{light})) << "a light outside the figure";
+        }
+    }
 }
 
 } // namespace

@@ -116,6 +116,14 @@ Result<> PadGrid::turn(Turn direction) {
     return {};
 }
 
+Result<> PadGrid::refresh() {
+    if (!loader_)
+        return {};
+    const GridPage before = page_;
+    show(pageAt(TRY(loader_()), size_, before.pageCount, before.page));
+    return {};
+}
+
 void PadGrid::show(GridPage page) {
     page_ = std::move(page);
     for (int number = 1; number <= size_; ++number) {

@@ -42,6 +42,8 @@ public:
     void clear();
     /// Draws the chosen marks again.
     void remark();
+    /// Reads the list again and shows the page that shows now, with its captions and marks anew.
+    Result<> refresh();
 
     const GridPage& page() const { return page_; }
     QPushButton* button(int number) const;

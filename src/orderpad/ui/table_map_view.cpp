@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qn::orderpad {
 namespace {
 
@@ -120,6 +123,7 @@ void TableButtonWidget::keyPressEvent(QKeyEvent* event) {
 void TableButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     painter.setRenderHint(QPainter::Antialiasing);
+    drawn_ = {};
     const QRect area = figure();
     const qreal radius = std::min(area.width(), area.height()) / 2.0 * std::clamp(rounding_, 0, 99) / 99.0;
     QPainterPath shape;
@@ -128,54 +132,128 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
     painter.setPen(QPen{Qt::darkGray, 1});
     painter.drawPath(shape);
 
+    // Inside the shape: where a corner curves in, the bar and the lights stand in from it as far as the curve at its
+    // middle, and the texts by a quarter of the radius.
+    const int corner = static_cast<int>(std::ceil(radius * (1 - std::sqrt(0.5)))) + 1;
     if (look_.barRatio > 0) {
-        const int width = static_cast<int>(area.width() * look_.barRatio);
-        painter.fillRect(QRect{area.left(), area.bottom() - 6, std::min(width, area.width()), 6},
-                         look_.firstLight ? QColor{220, 40, 40} : QColor{40, 120, 220});
+        const QRect track = area.adjusted(corner, 0, -corner, -corner);
+        const int width = static_cast<int>(track.width() * look_.barRatio);
+        drawn_.bar = QRect{track.left(), track.bottom() - 5, std::min(width, track.width()), 6};
+        painter.save();
+        painter.setClipPath(shape);
+        painter.fillRect(drawn_.bar, look_.firstLight ? QColor{220, 40, 40} : QColor{40, 120, 220});
+        painter.restore();
     }
-    QFont font = painter.font();
+    // A small figure has small lights, so that its texts keep their room.
+    constexpr int smallFigure = 90;
+    const int lightSize = std::min(area.width(), area.height()) < smallFigure ? 6 : 10, lightStep = lightSize + 3;
+    // On a round figure the lights stand at its sides, halfway down, where it is widest; else in its top corners.
+    constexpr int roundFigure = 50;
+    const auto lightAt = [&](int slot, bool fromRight) {
+        if (rounding_ >= roundFigure) {
+            const int x = fromRight ? area.right() - 3 - lightSize : area.left() + 4;
+            return QRect{x, area.center().y() - lightSize - 1 + slot * lightStep, lightSize, lightSize};
+        }
+        const int x = fromRight ? area.right() - corner - 3 - lightSize - slot * lightStep : area.left() + corner + 3;
+        return QRect{x, area.top() + corner + 3, lightSize, lightSize};
+    };
+    std::vector<std::pair<QRect, QColor>> lights;
+    if (look_.firstLight)
+        lights.emplace_back(lightAt(0, true), QColor{240, 160, 0});
+    if (look_.secondLight)
+        lights.emplace_back(lightAt(1, true), QColor{230, 30, 30});
+    if (look_.printLight)
+        lights.emplace_back(lightAt(0, false), QColor{30, 160, 60});
+
+    QFont captionFont = painter.font();
     if (!font_.name.isEmpty())
-        font.setFamily(font_.name);
-    font.setPointSize(font_.size > 0 ? font_.size : 13);
-    font.setBold(true);
-    painter.setFont(font);
+        captionFont.setFamily(font_.name);
+    const int captionSize = font_.size > 0 ? font_.size : 13;
+    captionFont.setBold(true);
     painter.setPen(Qt::black);
-    // Clear of the border, also where a round table's edge curves in.
     const int curve = static_cast<int>(radius / 4);
+    // The texts end above the bar.
+    const int aboveBar = 6 + corner;
+    const QRect frame = look_.compact ? area.adjusted(5 + curve, 3 + curve, -4 - curve, -aboveBar)
+                                      : area.adjusted(4 + curve, 6 + curve, -4 - curve, -aboveBar);
+    const int flags = look_.compact ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;
+    // The caption goes under the lights where it would meet them, as on a narrow table.
+    const auto captionPlace = [&](const QFont& font, QRect& inner) {
+        inner = frame;
+        const QRect wanted = QFontMetrics{font}.boundingRect(inner, flags, look_.caption);
+        if (std::ranges::any_of(lights, [&](const auto& light) { return light.first.intersects(wanted); }))
+            inner.setTop(area.top() + corner + 3 + lightSize + 1);
+        return QFontMetrics{font}.boundingRect(inner, flags, look_.caption);
+    };
+    // A free table shows its diners too, "0人", as every table does. Where the figure has no room for a line each,
+    // the state goes first (the colour shows it), the seating time and the diners share a line, and the texts take a
+    // smaller font; only a figure too small even for that drops the seating time, rather than write over the number.
+    const auto without = [](QStringList lines) {
+        lines.removeAll(QString{});
+        return lines;
+    };
+    const QString together = look_.seated.isEmpty() ? look_.diners : look_.seated + u' ' + look_.diners;
+    const std::vector<QStringList> choices{without({look_.seated, look_.diners, look_.state}),
+                                           without({together, look_.state}), without({look_.seated, look_.diners}),
+                                           without({together}), without({look_.diners})};
+    constexpr int smallest = 7, smallestCaption = 8;
+    QRect inner = frame;
+    QFont detailFont = captionFont;
+    detailFont.setBold(false);
+    QStringList details;
+    bool whole = look_.compact; // a compact figure shows only its number and seating time
+    for (int size = captionSize; !whole && size >= std::min(smallestCaption, captionSize); --size) {
+        QFont tried = captionFont;
+        tried.setPointSize(size);
+        QRect place;
+        const int bottom = captionPlace(tried, place).bottom();
+        for (int detail = std::max(size - 3, smallest); !whole && detail >= smallest; --detail) {
+            QFont small = detailFont;
+            small.setPointSize(detail);
+            const QFontMetrics metrics{small};
+            for (std::size_t at = 0; at < choices.size(); ++at) {
+                const QStringList& lines = choices[at];
+                const bool fits = std::ssize(lines) * metrics.lineSpacing() <= place.bottom() - bottom &&
+                                  std::ranges::all_of(lines, [&](const QString& line) {
+                                      return metrics.horizontalAdvance(line) <= place.width();
+                                  });
+                if (!fits)
+                    continue;
+                // The first choice that fits at the largest caption is kept, and the search goes on only for one
+                // that keeps both the seating time and the diners.
+                if (details.isEmpty() || at + 1 < choices.size()) {
+                    details = lines;
+                    captionFont = tried;
+                    detailFont = small;
+                    inner = place;
+                }
+                whole = at + 1 < choices.size();
+                break;
+            }
+        }
+    }
+    if (details.isEmpty()) {
+        captionFont.setPointSize(captionSize);
+        detailFont.setPointSize(std::max(captionSize - 3, smallest));
+        captionPlace(captionFont, inner);
+    }
+    painter.setFont(captionFont);
+    painter.drawText(inner, flags, look_.caption, &drawn_.caption);
+    painter.setFont(detailFont);
     if (look_.compact) {
         // The number 3 from the top and 5 from the left, the seating time right under it.
-        const QRect corner = area.adjusted(5 + curve, 3 + curve, -4 - curve, -8);
-        const int line = painter.fontMetrics().height();
-        painter.drawText(corner, Qt::AlignTop | Qt::AlignLeft, look_.caption);
-        font.setBold(false);
-        font.setPointSize(std::max(font.pointSize() - 3, 9));
-        painter.setFont(font);
-        painter.drawText(corner.adjusted(0, line, 0, 0), Qt::AlignTop | Qt::AlignLeft, look_.seated);
+        painter.drawText(inner.adjusted(0, drawn_.caption.height(), 0, 0), Qt::AlignTop | Qt::AlignLeft, look_.seated,
+                         &drawn_.details);
+        drawn_.lines << look_.seated;
     } else {
-        const QRect inner = area.adjusted(4 + curve, 6 + curve, -4 - curve, -8);
-        QRect caption;
-        painter.drawText(inner, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, look_.caption, &caption);
-        font.setBold(false);
-        font.setPointSize(std::max(font.pointSize() - 3, 9));
-        painter.setFont(font);
-        // A free table shows its diners too, "0人", as every table does. A figure too low for all the lines drops
-        // the seating time first, then the diners, rather than write over the number.
-        QStringList details{look_.seated, look_.diners, look_.state};
-        details.removeAll(QString{});
-        const int lineHeight = painter.fontMetrics().height();
-        while (!details.isEmpty() && caption.height() + details.size() * lineHeight > inner.height())
-            details.removeFirst();
-        painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'));
+        painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'), &drawn_.details);
+        drawn_.lines = details;
     }
-    const auto light = [&](bool on, int x, QColor colour) {
-        if (on) {
-            painter.setBrush(colour);
-            painter.drawEllipse(QPoint{x, area.top() + 9}, 5, 5);
-        }
-    };
-    light(look_.firstLight, area.right() - 9, QColor{240, 160, 0});
-    light(look_.secondLight, area.right() - 22, QColor{230, 30, 30});
-    light(look_.printLight, area.left() + 9, QColor{30, 160, 60});
+    for (const auto& [place, colour] : lights) {
+        painter.setBrush(colour);
+        painter.drawEllipse(place);
+        drawn_.lights.push_back(place);
+    }
 
     const std::map<TableMark, std::pair<QColor, int>> borders{
         {TableMark::Layout, {Qt::red, 2}}, {TableMark::Picked, {Qt::blue, 3}}, {TableMark::Member, {Qt::green, 3}}};

@@ -33,6 +33,14 @@ public:
     TableMark mark() const { return mark_; }
     QRect figure() const;
 
+    /// Where the last painting put the parts of the figure, and which lines of detail it showed.
+    struct Drawn {
+        QRect caption, details, bar; ///< what the texts took, and the bar
+        std::vector<QRect> lights;
+        QStringList lines; ///< of detail
+    };
+    const Drawn& drawn() const { return drawn_; }
+
 Q_SIGNALS:
     /// The user has moved or resized it to this place.
     void placed(QRect place);
@@ -55,6 +63,7 @@ private:
     TableMark mark_ = TableMark::None;
     int rounding_ = 0;
     FontText font_;
+    Drawn drawn_;
 };
 
 /// The tables of one area at their places, drawn by the map's rules.
