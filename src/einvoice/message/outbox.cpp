@@ -1,6 +1,7 @@
 #include "einvoice/message/outbox.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 #include <QDateTime>
@@ -22,13 +23,23 @@ const std::array<QString, 2> halves{"/a", "/b"};
 /// Syncing the file system waits for what other programs have written too, which a few files are not worth.
 constexpr std::size_t fewFiles = 8;
 
-/// Should this ever take the folder of a live process, its renames fail and its messages are written again.
+/// The file in a hidden folder that its outbox keeps locked while it lives.
+const QString lockName = "/.lock";
+
+/// Whether the hidden folder's outbox has ended: it is old, and nobody holds its lock. A delivery may take longer than
+/// that, and a file system without locks leaves age alone to tell.
+bool isAbandoned(const FolderEntry& found) {
+    if (found.kind != EntryKind::Folder ||
+        QFileInfo{found.path}.lastModified() >= QDateTime::currentDateTimeUtc().addSecs(-600))
+        return false;
+    Result<File> lock = File::open(found.path + lockName, File::Read, 0666, Links::Refuse);
+    return !lock || lock->tryLockOpening(LockKind::Exclusive).value_or(true);
+}
+
 void removeAbandonedFolders(const QString& place) {
-    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-600);
-    for (const QFileInfo& found :
-         QDir{place}.entryInfoList({hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted))
-        if (found.lastModified() < longAgo)
-            QDir{found.filePath()}.removeRecursively();
+    for (const FolderEntry& found : listFolder(place).value_or(std::vector<FolderEntry>{}))
+        if (found.name.startsWith(hiddenPrefix) && isAbandoned(found))
+            ignore(removeTree(found.path));
 }
 
 /// The user knows the file by its final name only.
@@ -60,7 +71,7 @@ Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QStrin
 Outbox::~Outbox() {
     delivered();
     if (!hiddenFolder_.isEmpty())
-        QDir{hiddenFolder_}.removeRecursively();
+        ignore(removeTree(hiddenFolder_));
 }
 
 Result<> Outbox::makeHiddenFolder(const QString& place) {
@@ -68,12 +79,14 @@ Result<> Outbox::makeHiddenFolder(const QString& place) {
     const QString path = place + u'/' + hiddenPrefix + QString::number(QRandomGenerator::system()->generate64(), 36);
     const auto make = [&]() -> Result<> {
         TRY(makeFolder(path));
+        hiddenLock_ = TRY(File::open(path + lockName, File::CreateNew));
+        ignore(hiddenLock_.tryLockOpening(LockKind::Exclusive));
         for (const QString& half : halves)
             TRY(makeFolder(path + half));
         return {};
     };
     if (const Result<> made = make(); !made) {
-        QDir{path}.removeRecursively();
+        ignore(removeTree(path));
         return made;
     }
     hiddenFolder_ = path;
