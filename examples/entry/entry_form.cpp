@@ -3,6 +3,7 @@
 #include "cmdbar/entry_setup.h"
 #include "cmdbar/ui/cmd_menu.h"
 #include "cmdbar/ui/fpointer.h"
+#include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "forms/ui/entry/get_key.h"
@@ -83,11 +84,15 @@ Result<> EntryForm::build() {
     auto* name = add<GetKey>("getkey2", runtime().text("客戶名稱", "Name"));
     TRY(name->Text1->bind("outp_v.ctmname"));
 
+    // Quantities, prices and amounts show with the places that the settings give them.
+    loadDecimals(runtime().settings());
+    const auto picture = [this](const char* kind) { return runtime().settings().variable(kind).text(); };
     std::vector<QWidget*> totals;
     for (const auto& [field, chinese, english] :
          {std::tuple{"amount", "銷售額", "Sales"}, {"tax", "稅額", "Tax"}, {"tamount", "總計", "Total"}}) {
         auto* box = add<GetKey>(QString{"total_"} + field, runtime().text(chinese, english));
         TRY(box->Text1->bind(QString{"outp_v."} + field));
+        box->Text1->setMask(picture("camopic"));
         box->Text1->setReadOnly(true);
         box->Text1->setFocusPolicy(Qt::NoFocus);
         totals.push_back(box);
@@ -95,9 +100,9 @@ Result<> EntryForm::build() {
 
     xbrowse1 = add<XBrowse>("xbrowse1");
     TRY(xbrowse1->bind({{"goodno", runtime().text("商品編號", "Goods")},
-                        {"tradeqty", runtime().text("數量", "Quantity")},
-                        {"saleprice", runtime().text("單價", "Price")},
-                        {"amount", runtime().text("金額", "Amount")}}));
+                        {"tradeqty", runtime().text("數量", "Quantity"), 0, picture("cqtypic")},
+                        {"saleprice", runtime().text("單價", "Price"), 0, picture("cpripic")},
+                        {"amount", runtime().text("金額", "Amount"), 0, picture("camopic")}}));
     xbrowse1->pbrowmark = "1110";
     EntryBox& goods = xbrowse1->Grid1->box(1);
     goods.check = [this](const Value& goodno) -> Verdict {

@@ -161,14 +161,14 @@ KeyFinder::Query EditCycle::keyQuery(bool withCondition, bool company, bool data
     return {setup_.psqlmaindbf, setup_.pmainfield, withCondition ? setup_.psqlwhere : QString{}, company, dataGroups};
 }
 
-bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query) {
+bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone) {
     const auto key = KeyFinder{runtime_, database, std::move(query)}.greatest();
     if (!key) {
         reportQuietly(key.error());
         msgbox(runtime_, "W通道無法建立,請重新進入", "WConnection can not be established, please re-enter");
         return false;
     }
-    if (!*key)
+    if (!*key && !quietWhenNone)
         msgbox(runtime_, "W檔內無任何資料", "WFile without any data");
     host_.properties().pDispkey = key->value_or("");
     return true;
@@ -339,7 +339,7 @@ void EditCycle::undo() {
     const FormProperties& form = host_.properties();
     if (form.pNewflag) {
         if (form.pcsview) {
-            if (!takeLastKey(runtime_.sql(), keyQuery(false, false, true)) || !show(master.requery()))
+            if (!takeLastKey(runtime_.sql(), keyQuery(false, false, true), true) || !show(master.requery()))
                 return;
         } else if (setup_.pSqlview) {
             const auto server = runtime_.server();

@@ -62,7 +62,8 @@ private:
     void discard(const OpenEntry& entry, bool items);
     void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
     /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
-    bool takeLastKey(Database& database, KeyFinder::Query query);
+    /// Sets `pDispkey` to the greatest key, '' when there is none, which is said unless `quietWhenNone`.
+    bool takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone = false);
     KeyFinder::Query keyQuery(bool withCondition, bool company, bool dataGroups) const;
     bool tableBuffered(const Cursor& cursor) const;
     template <typename T>

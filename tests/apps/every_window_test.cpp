@@ -2,6 +2,7 @@
 #include "common/routines.h"
 #include "core/decimals.h"
 #include "core/ui/main_window.h"
+#include "core/ui/message_window.h"
 #include "core/ui/window_prompts.h"
 #include "example_routines.h"
 #include "forms/month_calendar.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -115,7 +115,7 @@ private:
                 QTest::keyClick(window, Qt::Key_Escape);
             return;
         }
-        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        if (auto* box = dynamic_cast<MessageWindow*>(window)) {
             met << "box: " + box->text();
             QAbstractButton* button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
             ASSERT_TRUE(button) << box->text().toStdString();

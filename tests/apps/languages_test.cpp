@@ -3,6 +3,7 @@
 #include "core/init.h"
 #include "core/positions.h"
 #include "core/ui/main_window.h"
+#include "core/ui/message_window.h"
 #include "core/ui/translations.h"
 #include "core/ui/window_prompts.h"
 #include "forms/ui/form/buttons.h"
@@ -17,9 +18,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -252,13 +253,25 @@ private:
     static void later(const std::function<void()>& action) { QTimer::singleShot(0, action); }
 
     void act() {
+        // A window that was just closed leaves its own event loop only later, so nothing is done until it has.
+        if (lastAction_.isValid() && lastAction_.elapsed() < 100)
+            return;
+        // The export waits for a key once its wait text shows, and not before: a key pressed earlier would be lost.
+        if (keyAwaited_) {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (widget->objectName() == "waitWindow" && widget->isVisible()) {
+                    keyAwaited_ = false;
+                    return QTest::keyClick(widget->window(), Qt::Key_Space);
+                }
+        }
         QWidget* window = QApplication::activeModalWidget();
         if (!window)
             window = QApplication::activeWindow();
         if (!window || !window->isVisible() || dynamic_cast<MainWindow*>(window) || window == acted_)
             return;
         acted_ = window;
-        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        lastAction_.start();
+        if (auto* box = dynamic_cast<MessageWindow*>(window)) {
             boxes << box->text();
             if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
                 box->grab().save(QString{"%1/box_%2_%3.png"}.arg(shots, name_).arg(shot_++));
@@ -277,9 +290,9 @@ private:
             }
             later([window] { window->findChild<QAbstractButton*>("cmdOk")->click(); });
         } else if (window->objectName() == "qnpreview") {
-            if (std::exchange(keyAwaited_, false))
-                QTest::keyClick(window, Qt::Key_Space);
-            else if (done_ < exports_.size())
+            if (keyAwaited_)
+                return;
+            if (done_ < exports_.size())
                 later([window] { window->findChild<QAbstractButton*>("Command3")->click(); });
             else
                 later([window] { window->findChild<QAbstractButton*>("cmdQuit")->click(); });
@@ -303,6 +316,7 @@ private:
     bool previewed_ = false;
     bool keyAwaited_ = false;
     QPointer<QWidget> acted_;
+    QElapsedTimer lastAction_;
     QTimer ticks_;
 };
 

@@ -116,6 +116,9 @@ TEST_F(Programs, LauncherPrintsQueriesAsCsvAndMaintainsTables) {
     EXPECT_EQ(QDir{folder.path("data")}.entryList({"goods.cdx"}).size(), 1);
     EXPECT_EQ(launch({"sql", "select recpno, recpdate from outp; select goodname from goods where goodno = '1'"}),
               "recpno,recpdate\nAB2,2024-05-17\ngoodname\n\"茶, \"\"烏龍\"\"\"\n");
+    // A computed column is headed by its expression, with its quoted texts as they were written.
+    EXPECT_EQ(launch({"sql", "select RecpNo, upper('aB') || \"x\", strftime('%H', recpdate) from outp"}),
+              "recpno,\"upper('aB') || \"\"x\"\"\",\"strftime('%H', recpdate)\"\nAB2,ABx,00\n");
 }
 
 TEST_F(Programs, LauncherSpeaksThroughTheTerminal) {

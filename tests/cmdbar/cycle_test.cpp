@@ -116,9 +116,13 @@ TEST_F(CycleTest, ClientViewsFindWholeKeysWithinTheHostsBracketedCondition) {
     EXPECT_EQ(host.form.pDispkey, "A2");
     settings.setVariable("_xdtglist", "G9");
     must(runtime.sql().execute("update head set dtgno = 'G2'"));
+    prompts.boxes.clear();
     cycle.newRecord();
     cycle.undo();
     EXPECT_EQ(host.form.pDispkey, "");
+    // An empty filter is no failure of the local query: the undo says nothing of it.
+    EXPECT_THAT(prompts.messages(), testing::IsEmpty());
+    EXPECT_EQ(host.mode(), Mode::Browse);
 }
 
 } // namespace

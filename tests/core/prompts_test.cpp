@@ -1,12 +1,15 @@
 #include "core/messages.h"
 #include "core/terminal_prompts.h"
+#include "core/ui/message_window.h"
 #include "core/ui/window_prompts.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 
@@ -86,13 +89,36 @@ struct Windows : testing::Test {
 TEST_F(Windows, AnswerABoxByKeyOrInTheEndByThemselves) {
     for (const auto& [key, answer] : {std::pair{Qt::Key_Return, Yes}, {Qt::Key_Escape, No}}) {
         QTimer::singleShot(20, [key] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = dynamic_cast<MessageWindow*>(QApplication::activeModalWidget());
             EXPECT_EQ(box->windowTitle() + box->text(), "titleone\ntwo");
             QTest::keyClick(box, key);
         });
         EXPECT_EQ(prompts.show(question), answer);
     }
     EXPECT_EQ(prompts.show({.buttons = {Yes, No}, .unattended = No}), No);
+}
+
+TEST_F(Windows, ShowATitleWholeAndBreakAWordThatOutrunsTheLine) {
+    const QString path =
+        "/srv/company/" + QString{"資料夾"}.repeated(3) + QString{"folder_of_the_year_2024/"}.repeated(8);
+    const struct {
+        QString title;
+        QString text;
+    } cases[] = {{"Message window", "OK"}, {"警示視窗", "錯"}, {"訊息視窗", "找不到 " + path + "sysinit.ovl"}};
+    for (const auto& given : cases) {
+        QTimer::singleShot(20, [&] {
+            auto* box = dynamic_cast<MessageWindow*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text(), given.text);
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(given.title) + 100) << qPrintable(given.title);
+            const auto* text = box->findChild<QLabel*>("messageText");
+            EXPECT_LE(box->geometry().right(), box->screen()->availableGeometry().right());
+            EXPECT_LE(text->geometry().right(), box->contentsRect().right());
+            EXPECT_GE(text->heightForWidth(text->width()), text->sizeHint().height());
+            box->escapeButton()->click();
+        });
+        EXPECT_EQ(prompts.show({.title = given.title, .text = given.text, .icon = Box::Icon::Stop}), Ok);
+    }
 }
 
 TEST_F(Windows, KeepAWaitTextUntilTheUserActs) {

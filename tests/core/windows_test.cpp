@@ -83,6 +83,7 @@ TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
+        captions << dialog->windowTitle();
         for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
             captions << button->text();
         if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
@@ -99,6 +100,7 @@ TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
     captions.clear();
     desktop.choosePrinter();
     EXPECT_TRUE(captions.contains("OK") && !captions.contains("&Print")) << captions.join(", ").toStdString();
+    EXPECT_EQ(captions.value(0), "Choose a printer");
 }
 
 TEST(SystemDesktop, StartsProgramsWithoutAShellAndAdmitsWhatIsMissing) {

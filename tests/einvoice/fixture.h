@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/decimals.h"
+#include "core/ui/wait_window.h"
 #include "einvoice/scheduler.h"
 #include "support/forms/test_forms.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPainter>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -54,6 +57,22 @@ private:
 /// A seller with two goods, no records and an empty schedule, on 2024-05-17 at 09:30.
 class InvoiceTest : public FormTest {
 public:
+    /// Shows each wait text of the runtime in a real wait window over the form, and gives where the last one stood.
+    /// With QN_SCREENSHOTS set, the form is saved with the text on it as SHOT.png.
+    void placeWaitTexts(WaitWindow& wait, QRect& text, StdForms& form, const QString& shot) {
+        prompts.whileShown = [&wait, &text, &form, shot](const QString& shown) {
+            wait.show(shown, WaitWindow::Stay::UntilCleared);
+            if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
+                text = label->frameGeometry();
+                if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
+                    QPixmap both = form.grab();
+                    QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
+                    both.save(shots + '/' + shot + ".png");
+                }
+            }
+        };
+    }
+
     InvoiceTest() {
         makeTable("company", {{{"titleno", "A01"},
                                {"idno", " 12345675"},

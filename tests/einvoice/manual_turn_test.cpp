@@ -6,8 +6,14 @@
 #include "output/ui/print_bar.h"
 #include "support/processes.h"
 
+#include "core/ui/wait_window.h"
+
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QPrinter>
+#include <QStyle>
 #include <QTableView>
 
 namespace qn {
@@ -145,6 +151,46 @@ TEST_F(ManualTurn, ListsByKindAndDaysAndTurnsOnlyTickedNumbers) {
     EXPECT_THAT(listed(), ElementsAre("0 AB1 01", "0 AB2 10", "0 AB4 00", "0  00"));
     tap("Container5.Image10");
     EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(ManualTurn, ItsWaitTextLeavesTheButtonsAndTheGridInSight) {
+    addInvoice("AB1");
+    open();
+    typeDates("", "20240601");
+    tap("Container5.Image9");
+    tap("Container5.Image4");
+    WaitWindow wait;
+    QRect text;
+    placeWaitTexts(wait, text, form, "erecpup1_turn");
+    tap("Container5.Image6");
+    ASSERT_THAT(messages(), ElementsAre("C0401 AB1"));
+    ASSERT_TRUE(text.isValid());
+    QTableView& table = grid->table();
+    const std::pair<QWidget*, const char*> controls[] = {
+        {form.control("Container5"), "buttons"}, {form.control("Container4"), "pictures"},
+        {form.control("Pchoice_x1"), "dates"},   {table.horizontalHeader(), "grid head"},
+        {table.viewport(), "grid rows"},
+    };
+    for (const auto& [control, name] : controls)
+        EXPECT_FALSE(text.intersects({control->mapToGlobal(QPoint{}), control->size()})) << name;
+    EXPECT_TRUE(form.frameGeometry().contains(text));
+}
+
+TEST_F(ManualTurn, ShowsTheLargestAmountsWhole) {
+    settings.set(setting::amountDecimals, u'2');
+    addInvoice("AB1", {{"tax", 9999999999_d}, {"amount", 999999999.9999_d}, {"tamount", -99999999.9999_d}});
+    open();
+    typeDates("", "20240601");
+    tap("Container5.Image9");
+    QTableView& table = grid->table();
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        const QString shown = table.model()->index(0, column).data().toString();
+        EXPECT_LE(table.fontMetrics().horizontalAdvance(shown) + margin, table.columnWidth(column))
+            << qPrintable(shown);
+    }
+    screenshot(form, "erecpup1_large_amounts");
+    EXPECT_LE(form.frameGeometry().width(), 1366);
 }
 
 TEST_F(ManualTurn, TheTopPicturesTeachHelpAndAdjust) {

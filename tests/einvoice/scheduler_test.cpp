@@ -185,17 +185,7 @@ TEST_F(SchedulerWindow, ItsWaitTextLeavesThePauseBoxAndItsButtonInSight) {
     addInvoice("AB12345678");
     WaitWindow wait;
     QRect text;
-    prompts.whileShown = [&](const QString& shown) {
-        wait.show(shown, WaitWindow::Stay::UntilCleared);
-        if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
-            text = label->frameGeometry();
-            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
-                QPixmap both = form.grab();
-                QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
-                both.save(shots + "/scheduler_pass.png");
-            }
-        }
-    };
+    placeWaitTexts(wait, text, form, "scheduler_pass");
     showHurried();
     ASSERT_TRUE(user::waitUntil([&] { return !messages().isEmpty(); }));
     ASSERT_TRUE(text.isValid());

@@ -66,6 +66,23 @@ TEST_F(BaseForm, OpensInOrderHoldsItsCallerAndClosesOnlyByItsOwnButton) {
     EXPECT_FALSE(runtime.cursors().has("ctm"));
 }
 
+TEST_F(BaseForm, OffersNoMinimiseAndClosesByItsCloseBoxAsByEsc) {
+    BlankForm form{runtime};
+    int cancelled = 0;
+    form.escapeButton = form.button("cancel", "取消", [&] { ++cancelled; });
+    form.setLayout(row({form.escapeButton.get()}));
+    show(form);
+    for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(form.windowFlags().testFlag(hint));
+    // With a close box among them, the window manager is told which decorations there are, and adds none.
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    // The close box is Esc.
+    form.windowHandle()->close();
+    EXPECT_TRUE(user::waitUntil([&] { return cancelled == 1; }));
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(BaseForm, LeavesItsCallersCursorsAloneAndTiesItemViewsToTheirMaster) {
     makeTable("outp", {{{"recpno", "A1"}}, {{"recpno", "A2"}}});
     makeTable("opitem", {{{"recpno", "A2"}, {"goodno", "two"}}, {{"recpno", "A1"}, {"goodno", "one"}}});

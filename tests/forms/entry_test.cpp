@@ -1,5 +1,6 @@
 #include "forms/ui/entry/choices.h"
 #include "forms/ui/entry/get_key.h"
+#include "forms/ui/entry/key_boxes.h"
 #include "forms/ui/entry/stext_box.h"
 #include "forms/ui/entry/text_get.h"
 #include "forms/ui/form/buttons.h"
@@ -221,6 +222,67 @@ TEST_F(Entries, SwitchTheKeyboardLayoutOnlyWhenAskedTo) {
     user::click(price);
     user::click(name);
     EXPECT_THAT(desktop.calls, ElementsAre("layout Chinese", "layout English"));
+}
+
+using BoxEntry = FormTest;
+
+TEST_F(BoxEntry, SelectsNoTextThatABoxHoldsHoweverItIsEntered) {
+    makeTable("ctm", {{{"ctmno", "C001"}, {"ctmname", "許記餐飲"}}});
+    BlankForm form{runtime};
+    form.tables = {{"ctm", "ctmn"}};
+    auto* text = form.add<STextBox>("text", "許記餐飲");
+    auto* number = form.add<STextBox>("number", 630);
+    auto* date = form.add<STextBox>("date", QDate{2024, 5, 16});
+    auto* labelled = form.add<GetKey>("getkey1", "客戶名稱");
+    labelled->Text1->setValue("許記餐飲");
+    auto* key = form.add<FGetKey>("fgetkey1", "客戶代號");
+    key->Text1->setValue("C001");
+    auto* bare = form.add<BGetKey>("bgetkey1");
+    bare->setValue("C001");
+    auto* spin = form.add<Spin>("spin", 0, 999);
+    spin->setValue(5);
+    auto* edit = form.add<TextGet>("edit");
+    edit->setValue("二樓");
+    auto* last = form.add<STextBox>("last", "末");
+    const QWidgetList boxes{text, number, date, labelled->Text1, key->Text1, bare, spin, edit};
+    form.setLayout(column({row({text, number, date}), row({labelled, key, bare}), row({spin, edit, last})}));
+    form.setCondflag(Mode::Edit);
+    show(form);
+
+    const auto selected = [](QWidget* box) {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            return line->selectedText();
+        if (auto* spinner = qobject_cast<QSpinBox*>(box))
+            return spinner->findChild<QLineEdit*>()->selectedText();
+        return qobject_cast<QPlainTextEdit*>(box)->textCursor().selectedText();
+    };
+    const std::pair<const char*, std::function<void(int)>> ways[] = {
+        {"Tab", [&](int i) { form.focus(i == 0 ? last : boxes[i - 1]), user::press(Qt::Key_Tab); }},
+        {"Shift+Tab",
+         [&](int i) { form.focus(i + 1 < boxes.size() ? boxes[i + 1] : last), user::press(Qt::Key_Backtab); }},
+        {"Enter", [&](int i) { form.focus(i == 0 ? last : boxes[i - 1]), user::press(Qt::Key_Return); }},
+        {"click",
+         [&](int i) {
+             form.focus(last), user::click(boxes[i], {8, boxes[i]->height() / 2});
+         }},
+        {"focus", [&](int i) { form.focus(last), form.focus(boxes[i]); }},
+    };
+    for (const auto& [way, enter] : ways) {
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (i == boxes.size() - 1 && QString{way} == "Enter")
+                continue; // Enter in the edit box before it breaks the line
+            enter(i);
+            ASSERT_TRUE(boxes[i]->hasFocus()) << way << " into " << qPrintable(boxes[i]->objectName());
+            EXPECT_EQ(selected(boxes[i]), QString{}) << way << " into " << qPrintable(boxes[i]->objectName());
+        }
+    }
+    EXPECT_THAT(prompts.messages(), IsEmpty());
+
+    // An empty value is selected, so that what is typed replaces it.
+    number->setValue(0);
+    form.focus(text);
+    user::press(Qt::Key_Tab);
+    EXPECT_EQ(number->selectedText(), "0");
 }
 
 using TypedBox = FormTest;

@@ -111,6 +111,36 @@ TEST_F(Pickers, AppendThePhraseToTheTrimmedText) {
     EXPECT_FALSE(runtime.cursors().has(settings.variable("_xalias").text()));
 }
 
+TEST_F(Pickers, AppendWhatFitsOfALongPhraseAndSaySo) {
+    box->penablephrase = true;
+    box->pselectcap = "地址";
+    const struct {
+        int bytes;
+        QString start;
+        QString value;
+        QString message;
+    } cases[] = {
+        {8, "中正", "中正八折", ""},
+        {8, "中正路", "中正路八", "八"},
+        {6, "中正路", "中正路", "八折"},
+        {7, "中正路", "中正路", "八折"},
+    };
+    for (const auto& given : cases) {
+        prompts.boxes.clear();
+        box->setMaxBytes(given.bytes);
+        box->setValue(given.start);
+        pick(box, 0);
+        EXPECT_EQ(box->value(), Value{given.value}) << given.bytes << qPrintable(given.start);
+        if (given.message.isEmpty()) {
+            EXPECT_THAT(prompts.messages(), IsEmpty());
+        } else {
+            ASSERT_EQ(prompts.messages().size(), 1) << given.bytes << qPrintable(given.start);
+            EXPECT_TRUE(prompts.messages().front().contains("\"" + given.message + "\""))
+                << qPrintable(prompts.messages().front());
+        }
+    }
+}
+
 TEST_F(Pickers, LeaveTheValueAndSayWhyWhenTheyCannotOpen) {
     box->setValue("old");
     box->penablephrase = labelled->penablephrase = true;

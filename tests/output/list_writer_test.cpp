@@ -174,6 +174,22 @@ for row in sheet.iter_rows():
     EXPECT_EQ(found, "4 6 holds\n5 1 holds\n8 3 holds\n10 1 holds\n");
 }
 
+TEST_F(ListWriterTest, AWrappedRowIsNoHigherThanAWorkbookRowMayBe) {
+    spec.cFldtype.front() = "C,0,  4,11,10,00,代號,code";
+    spec.nlinetype = -1;
+    rows = Cursor::inMemory(*Structure::parse({"code C(254)", "name C(60)", "amount N(8,2)"}),
+                            {{QString{"許功蓋"}.repeated(42), "短", 1.5_d}, {"A B", "短", 2.5_d}});
+    must(eprint(runtime, rows, spec));
+    const QString found = runProgram("/usr/bin/python3", {"-c", R"(
+import openpyxl, sys
+sheet = openpyxl.load_workbook(sys.stdin.readline().strip()).active
+print(max(h.height or 0 for h in sheet.row_dimensions.values()))
+)"},
+                                     folder.path(), desktop.calls.value(0).mid(5).toUtf8())
+                              .output.trimmed();
+    EXPECT_EQ(found, "409.0");
+}
+
 TEST_F(ListWriterTest, AMalformedColumnWritesNothing) {
     spec.cFldtype.back() = "S,0,12.5,21,10,00,金額";
     const Result<> written = eprint(runtime, rows, spec);

@@ -79,6 +79,7 @@ TEST_F(PrintBar, ARightClickAsksForThePages) {
     const std::pair<std::function<void(StdForms&)>, std::vector<PrintRun>> cases[] = {
         {pages("3-10"), {{1, 3, 10}}},
         {pages("5-"), {{1, 5, 0}}},
+        {pages("00006-00002"), {{1, 2, 6}}},
         {pages(""), {{1, 1, 100}}},
         {allAfterAll, {{1}}},
         {[](StdForms& chooser) { chooser.close(); }, {{1}}},

@@ -190,6 +190,13 @@ TEST_F(PageRulesTest, AScheduleTimeThatTheSchedulerCouldNeverMatchIsRefusedWhere
     EXPECT_EQ(stored("uptime1"), "08:30:00");
     EXPECT_EQ(stored("buptime1"), "23:59:59");
     EXPECT_EQ(stored("trim(uptime2)"), "");
+
+    // Cancelling checks nothing: a bad time goes with the form.
+    retype(form, "Page14.Stextbox1", "25:00:00");
+    tap(form, "Image3");
+    EXPECT_THAT(prompts.messages(), testing::IsEmpty());
+    EXPECT_TRUE(form.isReleased());
+    EXPECT_EQ(stored("uptime1"), "08:30:00");
 }
 
 TEST_F(PageRulesTest, ACounterLeftUntouchedDoesNotWindBackWhatAnotherStationAdvanced) {

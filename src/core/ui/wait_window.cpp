@@ -32,9 +32,19 @@ QLabel* makeLabel(QWidget* over) {
     return label;
 }
 
-/// At its row and column of the main window, and moved in where that window is too small for them.
-void place(QLabel& label) {
+/// At its row and column of the main window, and moved in where that window is too small for them. A window in front
+/// whose controls lie there names, in its property `waitPlace`, a child that it keeps free for the text.
+void place(QLabel& label, const QWidget* over) {
     const QRect screen = label.screen()->availableGeometry();
+    const QString freeName = over ? over->property("waitPlace").toString() : QString{};
+    if (const auto* free = freeName.isEmpty() ? nullptr : over->findChild<QWidget*>(freeName);
+        free && free->isVisible()) {
+        const QRect room = screen.adjusted(0, 0, -label.width(), -label.height());
+        const QPoint at = free->mapToGlobal(QPoint{});
+        label.move(std::clamp(at.x(), room.left(), std::max(room.left(), room.right())),
+                   std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom())));
+        return;
+    }
     const QRect area = mainWindow() ? mainWindow()->geometry() : screen;
     const QFontMetrics font = label.fontMetrics();
     const QSize room = (area.size() - label.size()).expandedTo({0, 0});
@@ -114,7 +124,7 @@ void WaitWindow::present() {
     }
     label_->setText(text_);
     label_->adjustSize();
-    place(*label_);
+    place(*label_, over);
     label_->show();
     label_->repaint();
     qApp->installEventFilter(this);

@@ -1,9 +1,10 @@
 #include "core/ui/window_prompts.h"
 
+#include "core/ui/message_window.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,6 @@
 
 namespace qn {
 namespace {
-
-/// In the order of `Answer`.
-constexpr std::array standardButtons{QMessageBox::NoButton, QMessageBox::Ok,    QMessageBox::Cancel,
-                                     QMessageBox::Abort,    QMessageBox::Retry, QMessageBox::Ignore,
-                                     QMessageBox::Yes,      QMessageBox::No};
-/// In the order of `Box::Icon`.
-constexpr std::array standardIcons{QMessageBox::Information, QMessageBox::Critical, QMessageBox::Question};
-
-QMessageBox::StandardButton buttonOf(Answer answer) {
-    return standardButtons.at(std::to_underlying(answer));
-}
 
 /// While it lives, the user's keys and clicks reach no window. A click is reported as key 0.
 class InputTrap final : public QObject {
@@ -69,20 +59,11 @@ private:
 
 Answer WindowPrompts::show(const Box& box) {
     wait_.clear();
-    QMessageBox window{windowInFront()};
-    window.setWindowTitle(box.title);
-    window.setIcon(standardIcons.at(std::to_underlying(box.icon)));
-    window.setTextFormat(Qt::PlainText);
-    window.setText(withLineFeeds(box.text));
-    for (const Answer answer : box.buttons)
-        window.addButton(buttonOf(answer));
-    window.setDefaultButton(buttonOf(box.buttons.front()));
+    MessageWindow window{windowInFront(), box};
     if (box.unattended != Answer::None)
-        QTimer::singleShot(patience_, &window, [&] { window.done(buttonOf(box.unattended)); });
-
-    const int pressed = window.exec();
-    const auto answer = std::ranges::find(box.buttons, pressed, buttonOf);
-    return answer == box.buttons.end() ? Answer::None : *answer;
+        QTimer::singleShot(patience_, &window, [&] { window.press(box.unattended); });
+    window.exec();
+    return window.answer();
 }
 
 QString WindowPrompts::chooseFile(const FileRequest& request) {

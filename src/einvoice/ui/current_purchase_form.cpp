@@ -51,6 +51,7 @@ Result<> CurrentPurchaseForm::build() {
     SCmdBtn* accept = button("Scmdbtn16", "確定", [this] { succeeded(runtime(), save()); })->setPicture("ok.png");
     SCmdBtn* cancel = button("Scmdbtn14", "取消", [this] { release(); })->setPicture("del.png");
     escapeButton = cancel;
+    cancels(*cancel);
     setLayout(column({label("Slabel1", windowTitle())->asHeading(), entry, row({stretch, accept, cancel})}));
     return {};
 }

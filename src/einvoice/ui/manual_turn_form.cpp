@@ -84,7 +84,13 @@ Result<> ManualTurnForm::build() {
 
     QWidget* top = panel("Container4", tools());
     QWidget* actions = panel("Container5", buttons());
-    setLayout(column({top, row({label("Slabel3", "發票狀態"), kinds_, stretch, dates_}), actions, browse_, printBar_}));
+    // The wait text of a turn would otherwise come up over the buttons and the grid's head.
+    auto* waitPlace = new QWidget{this};
+    waitPlace->setObjectName("waitPlace");
+    waitPlace->setFixedHeight(2 * fontMetrics().height() + 2 * look::gap);
+    setProperty("waitPlace", waitPlace->objectName());
+    setLayout(column(
+        {top, row({label("Slabel3", "發票狀態"), kinds_, stretch, dates_}), actions, browse_, waitPlace, printBar_}));
     return {};
 }
 

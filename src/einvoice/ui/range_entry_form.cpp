@@ -37,6 +37,7 @@ Result<> RangeEntryForm::build() {
         finish("Scmdbtn13", "購買設定確定", {track_->value().text(), first_->value().text(), last_->value().text()});
     });
     SCmdBtn* cancel = button("Scmdbtn11", "取消", [this] { finish("Scmdbtn11", "購買設定取消", {}); });
+    cancels(*cancel);
     setLayout(column({row({"字軌", track_, "發票", first_, "~", last_, stretch, fetcher}), keys_, lockNotice_,
                       row({stretch, accept->setPicture("ok.png"), cancel->setPicture("del.png")})}));
     return {};

@@ -43,6 +43,7 @@ Result<> RangeMenuForm::build() {
                            [this] { succeeded(runtime(), openCurrentPurchase(runtime(), "2")); });
     SCmdBtn* cancel = tile("Scmdbtn2", "取消", "del.png", [this] { release(); });
     escapeButton = cancel;
+    cancels(*cancel);
     setLayout(column({label("Slabel1", windowTitle())->asHeading(), grid({{buy, change}, {adjust, cancel}})}));
     buy->setFocus();
     return {};

@@ -34,6 +34,7 @@ SchedulerForm::SchedulerForm(Runtime& runtime) : StdForms{runtime, schedulerName
         {"outp", "outpn"}, {"obrecp", "obrecpn"}, {"recpseq", "recpseqn"}, {"goods", "goodn"}, {"company", "titlen"}};
     setCondflag(Mode::Edit);
     hideTitleBar();
+    mayMinimise = true;
     timer_.setObjectName("Timer1");
     timer_.callOnTimeout(this, &SchedulerForm::tick);
 }

@@ -191,8 +191,10 @@ void ListSheet::makeRoom(int row, int column, const QString& text, const CellLoo
     const double room = columnWidth * pixelsPerDigit / pixelsPerHalf;
     const int lines = linesOf(text, std::max(room, 1.0));
     const double lineHeight = std::ceil(size * lineSpacing / pointsPerPixel) * pointsPerPixel;
+    // A workbook row holds 409 points at most; a taller one is refused or cut by the programs that open it.
+    constexpr double highestRow = 409;
     if (lines > 1)
-        heights_[row] = std::max(heights_[row], lines * lineHeight);
+        heights_[row] = std::min(std::max(heights_[row], lines * lineHeight), highestRow);
 }
 
 Result<> ListSheet::close() {

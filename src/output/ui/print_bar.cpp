@@ -124,7 +124,10 @@ void PrtSeter::run(const PrintRun& request) {
 void PrtSeter::printPages() {
     if (!form_.commitEntry())
         return;
-    const auto pages = pagesOfScope(getppage(form_.runtime()));
+    auto pages = pagesOfScope(getppage(form_.runtime()));
+    // The previewer reads "6-2" as pages 2 to 6, and so does the bar.
+    if (pages && pages->last > 0 && pages->first > pages->last)
+        std::swap(pages->first, pages->last);
     if (pages && onRun)
         onRun({run_code::print, pages->first, pages->last});
     form_.refresh();

@@ -28,6 +28,7 @@ protected:
         // Qt's own word for the button, from Qt's catalogue; held in a variable so that ours does not gather it.
         static constexpr const char* stockButtons = "QPlatformTheme";
         QPrintDialog::showEvent(event);
+        setWindowTitle(qn::tr("Choose a printer"));
         if (const auto* buttons = findChild<QDialogButtonBox*>())
             if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
                 confirm->setText(QCoreApplication::translate(stockButtons, "OK"));

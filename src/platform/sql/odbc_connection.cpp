@@ -64,7 +64,7 @@ Result<QVariant> toVariant(const Value& value) {
 
 Field fieldFor(const QSqlField& column) {
     const auto field = [&](FieldType type, int width = 0, int decimals = 0) {
-        return Field{column.name().toLower(), type, width, decimals, column.requiredStatus() != QSqlField::Required};
+        return Field{column.name(), type, width, decimals, column.requiredStatus() != QSqlField::Required};
     };
     const int length = std::max(column.length(), 0);
     switch (column.typeID()) {

@@ -141,12 +141,31 @@ Result<Value> Field::fit(const Value& value) const {
     return fitted;
 }
 
+namespace {
+
+/// Names ignore case, but the name of a computed column may hold a quoted text, such as '%H', which is no name.
+QString lowerOutsideQuotes(const QString& name) {
+    QString lowered;
+    lowered.reserve(name.size());
+    QChar quote;
+    for (const QChar character : name) {
+        if (quote.isNull() && (character == u'\'' || character == u'"'))
+            quote = character;
+        else if (character == quote)
+            quote = QChar{};
+        lowered += quote.isNull() ? character.toLower() : character;
+    }
+    return lowered;
+}
+
+} // namespace
+
 Structure::Structure(std::vector<Field> fields) {
     Data data{std::move(fields), {}};
     // Backwards, so that of two fields with one name the first is found.
     for (int i = static_cast<int>(data.fields.size()); i-- > 0;) {
         data.fields[i].index = i;
-        data.fields[i].name = data.fields[i].name.toLower();
+        data.fields[i].name = lowerOutsideQuotes(data.fields[i].name);
         data.positions[data.fields[i].name] = i;
     }
     data_ = std::make_shared<const Data>(std::move(data));

@@ -63,6 +63,7 @@ Result<> PagedForm::build() {
     PictureButton* accept = picture("Image4", "ok.png", [this] { save(); });
     PictureButton* cancel = picture("Image3", "del.png", [this] { release(); });
     escapeButton = cancel;
+    cancels(*cancel);
     Items bottom;
     if (arrows_) {
         bottom.emplace_back(arrow("Image1", "left", "上一頁", -1));

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QRadioButton>
 
 namespace qn {
@@ -129,6 +130,11 @@ Value Spin::value() const {
 void Spin::display(const Value& value) {
     const QSignalBlocker notByUser{this};
     QSpinBox::setValue(static_cast<int>(std::clamp<std::int64_t>(value.integer(), minimum(), maximum())));
+}
+
+void Spin::focusInEvent(QFocusEvent* event) {
+    QFocusEvent entered = withoutSelecting(*event);
+    QSpinBox::focusInEvent(&entered);
 }
 
 } // namespace qn

@@ -85,6 +85,9 @@ public:
     Value value() const override;
     using ValueControl::setValue;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void display(const Value& value) override;
 };

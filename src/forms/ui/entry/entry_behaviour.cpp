@@ -129,6 +129,11 @@ void EntryBehaviour::left(Qt::FocusReason reason) {
         form_.focusGuard().leaving(*this);
 }
 
+QFocusEvent withoutSelecting(const QFocusEvent& event) {
+    static const QList<Qt::FocusReason> selecting{Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason};
+    return QFocusEvent{event.type(), selecting.contains(event.reason()) ? Qt::OtherFocusReason : event.reason()};
+}
+
 void EntryBehaviour::selectIfEmpty() {
     const auto* entry = dynamic_cast<ValueControl*>(&control_);
     if (pieces_.testFlag(SelectAll) && entry && entry->value().isEmpty())

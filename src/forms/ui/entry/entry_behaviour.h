@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QFocusEvent;
 class QKeyEvent;
 
 namespace qn {
@@ -64,5 +65,10 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(EntryBehaviour::Pieces)
+
+/// Qt selects the whole text of a line box that is entered by Tab, Shift+Tab or a hot key. A box that holds text
+/// keeps it as it stands however it is entered (only an empty value is selected, by `EntryBehaviour::SelectAll`), so
+/// a box hands its `focusInEvent` this in place of the event that it was given.
+QFocusEvent withoutSelecting(const QFocusEvent& event);
 
 } // namespace qn

@@ -101,6 +101,11 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     notifyChange();
 }
 
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QFocusEvent entered = withoutSelecting(*event);
+    QLineEdit::focusInEvent(&entered);
+}
+
 QString EntryBox::typed() const {
     // Under a mask `text` closes up the places that were left blank.
     return inputMask().isEmpty() || echoMode() != Normal ? text() : displayText();

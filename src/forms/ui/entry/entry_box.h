@@ -45,6 +45,7 @@ protected:
     void display(const Value& value) override;
     void adopt(const Field& field) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool isEdited() const { return typed() != shown_; }

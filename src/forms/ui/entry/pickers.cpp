@@ -1,9 +1,11 @@
 #include "forms/ui/entry/pickers.h"
 
 #include "core/runtime.h"
+#include "forms/ui/entry/entry_box.h"
 #include "forms/ui/entry/value_control.h"
 #include "forms/ui/form/std_forms.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,12 +37,33 @@ QString namedOrChosenFile(const ValueControl& box) {
     return named.isEmpty() ? box.form().runtime().prompts().chooseFile({}) : named;
 }
 
+/// As much of the phrase as the box has room for behind its text. What does not fit is named to the user.
+QString appended(ValueControl& box, const QString& text, const QString& phrase) {
+    const auto* line = dynamic_cast<const EntryBox*>(&box);
+    const int room = line ? line->format().maxBytes : 0;
+    if (room <= 0 || cp950::width(text + phrase) <= room)
+        return text + phrase;
+    const QString fitting = cp950::left(text + phrase, std::max<int>(room, cp950::width(text)));
+    const QString added = fitting.mid(text.size());
+    Runtime& runtime = box.form().runtime();
+    showEntryMessage(
+        runtime,
+        added.isEmpty()
+            ? qn::tr("The box has no room for the phrase \"%1\": it holds %2 bytes at most.").arg(phrase).arg(room)
+            : qn::tr("The phrase \"%1\" does not fit in the box, which holds %2 bytes at most: "
+                     "only \"%3\" was added.")
+                  .arg(phrase)
+                  .arg(room)
+                  .arg(added));
+    return fitting;
+}
+
 } // namespace
 
 void pickPhrase(ValueControl& box, const PhraseProperties& properties, const PhraseRequest& request, bool keepBlanks) {
     pick(box, [&](Runtime& runtime) -> Result<Choice> {
         const auto phrase = TRY(choosePhrase(runtime, properties, request, startText(box)));
-        return phrase ? Choice{startText(box) + (keepBlanks ? *phrase : trim(*phrase))} : Choice{};
+        return phrase ? Choice{appended(box, startText(box), keepBlanks ? *phrase : trim(*phrase))} : Choice{};
     });
     // The user types on behind the phrase, not before the old text.
     if (auto* line = dynamic_cast<QLineEdit*>(&box))

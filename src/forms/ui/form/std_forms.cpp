@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace qn {
@@ -49,8 +50,10 @@ Button* clicking(Button* button, StdForms::Action click) {
 } // namespace
 
 StdForms::StdForms(Runtime& runtime, const QString& name, const QString& caption)
-    : QDialog{nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, runtime_(runtime),
-      guard_(new FocusGuard{*this}) {
+    // A dialog's title bar and close box and nothing more: asked for a title bar alone, Qt gives the window manager
+    // no decorations to go by, and some then add minimise and maximise buttons.
+    : QDialog{nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
+      runtime_(runtime), guard_(new FocusGuard{*this}) {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowIcon(pictureIcon(runtime.paths(), "velmora.ico"));
@@ -117,10 +120,19 @@ bool StdForms::focus(QWidget* control) {
     return target && (target == focusWidget() || guard_->leave([target] { target->setFocus(); }));
 }
 
+void StdForms::cancels(QAbstractButton& button) {
+    button.setProperty("cancels", true);
+    button.setFocusPolicy(Qt::TabFocus);
+}
+
+bool StdForms::isCancel(const QAbstractButton& button) {
+    return button.property("cancels").toBool();
+}
+
 void StdForms::press(QAbstractButton* button) {
     if (!button || !button->isEnabled() || !button->isVisible())
         return;
-    if (button->focusPolicy() == Qt::NoFocus || focus(button))
+    if (button->focusPolicy() == Qt::NoFocus || isCancel(*button) || focus(button))
         button->click();
 }
 
@@ -190,7 +202,22 @@ void StdForms::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void StdForms::closeEvent(QCloseEvent* event) {
+    // The title bar's close box is Esc; a form that no key closes stays.
+    if (!released_ && escapeButton && escapeButton->isEnabled() && escapeButton->isVisible())
+        QTimer::singleShot(0, escapeButton, [button = escapeButton] { button->click(); });
     event->setAccepted(released_);
+}
+
+void StdForms::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || mayMinimise)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized() || released_)
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    });
 }
 
 void StdForms::paintEvent(QPaintEvent* /*event*/) {

@@ -108,8 +108,16 @@ public:
     QAbstractButton* hotKeyButton(QChar letter) const;
     FocusGuard& focusGuard() const { return *guard_; }
 
+    /// Makes a button throw away what is being entered: a click or its hot key presses it without checking the entry
+    /// that has the focus, which it does not take; Tab still reaches it, past that check.
+    static void cancels(QAbstractButton& button);
+    static bool isCancel(const QAbstractButton& button);
+
     /// Without these, Enter moves on to the next control and Esc does nothing.
     QPointer<QAbstractButton> enterButton, escapeButton;
+    /// A form that is minimised by the window manager (by its menu or a key, or by a window that it holds) comes
+    /// straight back, as nothing would bring it back with no task bar; one that minimises itself says so here.
+    bool mayMinimise = false;
     /// The window then has a thin frame, and can be dragged by its surface.
     void hideTitleBar();
     /// These two keep the window on the screen.
@@ -139,6 +147,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

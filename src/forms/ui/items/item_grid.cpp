@@ -126,7 +126,8 @@ void ItemGrid::placeBox() {
         wanted->parentWidget()->show();
         wanted->parentWidget()->raise();
     }
-    if (inside_)
+    // A box that stores its value as the focus leaves for another control moves the cursor: the focus goes on.
+    if (inside_ && isAncestorOf(QApplication::focusWidget()))
         (wanted ? static_cast<QWidget*>(wanted) : &table())->setFocus();
     for (const EntryBox* box : boxes_)
         box->parentWidget()->setVisible(box == wanted);

@@ -74,7 +74,9 @@ Result<> CursorGrid::setSource(std::shared_ptr<Cursor> cursor, std::vector<GridC
 int CursorGrid::columnWidth(int column) const {
     const GridColumn& declared = model_->columns().at(column);
     const EntryFormat& format = model_->format(column);
-    const int characters = declared.width > 0 ? declared.width : std::min(format.width(), 40);
+    // A number is never cut: its column is as wide as the largest that its picture shows.
+    const int least = format.type == Value::Type::Number ? std::min(format.width(), 40) : 0;
+    const int characters = std::max(declared.width > 0 ? declared.width : std::min(format.width(), 40), least);
     return fontMetrics().horizontalAdvance('0') * std::max(characters, cp950::width(declared.caption)) + 2 * look::gap;
 }
 

@@ -52,6 +52,7 @@ Result<> ShowPhoto::build() {
     SCmdBtn* cancel = button("Command2", "", [this] { releaseWith(noChoice); });
     enterButton = choose->setPicture("qnsure.bmp");
     escapeButton = cancel->setPicture("qnquit.bmp");
+    cancels(*cancel);
     using namespace layout;
     setLayout(column({image_, row({stretch, choose, cancel})}));
     return {};

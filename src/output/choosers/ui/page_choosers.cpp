@@ -30,6 +30,8 @@ protected:
         auto* box = add<EntryBox>(name);
         box->setValue(value);
         box->setMask(mask);
+        // What a page box holds is a proposal: the number typed takes its place, however the box is entered.
+        box->behaviour().onEnter = [box] { box->selectAll(); };
         return box;
     }
 
@@ -65,6 +67,7 @@ private:
                           releaseWith(range->isEnabled() ? trim(range->value().text()) : allPages);
                       })->setPicture("qnyes.bmp");
         escapeButton = button("Command2", "取消列印\\<C", [this] { releaseWith(noPages); })->setPicture("qnno.bmp");
+        cancels(*escapeButton);
         setLayout(column({row({scope, stretch}), range, label("Label1", "請輸入頁數範圍   [例: 1-20]"),
                           row({enterButton.get(), escapeButton.get()})}));
         return {};

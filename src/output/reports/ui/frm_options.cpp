@@ -1,6 +1,7 @@
 #include "output/reports/ui/frm_options.h"
 
 #include "core/runtime.h"
+#include "core/ui/stays_up.h"
 #include "core/ui/wait_window.h"
 #include "forms/captions.h"
 #include "forms/ui/form/buttons.h"
@@ -49,6 +50,7 @@ FrmOptions::FrmOptions(Runtime& runtime, CusOptions& options, const QString& hin
     : QDialog{windowInFront(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, oOptions_(options) {
     using namespace layout;
     setObjectName("frmoptions");
+    new StaysUp{*this};
     setWindowTitle(runtime.text("轉檔處理視窗", "File conversion window"));
 
     QComboBox* format = makeFormatList();

@@ -164,16 +164,22 @@ std::unexpected<Error> Statement::failure() {
 Result<Cursor> Statement::readRows() {
     const int columns = sqlite3_column_count(statement_);
     Rows rows;
+    // A binary field's value comes out as the double that it is; only a result of arithmetic can carry noise.
+    std::vector<bool> binary(columns);
+    for (int i = 0; i < columns; ++i)
+        binary[i] = originOf(i) && originOf(i)->type == FieldType::Double;
     while (TRY(step())) {
         std::vector<Value>& row = rows.emplace_back(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = TRY(exchange_.values.take(sqlite3_column_value(statement_, i)));
+        for (int i = 0; i < columns; ++i) {
+            sqlite3_value* value = sqlite3_column_value(statement_, i);
+            row[i] = binary[i] ? plainValue(value) : TRY(exchange_.values.take(value));
+        }
     }
     std::vector<Field> fields;
     for (int i = 0; i < columns; ++i) {
         const Field* origin = originOf(i);
         Field& field = fields.emplace_back(origin && retype(rows, i, *origin) ? *origin : fieldHolding(rows, i));
-        field.name = QString{sqlite3_column_name(statement_, i)}.toLower();
+        field.name = QString{sqlite3_column_name(statement_, i)};
         field.nullable |= std::ranges::any_of(rows, [i](const auto& row) { return row[i].isNull(); });
     }
     return Cursor::inMemory(fields, rows);
