@@ -1340,6 +1340,54 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>伺服器上的資料表 %1 已有另一筆 %2 的記錄。</translation>
     </message>
     <message>
+        <source>%1: others may read or change the key file, and with it every password of the settings. Run "chmod 600 %1" and change the passwords if someone else may have read it.</source>
+        <translation>%1：其他人可以讀取或修改這個金鑰檔，也就能解開設定裡的每一個密碼。請執行「chmod 600 %1」；若可能已有他人讀過，請更換這些密碼。</translation>
+    </message>
+    <message>
+        <source>%1: not a plain file name</source>
+        <translation>%1：不是單純的檔名</translation>
+    </message>
+    <message>
+        <source>it is a link, and links are not followed here; remove the link</source>
+        <translation>這是一個連結，這裡不會跟隨連結；請移除這個連結</translation>
+    </message>
+    <message>
+        <source>change the permissions of</source>
+        <translation>變更權限</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>列出內容</translation>
+    </message>
+    <message>
+        <source>%1 names "%2", which is not a file of its own folder %3; nothing was done. Someone has put a damaged or forged file there: check the folder, then move the file aside.</source>
+        <translation>%1 指向「%2」，這不是它所在資料夾 %3 裡的檔案；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個檔案移開。</translation>
+    </message>
+    <message>
+        <source>%1: it is a link, and links are not followed here; remove the link</source>
+        <translation>%1：這是一個連結，這裡不會跟隨連結；請移除這個連結</translation>
+    </message>
+    <message>
+        <source>%1: it gives a size of %2 bytes, but holds only %3; the file is damaged</source>
+        <translation>%1：檔案標示的大小是 %2 位元組，實際只有 %3；檔案已損壞</translation>
+    </message>
+    <message>
+        <source>%1: it gives a size of %2 MB, more than the %3 MB that any real one reaches; the file is damaged or not ours. Move it aside.</source>
+        <translation>%1：檔案標示的大小是 %2 MB，超過任何正常檔案都不會達到的 %3 MB；檔案已損壞或不是本系統的。請把它移開。</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 MB, more than the %3 MB that any real one reaches; it is not read. Move it aside.</source>
+        <translation>%1：檔案有 %2 MB，超過任何正常檔案都不會達到的 %3 MB；不予讀取。請把它移開。</translation>
+    </message>
+    <message>
+        <source>%1: the journal is damaged or forged; nothing was done. Check the tables of its folder, then move the journal aside.</source>
+        <translation>%1：交易日誌已損壞或遭偽造；沒有執行任何動作。請檢查它所在資料夾的資料表，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which is a link; nothing was done. Someone has put a damaged or forged file there: check the folder, then move the journal aside.</source>
+        <translation>%1 指向 %2，那是一個連結；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
         <source>Item</source>
         <translation>項次</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "core/table_access.h"
 #include "platform/base/file.h"
 #include "platform/base/text.h"
+#include "platform/table/maintenance.h"
 
 namespace qn {
 namespace {
@@ -61,6 +62,9 @@ void makeWorkingFolders(Runtime& runtime) {
     for (const QString& folder : QStringList{temporary, "upd", "bak", "jpg", "prg"})
         if (const Result<> made = makeFolder(runtime.paths().real(folder)); !made)
             msgbox(runtime, u'W' + made.error().message, Answer::Ok);
+    // What killed runs left there: work tables and files, and unfinished archives of the change log.
+    for (const QString& folder : QStringList{temporary, "upd"})
+        removeAbandonedWork(runtime.paths().real(folder));
 }
 
 void prepareLogAndKeyboard(Runtime& runtime) {

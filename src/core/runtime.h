@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/base/clock.h"
 #include "platform/base/dates.h"
+#include "platform/base/durable_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/sql/local_database.h"
 #include "platform/sql/server_link.h"
@@ -50,6 +51,8 @@ public:
     Paths& paths() { return paths_; }
     const Paths& paths() const { return paths_; }
     Workspace& tables() { return tables_; }
+    /// The work tables and files that this run makes for itself in shared folders.
+    WorkFiles& workFiles() { return workFiles_; }
     OpenCursors& cursors() { return cursors_; }
     /// SQL over the local tables.
     LocalDatabase& sql() { return sql_; }
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<SettingsFile> settingsFile_;
     Environment environment_;
     Workspace tables_{paths_};
+    WorkFiles workFiles_;
     LocalDatabase sql_{tables_};
     ServerLinks links_;
     OpenCursors cursors_;

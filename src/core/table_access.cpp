@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/file.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 
 #include <QDir>
@@ -70,6 +71,10 @@ QString aliasOf(const QString& name) {
 
 Result<std::shared_ptr<Cursor>> createdbf(Runtime& runtime, const QString& path, const QStringList& fields) {
     Structure structure = TRY(Structure::parse(fields));
+    // What a killed run leaves is removed by the next to look at the folder.
+    const QString real = runtime.paths().real(trim(path));
+    TRY(makeFolder(folderOf(real)));
+    TRY(runtime.workFiles().note(folderOf(real), fileNameOf(real).section(u'.', 0, 0)));
     const TableDefinition definition{aliasOf(path), std::move(structure)};
     return underAlias(runtime, path, TRY(runtime.tables().create(path, definition, Access::Scratch)));
 }

@@ -138,7 +138,7 @@ TEST_F(BesideVictims, TheJournalIsNeverReachedThroughALink) {
         const ProgramRun refused =
             run("launcher", {"sql", "insert into outp (recpno, recpdate) values ('AB2', '2024-05-17')"});
         EXPECT_EQ(refused.status, 1) << target;
-        EXPECT_TRUE(refused.errors.contains(journal) && refused.errors.contains("link"))
+        EXPECT_TRUE(refused.errors.contains(journal) && refused.errors.contains("連結"))
             << refused.errors.toStdString();
         EXPECT_TRUE(QFileInfo{journal}.isSymLink());
     }

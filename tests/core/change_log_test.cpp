@@ -1,10 +1,15 @@
 #include "core/change_log.h"
+#include "core/table_access.h"
+#include "platform/base/durable_file.h"
+#include "platform/base/text.h"
 #include "platform/table/table_builder.h"
 #include "support/checks.h"
 #include "support/faults.h"
+#include "support/processes.h"
 #include "support/runtime/test_runtime.h"
 
 #include <QDir>
+#include <QThread>
 
 namespace qn {
 namespace {
@@ -136,5 +141,50 @@ TEST_F(ChangeLog, InUseIsArchivedLaterOrWaitedFor) {
     EXPECT_TRUE(prompts.answers.empty());
 }
 
+TEST_F(ChangeLog, WhatKilledRunsLeftIsRemovedAtTheNextStartButWhatLiveOnesWriteStays) {
+    fillLog(10'001);
+    const QString temporary = runtime.paths().real(trim(settings.variable("_xtemppath").text()));
+    const auto entries = [](const QString& path, const QString& pattern) {
+        return QDir{path}.entryList({pattern}, QDir::Files | QDir::Hidden);
+    };
+    // Runs that make a work table and wait, as the turn list does while it stands.
+    const auto workTableMaker = [&](const QString& marker) {
+        return [&, marker] {
+            const QString path = tempfile(runtime, TempKind::File);
+            must(createdbf(runtime, path, {"chkmk N(1,0)", "note M"}));
+            folder.write(marker, path.section(u'\\', -1).toUtf8());
+            QThread::sleep(600);
+        };
+    };
+    Child killed{workTableMaker("killed")};
+    Child live{workTableMaker("live")};
+    Child liveArchive{[&] {
+        FileReplacement file = must(FileReplacement::begin(folder.path("upd/qnlog20240516_08.csv")));
+        must(file.append("half"));
+        must(file.flush());
+        QThread::sleep(600);
+    }};
+    while (!folder.exists("killed") || !folder.exists("live") ||
+           entries(folder.path("upd"), ".qnlog20240516_08.csv.*.new").isEmpty())
+        QThread::msleep(10);
+    killed.kill();
+    // An archive that is killed halfway.
+    for (int operation = 1; entries(folder.path("upd"), ".qnlog20240517_09.csv.*.new").isEmpty(); operation *= 2) {
+        ASSERT_LT(operation, 1 << 16);
+        Child{[&] {
+            const Fault fault{Fault::Kill, operation};
+            ignore(archiveLog(runtime));
+        }}.succeeded();
+    }
+    const QString killedTable = folder.read("killed"), liveTable = folder.read("live");
+    ASSERT_EQ(entries(temporary, killedTable + ".*").size(), 2) << "a table and its memo file";
+
+    must(restart());
+    EXPECT_EQ(entries(temporary, killedTable + ".*"), QStringList{});
+    EXPECT_EQ(entries(temporary, liveTable + ".*").size(), 2);
+    EXPECT_EQ(entries(temporary, ".*.work").size(), 1) << "the live run's register";
+    EXPECT_EQ(entries(folder.path("upd"), ".qnlog20240517_09.csv.*.new"), QStringList{});
+    EXPECT_EQ(entries(folder.path("upd"), ".qnlog20240516_08.csv.*.new").size(), 1);
+}
 } // namespace
 } // namespace qn

@@ -10,6 +10,9 @@
 #include <sys/mount.h>
 #include <utime.h>
 
+#include <QThread>
+
+#include <csignal>
 #include <fstream>
 
 namespace qn {
@@ -155,6 +158,36 @@ TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
     QStringList expected{aMinuteAgo, otherMachine};
     expected.sort();
     EXPECT_EQ(left, expected);
+}
+
+TEST_F(Outboxes, ClearAwayWhatAKilledRunLeftButNotWhatALiveOneStillWrites) {
+    const auto hidden = [&] { return QDir{temp}.entryList({".o*"}, QDir::Dirs | QDir::Hidden); };
+    const auto adding = [&](bool dies) {
+        return [&, dies] {
+            const std::unique_ptr<Outbox> outbox = must(Outbox::open(watched, temp, 1));
+            must(outbox->add("a.xml", "half"));
+            if (dies)
+                ::raise(SIGKILL);
+            QThread::sleep(600);
+        };
+    };
+    Child live{adding(false)};
+    const auto hasWritten = [&] {
+        return !hidden().isEmpty() && folder.files("tmp/" + hidden().front()).keys().contains("a/1");
+    };
+    while (!hasWritten())
+        QThread::msleep(10);
+    const QString alive = hidden().front();
+    Child{adding(true)}.succeeded();
+    ASSERT_EQ(hidden().size(), 2);
+    // A delivery may take long: age alone says nothing.
+    const utimbuf longAgo{};
+    for (const QString& name : hidden())
+        ::utime(qUtf8Printable(temp + u'/' + name), &longAgo);
+
+    send(1, "whole");
+    EXPECT_EQ(hidden(), QStringList{alive});
+    live.kill();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "einvoice/message/outbox.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,9 @@ constexpr std::size_t fewFiles = 8;
 /// How long a hidden folder may stand before it counts as left behind by a process that ended.
 constexpr std::int64_t abandonedAfter = 600'000;
 
+/// The file in a hidden folder that its outbox keeps locked while it lives.
+const QString lockName = "/.lock";
+
 QString markOf(const QByteArray& what) {
     return QString::fromLatin1(QCryptographicHash::hash(what, QCryptographicHash::Sha1).toHex().left(8));
 }
@@ -40,22 +44,31 @@ bool isRunning(qint64 process) {
     return process > 0 && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
 }
 
+/// Whether an outbox still holds the folder's lock; a file system without locks leaves the other signs to tell.
+bool isHeld(const QString& folder) {
+    Result<File> lock = File::open(folder + lockName, File::Read, 0666, Links::Refuse);
+    return lock && !lock->tryLockOpening(LockKind::Exclusive).value_or(true);
+}
+
 /// Should this ever take the folder of a live process, its renames fail and its messages are written again. A folder
-/// that this machine made is left over when the process that made it has ended, or when the time elapsed since it
-/// was made says so, whatever the wall clock did meanwhile; one of an earlier boot is left over for certain. Of
-/// another machine's only the wall clock tells.
+/// whose lock an outbox holds is never taken, however long its delivery lasts. Else a folder that this machine made
+/// is left over when the process that made it has ended, or when the time elapsed since it was made says so, whatever
+/// the wall clock did meanwhile; one of an earlier boot is left over for certain. Of another machine's only the wall
+/// clock tells.
 void removeAbandonedFolders(const QString& place) {
     static const QRegularExpression stamped{R"(^\.outgoing-([0-9a-f]{8})-([0-9a-f]{8})-([0-9]+)-(-?[0-9]+)-)"};
     const QString host = markOf(QSysInfo::machineHostName().toUtf8()), boot = markOf(QSysInfo::bootUniqueId());
     const std::int64_t now = sinceBoot();
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addMSecs(-abandonedAfter);
-    for (const QFileInfo& found : QDir{place}.entryInfoList(
-             {hiddenPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted)) {
-        const QRegularExpressionMatch stamp = stamped.match(found.fileName());
+    for (const FolderEntry& found : listFolder(place).value_or(std::vector<FolderEntry>{})) {
+        if (found.kind != EntryKind::Folder || !found.name.startsWith(hiddenPrefix) || isHeld(found.path))
+            continue;
+        const QRegularExpressionMatch stamp = stamped.match(found.name);
         const bool ours = stamp.hasMatch() && stamp.captured(1) == host;
         const bool ended = ours && (stamp.captured(2) != boot || !isRunning(stamp.captured(3).toLongLong()));
-        if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter : found.lastModified() < longAgo)
-            QDir{found.filePath()}.removeRecursively();
+        if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter
+                 : QFileInfo{found.path}.lastModified() < longAgo)
+            ignore(removeTree(found.path));
     }
 }
 
@@ -99,7 +112,7 @@ Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QStrin
 Outbox::~Outbox() {
     delivered();
     if (!hiddenFolder_.isEmpty())
-        QDir{hiddenFolder_}.removeRecursively();
+        ignore(removeTree(hiddenFolder_));
 }
 
 Result<> Outbox::makeHiddenFolder(const QString& place) {
@@ -107,12 +120,14 @@ Result<> Outbox::makeHiddenFolder(const QString& place) {
     const QString path = place + u'/' + hiddenFolderName(sinceBoot());
     const auto make = [&]() -> Result<> {
         TRY(makeFolder(path));
+        hiddenLock_ = TRY(File::open(path + lockName, File::CreateNew));
+        ignore(hiddenLock_.tryLockOpening(LockKind::Exclusive));
         for (const QString& half : halves)
             TRY(makeFolder(path + half));
         return {};
     };
     if (const Result<> made = make(); !made) {
-        QDir{path}.removeRecursively();
+        ignore(removeTree(path));
         return made;
     }
     hiddenFolder_ = path;

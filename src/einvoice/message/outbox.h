@@ -56,6 +56,7 @@ private:
     File folder_;
     bool syncsTogether_;
     QString hiddenFolder_;
+    File hiddenLock_;         ///< held while the hidden folder is ours
     bool hidesInside_ = true; ///< no folder outside is on the same mount and open to us
     std::size_t created_ = 0;
     std::size_t deliveries_ = 0;

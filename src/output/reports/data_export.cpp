@@ -117,6 +117,7 @@ Result<> exportData(Runtime& runtime, const ReportJob& job, const QString& progr
 Result<QString> workFile(Runtime& runtime, const QString& extension) {
     QString path = runtime.paths().real(tempfile(runtime, TempKind::File) + extension);
     TRY(makeFolder(folderOf(path)));
+    TRY(runtime.workFiles().note(folderOf(path), fileNameOf(path).section(u'.', 0, 0)));
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/durable_file.h"
 
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 #include <QDir>
@@ -46,18 +47,67 @@ Result<FileReplacement> FileReplacement::begin(const QString& path, std::optiona
     }
 }
 
-void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove) {
-    static const QRegularExpression replacement{R"(^\..+\.[0-9a-z]{1,13}\.new$)"};
-    for (const QString& name : QDir{folder}.entryList({".*.new"}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!replacement.match(name).hasMatch())
+/// The entries of a folder that match a pattern and that nobody holds: each is opened and locked while `act` runs.
+void forEachAbandoned(const QString& folder, const QRegularExpression& pattern,
+                      const std::function<void(const File&)>& act) {
+    for (const FolderEntry& entry : listFolder(folder).value_or(std::vector<FolderEntry>{})) {
+        if (entry.kind != EntryKind::File || !pattern.match(entry.name).hasMatch())
             continue;
         // A shared lock needs no right to write, and keeps its writer, if there is one after all, from starting.
-        const QString path = folder + u'/' + name;
-        Result<File> file = File::open(path, File::Read);
+        Result<File> file = File::open(entry.path, File::Read, 0666, Links::Refuse);
         if (file && file->tryLock(ownerByte, 1, LockKind::Shared).value_or(false) &&
-            namesFile(path, *file).value_or(false) && (!mayRemove || mayRemove()))
-            ignore(removeFile(path));
+            namesFile(entry.path, *file).value_or(false))
+            act(*file);
     }
+}
+
+void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove) {
+    static const QRegularExpression replacement{R"(^\..+\.[0-9a-z]{1,13}\.new$)"};
+    forEachAbandoned(folder, replacement, [&](const File& file) {
+        if (!mayRemove || mayRemove())
+            ignore(removeFile(file.path()));
+    });
+}
+
+WorkFiles::~WorkFiles() {
+    for (const auto& [folder, file] : registers_)
+        ignore(removeFile(file.path()));
+}
+
+Result<> WorkFiles::note(const QString& folder, const QString& stem) {
+    if (!isPlainName(stem))
+        return fail(Error::Invalid, qn::tr("%1: not a plain file name").arg(stem));
+    auto found = registers_.find(folder);
+    if (found == registers_.end()) {
+        removeAbandonedWorkFiles(folder);
+        const QString path =
+            QString{"%1/.%2.work"}.arg(folder, QString::number(QRandomGenerator::system()->generate64(), 36));
+        File file = TRY(File::open(path, File::CreateNew, 0600));
+        // Where the file system has no locks, nobody can take the files for abandoned either.
+        ignore(file.tryLock(ownerByte, 1));
+        found = registers_.emplace(folder, std::move(file)).first;
+    }
+    File& file = found->second;
+    return file.write(TRY(file.status()).size, (stem + u'\n').toStdString());
+}
+
+void removeAbandonedWorkFiles(const QString& folder) {
+    // More than the names of all the work files that a day's runs make.
+    constexpr std::int64_t largestRegister = 1 << 20;
+    static const QRegularExpression work{R"(^\.[0-9a-z]{1,13}\.work$)"};
+    forEachAbandoned(folder, work, [&](const File& file) {
+        const Result<std::string> names = readBounded(file.path(), largestRegister, Links::Refuse);
+        for (const QString& stem : QString::fromStdString(names.value_or("")).split(u'\n', Qt::SkipEmptyParts)) {
+            if (!isPlainName(stem))
+                continue;
+            for (const FolderEntry& entry : listFolder(folder).value_or(std::vector<FolderEntry>{}))
+                if (entry.kind != EntryKind::Folder && (entry.name.compare(stem, Qt::CaseInsensitive) == 0 ||
+                                                        entry.name.startsWith(stem + u'.', Qt::CaseInsensitive)))
+                    ignore(removeFile(entry.path));
+        }
+        if (names)
+            ignore(removeFile(file.path()));
+    });
 }
 
 File FileReplacement::take() {

@@ -2,6 +2,8 @@
 
 #include "platform/base/file.h"
 
+#include <map>
+
 namespace qn {
 
 /// The next content of a file, written beside it under a hidden name. Until `commit` the old file stands, and a
@@ -46,6 +48,27 @@ private:
 /// killed leaves them. Ownership is decided by the writer's lock alone, never by age. `mayRemove` is asked with the
 /// file locked, and can keep files that something else (a journal that has yet to be finished) still names.
 void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove = {});
+
+/// The work files that one process makes in shared folders for itself alone, such as work tables. Each folder gets a
+/// hidden register (`.<random>.work`) that names them and stays locked while the process lives, so that whoever
+/// finds one that nobody locks knows that its process has ended, and may remove what it names with
+/// `removeAbandonedWorkFiles`. The process removes its files itself; at its end only the registers go.
+class WorkFiles {
+public:
+    WorkFiles() = default;
+    WorkFiles(WorkFiles&&) noexcept = default;
+    WorkFiles& operator=(WorkFiles&&) noexcept = default;
+    ~WorkFiles();
+
+    /// Notes that the files `stem` and `stem.<extension>` of `folder` are this process's work. `stem` is a plain name.
+    Result<> note(const QString& folder, const QString& stem);
+
+private:
+    std::map<QString, File> registers_;
+};
+
+/// Removes the files that the registers of ended processes name, and those registers. By lock alone, never by age.
+void removeAbandonedWorkFiles(const QString& folder);
 
 /// Writes, checks, syncs, renames, and syncs the folder.
 Result<> replaceFile(const QString& path, std::string_view content, std::optional<unsigned> permissions = {});

@@ -1,10 +1,12 @@
 #include "platform/report/export.h"
 
+#include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/report/document_file.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
+#include "platform/table/maintenance.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -39,6 +41,7 @@ Result<> write(const Document& document, Format format, FileReplacement& file, c
 } // namespace
 
 Result<> exportDocument(const Document& document, Format format, const QString& path, const ExportOptions& options) {
+    removeAbandonedWork(folderOf(path));
     FileReplacement file = TRY(FileReplacement::begin(path));
     TRY(write(document, format, file, options));
     return file.commit();
@@ -57,6 +60,7 @@ Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
     QBuffer jpeg;
     if (!image.save(&jpeg, "JPEG", jpegQuality))
         return fail(Error::Failed, qn::tr("%1: the picture cannot be encoded").arg(path));
+    removeAbandonedWork(folderOf(path));
     return replaceFile(path, viewOf(jpeg.data()));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/tr.h"
 #include "platform/table/storage/index_writer.h"
+#include "platform/table/storage/journal.h"
 #include "platform/table/storage/table_files.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
@@ -107,7 +108,13 @@ Result<> appendFrom(Table& target, Table& source) {
     return transaction.commit();
 }
 
+void removeAbandonedWork(const QString& folder) {
+    removeAbandonedWorkFiles(folder);
+    removeAbandonedReplacements(folder, [&] { return Journal::holdsNoPlan(folder); });
+}
+
 Result<> exportCsv(const Cursor& rows, const QString& realPath) {
+    removeAbandonedWork(folderOf(realPath));
     FileReplacement file = TRY(FileReplacement::begin(realPath));
     const auto appendLine = [&](const std::function<QString(const Field&)>& cell) {
         QStringList cells;

@@ -22,6 +22,10 @@ Result<> appendFrom(Table& target, Table& source);
 /// out. The file is safely on disk when this succeeds.
 Result<> exportCsv(const Cursor& rows, const QString& realPath);
 
+/// Removes what killed processes left in a folder: the hidden files of their replacements (exports, tables being
+/// built) once no journal there needs them, and the work files of ended processes. By lock alone, never by age.
+void removeAbandonedWork(const QString& folder);
+
 /// The file in each data folder through which commits survive a crash. It is empty between commits; never copy it.
 inline const QString journalFileName = "tables.jnl";
 

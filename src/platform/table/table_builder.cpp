@@ -4,6 +4,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
+#include "platform/table/maintenance.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/recovery.h"
@@ -58,7 +59,7 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
             return fail(Error::Invalid,
                         qn::tr("%1: we cannot build tag %2 (%3)").arg(path, tag.name(), tag.definition().expression));
     TRY(workspace.recover(folderOf(path)));
-    removeAbandonedReplacements(folderOf(path), [&] { return Journal::holdsNoPlan(folderOf(path)); });
+    removeAbandonedWork(folderOf(path));
     layout.setNamesIndexFile(!tags.empty());
     FileReplacement table = TRY(FileReplacement::begin(path));
     TRY(table.append(layout.header));

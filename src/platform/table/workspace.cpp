@@ -2,6 +2,7 @@
 
 #include "platform/base/durable_file.h"
 #include "platform/base/tr.h"
+#include "platform/table/maintenance.h"
 #include "platform/table/storage/commit.h"
 #include "platform/table/storage/journal.h"
 #include "platform/table/storage/pending_rows.h"
@@ -114,7 +115,7 @@ Result<> Workspace::recover(const QString& folder) {
     toMend_ += TRY(Journal::recover(folder, patience_));
     if (!swept_.contains(folder)) {
         swept_ << folder;
-        removeAbandonedReplacements(folder, [&] { return Journal::holdsNoPlan(folder); });
+        removeAbandonedWork(folder);
     }
     if (holds_ == 0 && !toMend_.isEmpty())
         mendIndexes();

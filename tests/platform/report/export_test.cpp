@@ -1,10 +1,13 @@
 #include "fixture.h"
+#include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/report/export.h"
 #include "support/faults.h"
 #include "support/processes.h"
 
+#include <QDir>
 #include <QImage>
+#include <QThread>
 
 namespace qn::report {
 namespace {
@@ -167,5 +170,36 @@ TEST_F(Export, AFullDiskLeavesTheOlderFile) {
     }
 }
 
+TEST_F(Export, WhatAKilledExportLeftGoesWithTheNextButALiveOnesStays) {
+    must(document.keepOnly({1, 1}));
+    const auto hidden = [&](const QString& name) {
+        return QDir{folder.path()}.entryList({'.' + name + ".*.new"}, QDir::Files | QDir::Hidden);
+    };
+    // Another export that is still being written.
+    Child live{[&] {
+        FileReplacement file = must(FileReplacement::begin(folder.path("live.pdf")));
+        must(file.append("half"));
+        must(file.flush());
+        QThread::sleep(600);
+    }};
+    while (hidden("live.pdf").isEmpty())
+        QThread::msleep(10);
+    for (const auto& [format, name] : {std::pair{Format::Pdf, "x.PDF"},
+                                       {Format::Workbook, "x.xlsx"},
+                                       {Format::Html, "x.html"},
+                                       {Format::RichText, "x.rtf"}}) {
+        for (int operation = 1; hidden(name).isEmpty(); ++operation) {
+            ASSERT_LT(operation, 50) << name;
+            Child{[&] {
+                const Fault fault{Fault::Kill, operation};
+                ignore(write(format, name));
+            }}.succeeded();
+        }
+        must(write(format, QString{"next-"} + name));
+        EXPECT_EQ(hidden(name), QStringList{}) << name;
+        EXPECT_EQ(hidden("live.pdf").size(), 1) << name;
+    }
+    live.kill();
+}
 } // namespace
 } // namespace qn::report
