@@ -17,14 +17,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace qn {
@@ -322,6 +327,198 @@ TEST_F(LanguagesInForms, AnExportIntoAMissingFolderAndARangeBeyondTheReportSayWh
         for (const QString& box : user.boxes)
             EXPECT_EQ(hasChinese(box), !english) << said;
     }
+}
+
+/// A string literal of our sources (literals side by side are one) and what stands around it.
+struct Literal {
+    QString file;
+    int line = 0;
+    QString text;
+    QStringList callees; ///< of the calls and brace lists around it, the innermost first
+    int argument = 0;    ///< its place in the innermost of them
+    bool paired = false; ///< a later argument there is an English literal: it is the Chinese half of a pair
+};
+
+bool isChinese(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3100 && u <= 0x312F);
+}
+
+bool holdsChinese(const QString& text) {
+    return std::ranges::any_of(text, isChinese);
+}
+
+QString unescaped(QStringView written) {
+    QString text;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != u'\\' || i + 1 == written.size()) {
+            text += written[i];
+            continue;
+        }
+        const QChar next = written[++i];
+        text += next == u'n' ? QChar{u'\n'} : next == u'r' ? QChar{u'\r'} : next == u't' ? QChar{u'\t'} : next;
+    }
+    return text;
+}
+
+/// The string literals of one source file, outside comments, with the calls and brace lists that hold them.
+std::vector<Literal> literalsOf(const QString& file, const QString& source) {
+    struct Group {
+        QString callee;
+        int argument = 0;
+        std::vector<std::size_t> literals;
+    };
+    static const QRegularExpression latin{"[A-Za-z]"};
+    std::vector<Literal> found;
+    std::vector<Group> groups{{}};
+    const auto close = [&] {
+        for (const std::size_t at : groups.back().literals)
+            for (const std::size_t later : groups.back().literals)
+                if (found[later].argument > found[at].argument && !holdsChinese(found[later].text) &&
+                    found[later].text.contains(latin))
+                    found[at].paired = true;
+        groups.pop_back();
+    };
+    const qsizetype size = source.size();
+    qsizetype lastEnd = -1; ///< just after the last literal
+    int line = 1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = source[i];
+        if (c == u'\n') {
+            ++line;
+            continue;
+        }
+        if (c.isSpace())
+            continue;
+        if (source.mid(i, 2) == "//") {
+            i = source.indexOf(u'\n', i) - 1;
+            if (i < 0)
+                break;
+        } else if (source.mid(i, 2) == "/*") {
+            const qsizetype end = source.indexOf("*/", i);
+            line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
+            i = end + 1;
+        } else if (c == u'\'' && !(i > 0 && source[i - 1].isDigit())) {
+            for (++i; i < size && source[i] != u'\''; ++i)
+                i += source[i] == u'\\' ? 1 : 0;
+        } else if (c == u'"') {
+            qsizetype end = i + 1;
+            QString text;
+            if (i > 0 && source[i - 1] == u'R') {
+                const qsizetype open = source.indexOf(u'(', i);
+                const QString delimiter = u')' + source.mid(i + 1, open - i - 1) + u'"';
+                end = source.indexOf(delimiter, open);
+                text = source.mid(open + 1, end - open - 1);
+                end += delimiter.size() - 1;
+            } else {
+                while (end < size && source[end] != u'"')
+                    end += source[end] == u'\\' ? 2 : 1;
+                text = unescaped(QStringView{source}.mid(i + 1, end - i - 1));
+            }
+            const bool beside = lastEnd >= 0 && QStringView{source}.mid(lastEnd, i - lastEnd).trimmed().isEmpty();
+            if (beside) {
+                found.back().text += text;
+            } else {
+                QStringList callees;
+                for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+                    callees << group->callee;
+                found.push_back({file, line, text, callees, groups.back().argument});
+                groups.back().literals.push_back(found.size() - 1);
+            }
+            line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
+            i = end;
+            lastEnd = end + 1;
+            continue;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            qsizetype start = i;
+            while (start > 0 && source[start - 1].isSpace())
+                --start;
+            qsizetype name = start;
+            while (name > 0 && (source[name - 1].isLetterOrNumber() || source[name - 1] == u'_'))
+                --name;
+            groups.push_back({source.mid(name, start - name)});
+        } else if ((c == u')' || c == u'}' || c == u']') && groups.size() > 1) {
+            close();
+        } else if (c == u',' || (c == u';' && groups.size() == 1)) {
+            ++groups.back().argument;
+        }
+        lastEnd = -1;
+    }
+    while (!groups.empty())
+        close();
+    return found;
+}
+
+/// Source to translation, of the finished entries of our catalogue.
+std::map<QString, QString> catalogue() {
+    QFile file{QN_SOURCES "/translations/auturnrecp_zh_TW.ts"};
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml{&file};
+    std::map<QString, QString> finished;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value("type").toString();
+            const QString translation = xml.readElementText();
+            if (type.isEmpty() && !translation.isEmpty())
+                finished[source] = translation;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return finished;
+}
+
+/// The screens of examples/ and the on-screen keyboard carry no text of the system's: each of theirs is ours.
+bool allOurs(const QString& file) {
+    // Rows that the sample companies store, not texts that they show.
+    static const QStringList rows{"examples/sample/", "examples/restaurant/restaurant_data.cpp",
+                                  "examples/retail/shop_tables.cpp"};
+    if (std::ranges::any_of(rows, [&](const QString& row) { return file.startsWith(row); }))
+        return false;
+    return file.startsWith("examples/") || file.contains("/keyboard/");
+}
+
+/// The calls that put a text before the user: a message box, a wait text, a refusal or a failure.
+bool isMessage(const Literal& literal) {
+    static const std::set<QString> messages{"msgbox", "show",    "showWait",    "waitForKey",
+                                            "Box",    "Refusal", "MailFailure", "fail"};
+    return std::ranges::any_of(literal.callees, [](const QString& callee) { return messages.contains(callee); });
+}
+
+// Every text that a user reads is in both languages: the system's own come as a pair or with an English twin in the
+// catalogue, ours are English in the code and finished in the catalogue. Only the captions of the program's own
+// forms are Chinese alone.
+TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
+    const std::map<QString, QString> translated = catalogue();
+    const QDir root{QN_SOURCES};
+    QStringList untranslated;
+    QStringList chineseOnly;
+    for (const QString folder : {"src", "apps", "examples"}) {
+        QDirIterator files{root.filePath(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories};
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile opened{path};
+            ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString file = root.relativeFilePath(path);
+            for (const Literal& literal : literalsOf(file, QString::fromUtf8(opened.readAll()))) {
+                const QString where = QString{"%1:%2: %3"}.arg(file).arg(literal.line).arg(literal.text);
+                const QString callee = literal.callees.front();
+                const bool catalogued = (callee == "tr" && literal.argument == 0) ||
+                                        (callee == "QT_TRANSLATE_NOOP" && literal.argument == 1);
+                if (catalogued && !translated.contains(literal.text))
+                    untranslated << where;
+                if (!catalogued && holdsChinese(literal.text) && !literal.paired &&
+                    (allOurs(file) || isMessage(literal)))
+                    chineseOnly << where;
+            }
+        }
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << "not finished in the catalogue:\n" << untranslated.join('\n').toStdString();
+    EXPECT_TRUE(chineseOnly.isEmpty()) << "Chinese without its English:\n" << chineseOnly.join('\n').toStdString();
 }
 
 } // namespace
