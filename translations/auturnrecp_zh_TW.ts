@@ -28,6 +28,34 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
         <source>%1: there is no such file</source>
         <translation>%1：找不到這個檔案</translation>
     </message>

@@ -78,7 +78,7 @@ int getcnt(Runtime& runtime, const QString& server, const QString& database) {
 }
 
 QStringList GetSQLServersList(Runtime& runtime) {
-    msgbox(runtime, "C 尋找可用的 SQL 伺服器 ... 請稍待");
+    msgbox(runtime, "C 尋找可用的 SQL 伺服器 ... 請稍待", "C Looking for an SQL server that answers ... please wait");
     QStringList found;
     for (const char* request : {"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"})
         found += browseServers(request);

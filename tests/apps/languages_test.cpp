@@ -214,6 +214,41 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
         }
 }
 
+TEST_F(Languages, TheLauncherAsksAndHelpsInTheUsersLanguage) {
+    launch({"sql", "select 1"});
+    folder.write("prg/ask.js", "msgbox('Y繼續?')");
+    struct Answered {
+        bool english;
+        QByteArray typed;
+        QString asked;
+        QString answer; ///< what msgbox gave: 6 yes, 7 no
+    };
+    const std::vector<Answered> cases{
+        {false, "是\n", "[是/否]", "6"},  {false, "否\n", "[是/否]", "7"},
+        {false, "n\n", "[是/否]", "7"},   {false, "好\n", "[是/否] [是/否] 否", "7"},
+        {true, "yes\n", "[yes/no]", "6"}, {true, "no\n", "[yes/no]", "7"},
+    };
+    for (const Answered& answered : cases) {
+        setSwitch("_xsysmark0", 97, answered.english ? u'!' : u' ');
+        const ProgramRun asked = run("launcher", {"do", "ask"}, answered.typed);
+        const std::string said = answered.typed.toStdString() + ": " + asked.errors.toStdString();
+        EXPECT_EQ(asked.output, answered.answer + "\n") << said;
+        EXPECT_EQ(asked.errors.trimmed(), "繼續?\n" + answered.asked) << said;
+    }
+    for (const bool english : {false, true}) {
+        setSwitch("_xsysmark0", 97, english ? u'!' : u' ');
+        for (const QStringList& words : {QStringList{"--help"}, QStringList{"--help", "do"}, QStringList{"-h", "x"}}) {
+            const ProgramRun helped = run("launcher", words);
+            const std::string said = words.join(' ').toStdString() + ": " + helped.errors.toStdString();
+            EXPECT_EQ(helped.status, 0) << said;
+            EXPECT_TRUE(helped.errors.isEmpty()) << said;
+            EXPECT_TRUE(helped.output.contains(english ? "launcher do NAME [ARG...]" : "launcher do 名稱 [參數...]"))
+                << said;
+            EXPECT_EQ(hasChinese(helped.output), !english) << said;
+        }
+    }
+}
+
 /// The sample company in this process, as the launcher opens a form: its boxes, its look and its translator.
 struct LanguagesInForms : testing::Test {
     LanguagesInForms() {
@@ -336,7 +371,7 @@ struct Literal {
     QString text;
     QStringList callees; ///< of the calls and brace lists around it, the innermost first
     int argument = 0;    ///< its place in the innermost of them
-    bool paired = false; ///< a later argument there is an English literal: it is the Chinese half of a pair
+    bool paired = false; ///< the next argument there is an English literal: it is the Chinese half of a pair
 };
 
 bool isChinese(QChar c) {
@@ -374,7 +409,7 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
     const auto close = [&] {
         for (const std::size_t at : groups.back().literals)
             for (const std::size_t later : groups.back().literals)
-                if (found[later].argument > found[at].argument && !holdsChinese(found[later].text) &&
+                if (found[later].argument == found[at].argument + 1 && !holdsChinese(found[later].text) &&
                     found[later].text.contains(latin))
                     found[at].paired = true;
         groups.pop_back();
@@ -388,7 +423,7 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
             ++line;
             continue;
         }
-        if (c.isSpace())
+        if (c.isSpace() || c == u':')
             continue;
         if (source.mid(i, 2) == "//") {
             i = source.indexOf(u'\n', i) - 1;
@@ -415,14 +450,17 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
                     end += source[end] == u'\\' ? 2 : 1;
                 text = unescaped(QStringView{source}.mid(i + 1, end - i - 1));
             }
-            const bool beside = lastEnd >= 0 && QStringView{source}.mid(lastEnd, i - lastEnd).trimmed().isEmpty();
+            const QStringView between = QStringView{source}.mid(lastEnd, i - lastEnd).trimmed();
+            const bool beside = lastEnd >= 0 && between.isEmpty();
+            // english ? "…" : "…"
+            const bool otherwise = lastEnd >= 0 && between == u":" && !holdsChinese(found.back().text);
             if (beside) {
                 found.back().text += text;
             } else {
                 QStringList callees;
                 for (auto group = groups.rbegin(); group != groups.rend(); ++group)
                     callees << group->callee;
-                found.push_back({file, line, text, callees, groups.back().argument});
+                found.push_back({file, line, text, callees, groups.back().argument, otherwise});
                 groups.back().literals.push_back(found.size() - 1);
             }
             line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
@@ -439,7 +477,7 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
             groups.push_back({source.mid(name, start - name)});
         } else if ((c == u')' || c == u'}' || c == u']') && groups.size() > 1) {
             close();
-        } else if (c == u',' || (c == u';' && groups.size() == 1)) {
+        } else if (c == u',' || c == u';') {
             ++groups.back().argument;
         }
         lastEnd = -1;
@@ -482,11 +520,14 @@ bool allOurs(const QString& file) {
     return file.startsWith("examples/") || file.contains("/keyboard/");
 }
 
-/// The calls that put a text before the user: a message box, a wait text, a refusal or a failure.
+/// A text that a message box, a wait text, a refusal or a failure shows: given to one of them, or kept for one with
+/// the kind of box in front.
 bool isMessage(const Literal& literal) {
     static const std::set<QString> messages{"msgbox", "show",    "showWait",    "waitForKey",
                                             "Box",    "Refusal", "MailFailure", "fail"};
-    return std::ranges::any_of(literal.callees, [](const QString& callee) { return messages.contains(callee); });
+    static const QRegularExpression boxText{"^[CDIRSWXYZ] ?[\\x{3400}-\\x{9FFF}]"};
+    return literal.text.contains(boxText) ||
+           std::ranges::any_of(literal.callees, [](const QString& callee) { return messages.contains(callee); });
 }
 
 // Every text that a user reads is in both languages: the system's own come as a pair or with an English twin in the
@@ -494,6 +535,8 @@ bool isMessage(const Literal& literal) {
 // forms are Chinese alone.
 TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
     const std::map<QString, QString> translated = catalogue();
+    // The console's box after a position is set stays Chinese under the switch, as its users know it.
+    const std::set<QString> keptInChinese{"訊息視窗", "參數設定完成"};
     const QDir root{QN_SOURCES};
     QStringList untranslated;
     QStringList chineseOnly;
@@ -512,7 +555,7 @@ TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
                 if (catalogued && !translated.contains(literal.text))
                     untranslated << where;
                 if (!catalogued && holdsChinese(literal.text) && !literal.paired &&
-                    (allOurs(file) || isMessage(literal)))
+                    !keptInChinese.contains(literal.text) && (allOurs(file) || isMessage(literal)))
                     chineseOnly << where;
             }
         }

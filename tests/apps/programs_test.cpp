@@ -116,7 +116,7 @@ TEST_F(Programs, LauncherSpeaksThroughTheTerminal) {
     folder.write("prg/ask.js", "arg1 + msgbox('Y繼續?')");
     const ProgramRun asked = run("launcher", {"do", "ask", "-style 答"}, "y\n");
     EXPECT_EQ(asked.output, "-style 答6\n");
-    EXPECT_EQ(asked.errors, "繼續?\n[yes/no] ");
+    EXPECT_EQ(asked.errors, "繼續?\n[是/否] ");
 }
 
 TEST_F(Programs, LauncherReportsFailuresOnStandardError) {

@@ -58,8 +58,10 @@ bool SendMailByGmail(Runtime& runtime, const QString& sendfrom, const QString& s
                      const QString& sendbody, const QString& sendfile, const std::optional<MailLogin>& login) {
     const Mail mail{sendfrom, sendto, sendsubject, sendbody, existingFiles(runtime.paths(), sendfile)};
     const std::optional<MailFailure> failure = send(runtime, accountOf(runtime.settings(), login), mail);
-    runtime.prompts().show(failure ? Box{"傳送失敗", failureText(*failure), Box::Icon::Stop}
-                                   : Box{"傳送成功", "郵件已傳送成功至\r" + sendto});
+    runtime.prompts().show(failure
+                               ? Box{runtime.text("傳送失敗", "Sending failed"), failureText(*failure), Box::Icon::Stop}
+                               : Box{runtime.text("傳送成功", "Sent"),
+                                     runtime.text("郵件已傳送成功至\r", "The mail was sent to\r") + sendto});
     return !failure;
 }
 

@@ -105,7 +105,7 @@ void openImportLink(SettingsForm& form) {
     if (form.shown(setting::importFromServer) == "1")
         form.openForm("advmark_more");
     else
-        msgbox(form.runtime(), "S 非外部程式無需設定通道");
+        msgbox(form.runtime(), "S 非外部程式無需設定通道", "S Only an outside database needs a connection");
 }
 
 Page autoPrint() {
