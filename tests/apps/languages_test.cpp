@@ -54,13 +54,13 @@ struct FailurePath {
 };
 
 /// The settings as the earlier Windows program stored them: one variable of 32 bytes' header and its value, and
-/// the closing 0x1A.
-QByteArray earlierSettings() {
+/// mostly the closing 0x1A.
+QByteArray earlierSettings(const QByteArray& name = "_XSYSMARK", bool closed = true) {
     QByteArray header(32, '\0');
-    header.replace(0, 9, "_XSYSMARK");
+    header.replace(0, name.size(), name);
     header[11] = static_cast<char>(0xC3);
     header[16] = 4;
-    return header + "0000" + '\x1a';
+    return header + "0000" + (closed ? "\x1a" : "");
 }
 
 struct Languages : Programs {
@@ -190,6 +190,15 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "launcher do advmark",
          "",
          [&] { folder.write("sysinit.ovl", earlierSettings()); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings of the earlier binary format without their end, a name filling its field",
+         {"sql", "select 1"},
+         "sysinit.ovl",
+         "launcher do advmark",
+         "",
+         [&] { folder.write("sysinit.ovl", earlierSettings("_XCPYAESKEY", false)); },
          restorer("sysinit.ovl"),
          {},
          false},
