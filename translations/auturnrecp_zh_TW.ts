@@ -28,6 +28,30 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>the statement cannot be run (%1)</source>
+        <translation>無法執行這個指令（%1）</translation>
+    </message>
+    <message>
+        <source>the statement ends before it is complete</source>
+        <translation>指令沒有寫完整</translation>
+    </message>
+    <message>
+        <source>the statement is wrong near "%1"</source>
+        <translation>指令在「%1」附近有錯誤</translation>
+    </message>
+    <message>
+        <source>there is no function %1</source>
+        <translation>沒有函數 %1</translation>
+    </message>
+    <message>
+        <source>the changes may or may not have been kept</source>
+        <translation>無法確定變更是否已保存</translation>
+    </message>
+    <message>
+        <source>the number %1 does not fit %2, whose largest is %3</source>
+        <translation>數字 %1 放不進 %2，最大為 %3</translation>
+    </message>
+    <message>
         <source>no</source>
         <translation>否</translation>
     </message>
