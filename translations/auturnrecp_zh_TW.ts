@@ -28,6 +28,30 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>the mail was not sent (%1)</source>
+        <translation>郵件沒有寄出（%1）</translation>
+    </message>
+    <message>
+        <source>the mail server's certificate is not trusted (%1)</source>
+        <translation>郵件伺服器的憑證不受信任（%1）</translation>
+    </message>
+    <message>
+        <source>the mail server refused the login; check the account and its password</source>
+        <translation>郵件伺服器拒絕登入，請檢查帳號與密碼</translation>
+    </message>
+    <message>
+        <source>the mail server did not answer in time; try again later</source>
+        <translation>郵件伺服器沒有及時回應，請稍後再試</translation>
+    </message>
+    <message>
+        <source>the mail server refused the connection; check its port</source>
+        <translation>郵件伺服器拒絕連線，請檢查連接埠</translation>
+    </message>
+    <message>
+        <source>the mail server is not found; check its name and the network</source>
+        <translation>找不到郵件伺服器，請檢查伺服器名稱與網路</translation>
+    </message>
+    <message>
         <source>the statement cannot be run (%1)</source>
         <translation>無法執行這個指令（%1）</translation>
     </message>
