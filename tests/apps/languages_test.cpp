@@ -193,6 +193,21 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [] {},
          [] {},
          [&](const QStringList& arguments) { return withoutOpeners(arguments); }},
+        {"key file that is not one",
+         {"sql", "select nofield from outp"},
+         "secrets.key",
+         "不是金鑰檔",
+         "not a key file",
+         [&] {
+             QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+             settings["sealed"] = QJsonObject{{"_xftppwd", "c2VhbGVk"}};
+             folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+             folder.write("secrets.key", "not a key");
+         },
+         [&, settings = folder.read("sysinit.ovl")] {
+             folder.write("sysinit.ovl", settings);
+             QFile::remove(folder.path("secrets.key"));
+         }},
         {"damaged settings file",
          {"sql", "select 1"},
          "sysinit.ovl",
