@@ -28,6 +28,18 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>the script stopped with an error (%1)</source>
+        <translation>程式檔執行時發生錯誤（%1）</translation>
+    </message>
+    <message>
+        <source>the script is not written correctly (%1)</source>
+        <translation>程式檔的寫法有誤（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is not defined</source>
+        <translation>%1 沒有定義</translation>
+    </message>
+    <message>
         <source>the mail was not sent (%1)</source>
         <translation>郵件沒有寄出（%1）</translation>
     </message>
