@@ -28,6 +28,18 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>%1: %2. Move the file aside and put back SYSINIT.OVL from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
+        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 SYSINIT.OVL；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+    </message>
+    <message>
+        <source>the file is of no known table type; launcher do FixTable mends its type byte</source>
+        <translation>檔案不是已知的資料表類型；可用 launcher do FixTable 修復檔案類型位元組</translation>
+    </message>
+    <message>
+        <source>this is not a table file of a kind that we read; where its type byte is damaged, launcher do FixTable mends it</source>
+        <translation>這不是本系統能讀取的資料表檔案；若是檔案類型位元組損壞，可用 launcher do FixTable 修復</translation>
+    </message>
+    <message>
         <source>the script stopped with an error (%1)</source>
         <translation>程式檔執行時發生錯誤（%1）</translation>
     </message>
