@@ -11,6 +11,7 @@
 #include "forms/ui/items/xbrowse.h"
 #include "forms/ui/look/layouts.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/sql/remote_view.h"
 
 #include <QBoxLayout>
@@ -268,7 +269,7 @@ void EntryForm::total() {
 }
 
 Routine entryRoutine() {
-    return formRoutine<EntryForm>("entry", "發票輸入");
+    return formRoutine<EntryForm>("entry", qn::tr("Invoice entry"));
 }
 
 } // namespace qn
