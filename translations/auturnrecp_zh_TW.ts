@@ -28,6 +28,18 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>allowance number %1</source>
+        <translation>折讓單號 %1</translation>
+    </message>
+    <message>
+        <source>invoice number %1</source>
+        <translation>發票號碼 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it holds "%2", not a number</source>
+        <translation>%1 無法讀取：內容「%2」不是數字</translation>
+    </message>
+    <message>
         <source>Invoice entry</source>
         <translation>發票輸入</translation>
     </message>
@@ -1362,7 +1374,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1：這個時間的備份已經存在，請稍後再試</translation>
     </message>
     <message>
-        <source>%1, box %2: "%3" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
+        <source>%1, box %2: "%3" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
         <translation>%1，第 %2 格：「%3」不是正確的時間。時間格式為24小時制,格式如:23:59:00</translation>
     </message>
     <message>

@@ -91,6 +91,22 @@ struct Languages : Programs {
         opened.write(bytes);
     }
 
+    /// Fills the field of the first row of a table with stars, as another program writes a number too wide for it.
+    void starField(const QString& file, const QByteArray& name) const {
+        const QByteArray table = folder.read(file);
+        const int headerLength = static_cast<uchar>(table[8]) | static_cast<uchar>(table[9]) << 8;
+        int offset = 1; // after the deletion flag
+        for (int at = 32; table[at] != '\r'; at += 32) {
+            const int width = static_cast<uchar>(table[at + 16]);
+            if (table.mid(at, 11).startsWith(name + '\0')) {
+                damage(file, headerLength + offset, QByteArray(width, '*'));
+                return;
+            }
+            offset += width;
+        }
+        ADD_FAILURE() << "no field " << name.toStdString();
+    }
+
     /// A file as it was before a case damaged it.
     std::function<void()> restorer(const QString& file) const {
         return [this, file, kept = folder.read(file)] { folder.write(file, kept); };
@@ -107,7 +123,16 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
         {"missing field", {"sql", "select nofield from outp"}, "nofield", "沒有欄位", "there is no field"},
-        {"missing record", {"do", "recptranxml", "FIN", "C0401"}, "FIN", "找不到這筆記錄", "there is no such record"},
+        {"missing record",
+         {"do", "recptranxml", "FIN", "C0401"},
+         "FIN",
+         "OUTP.DBF：發票號碼 FIN：找不到這筆記錄",
+         "OUTP.DBF: invoice number FIN: there is no such record"},
+        {"missing allowance",
+         {"do", "recptranxml", "FIN", "D0401"},
+         "FIN",
+         "OBRECP.DBF：折讓單號 FIN：找不到這筆記錄",
+         "OBRECP.DBF: allowance number FIN: there is no such record"},
         {"statement with a fault", {"sql", "selec 1"}, "selec", "附近有錯誤", "is wrong near"},
         {"statement cut short", {"sql", "select (1"}, "", "沒有寫完整", "ends before it is complete"},
         {"unknown function", {"sql", "select foo(1)"}, "foo", "沒有函數", "there is no function"},
@@ -147,6 +172,13 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "launcher do FixTable",
          [&] { damage("data/GOODS.DBF", 0, "\x99"); },
          restorer("data/GOODS.DBF")},
+        {"amount that another program wrote too wide",
+         {"do", "recptranxml", "AB1", "C0401"},
+         "saleamo",
+         "無法讀取",
+         "cannot be read",
+         [&] { starField("data/OUTP.DBF", "SALEAMO"); },
+         restorer("data/OUTP.DBF")},
         {"damaged memo",
          {"sql", "select rem from goods"},
          "GOODS.FPT",

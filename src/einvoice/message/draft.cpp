@@ -76,7 +76,7 @@ void Draft::date(std::string_view name, QDate value) {
 }
 
 void Draft::refuse(const QString& reason) {
-    spoil({Error::Invalid, subject_ + ": " + reason});
+    spoil({Error::Invalid, qn::tr("%1: %2").arg(subject_, reason)});
 }
 
 void Draft::spoil(const Error& error) {
@@ -128,8 +128,11 @@ QString SourceRow::stored(const char* name) const {
 Decimal SourceRow::number(const char* name) const {
     const Field* found = field(name);
     const Decimal value = found ? record_.decimal(*found) : Decimal{};
-    if (!value.isValid())
-        draft_.refuse(qn::tr("%1 holds no number").arg(name));
+    if (!value.isValid()) {
+        const QString held = found ? trim(QString::fromLatin1(record_.raw(*found))) : QString{};
+        draft_.refuse(held.isEmpty() ? qn::tr("%1 holds no number").arg(name)
+                                     : qn::tr("%1 cannot be read: it holds \"%2\", not a number").arg(name, held));
+    }
     return value;
 }
 

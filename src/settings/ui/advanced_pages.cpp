@@ -153,7 +153,7 @@ Entry scheduleTime(const QString& name, const QString& label, const QString& row
         static const QRegularExpression time{"^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"};
         if (typed.isEmpty() || time.match(typed).hasMatch())
             return QString{};
-        return qn::tr("%1, box %2: \"%3\" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
+        return qn::tr("%1, box %2: \"%3\" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
             .arg(row)
             .arg(box)
             .arg(typed);
