@@ -28,6 +28,10 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>there is no field %1 in %2</source>
+        <translation>%2 沒有欄位 %1</translation>
+    </message>
+    <message>
         <source>allowance number %1</source>
         <translation>折讓單號 %1</translation>
     </message>

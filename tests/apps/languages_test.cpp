@@ -122,7 +122,11 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
-        {"missing field", {"sql", "select nofield from outp"}, "nofield", "沒有欄位", "there is no field"},
+        {"missing field",
+         {"sql", "select nofield from outp"},
+         "nofield",
+         "OUTP.DBF 沒有欄位 nofield",
+         "there is no field nofield in OUTP.DBF"},
         {"missing record",
          {"do", "recptranxml", "FIN", "C0401"},
          "FIN",

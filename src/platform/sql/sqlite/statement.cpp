@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/statement.h"
 
+#include "platform/base/paths.h"
 #include "platform/base/tr.h"
 #include "platform/sql/sqlite/functions.h"
 #include "platform/table/workspace.h"
@@ -159,8 +160,14 @@ std::unexpected<Error> Statement::failure() {
     // The complaints that a user meets, in the user's words; the rest framed so, with SQLite's words as the detail.
     static const QString noColumn = "no such column: ", noFunction = "no such function: ";
     static const QRegularExpression near{R"re(^near "(.*)": syntax error$)re"};
-    if (complaint.startsWith(noColumn))
-        return fail(Error::Missing, qn::tr("there is no field %1").arg(complaint.mid(noColumn.size())));
+    if (complaint.startsWith(noColumn)) {
+        QStringList files;
+        for (const auto& [name, table] : tables_)
+            files << fileNameOf(table->path());
+        const QString field = complaint.mid(noColumn.size());
+        return fail(Error::Missing, files.isEmpty() ? qn::tr("there is no field %1").arg(field)
+                                                    : qn::tr("there is no field %1 in %2").arg(field, files.join(", ")));
+    }
     if (complaint.startsWith(noFunction))
         return fail(Error::Missing, qn::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
     if (const QRegularExpressionMatch fault = near.match(complaint); fault.hasMatch())
