@@ -287,9 +287,13 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
     else if (isBackUpCode(code))
         TRY(backUp(true));
 
-    runtime_.prompts().showWait(runtime_.text("資料回覆中請稍後!", "Please wait data reply!"));
+    const QString wait = runtime_.text("資料回覆中請稍後!", "Please wait data reply!");
+    runtime_.prompts().showWait(wait);
     done_ = 0;
-    BuildHooks hooks{.displayStatus = [this](const QString& text) { runtime_.prompts().showWait(text); }};
+    // The builders' status goes below the wait text, which stays until the update ends.
+    BuildHooks hooks{.displayStatus = [this, wait](const QString& text) {
+        runtime_.prompts().showWait(wait + u'\r' + text);
+    }};
     if (!fresh) {
         hooks.fill = [&](const TableDefinition& definition, TableBuilder& builder) -> Result<> {
             const QString name = definition.name.toUpper();
