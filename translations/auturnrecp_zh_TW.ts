@@ -28,6 +28,26 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>the input method</source>
+        <translation>輸入法</translation>
+    </message>
+    <message>
+        <source>the on-screen keyboard</source>
+        <translation>螢幕鍵盤</translation>
+    </message>
+    <message>
+        <source>the calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened, since %2 is not installed; install the Debian package %3</source>
+        <translation>%1：無法開啟，因為沒有安裝 %2；請安裝 Debian 套件 %3</translation>
+    </message>
+    <message>
         <source>there is no field %1 in %2</source>
         <translation>%2 沒有欄位 %1</translation>
     </message>

@@ -291,9 +291,8 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
     runtime_.prompts().showWait(wait);
     done_ = 0;
     // The builders' status goes below the wait text, which stays until the update ends.
-    BuildHooks hooks{.displayStatus = [this, wait](const QString& text) {
-        runtime_.prompts().showWait(wait + u'\r' + text);
-    }};
+    BuildHooks hooks{
+        .displayStatus = [this, wait](const QString& text) { runtime_.prompts().showWait(wait + u'\r' + text); }};
     if (!fresh) {
         hooks.fill = [&](const TableDefinition& definition, TableBuilder& builder) -> Result<> {
             const QString name = definition.name.toUpper();

@@ -165,8 +165,9 @@ std::unexpected<Error> Statement::failure() {
         for (const auto& [name, table] : tables_)
             files << fileNameOf(table->path());
         const QString field = complaint.mid(noColumn.size());
-        return fail(Error::Missing, files.isEmpty() ? qn::tr("there is no field %1").arg(field)
-                                                    : qn::tr("there is no field %1 in %2").arg(field, files.join(", ")));
+        return fail(Error::Missing, files.isEmpty()
+                                        ? qn::tr("there is no field %1").arg(field)
+                                        : qn::tr("there is no field %1 in %2").arg(field, files.join(", ")));
     }
     if (complaint.startsWith(noFunction))
         return fail(Error::Missing, qn::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
