@@ -28,6 +28,14 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>%1: the back-up folder may not hold '..'</source>
+        <translation>%1：備份目錄不能含有「..」</translation>
+    </message>
+    <message>
+        <source>the back-up folder is not set; type it in the box 備份目錄 of the settings (launcher do setmark)</source>
+        <translation>尚未設定備份目錄；請在系統參數設定（launcher do setmark）的「備份目錄」中輸入</translation>
+    </message>
+    <message>
         <source>the input method</source>
         <translation>輸入法</translation>
     </message>
