@@ -28,6 +28,18 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>line %1 of %2</source>
+        <translation>%2 第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>the message's %1, %2, is longer than its %3 characters</source>
+        <translation>訊息的 %1「%2」超過可容納的 %3 個字元</translation>
+    </message>
+    <message>
         <source>%1: the back-up folder may not hold '..'</source>
         <translation>%1：備份目錄不能含有「..」</translation>
     </message>

@@ -183,6 +183,18 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "cannot be read",
          [&] { starField("data/OUTP.DBF", "SALEAMO"); },
          restorer("data/OUTP.DBF")},
+        {"line amount that the message cannot hold",
+         {"do", "recptranxml", "AB1", "C0401"},
+         "AB1",
+         "opitem 第 1 行：訊息的 Amount",
+         "line 1 of opitem: the message's Amount",
+         [&] {
+             launch({"sql", "insert into opitem (recpno, line_no, tradeqty, saleprice, tax2price) "
+                            "values ('AB1', 1, 999999999, 999999999, 999999999)"});
+         },
+         [&] {
+             launch({"sql", "delete from opitem where recpno = 'AB1'"});
+         }},
         {"damaged memo",
          {"sql", "select rem from goods"},
          "GOODS.FPT",
