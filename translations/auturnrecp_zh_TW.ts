@@ -28,6 +28,10 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>No company is chosen (%1); choose one, then open the form again</source>
+        <translation>尚未選定公司（%1），請先選定公司，再重新開啟畫面</translation>
+    </message>
+    <message>
         <source>line %1 of %2</source>
         <translation>%2 第 %1 行</translation>
     </message>
