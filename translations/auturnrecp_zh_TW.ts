@@ -1131,7 +1131,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>The customer display is not open</source>
-        <translation>客戶顯示器尚未開啟</translation>
+        <translation>顧客顯示器尚未開啟</translation>
     </message>
     <message>
         <source>Add-on purchase</source>
@@ -1460,6 +1460,326 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>The table %1 on the server has another row with %2.</source>
         <translation>伺服器上的資料表 %1 已有另一筆 %2 的記錄。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項次</translation>
+    </message>
+    <message>
+        <source>Goods no.</source>
+        <translation>貨號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Retail touch sales</source>
+        <translation>零售觸控銷售</translation>
+    </message>
+    <message>
+        <source>New sale</source>
+        <translation>新單</translation>
+    </message>
+    <message>
+        <source>Goods keys</source>
+        <translation>商品鍵</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客戶</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>發票</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>重量</translation>
+    </message>
+    <message>
+        <source>This sale</source>
+        <translation>本單</translation>
+    </message>
+    <message>
+        <source>Customer displays</source>
+        <translation>顧客顯示器</translation>
+    </message>
+    <message>
+        <source>The sale holds %1 lines, which other goods keys drop. Change the goods keys?</source>
+        <translation>本單已有 %1 筆明細，換用其他商品鍵會清除本單。確定要換嗎？</translation>
+    </message>
+    <message>
+        <source>The main program pressed %1</source>
+        <translation>主程式按下 %1</translation>
+    </message>
+    <message>
+        <source>Pole display</source>
+        <translation>客顯</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>8-digit display</source>
+        <translation>八位數顯示器</translation>
+    </message>
+    <message>
+        <source>Head count</source>
+        <translation>人數</translation>
+    </message>
+    <message>
+        <source>People admitted:</source>
+        <translation>入場人數：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>Bundle promotions</source>
+        <translation>搭配促銷</translation>
+    </message>
+    <message>
+        <source>Promotion:</source>
+        <translation>促銷：</translation>
+    </message>
+    <message>
+        <source>Package units</source>
+        <translation>包裝單位</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>單位：</translation>
+    </message>
+    <message>
+        <source>Processing options</source>
+        <translation>加工選項</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>容器重</translation>
+    </message>
+    <message>
+        <source>Tare (catties):</source>
+        <translation>容器重（斤）：</translation>
+    </message>
+    <message>
+        <source>Lend</source>
+        <translation>借出</translation>
+    </message>
+    <message>
+        <source>Member number:</source>
+        <translation>會員編號：</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>筆數</translation>
+    </message>
+    <message>
+        <source>Total quantity</source>
+        <translation>總數量</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>稅額</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>應收</translation>
+    </message>
+    <message>
+        <source>Retail</source>
+        <translation>零售</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>抽成</translation>
+    </message>
+    <message>
+        <source>Processed goods</source>
+        <translation>加工品</translation>
+    </message>
+    <message>
+        <source>Rental</source>
+        <translation>租賃</translation>
+    </message>
+    <message>
+        <source>Member points</source>
+        <translation>會員點數</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>點數</translation>
+    </message>
+    <message>
+        <source>Timed service</source>
+        <translation>計時服務</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Invoice entry</source>
+        <translation>發票輸入</translation>
+    </message>
+    <message>
+        <source>Lending</source>
+        <translation>借還</translation>
+    </message>
+    <message>
+        <source>Lending with a due date</source>
+        <translation>借還（預計歸還）</translation>
+    </message>
+    <message>
+        <source>Pick list</source>
+        <translation>選購暫存</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>規格</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Weight unit</source>
+        <translation>重量單位</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>張數</translation>
+    </message>
+    <message>
+        <source>Price labels</source>
+        <translation>價格標籤</translation>
+    </message>
+    <message>
+        <source>Packed on</source>
+        <translation>包裝日</translation>
+    </message>
+    <message>
+        <source>Use by</source>
+        <translation>有效日</translation>
+    </message>
+    <message>
+        <source>Market scale</source>
+        <translation>市場秤</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>倒退</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>System keyboard</source>
+        <translation>系統鍵盤</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>符號</translation>
+    </message>
+    <message>
+        <source>Zhuyin</source>
+        <translation>注音</translation>
+    </message>
+    <message>
+        <source>Clear Zhuyin</source>
+        <translation>清除注音</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>its file name %1 is, but for case, that of another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名只差在大小寫</translation>
+    </message>
+    <message>
+        <source>its file name %1 is, but for case, that of %2, which the folder %3 still holds</source>
+        <translation>它的檔名 %1 與資料夾 %3 中還留著的 %2 只差在大小寫</translation>
+    </message>
+    <message>
+        <source>its number as stored, %1, does not stand whole in a file name</source>
+        <translation>它存放的號碼 %1 無法完整放進檔名</translation>
+    </message>
+    <message>
+        <source>%1: field %2 of row %3 holds no finite number</source>
+        <translation>%1：第 %3 筆的欄位 %2 不是有限的數值</translation>
+    </message>
+    <message>
+        <source>%1, the memo in block %2</source>
+        <translation>%1，第 %2 區塊的備註</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold</source>
+        <translation>%1：%2 MB 的備註超過本系統備註的上限 %3 MB</translation>
+    </message>
+    <message>
+        <source>%1: the index is written anew, but we cannot evaluate its tag %2 (%3), so a write that may change it is still refused</source>
+        <translation>%1：索引已重建，但無法計算其中的索引標籤 %2（%3），可能改變它的寫入仍會被拒絕</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: field %1 has no kind</source>
+        <translation>資料表表頭已損壞：欄位 %1 沒有型態</translation>
+    </message>
+    <message>
+        <source>field %1 is of kind %2, which we cannot read; the table is left as it is</source>
+        <translation>欄位 %1 的型態為 %2，本系統無法讀取；資料表保持原狀</translation>
+    </message>
+    <message>
+        <source>the table's header is damaged: it says that the rows begin at byte %1, but its fields end at byte %2; restore the table from a back-up</source>
+        <translation>資料表表頭已損壞：表頭記載記錄從第 %1 位元組開始，但欄位定義結束於第 %2 位元組；請從備份還原這個資料表</translation>
+    </message>
+    <message>
+        <source>%1: field %2 of row %3</source>
+        <translation>%1：第 %3 筆的欄位 %2</translation>
+    </message>
+    <message>
+        <source>%1: rows that pointed at memos which the file no longer holds: %2. They now read blank, and new memos are written after them.</source>
+        <translation>%1：指向檔案中已不存在之備註的記錄共 %2 筆。這些記錄的備註現在是空白，新的備註會寫在它們之後。</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 
 #include <QDir>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -50,6 +51,9 @@ bool hasDisplay() {
 }
 
 Program::QtArguments::QtArguments(const char* name, Kind kind) : texts{name} {
+    // The passwords lie unsealed in memory: no core dump may hold them, and no other process of the user may read
+    // them through the debugging interface.
+    ::prctl(PR_SET_DUMPABLE, 0);
     qInstallMessageHandler(dropOffscreenNotices);
     if (kind == Kind::Terminal || !hasDisplay())
         texts.insert(texts.end(), {"-platform", "offscreen"});

@@ -1,6 +1,7 @@
 #include "launcher/menu.h"
 
 #include "core/runtime.h"
+#include "platform/base/tr.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -43,7 +44,9 @@ void showMenu(const Runtime& runtime, const std::function<void(const Routine&)>&
     for (const Routine& routine : runtime.registry().all()) {
         if (routine.menuCaption.isEmpty())
             continue;
-        QObject::connect(addButton(menu, routine.menuCaption), &QPushButton::clicked, &menu, [&, form = &routine] {
+        // A caption given in English is looked up in the catalogue; one given in Chinese stays as it is.
+        const QString caption = qn::tr(routine.menuCaption.toUtf8().constData());
+        QObject::connect(addButton(menu, caption), &QPushButton::clicked, &menu, [&, form = &routine] {
             chosen = form;
             menu.accept();
         });

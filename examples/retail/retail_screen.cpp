@@ -1,11 +1,15 @@
 #include "retail/retail_screen.h"
 
 #include "core/decimals.h"
+#include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "retail/shop_tables.h"
 #include "sales/catalogue.h"
+#include "sales/totals.h"
+#include "tiles/invoice/invoice.h"
 #include "tiles/ui/face_tile.h"
 #include "tiles/ui/goods_tile.h"
 
@@ -17,7 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -32,7 +38,10 @@ constexpr int columns = 4;
 constexpr int boxPlaces = 8;
 
 const QStringList gridColumns{"line_no", "goodno", "goodname", "tradeqty", "saleprice", "okind", "rem"};
-const QStringList gridHeadings{"行", "貨號", "品名", "數量", "單價", "類", "備註"};
+const char* const gridHeadings[]{QT_TRANSLATE_NOOP("qn", "Item"),  QT_TRANSLATE_NOOP("qn", "Goods no."),
+                                 QT_TRANSLATE_NOOP("qn", "Name"),  QT_TRANSLATE_NOOP("qn", "Quantity"),
+                                 QT_TRANSLATE_NOOP("qn", "Price"), QT_TRANSLATE_NOOP("qn", "Kind"),
+                                 QT_TRANSLATE_NOOP("qn", "Remark")};
 
 Cursor emptyCursor(const QString& clauses) {
     return Cursor::inMemory(*Structure::parse(clauses.split(", ")));
@@ -50,7 +59,7 @@ RetailScreen::RetailScreen(Runtime& runtime)
       savedSearchPath_(runtime.paths().searchPath()), pole_(runtime.paths(), false), digits_(runtime.paths(), true),
       scale_([this] { return grams_->value(); }) {
     setObjectName("retail");
-    setWindowTitle("零售觸控銷售");
+    setWindowTitle(qn::tr("Retail touch sales"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildTop(), 0, 0, 1, 2);
     page_ = new QWidget;
@@ -60,7 +69,10 @@ RetailScreen::RetailScreen(Runtime& runtime)
 
     lines_ = new QTableWidget(0, static_cast<int>(gridColumns.size()));
     lines_->setObjectName("grid1");
-    lines_->setHorizontalHeaderLabels(gridHeadings);
+    QStringList headings;
+    for (const char* heading : gridHeadings)
+        headings << qn::tr(heading);
+    lines_->setHorizontalHeaderLabels(headings);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lines_->verticalHeader()->hide();
@@ -87,25 +99,28 @@ QWidget* RetailScreen::buildTop() {
     kinds_ = new QComboBox;
     kinds_->setObjectName("tilekind");
     for (const TileKind& kind : tileKinds())
-        kinds_->addItem(kind.caption + "  " + kind.name);
+        kinds_->addItem(qn::tr(kind.caption) + "  " + kind.name);
     customer_ = new QLineEdit;
     customer_->setObjectName("fgetkey2");
     customer_->setPlaceholderText("C001");
     customer_->setMaximumWidth(240);
     invoiceKind_ = new QComboBox;
     invoiceKind_->setObjectName("getkey11");
-    invoiceKind_->addItems({"三聯", "二聯", "應稅"});
+    invoiceKind_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    invoiceKind_->addItems({sales::taxedInvoiceKind, sales::twoPartInvoiceKind, tiles::taxedKind});
     grams_ = new QSpinBox;
     grams_->setObjectName("scale");
     grams_->setRange(0, 30000);
     grams_->setValue(510);
     grams_->setSuffix(" g");
-    auto* fresh = new QPushButton("新單");
+    auto* fresh = new QPushButton(qn::tr("New sale"));
     fresh->setObjectName("newsale");
     for (QWidget* control : std::initializer_list<QWidget*>{kinds_, customer_, invoiceKind_, grams_, fresh})
         control->setMinimumHeight(40);
-    const std::pair<const char*, QWidget*> labelled[]{
-        {"磁磚", kinds_}, {"客戶", customer_}, {"發票", invoiceKind_}, {"秤上", grams_}};
+    const std::pair<QString, QWidget*> labelled[]{{qn::tr("Goods keys"), kinds_},
+                                                  {qn::tr("Customer"), customer_},
+                                                  {qn::tr("Invoice"), invoiceKind_},
+                                                  {qn::tr("Weight"), grams_}};
     for (const auto& [caption, control] : labelled) {
         auto* label = new QLabel(caption);
         label->setBuddy(control);
@@ -115,7 +130,7 @@ QWidget* RetailScreen::buildTop() {
     }
     row->addStretch();
     row->addWidget(fresh);
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int index) { choose(index); });
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int index) { chooseAsked(index); });
     connect(fresh, &QPushButton::clicked, this, [this] { newSale(); });
     return top;
 }
@@ -123,7 +138,7 @@ QWidget* RetailScreen::buildTop() {
 QWidget* RetailScreen::buildTotals() {
     auto* panel = new QWidget;
     auto* row = new QHBoxLayout(panel);
-    auto* totals = new QGroupBox("本單");
+    auto* totals = new QGroupBox(qn::tr("This sale"));
     auto* form = new QGridLayout(totals);
     for (int place = 0; place < boxPlaces; ++place) {
         auto* label = new QLabel;
@@ -137,7 +152,7 @@ QWidget* RetailScreen::buildTotals() {
     }
     row->addWidget(totals, 3);
 
-    auto* displays = new QGroupBox("顧客顯示器");
+    auto* displays = new QGroupBox(qn::tr("Customer displays"));
     displays->setMinimumWidth(210);
     auto* column = new QVBoxLayout(displays);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -166,15 +181,35 @@ Result<> RetailScreen::openShop() {
     return {};
 }
 
+void RetailScreen::chooseAsked(int kind) {
+    const int shown = static_cast<int>(kind_ - tileKinds().data());
+    if (kind == shown)
+        return;
+    const QString question = qn::tr("The sale holds %1 lines, which other goods keys drop. Change the goods keys?");
+    if (lines_->rowCount() > 0 && msgbox(runtime_, "Y" + question.arg(lines_->rowCount())) != Answer::Yes) {
+        const QSignalBlocker quiet{kinds_};
+        kinds_->setCurrentIndex(shown);
+        return;
+    }
+    choose(kind);
+}
+
 void RetailScreen::choose(int kind) {
     kind_ = &tileKinds().at(static_cast<std::size_t>(kind));
+    if (kinds_->currentIndex() != kind) {
+        const QSignalBlocker quiet{kinds_};
+        kinds_->setCurrentIndex(kind);
+    }
     runtime_.settings() = saved_;
     kind_->prepare(runtime_.settings());
+    // Under the English switch some kinds tax their lines on a kind of another name.
+    invoiceKind_->setItemText(0, kind_->taxedInEnglish && runtime_.isEnglish() ? sales::taxedInvoiceKindInEnglish
+                                                                               : sales::taxedInvoiceKind);
     boxes_.clear();
     for (std::size_t place = 0; place < places_.size(); ++place) {
         const auto& [label, edit] = places_[place];
         const bool used = place < kind_->boxes.size();
-        label->setText(used ? kind_->boxes[place].second : QString{});
+        label->setText(used ? qn::tr(kind_->boxes[place].second) : QString{});
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
         edit->setVisible(used);
         if (used) {
@@ -350,7 +385,7 @@ void RetailScreen::setBox(Box box, const Value& value) {
 
 void RetailScreen::click(tiles::Click click) {
     static const char* const names[]{"shape48", "shape9", "shape64", "scmdbtn2"};
-    clicked_->setText(QString{"主程式按下 %1"}.arg(names[static_cast<int>(click)]));
+    clicked_->setText(qn::tr("The main program pressed %1").arg(names[static_cast<int>(click)]));
 }
 
 void RetailScreen::keyPressEvent(QKeyEvent* event) {
@@ -404,16 +439,16 @@ void RetailScreen::showLines() {
 }
 
 void RetailScreen::showDisplays() {
-    poleText_->setText("柱顯示器\n" + pole_.shown.join(u'\n'));
+    poleText_->setText(qn::tr("Pole display") + '\n' + pole_.shown.join(u'\n'));
     // The display shows the number of each "ESC Q A number CR" and lights the lamp of "ESC s 1" or "ESC s 2".
     QString number, lamp;
     for (const QString& sent : digits_.shown) {
         if (sent.startsWith("⎋QA"))
             number = sent.mid(3).chopped(1);
         else if (sent.startsWith("⎋s"))
-            lamp = sent.endsWith(u'1') ? "單價" : "總計";
+            lamp = sent.endsWith(u'1') ? qn::tr("Unit price") : qn::tr("Total");
     }
-    digitText_->setText("八位數顯示器\n" + number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
+    digitText_->setText(qn::tr("8-digit display") + '\n' + number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
 }
 
 } // namespace qn::retail
@@ -430,7 +465,7 @@ Routine retailRoutine() {
                 screen.exec();
                 return Value{};
             },
-            "零售觸控銷售"};
+            QT_TRANSLATE_NOOP("qn", "Retail touch sales")};
 }
 
 } // namespace qn

@@ -31,6 +31,7 @@ public:
 
     /// Also makes the shop's tables when they are missing.
     Result<> openShop();
+    /// Shows the tiles of another kind, which starts a new sale.
     void choose(int kind);
     void newSale();
     /// The tiles of the page; each has its touch area `Shape3`.
@@ -62,6 +63,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// As `choose`, after the user has agreed to drop a sale that holds lines.
+    void chooseAsked(int kind);
     QWidget* buildTop();
     QWidget* buildTotals();
     void fillTiles();

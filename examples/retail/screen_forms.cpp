@@ -17,12 +17,18 @@
 
 namespace qn::retail {
 
+// The choice goes from 0 to the most the promotion grants; with nothing to grant there is nothing to ask.
 tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
+    constexpr int manyAddOns = 9999;
+    const int maximum =
+        static_cast<int>(std::clamp<qint64>(offer.maximum.truncated().toInteger().value_or(0), 0, manyAddOns));
+    if (maximum == 0)
+        return {0, false};
     bool confirmed = false;
     const int quantity =
         QInputDialog::getInt(this, qn::tr("Add-on purchase"),
                              qn::tr("With %1 you may buy %2. How many?").arg(offer.goodsName, offer.addOnName), 1, 0,
-                             std::max(1, static_cast<int>(offer.maximum.toInteger().value_or(1))), 1, &confirmed);
+                             maximum, 1, &confirmed);
     return {Decimal{quantity}, confirmed};
 }
 
@@ -32,15 +38,16 @@ void RetailScreen::bomadd() {
 }
 
 Decimal RetailScreen::peopleadd() {
-    return QInputDialog::getInt(this, "人數", "入場人數:", 1, 0, 999);
+    return QInputDialog::getInt(this, qn::tr("Head count"), qn::tr("People admitted:"), 1, 0, 999);
 }
 
 QString RetailScreen::getpromo(const std::vector<Row>& candidates) {
-    QStringList choices{"不使用"};
+    QStringList choices{qn::tr("None")};
     for (const Row& row : candidates)
         choices << trim(row["promono"].text());
     bool chosen = false;
-    const QString answer = QInputDialog::getItem(this, "搭配促銷", "促銷:", choices, 1, false, &chosen);
+    const QString answer =
+        QInputDialog::getItem(this, qn::tr("Bundle promotions"), qn::tr("Promotion:"), choices, 1, false, &chosen);
     return chosen && answer != choices.front() ? answer : QString{10, u' '};
 }
 
@@ -49,14 +56,15 @@ QString RetailScreen::lookpgood(const QString& goodno, const std::vector<Row>& u
     for (const Row& row : units)
         choices << trim(row["goodno"].text()) + "  " + trim(row["goodname"].text()) + " / " + trim(row["unit"].text());
     bool chosen = false;
-    const QString answer = QInputDialog::getItem(this, "包裝單位", "單位:", choices, 0, false, &chosen);
+    const QString answer =
+        QInputDialog::getItem(this, qn::tr("Package units"), qn::tr("Unit:"), choices, 0, false, &chosen);
     return chosen ? answer.section(u' ', 0, 0) : goodno;
 }
 
 tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vector<tiles::ProcessOption>& options) {
     QDialog dialog{this};
     dialog.setObjectName(form);
-    dialog.setWindowTitle("加工選項");
+    dialog.setWindowTitle(qn::tr("Processing options"));
     auto* layout = new QFormLayout(&dialog);
     std::vector<QCheckBox*> boxes;
     for (const tiles::ProcessOption& option : options) {
@@ -68,8 +76,8 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
     quantity->setValue(1);
     auto* price = new QDoubleSpinBox;
     price->setRange(0, 99999);
-    layout->addRow("數量", quantity);
-    layout->addRow("單價", price);
+    layout->addRow(qn::tr("Quantity"), quantity);
+    layout->addRow(qn::tr("Unit price"), price);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -83,7 +91,8 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
 }
 
 Decimal RetailScreen::gettare() {
-    return Decimal::parse(QInputDialog::getText(this, "容器重", "容器重(斤):", QLineEdit::Normal, "0"))
+    return Decimal::parse(
+               QInputDialog::getText(this, qn::tr("Tare"), qn::tr("Tare (catties):"), QLineEdit::Normal, "0"))
         .value_or(Decimal{});
 }
 
@@ -96,7 +105,8 @@ Result<> RetailScreen::writeLoan(const QString& goodno, const Changes& loan) {
 
 bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
     bool given = false;
-    const QString member = QInputDialog::getText(this, "借出", "會員編號:", QLineEdit::Normal, "C001", &given);
+    const QString member =
+        QInputDialog::getText(this, qn::tr("Lend"), qn::tr("Member number:"), QLineEdit::Normal, "C001", &given);
     if (!given || trim(member).isEmpty())
         return false;
     const QDate today = runtime_.clock().today();

@@ -62,7 +62,7 @@ std::vector<ShopTable> shopTables(QDate today) {
                           {"endmin", 59}};
     Changes timed{{"goodno", "T01"}, {"promdis", 90}};
     timed.insert(timed.end(), allYear.begin(), allYear.end());
-    Changes addOn{{"goodno", "T02"}, {"goodno2", "S01"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promprice", 10}};
+    Changes addOn{{"goodno", "T02"}, {"goodno2", "S01"}, {"tradeqty", 2}, {"tradeqty2", 2}, {"promprice", 10}};
     addOn.insert(addOn.end(), allYear.begin(), allYear.end());
     const QDate first{today.year(), 1, 1}, last{today.year(), 12, 31};
     return {

@@ -38,6 +38,8 @@ Result<> makeKey(const QString& keyFile) {
     if (!TRY(keepTrying(std::chrono::seconds{10}, [&] { return file.tryLockOpening(LockKind::Exclusive); })))
         return fail(Error::Busy, qn::tr("%1: in use by another program or station; try again later").arg(keyFile));
     if (TRY(file.status()).size == 0) {
+        // An empty file that someone made for us may let others read it.
+        TRY(file.setPermissions(0600));
         std::string key(keySize, '\0');
         randombytes_buf(key.data(), key.size());
         TRY(file.write(0, key));
@@ -56,9 +58,16 @@ QString usualKeyFile() {
 
 Result<SealingKey> SealingKey::load(const QString& keyFile) {
     TRY(startLibrary());
-    std::string bytes = TRY(readFile(keyFile));
-    if (bytes.size() != keySize)
+    const File file = TRY(File::open(keyFile, File::Read));
+    if (TRY(file.status()).size != keySize)
         return fail(Error::Damaged, qn::tr("%1: not a key file").arg(keyFile));
+    // As for a private key of ssh: one that others could have read or replaced is no secret.
+    if ((TRY(file.permissions()) & 077) != 0)
+        return fail(Error::Invalid, qn::tr("%1: others may read or change the key file, and with it every password "
+                                           "of the settings. Run \"chmod 600 %1\" and change the passwords if "
+                                           "someone else may have read it.")
+                                        .arg(keyFile));
+    std::string bytes = TRY(file.read(0, keySize));
     return SealingKey{std::move(bytes)};
 }
 

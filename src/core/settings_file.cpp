@@ -5,6 +5,7 @@
 #include "core/settings_json.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 
@@ -16,6 +17,8 @@ namespace qn {
 namespace {
 
 const QString sealedMember = "sealed";
+/// Far more than the settings of any business, which come to some hundred kilobytes.
+constexpr std::int64_t largestSettingsFile = 16 << 20;
 /// These mean nothing to another run.
 const QStringList neverSaved{"_xconnectionid", "_xupconnid", "_xdownconnid", "_xnowpwd"};
 
@@ -136,7 +139,7 @@ bool SettingsFile::exists() const {
 }
 
 Result<SettingsFile::Restored> SettingsFile::load() {
-    const QByteArray content = QByteArray::fromStdString(TRY(readFile(path())));
+    const QByteArray content = QByteArray::fromStdString(TRY(readBounded(path(), largestSettingsFile)));
     if (isEarlierStore(content))
         return fail(Error::Invalid,
                     qn::tr("%1 was written by the earlier Windows program, whose settings are not read. Move it "

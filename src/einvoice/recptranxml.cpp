@@ -54,8 +54,10 @@ Result<> recptranxml(Runtime& runtime, const QString& lcoutno, const QString& lc
         TRY(type == MessageType::E0402 ? blankRangeMessages(runtime.tables(), lcoutno)
                                        : recordMessage(runtime.tables(), *type, sender, lcoutno));
     MessageFolder folder = TRY(MessageFolder::open(runtime, *type, messages.size()));
-    for (const Message& message : messages)
+    for (const Message& message : messages) {
+        TRY(folder.claim(message.fileName));
         TRY(folder.add(message));
+    }
     for (const Result<>& delivered : folder.deliver())
         TRY(delivered);
     return {};

@@ -4,6 +4,8 @@
 #include "einvoice/marker.h"
 #include "einvoice/message/message_folder.h"
 #include "einvoice/message/mig31.h"
+#include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QElapsedTimer>
 
@@ -122,7 +124,12 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
                 if (!source.heads.empty() && !seen.insert(source.heads.front().number).second)
                     continue;
                 runtime.prompts().showWait(waitText(kind, source));
-                if (Result<Message> message = composeRecord(kind, sender, reader, source))
+                Result<Message> message = composeRecord(kind, sender, reader, source);
+                // Two records must never share a file.
+                if (const Result<> claimed = message ? folder.claim(message->fileName) : Result<>{}; !claimed)
+                    message = fail(Error::Invalid,
+                                   reader.heads().path() + ": " + trim(source.number) + ": " + claimed.error().message);
+                if (message)
                     batch.add(std::move(*message), std::move(source.heads));
                 else
                     log.report(message.error());

@@ -12,6 +12,8 @@ inline constexpr int standardTaxRate = 5;
 /// The invoice kind on which tax comes on top of the amount, and its English name.
 inline const QString taxedInvoiceKind = "三聯";
 inline const QString taxedInvoiceKindInEnglish = "Plus_tax";
+/// The kind of a two-part invoice, whose amounts hold their tax.
+inline const QString twoPartInvoiceKind = "二聯";
 
 /// `percent` of a price or an amount, rounded.
 Decimal percentOf(Decimal whole, Decimal percent, int places);

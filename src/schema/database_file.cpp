@@ -34,7 +34,9 @@ QString whereClause(const ViewDefinition& view) {
     case EqualToParameter:
         return " WHERE " + view.field + " = " + parameter;
     case BeginningWithParameter:
-        return " WHERE " + view.field + " LIKE " + parameter + " || '%'";
+        // The key's own wildcards, and SQL Server's '[', match only themselves.
+        return " WHERE " + view.field + " LIKE REPLACE(REPLACE(REPLACE(REPLACE(" + parameter +
+               ", '!', '!!'), '%', '!%'), '_', '!_'), '[', '![') || '%' ESCAPE '!'";
     case NotEmpty:
         return " WHERE " + view.field + " <> 0";
     case None:

@@ -6,6 +6,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
+#include "platform/table/workspace.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,65 @@ Result<int> repairQuietly(const QString& path) {
     return header.type;
 }
 
-Result<int> repairMemoFile(const QString& path) {
+constexpr std::int64_t memoHeaderSize = 512;
+constexpr std::int64_t memoHeadSize = 8;
+/// Other programs cannot read a memo file beyond it.
+constexpr std::int64_t largestMemoFile = 0x7FFFFFFE;
+
+/// How far the memos that rows point to reach into a memo file, and how many of them it no longer holds.
+struct MemoReach {
+    std::int64_t endBlock = 0;
+    int lost = 0;
+    std::vector<std::int64_t> cutHeads; ///< memos whose heads are there and the rest is not
+};
+
+/// The table whose memo file this is: the table file of the same name beside it. None when there is no such file.
+Result<std::shared_ptr<Table>> tableOfMemos(Runtime& runtime, const QString& storedMemoPath) {
+    const QString name = trim(storedMemoPath);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0 || dot < name.lastIndexOf(u'\\') || dot < name.lastIndexOf(u'/'))
+        return nullptr;
+    const QString table = name.left(dot) + ".DBF";
+    if (!runtime.paths().find(table))
+        return nullptr;
+    return runtime.tables().open(table, Access::Exclusive);
+}
+
+/// Every row counts, deleted ones too: they can be recalled.
+Result<MemoReach> reachOfMemos(Table& table, const File& memos, std::int64_t blockSize, std::int64_t size) {
+    MemoReach reach;
+    const auto blocksUpTo = [&](std::int64_t end) { return (end + blockSize - 1) / blockSize; };
+    std::vector<const Field*> fields;
+    for (const Field& field : table.structure().fields())
+        if (field.isInMemoFile())
+            fields.push_back(&field);
+    const RowNumber rows = TRY(table.rowCount());
+    for (RowNumber row = 1; row <= rows && !fields.empty(); ++row) {
+        const Record record = TRY(table.read(row));
+        for (const Field* field : fields) {
+            const std::int64_t offset = std::int64_t{record.memoBlock(*field)} * blockSize;
+            // A pointer into the header or beyond what any file may hold is garbled, and nothing here mends it.
+            if (offset < memoHeaderSize || offset + memoHeadSize >= largestMemoFile)
+                continue;
+            if (offset + memoHeadSize > size) {
+                ++reach.lost;
+                reach.endBlock = std::max(reach.endBlock, blocksUpTo(offset + memoHeadSize));
+                continue;
+            }
+            const auto length = static_cast<std::int64_t>(bigEndian(TRY(memos.read(offset, memoHeadSize)), 4, 4));
+            if (offset + memoHeadSize + length > size) {
+                ++reach.lost;
+                reach.cutHeads.push_back(offset);
+            }
+            reach.endBlock =
+                std::max(reach.endBlock, blocksUpTo(offset + memoHeadSize + std::min(length, size - offset)));
+        }
+    }
+    return reach;
+}
+
+Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
+    const QString path = realPath(runtime.paths(), storedPath);
     File file = TRY(File::open(path, File::Update));
     const std::int64_t size = TRY(file.status()).size;
     if (size < 8)
@@ -84,8 +143,28 @@ Result<int> repairMemoFile(const QString& path) {
     const std::string storedBlockSize = TRY(file.read(6, 2));
     const std::int64_t blockSize = std::max<std::int64_t>(bigEndian(storedBlockSize, 0, 2), 1);
     // A partly filled last block is in use: the next memo would otherwise be written over it.
-    const std::int64_t nextFree = (size + blockSize - 1) / blockSize;
+    std::int64_t nextFree = (size + blockSize - 1) / blockSize;
+    // A row may still point past the end, at a memo that the file lost. A new memo written there would become that
+    // row's too, so the new ones go past every block that a row points to, and the lost ones read blank: the file
+    // is filled up with zeros to there, which read as empty memos, and a memo cut short keeps no length.
+    MemoReach reach;
+    const Result<std::shared_ptr<Table>> table = tableOfMemos(runtime, storedPath);
+    // The codes of the result cannot say that the table is in use, or why it cannot be read.
+    if (!table)
+        msgbox(runtime, u'W' + table.error().message);
+    if (TRY(table))
+        reach = TRY(reachOfMemos(**table, file, blockSize, size));
+    nextFree = std::max(nextFree, reach.endBlock);
+    for (const std::int64_t head : reach.cutHeads)
+        TRY(file.write(head + 4, toBigEndian(0, 4)));
+    if (reach.endBlock * blockSize > size)
+        TRY(file.truncate(reach.endBlock * blockSize));
     TRY(writeDurably(file, 0, toBigEndian(nextFree, 4) + std::string(2, '\0') + storedBlockSize));
+    if (reach.lost > 0)
+        msgbox(runtime, u'S' + qn::tr("%1: rows that pointed at memos which the file no longer holds: %2. They now "
+                                      "read blank, and new memos are written after them.")
+                                   .arg(path)
+                                   .arg(reach.lost));
     return 0;
 }
 
@@ -165,8 +244,8 @@ int FixTable(Runtime& runtime, const QString& file, FixOptions options) {
     return repairs ? *repairs : giveUp(repairs.error(), repair::refused);
 }
 
-int UFIXFPT(const Paths& paths, const QString& file) {
-    return codeOf(repairMemoFile(realPath(paths, file)));
+int UFIXFPT(Runtime& runtime, const QString& file) {
+    return codeOf(repairMemoFile(runtime, file));
 }
 
 QByteArray Dec2Word(int number) {

@@ -30,8 +30,9 @@ struct FixOptions {
 /// name is empty.
 int FixTable(Runtime& runtime, const QString& file, FixOptions options = {});
 
-/// Sets a memo file's next free block from the file's length; 0 when that is done.
-int UFIXFPT(const Paths& paths, const QString& file);
+/// Sets a memo file's next free block from the file's length, and past every memo that a row of its table points
+/// to; 0 when that is done. Says how many rows lost their memos, which then read blank.
+int UFIXFPT(Runtime& runtime, const QString& file);
 
 /// Two bytes, the low one first.
 QByteArray Dec2Word(int number);

@@ -72,7 +72,7 @@ void addSchemaRoutines(Registry& registry) {
         return UFIXDBF(runtime.paths(), textArgument(arguments, 0));
     }));
     registry.add(repairer("UFIXFPT", [](Runtime& runtime, const Arguments& arguments) {
-        return UFIXFPT(runtime.paths(), textArgument(arguments, 0));
+        return UFIXFPT(runtime, textArgument(arguments, 0));
     }));
     registry.add(repairer("FixTable", [](Runtime& runtime, const Arguments& arguments) {
         return FixTable(runtime, textArgument(arguments, 0),

@@ -1,6 +1,7 @@
 #include "schema/weekday_copy.h"
 
 #include "platform/base/durable_file.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/workspace.h"
@@ -14,13 +15,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Hidden files are other programs' unfinished work, and the journal belongs to the folder, not to its data.
+/// Hidden files are other programs' unfinished work, and the journal belongs to the folder, not to its data. A link is
+/// not ours to follow: what it points to may lie anywhere.
 Result<QStringList> filesToCopy(const QString& folder) {
-    // A listing does not tell an empty folder from an unreadable one.
-    TRY(File::open(folder, File::Read));
-    QStringList names = QDir{folder}.entryList(QDir::Files, QDir::Name);
-    names.removeIf([](const QString& name) { return name.compare(journalFileName, Qt::CaseInsensitive) == 0; });
+    QStringList names;
+    for (const FolderEntry& entry : TRY(listFolder(folder)))
+        if (entry.kind == EntryKind::File && !entry.name.startsWith(u'.') &&
+            entry.name.compare(journalFileName, Qt::CaseInsensitive) != 0)
+            names << entry.name;
     return names;
+}
+
+/// Whether anything, a link too, has the path.
+Result<bool> isTaken(const QString& path) {
+    return TRY(isLink(path)) || TRY(fileStatus(path));
 }
 
 /// A read lock on all of a table's file keeps out every writer, and works on a damaged or write-protected table.
@@ -63,17 +71,21 @@ Result<std::vector<File>> freezeTables(const Paths& paths, const QString& folder
     return tables;
 }
 
-/// Erases an earlier copy, but for the sub-folders that its successor lacks: they move there.
+/// Erases an earlier copy, but for the sub-folders that its successor lacks: they move there. A link, in its place or
+/// anywhere in it, is removed itself: what it points to is not part of the copy.
 Result<> dissolve(const QString& folder, const QString& successor) {
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : QDir{folder}.entryInfoList(everything)) {
-        const QString twin = entryIgnoringCase(successor, entry.fileName());
-        if (!entry.isDir() || entry.isSymLink())
-            TRY(removeFile(entry.filePath()));
-        else if (QFileInfo::exists(twin))
-            TRY(dissolve(entry.filePath(), twin));
+    if (TRY(isLink(folder)))
+        return removeFile(folder);
+    for (const FolderEntry& entry : TRY(listFolder(folder, Links::Refuse))) {
+        const QString twin = entryIgnoringCase(successor, entry.name);
+        if (entry.kind != EntryKind::Folder)
+            TRY(removeFile(entry.path));
+        else if (!TRY(isTaken(twin)))
+            TRY(renameFile(entry.path, twin));
+        else if (TRY(isLink(twin)))
+            TRY(removeTree(entry.path));
         else
-            TRY(renameFile(entry.filePath(), twin));
+            TRY(dissolve(entry.path, twin));
     }
     if (!QDir{}.rmdir(folder))
         return systemFailure(folder, "remove");
@@ -88,8 +100,7 @@ Result<WeekdayCopy> WeekdayCopy::begin(const Paths& paths, const QString& root, 
         return fail(Error::Busy, qn::tr("%1: another back-up is under way; try again when it has finished").arg(root));
     WeekdayCopy copy{paths, root + u'/' + QString::number(weekday), std::move(lock)};
     TRY(copy.finishSwap());
-    if (!QDir{copy.staging()}.removeRecursively())
-        return systemFailure(copy.staging(), "remove");
+    TRY(removeTree(copy.staging()));
     for (const QString& name : backedUpFolders)
         TRY(makeFolder(copy.staging() + u'/' + name));
     return copy;
@@ -97,7 +108,7 @@ Result<WeekdayCopy> WeekdayCopy::begin(const Paths& paths, const QString& root, 
 
 WeekdayCopy::~WeekdayCopy() {
     if (lock_.isOpen())
-        QDir{staging()}.removeRecursively();
+        ignore(removeTree(staging()));
 }
 
 Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds patience) {
@@ -118,7 +129,7 @@ Result<> WeekdayCopy::addFile(const QString& name) {
 
 // Two renames rather than one exchange, which memory sticks and network shares lack.
 Result<> WeekdayCopy::commit() {
-    if (TRY(fileStatus(target_)))
+    if (TRY(isTaken(target_)))
         TRY(renameFile(target_, retired()));
     if (Result<> swapped = renameFile(staging(), target_); !swapped) {
         ignore(finishSwap());
@@ -136,9 +147,11 @@ QString WeekdayCopy::hiddenName(const char* suffix) const {
 
 /// Drops the earlier copy when its successor is in place, and puts it back otherwise.
 Result<> WeekdayCopy::finishSwap() {
-    if (!TRY(fileStatus(retired())))
+    if (!TRY(isTaken(retired())))
         return {};
-    return TRY(fileStatus(target_)) ? dissolve(retired(), target_) : renameFile(retired(), target_);
+    if (TRY(isLink(retired())))
+        return removeFile(retired());
+    return TRY(isTaken(target_)) ? dissolve(retired(), target_) : renameFile(retired(), target_);
 }
 
 } // namespace qn

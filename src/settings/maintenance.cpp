@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
@@ -25,16 +26,22 @@ Result<> ofTable(const QString& table, const Result<>& result) {
     return {};
 }
 
-/// The files of a real folder that a copy of it holds; the journal of the commits is never copied.
-QStringList filesIn(const QString& folder) {
-    QStringList files = QDir{folder}.entryList(QDir::Files);
-    files.removeIf([](const QString& name) { return name.compare(journalFileName, Qt::CaseInsensitive) == 0; });
+/// The files of a real folder that a copy of it holds; the journal of the commits is never copied. With `links`, the
+/// links among them, which are no part of a copy, since what they point to may lie anywhere.
+Result<QStringList> filesIn(const QString& folder, bool links = false) {
+    QStringList files;
+    for (const FolderEntry& entry : TRY(listFolder(folder)))
+        if ((entry.kind == EntryKind::File || (links && entry.kind == EntryKind::Link)) &&
+            !entry.name.startsWith(u'.') && entry.name.compare(journalFileName, Qt::CaseInsensitive) != 0)
+            files << entry.name;
     return files;
 }
 
+/// Into a folder that must not exist yet, or be anything in its place.
 Result<> copyFiles(const QString& from, const QString& to) {
+    TRY(refuseLink(to));
     TRY(makeFolder(to));
-    for (const QString& name : filesIn(from))
+    for (const QString& name : TRY(filesIn(from)))
         TRY(copyFile(from + u'/' + name, to + u'/' + name));
     return syncFolder(to);
 }
@@ -248,21 +255,21 @@ Result<> Maintenance::backUp(bool dated) {
               : runtime_.text("資料整理中,請稍後!", "Data compilation, please wait!"));
     // The earlier copy stands until the new one is whole.
     const QString staging = copies + "/.new";
-    QDir{staging}.removeRecursively();
+    TRY(removeTree(staging));
     TRY(copyFiles(data, staging));
-    for (const QString& name : filesIn(copies))
+    for (const QString& name : TRY(filesIn(copies, true)))
         TRY(removeFile(copies + u'/' + name));
-    for (const QString& name : filesIn(staging))
+    for (const QString& name : TRY(filesIn(staging)))
         TRY(renameFile(staging + u'/' + name, copies + u'/' + name));
     TRY(syncFolder(copies));
-    QDir{staging}.removeRecursively();
+    TRY(removeTree(staging));
     if (!dated)
         return {};
 
     runtime_.prompts().showWait(
         runtime_.text("資料備份中(2)......,請稍後!", "Backing up the data (2)......, please wait!"));
     const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
-    if (QFileInfo::exists(datedFolder))
+    if (QFileInfo::exists(datedFolder) || TRY(isLink(datedFolder)))
         return fail(Error::Duplicate, qn::tr("%1: the dated back-up exists already; try again later").arg(datedFolder));
     return copyFiles(data, datedFolder);
 }

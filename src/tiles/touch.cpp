@@ -93,12 +93,16 @@ Result<std::optional<LineKey>> offerAddOn(Touch& touch, const QString& goodno, c
     const Decimal bought = qualifyingQuantity(TRY(document.lines()), isOfGoods, touch.decimals);
     if (!isEarned(promotion, bought))
         return std::nullopt;
+    const Decimal maximum = maxAddOnQuantity(promotion, bought);
+    if (maximum <= 0)
+        return std::nullopt;
     const QString addOnGoodno = trimRight(promotion["goodno2"].text());
     const AddOnChoice choice = touch.host.getitemg(
         {TRY(touch.catalogue.goodsName(goodno)), addOnGoodno, trimRight(addOnGoods["goodname"].text()),
-         addOnGoods["cost"].number(), addOnGoods["listprice"].number(), maxAddOnQuantity(promotion, bought)});
+         addOnGoods["cost"].number(), addOnGoods["listprice"].number(), maximum});
     if (!choice.confirmed || choice.quantity <= 0)
         return std::nullopt;
+    const Decimal quantity = choice.quantity > maximum ? maximum : choice.quantity;
 
     const LineKey key = TRY(document.takeKey());
     // A part's `gnote15` holds its quantity for each unit of its goods.
@@ -109,7 +113,7 @@ Result<std::optional<LineKey>> offerAddOn(Touch& touch, const QString& goodno, c
     const Decimal price = addOnPrice(promotion, addOnGoods["listprice"].number(), touch.decimals);
     Changes line{{"line_no", lines.back()["line_no"].number() + 1},
                  {"goodno", addOnGoodno},
-                 {"tradeqty", choice.quantity},
+                 {"tradeqty", quantity},
                  {"saleprice", price},
                  {"saleprice2", price},
                  {"cost", addOnGoods["cost"].number()},
@@ -117,7 +121,7 @@ Result<std::optional<LineKey>> offerAddOn(Touch& touch, const QString& goodno, c
                  {"gnote15", usedUp},
                  {"pkno", key}};
     if (withAmount)
-        line.push_back({"gamount", (choice.quantity * price).rounded(touch.decimals.amount)});
+        line.push_back({"gamount", (quantity * price).rounded(touch.decimals.amount)});
     TRY(document.append(line));
     return key;
 }

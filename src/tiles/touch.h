@@ -57,7 +57,8 @@ Result<bool> isStoppedFromSale(Touch& touch, const QString& goodno);
 Decimal breakPrice(const Row& breaks, Decimal quantity, Decimal listPrice);
 
 /// When the goods' ordinary lines have earned the quantity promotion's add-on, offers it through `getitemg`; a chosen
-/// add-on marks those lines used up and comes as a line of its own, whose key is given.
+/// add-on marks those lines used up and comes as a line of its own, whose key is given. Nothing is offered while the
+/// most that may be added is 0, and a host's answer above that most is cut to it.
 Result<std::optional<sales::LineKey>> offerAddOn(Touch& touch, const QString& goodno, const Row& promotion,
                                                  const Row& addOnGoods, bool withAmount);
 

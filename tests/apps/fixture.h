@@ -19,7 +19,7 @@ struct Programs : testing::Test {
                                       "-u",
                                       "QT_QPA_PLATFORM",
                                       "QN_KEY_FILE=" + folder.path("secrets.key")};
-        return runProgram("env", environment + QStringList{QN_PROGRAMS "/" + program} + arguments, folder.path(),
+        return runProgram("env", environment + QStringList{QN_PROGRAMS "/" + program} + arguments, folder.path(company),
                           input);
     }
 
@@ -37,6 +37,8 @@ struct Programs : testing::Test {
     }
 
     TestFolder folder;
+    /// The working folder, below `folder`: "." but where the test needs room beside it.
+    QString company = ".";
 };
 
 } // namespace qn

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -410,12 +411,24 @@ private:
     static void later(const std::function<void()>& action) { QTimer::singleShot(0, action); }
 
     void act() {
+        // A window that was just closed leaves its own event loop only later, so nothing is done until it has.
+        if (lastAction_.isValid() && lastAction_.elapsed() < 100)
+            return;
+        // The export waits for a key once its wait text shows, and not before: a key pressed earlier would be lost.
+        if (keyAwaited_) {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (widget->objectName() == "waitWindow" && widget->isVisible()) {
+                    keyAwaited_ = false;
+                    return QTest::keyClick(widget->window(), Qt::Key_Space);
+                }
+        }
         QWidget* window = QApplication::activeModalWidget();
         if (!window)
             window = QApplication::activeWindow();
         if (!window || !window->isVisible() || dynamic_cast<MainWindow*>(window) || window == acted_)
             return;
         acted_ = window;
+        lastAction_.start();
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             boxes << box->text();
             if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
@@ -435,9 +448,9 @@ private:
             }
             later([window] { window->findChild<QAbstractButton*>("cmdOk")->click(); });
         } else if (window->objectName() == "qnpreview") {
-            if (std::exchange(keyAwaited_, false))
-                QTest::keyClick(window, Qt::Key_Space);
-            else if (done_ < exports_.size())
+            if (keyAwaited_)
+                return;
+            if (done_ < exports_.size())
                 later([window] { window->findChild<QAbstractButton*>("Command3")->click(); });
             else
                 later([window] { window->findChild<QAbstractButton*>("cmdQuit")->click(); });
@@ -461,6 +474,7 @@ private:
     bool previewed_ = false;
     bool keyAwaited_ = false;
     QPointer<QWidget> acted_;
+    QElapsedTimer lastAction_;
     QTimer ticks_;
 };
 

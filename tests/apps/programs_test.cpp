@@ -4,6 +4,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace qn {
 namespace {
 
@@ -137,5 +144,47 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
     }
 }
 
+TEST_F(Programs, LeavesNoCoreDumpWithTheSecretsInIt) {
+    launch({"sql", "select 1"});
+    folder.write("prg/ask.js", "msgbox('Y繼續?')");
+    std::array<int, 2> input{}, errors{};
+    ASSERT_EQ(::pipe(input.data()), 0);
+    ASSERT_EQ(::pipe(errors.data()), 0);
+    const QByteArray home = folder.path().toUtf8(), key = ("QN_KEY_FILE=" + folder.path("secrets.key")).toUtf8();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // As a user whose shell allows core dumps.
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_CORE, &unlimited);
+        ::dup2(input[0], STDIN_FILENO);
+        ::dup2(errors[1], STDERR_FILENO);
+        if (::chdir(home.constData()) != 0)
+            std::_Exit(127);
+        ::execl("/usr/bin/env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                key.constData(), QN_PROGRAMS "/launcher", "do", "ask", nullptr);
+        std::_Exit(127);
+    }
+    ::close(input[0]);
+    ::close(errors[1]);
+    // Killed while it waits for an answer, with its settings read.
+    QByteArray said;
+    pollfd readable{errors[0], POLLIN, 0};
+    while (!said.contains("[yes/no]") && ::poll(&readable, 1, 20'000) == 1) {
+        std::array<char, 256> chunk{};
+        const ssize_t got = ::read(errors[0], chunk.data(), chunk.size());
+        if (got <= 0)
+            break;
+        said.append(chunk.data(), got);
+    }
+    EXPECT_TRUE(said.contains("[yes/no]")) << said.toStdString();
+    ::kill(child, SIGQUIT);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(input[1]);
+    ::close(errors[0]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(WCOREDUMP(status));
+    EXPECT_EQ(QDir{folder.path()}.entryList({"core*"}), QStringList{});
+}
 } // namespace
 } // namespace qn

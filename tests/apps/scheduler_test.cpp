@@ -1,6 +1,7 @@
 #include "apps/main_program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace qn {
@@ -81,6 +82,82 @@ TEST_F(MainProgram, KilledInALargePassLosesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return sql("select min(transmark) as m from outp") == "m\n1\n"; }, aLongWhile));
     stop("autopturn.set");
     EXPECT_EQ(checkMarked(), invoices);
+}
+
+TEST_F(MainProgram, TwoRecordsOfAPassNeverShareAMessageFile) {
+    sql("insert into outp (recpno, recpdate, ctmname) values ('AB0000001', '2024-05-17', '甲'), "
+        "('AB0000002', '2024-05-17', '乙'), ('ab0000003', '2024-05-17', '丙'), ('AB0000003', '2024-05-17', '丁'), "
+        "('AB0000004', '2024-05-17', '戊')");
+    // A byte that code page 950 does not hold follows the first number; SQL shows both alike.
+    QByteArray table = folder.read("data/OUTP.DBF");
+    table.replace("AB0000002 ", "AB0000001\x80");
+    folder.write("data/OUTP.DBF", table);
+    EXPECT_EQ(sql("select count(*) as n from outp where recpno = 'AB0000001'"), "n\n1\n");
+
+    start();
+    ASSERT_TRUE(awaitMessages(3));
+    letTicksPass();
+    stop("autopturn.set");
+    const QString errors = program.readAllStandardError();
+    const QStringList files = messages();
+    EXPECT_EQ(files.size(), 3) << files.join(' ').toStdString();
+    EXPECT_TRUE(folder.read("xml/C0401/C0401_v31_AB0000001.xml").contains("<Name>甲</Name>"));
+    EXPECT_TRUE(folder.exists("xml/C0401/C0401_v31_AB0000004.xml"));
+    // Each twin is marked only if its own file holds it.
+    const QStringList marks = sql("select ctmname, transmark from outp").trimmed().split('\n').mid(1);
+    EXPECT_EQ(marks.mid(0, 2), (QStringList{"甲,1", "乙,0"}));
+    EXPECT_EQ(marks[4], "戊,1");
+    for (const auto& [buyer, number] : {std::pair{"丙", "ab0000003"}, {"丁", "AB0000003"}}) {
+        const bool marked = marks.contains(QString{buyer} + ",1");
+        const QString file = QString{"xml/C0401/C0401_v31_%1.xml"}.arg(number);
+        EXPECT_EQ(folder.exists(file) && folder.read(file).contains(QString{"<Name>%1</Name>"}.arg(buyer).toUtf8()),
+                  marked)
+            << buyer;
+    }
+    EXPECT_EQ(marks.count("丙,1") + marks.count("丁,1"), 1);
+    for (const QString named : {"AB0000001\\x80", "AB0000003", "ab0000003"})
+        EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
+}
+
+TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
+    sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
+        "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
+    // AB2's memo says that it is 2 GB long, in a sparse file that seems to hold as much.
+    QFile memos{folder.path("data/OUTP.FPT")};
+    ASSERT_TRUE(memos.open(QIODevice::ReadWrite));
+    const qsizetype length = memos.readAll().indexOf("second remark") - 4;
+    memos.seek(length);
+    memos.write("\x7F\xFF\xFF\xFF");
+    memos.resize((qint64{1} << 31) + (1 << 16));
+    memos.close();
+
+    const QString cap = QString::number(qint64{3} << 29); // 1.5 GB of address space
+    program.setWorkingDirectory(folder.path());
+    program.start("prlimit", QStringList{"--as=" + cap, "env"} +
+                                 mainProgramUnderClock(display, folder.path("secrets.key"), folder.path("clock")));
+    ASSERT_TRUE(awaitMessages(2));
+    letTicksPass();
+    const QString errors = program.readAllStandardError();
+    EXPECT_EQ(program.state(), QProcess::Running) << errors.toStdString();
+    EXPECT_EQ(messages(), (QStringList{"C0401/C0401_v31_AB1.xml", "C0401/C0401_v31_AB3.xml"}));
+    for (const QString named : {"AB2", "OUTP.DBF", "REMARK", "OUTP.FPT"})
+        EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
+    stop("autopturn.set");
+    EXPECT_EQ(sql("select recpno, transmark from outp"), "recpno,transmark\nAB1,1\nAB2,0\nAB3,1\n");
+    EXPECT_TRUE(folder.read("xml/C0401/C0401_v31_AB3.xml").contains("<MainRemark>third remark</MainRemark>"));
+
+    // Every other reader refuses the row as well, under the same cap.
+    for (const QStringList& command : {QStringList{"sql", "select remark from outp where recpno = 'AB2'"},
+                                       QStringList{"do", "recptranxml", "AB2", "C0401"}}) {
+        const ProgramRun refused =
+            runProgram("prlimit",
+                       QStringList{"--as=" + cap, "env", "-u", "DISPLAY", "QN_KEY_FILE=" + folder.path("secrets.key"),
+                                   QN_PROGRAMS "/launcher"} +
+                           command,
+                       folder.path());
+        EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
+        EXPECT_TRUE(refused.errors.contains("REMARK")) << refused.errors.toStdString();
+    }
 }
 
 TEST_F(MainProgram, LauncherAnswersForTheWriter) {

@@ -19,6 +19,12 @@ struct SavedSettings : testing::Test, TestRuntime {
         return (QFile::permissions(folder.path(name)) & (QFile::ReadGroup | QFile::ReadOther)) == 0;
     }
 
+    /// As its owner alone may.
+    void writeKey(const QByteArray& bytes) const {
+        folder.write(key, bytes);
+        QFile::setPermissions(folder.path(key), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     const QString key = "key/secrets.key";
 };
 
@@ -90,7 +96,7 @@ TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
     for (const QByteArray& otherKey : {QByteArray{}, QByteArray(32, 'k'), QByteArray{"short"}}) {
         QFile::remove(folder.path(key));
         if (!otherKey.isEmpty())
-            folder.write(key, otherKey);
+            writeKey(otherKey);
         prompts = {};
         must(restart());
         EXPECT_EQ(settings.text(setting::mailPassword), "");
@@ -103,7 +109,7 @@ TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
     EXPECT_TRUE(failed(runtime.saveSettings(), Error::Damaged, key));
     EXPECT_EQ(folder.read(key), "short");
 
-    folder.write(key, rightKey);
+    writeKey(rightKey);
     must(restart());
     EXPECT_EQ(settings.text(setting::mailPassword), "mail");
 
@@ -111,6 +117,35 @@ TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
     must(runtime.saveSettings());
     must(restart());
     EXPECT_EQ(settings.text(setting::mailPassword), "");
+}
+
+TEST_F(SavedSettings, KeepTheKeyFileToItsOwner) {
+    // An empty key file that someone made for everyone to read gets the key, but only for its owner.
+    folder.write(key, "");
+    QFile::setPermissions(folder.path(key), QFileDevice::Permissions{0x6644});
+    settings.set(setting::mailPassword, "mail");
+    must(runtime.saveSettings());
+    EXPECT_EQ(folder.read(key).size(), 32);
+    EXPECT_EQ(QFile::permissions(folder.path(key)),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // One that others may read or change is refused, and its passwords are kept sealed until it is mended.
+    const std::pair<QFileDevice::Permissions, const char*> modes[] = {{QFileDevice::Permissions{0x6666}, "0666"},
+                                                                      {QFileDevice::Permissions{0x6640}, "0640"},
+                                                                      {QFileDevice::Permissions{0x6602}, "0602"}};
+    for (const auto& [mode, name] : modes) {
+        QFile::setPermissions(folder.path(key), mode);
+        prompts = {};
+        must(restart());
+        EXPECT_EQ(settings.text(setting::mailPassword), "") << name;
+        ASSERT_EQ(prompts.boxes.size(), 1) << name;
+        EXPECT_TRUE(prompts.boxes[0].text.contains("chmod 600 " + folder.path(key))) << name;
+        settings.setVariable("_xftppwd", "new");
+        EXPECT_TRUE(failed(runtime.saveSettings(), Error::Invalid, "chmod 600")) << name;
+    }
+    QFile::setPermissions(folder.path(key), QFile::ReadOwner | QFile::WriteOwner);
+    must(restart());
+    EXPECT_EQ(settings.text(setting::mailPassword), "mail");
 }
 
 TEST_F(SavedSettings, AreOldOrNewWhateverFailsDuringASave) {

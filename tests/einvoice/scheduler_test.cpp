@@ -119,6 +119,13 @@ TEST_F(Ticks, TerminateMakesItsMarkerOnce) {
     folder.write("autoprn.set", "theirs");
     must(terminate(runtime));
     EXPECT_EQ(folder.read("autoprn.set"), "theirs");
+
+    // A link that points nowhere yet would make its target wherever that is.
+    const TestFolder outside;
+    QFile::remove(folder.path("autoprn.set"));
+    QFile::link(outside.path("made"), folder.path("autoprn.set"));
+    EXPECT_TRUE(failed(terminate(runtime), Error::Failed, folder.path("autoprn.set") + ": cannot open: it is a link"));
+    EXPECT_FALSE(outside.exists("made"));
 }
 
 struct SchedulerWindow : InvoiceTest {

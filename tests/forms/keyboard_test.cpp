@@ -1,10 +1,13 @@
+#include "core/ui/translations.h"
 #include "forms/ui/entry/stext_box.h"
 #include "forms/ui/keyboard/keyboard_button.h"
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/lookup/cursor_grid.h"
 #include "support/forms/test_forms.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QTableView>
 
 namespace qn {
@@ -60,6 +63,12 @@ TEST_F(Keyboard, AnswersWhatWasTypedInTheTypeItWasGiven) {
         {"ab", {54, 10, 62, 57, backspace, enter}, "ab&.t"}, // other switches go to the end
         {"ab", {55, 27, 59, 55, 17, enter}, "ab8。Q"},
         {QString(250, 'a'), {right, 17, enter}, QString(250, 'a')},
+        // A longer value comes back whole; typing never makes it longer, nor a shortened one past the limit.
+        {QString(300, 'a'), {enter}, QString(300, 'a')},
+        {QString(300, 'a'), {right, 17, enter}, QString(300, 'a')},
+        {QString(300, 'a'), {right, backspace, 17, enter}, QString(299, 'a')},
+        {QString(251, 'a'), {right, backspace, backspace, 17, 17, enter}, QString(249, 'a') + "Q"},
+        {QString(300, 'a'), {clear, 17, enter}, "Q"},
         {0, {enter}, 0},
         {12.6_d, {enter}, 13},
         {12.6_d, {closeKey}, 12.6_d},
@@ -89,6 +98,53 @@ TEST_F(Keyboard, StaysOpenForRealKeysAndTheTouchKeyboard) {
     EXPECT_EQ(answer, "茶a");
     EXPECT_EQ(desktop.calls, QStringList(2, "start touch keyboard"));
     EXPECT_EQ(prompts.messages(), QStringList{"無法啟動WINDOWS鍵盤!"});
+}
+
+TEST_F(Keyboard, ItsKeysSpeakTheLanguageInForceAndFitTheirButtons) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
+    const struct {
+        int cell;
+        QString chinese, english;
+    } captions[] = {{closeKey, "關閉", "Close"},
+                    {backspace, "倒退", "Backspace"},
+                    {clear, "清除", "Clear"},
+                    {43, "系統鍵盤", "System\nkeyboard"},
+                    {54, "符號", "Symbols"}};
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        const QString language = english ? "English" : "Chinese";
+        edit("", [&] {
+            for (const auto& [cell, chinese, wanted] : captions)
+                EXPECT_EQ(textOf("Shape" + QString::number(cell)), english ? wanted : chinese);
+            // Each panel in turn: lower case, symbols, phonetic.
+            for (const int toNext : {62, 54, 55, 0}) {
+                for (const QPushButton* key : form->findChildren<QPushButton*>()) {
+                    if (!key->isVisible() || key->text().isEmpty())
+                        continue;
+                    const QFontMetrics metrics{key->font()};
+                    const QStringList lines = key->text().split(u'\n');
+                    for (const QString& line : lines)
+                        EXPECT_LE(metrics.horizontalAdvance(line), key->width() - 4)
+                            << language.toStdString() << ' ' << key->objectName().toStdString() << ' '
+                            << line.toStdString();
+                    EXPECT_LE(lines.size() * metrics.lineSpacing(), key->height()) << key->objectName().toStdString();
+                }
+                if (toNext == 0) {
+                    const auto keys = form->findChildren<QPushButton*>("Shape62");
+                    EXPECT_EQ((*std::ranges::find_if(keys, &QWidget::isVisible))->text(),
+                              english ? "Clear Zhuyin" : "清除注音");
+                }
+                screenshot(*form, "keyboard_" + language + QString::number(toNext));
+                if (toNext != 0)
+                    touch({toNext});
+            }
+            EXPECT_EQ(textOf("Shape68"), english ? "More" : "更多");
+            EXPECT_EQ(form->windowTitle(), english ? "Keyboard input" : "鍵盤輸入視窗");
+            touch({closeKey});
+        });
+    }
+    QApplication::removeTranslator(&translations);
 }
 
 TEST_F(Keyboard, SuggestsWordsInCodePageOrder) {

@@ -181,5 +181,31 @@ TEST_F(Backup, CopiesOneMomentWhileAnotherProcessWrites) {
               rows + u'\n' + rows + u'\n');
 }
 
+TEST_F(Backup, NeverFollowsALinkInTheBackUpOrTheData) {
+    const TestFolder outside;
+    outside.write("keep.txt", "mine");
+    outside.write("sub/keep.txt", "mine");
+    outside.write("secret.txt", "private");
+    const auto untouched = outside.files();
+    QFile::link(outside.path("secret.txt"), folder.path("data/secret.txt"));
+    runFirstBackup();
+    // Each of the back-up's work folders, and a folder or file in the earlier copy, in turn.
+    for (const QString name : {".5.new", ".5.old", "5/data/linked", "5/data/linked.txt"}) {
+        SCOPED_TRACE(name.toStdString());
+        QFile::link(outside.path(name.endsWith(".txt") ? "keep.txt" : "."), folder.path(root + u'/' + name));
+        for (int run = 0; run < 2; ++run) {
+            const Result<> done = backup7(runtime);
+            ASSERT_TRUE(done) << done.error().message.toStdString();
+        }
+        EXPECT_EQ(outside.files(), untouched);
+        EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt"));
+        EXPECT_FALSE(QFileInfo{folder.path(root + u'/' + name)}.isSymLink());
+    }
+    // A lock file that points nowhere yet would be made wherever it points.
+    QFile::remove(folder.path(root + "/.lock"));
+    QFile::link(outside.path("made"), folder.path(root + "/.lock"));
+    EXPECT_TRUE(failed(backup7(runtime), Error::Failed, folder.path(root + "/.lock") + ": cannot open: it is a link"));
+    EXPECT_FALSE(outside.exists("made"));
+}
 } // namespace
 } // namespace qn

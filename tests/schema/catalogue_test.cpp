@@ -1,3 +1,4 @@
+#include "platform/sql/local_database.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
 #include "schema/builders.h"
@@ -6,6 +7,9 @@
 #include "support/faults.h"
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"
+#include "support/test_server.h"
+
+#include <QRegularExpression>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -118,6 +122,38 @@ TEST_F(Databases, ABuilderEmptiesItsOwnAndRecordsItsViews) {
     EXPECT_EQ(view["Properties"].toObject().size(), 15);
     EXPECT_EQ(QJsonDocument{view["Fields"][8].toObject()}.toJson(QJsonDocument::Compact),
               R"({"DataType":"I","KeyField":true,"Name":"pkno","Updatable":true,"UpdateName":"tax!opitem.pkno"})");
+}
+
+TEST_F(Databases, APrefixViewMatchesTheKeyAsTyped) {
+    must(runtime.run("_indextax"));
+    const QStringList keys{"A%1", "AB1", "A_1", "AX1", "A!1", "A!!", "A[1", "A1"};
+    for (const QString& key : keys)
+        must(add("elsrecp", {{"billno", key}}));
+    QString query;
+    for (const QJsonValue view : QJsonDocument::fromJson(folder.read("data/TAX.DBC"))["Views"].toArray())
+        if (view["Name"].toString() == "ELSRECP_SV")
+            query = view["Query"].toString();
+    ASSERT_FALSE(query.isEmpty());
+
+    LocalDatabase sql{tables};
+    TestServer server;
+    server.sql("create table elsrecp (billno varchar(10))");
+    server.sql("insert into elsrecp values ('" + keys.join("'), ('") + "')");
+    for (const QString typed : {"A%", "A_", "A!", "A!!", "A[", "A", "A[1"}) {
+        QStringList expected = keys.filter(QRegularExpression{'^' + QRegularExpression::escape(typed)});
+        expected.sort();
+        EXPECT_EQ(column("elsrecp_sv", typed, "billno"), expected) << typed.toStdString();
+        QStringList local;
+        for (const Row& row :
+             must(must(sql.query(QString{query}.replace("tax!", "").replace("?pKeyvalue", "?"), {typed})).rows()))
+            local << row["billno"].toString();
+        EXPECT_EQ(local, expected) << typed.toStdString();
+        const QString literal = u'\'' + QString{typed}.replace("'", "''") + u'\'';
+        QStringList remote = server.sql(QString{query}.replace("tax!", "").replace("?pKeyvalue", literal))
+                                 .split('\n', Qt::SkipEmptyParts);
+        remote.sort();
+        EXPECT_EQ(remote, expected) << typed.toStdString();
+    }
 }
 
 TEST_F(Databases, ABuilderKeepsTheDatabaseFileOfAnotherProgram) {

@@ -96,10 +96,10 @@ TEST_F(HeaderRepair, AMemoFilesNextBlockLiesPastItsEnd) {
     const std::tuple<int, int, int> cases[] = {{640, 64, 10}, {641, 64, 11}, {700, 0, 700}};
     for (const auto& [size, blockSize, nextFree] : cases) {
         folder.write("a.fpt", ("junkju" + ToMSBLSB(blockSize, 2)).leftJustified(size, 'x'));
-        EXPECT_EQ(UFIXFPT(runtime.paths(), "a.fpt"), 0);
+        EXPECT_EQ(UFIXFPT(runtime, "a.fpt"), 0);
         EXPECT_EQ(folder.read("a.fpt"), (ToMSBLSB(nextFree, 4) + ToMSBLSB(blockSize, 4)).leftJustified(size, 'x'));
     }
-    EXPECT_EQ(UFIXFPT(runtime.paths(), "none.fpt"), -2);
+    EXPECT_EQ(UFIXFPT(runtime, "none.fpt"), -2);
 }
 
 TEST(HeaderBytes, GoBothWays) {

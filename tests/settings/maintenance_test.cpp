@@ -242,5 +242,22 @@ TEST_F(MaintenanceTest, MaintainCodes) {
     EXPECT_EQ(Maintenance::percentage(37, 37), " 100%");
 }
 
+TEST_F(MaintenanceTest, TheBackUpOfAStructureUpdateNeverFollowsALink) {
+    makeOldInvoices();
+    const TestFolder outside;
+    outside.write("keep.txt", "mine");
+    outside.write("secret.txt", "private");
+    const auto untouched = outside.files();
+    QDir{folder.path()}.mkpath("bak");
+    QFile::link(outside.path(), folder.path("bak/.new"));
+    QFile::link(outside.path("secret.txt"), folder.path("data/secret.txt"));
+    QFile::link(outside.path("keep.txt"), folder.path("bak/OUTP.DBF"));
+    Maintenance maintenance{runtime, sharedDatabasesPlan()};
+    EXPECT_EQ(must(maintenance.updateStructure("BAK\\")), MaintenanceEnd::Done);
+    EXPECT_EQ(outside.files(), untouched);
+    EXPECT_EQ(invoices("bak\\outp"), std::pair(kept, true));
+    EXPECT_FALSE(folder.exists("bak/.new") || QFileInfo{folder.path("bak/.new")}.isSymLink());
+    EXPECT_FALSE(folder.exists("bak/secret.txt"));
+}
 } // namespace
 } // namespace qn

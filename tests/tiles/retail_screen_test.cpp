@@ -1,16 +1,23 @@
+#include "core/decimals.h"
+#include "core/ui/translations.h"
 #include "forms/ui/look/look.h"
 #include "retail/retail_screen.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 #include "tiles/ui/goods_tile.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace qn::retail {
 namespace {
@@ -19,6 +26,11 @@ namespace {
 struct Looked {
     Looked() { applyLook(); }
 };
+
+int kindIndex(const QString& name) {
+    const auto& kinds = tileKinds();
+    return static_cast<int>(std::ranges::find(kinds, name, &TileKind::name) - kinds.begin());
+}
 
 struct Screen : Looked, testing::Test, TestRuntime {
     void press(QWidget* tile) { QTest::mouseClick(tile->findChild<QPushButton*>("Shape3"), Qt::LeftButton); }
@@ -51,15 +63,16 @@ TEST_F(Screen, TilesOfEachKindSellOnTheSampleShop) {
     if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
         screen.grab().save(shots + "/retail.png");
 
+    prompts.answers = {Answer::Yes};
     screen.findChild<QComboBox*>("tilekind")->setCurrentIndex(static_cast<int>(tileKinds().size()) - 1);
     screen.findChild<QSpinBox*>("scale")->setValue(1409);
     press(screen.tiles()[0]);
     EXPECT_EQ(cell(0, 3), "2.348");
     EXPECT_EQ(cell(0, 6), "2斤5兩5");
-    EXPECT_TRUE(text("digittext").contains("2   5  [總計]")) << text("digittext").toStdString();
+    EXPECT_TRUE(text("digittext").contains("2   5  [Total]")) << text("digittext").toStdString();
     if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
         screen.grab().save(shots + "/market.png");
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(prompts.boxes.size(), 1U);
 }
 
 TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
@@ -74,6 +87,8 @@ TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
         {"thobjmp", {0, "兌換茶杯"}},   {"thobjmt", {0, "泡茶體驗90分"}}, {"thobjtax", {0, "A烏龍茶葉"}},
         {"gsobj", {0, "A烏龍茶葉"}},    {"mnobjps", {0, "高麗菜"}}};
     auto* kinds = screen.findChild<QComboBox*>("tilekind");
+    // Each change of kind after a touch drops a sale of one line, which the user agrees to.
+    prompts.answers.assign(touches.size(), Answer::Yes);
     for (int kind = 0; kind < kinds->count(); ++kind) {
         kinds->setCurrentIndex(kind);
         const QString name = tileKinds()[static_cast<std::size_t>(kind)].name;
@@ -85,13 +100,13 @@ TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
         if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
             screen.grab().save(shots + "/" + name + ".png");
     }
-    kinds->setCurrentIndex(kinds->findText("標籤  thobje"));
+    kinds->setCurrentIndex(kindIndex("thobje"));
     press(screen.tiles()[0]);
-    EXPECT_EQ(screen.findChild<QLineEdit*>("規格")->text(), "里肌");
-    EXPECT_EQ(screen.findChild<QLineEdit*>("重量")->text(), "0.51");
-    kinds->setCurrentIndex(kinds->findText("借還  gobj"));
+    EXPECT_EQ(screen.findChild<QLineEdit*>("Spec")->text(), "里肌");
+    EXPECT_EQ(screen.findChild<QLineEdit*>("Weight")->text(), "0.51");
+    kinds->setCurrentIndex(kindIndex("gobj"));
     EXPECT_EQ(screen.tiles()[1]->findChild<QLabel*>("Stextbox3")->text(), "C001/王小明");
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(prompts.answers.empty());
 }
 
 TEST_F(Screen, AStrayEscapeKeepsTheSaleThatHoldsLines) {
@@ -105,6 +120,239 @@ TEST_F(Screen, AStrayEscapeKeepsTheSaleThatHoldsLines) {
     screen.newSale();
     QTest::keyClick(&screen, Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
+}
+
+TEST_F(Screen, AnotherKindOfTilesDropsASaleOnlyWhenTheUserAgrees) {
+    must(screen.openShop());
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    auto* kinds = screen.findChild<QComboBox*>("tilekind");
+    press(screen.tiles()[0]);
+    prompts.answers = {Answer::No, Answer::Yes};
+    kinds->setCurrentIndex(kindIndex("thobjps"));
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    EXPECT_EQ(cell(0, 2), "A烏龍茶葉");
+    press(screen.tiles()[0]);
+    EXPECT_EQ(cell(0, 3), "2");
+    kinds->setCurrentIndex(kindIndex("thobjps"));
+    EXPECT_EQ(kinds->currentIndex(), kindIndex("thobjps"));
+    EXPECT_EQ(screen.findChild<QTableWidget*>("grid1")->rowCount(), 0);
+    ASSERT_EQ(prompts.boxes.size(), 2U);
+    EXPECT_TRUE(prompts.boxes[0].text.contains("1")) << prompts.boxes[0].text.toStdString();
+    // An empty sale changes without a question.
+    kinds->setCurrentIndex(kindIndex("thobjp"));
+    EXPECT_EQ(prompts.boxes.size(), 2U);
+}
+
+/// A screen opened under the English switch or without it, as the till's settings say at its start, with the
+/// program's catalogue.
+struct Languages : Looked, testing::Test, TestRuntime {
+    Languages() { QApplication::installTranslator(&translations); }
+    ~Languages() override { QApplication::removeTranslator(&translations); }
+
+    /// The screen's own words: its labels, group titles and headings, without what the tiles show.
+    static QStringList wordsOf(RetailScreen& till) {
+        QStringList words;
+        const auto isOnTile = [&](const QWidget* widget) {
+            return std::ranges::any_of(till.tiles(), [&](const QWidget* tile) { return tile->isAncestorOf(widget); });
+        };
+        for (const QLabel* label : till.findChildren<QLabel*>())
+            if (!isOnTile(label) && label->isVisible())
+                words << label->text();
+        for (const QGroupBox* group : till.findChildren<QGroupBox*>())
+            words << group->title();
+        const QTableWidget* grid = till.findChild<QTableWidget*>("grid1");
+        for (int column = 0; column < grid->columnCount(); ++column)
+            words << grid->horizontalHeaderItem(column)->text();
+        words << till.windowTitle() << till.findChild<QPushButton*>("newsale")->text();
+        return words;
+    }
+
+    /// Shown at the size of the till's screen.
+    std::unique_ptr<RetailScreen> open(bool english) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        auto till = std::make_unique<RetailScreen>(runtime);
+        must(till->openShop());
+        till->resize(1366, 768);
+        till->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(till.get()));
+        return till;
+    }
+
+    Translations translations{runtime};
+};
+
+TEST_F(Languages, TheScreenSpeaksTheShopkeepersWordsOrEnglish) {
+    const struct {
+        QString chinese, english;
+    } words[] = {{"商品鍵", "Goods keys"},
+                 {"重量", "Weight"},
+                 {"項次", "Item"},
+                 {"客顯\n", "Pole display\n"},
+                 {"顧客顯示器", "Customer displays"},
+                 {"零售觸控銷售", "Retail touch sales"},
+                 {"新單", "New sale"}};
+    const QRegularExpression chinese{"[\\x{4e00}-\\x{9fff}]"};
+    for (const bool english : {false, true}) {
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
+        const QStringList shown = wordsOf(till);
+        for (const auto& word : words)
+            EXPECT_TRUE(shown.contains(english ? word.english : word.chinese)) << shown.join(", ").toStdString();
+        for (const char* old : {"磁磚", "行號", "柱顯示器", "秤上"})
+            EXPECT_FALSE(shown.join(u' ').contains(QString{old})) << old;
+        if (english) {
+            EXPECT_FALSE(shown.join(u' ').contains(chinese)) << shown.join(", ").toStdString();
+        }
+        const QComboBox* kinds = till.findChild<QComboBox*>("tilekind");
+        EXPECT_EQ(kinds->itemText(kindIndex("thobjpst")),
+                  english ? "Bundle promotions  thobjpst" : "搭配促銷  thobjpst");
+    }
+}
+
+TEST_F(Languages, ASaleOnEveryKindOfTileIsTaxedOnTheKindItOffers) {
+    // The kind, the tile to touch, and the invoice kind that taxes it in Chinese and in English.
+    const struct {
+        const char* kind;
+        std::size_t tile;
+        QString chinese, english;
+    } sales[] = {
+        {"thobj", 0, "三聯", "三聯"},        {"thobjps", 2, "三聯", "Plus_tax"}, {"thobjp", 2, "三聯", "Plus_tax"},
+        {"thobjpst", 1, "三聯", "Plus_tax"}, {"thobjpr", 1, "三聯", "Plus_tax"}, {"thobjr", 0, "三聯", "三聯"},
+        {"thobjmp", 1, "三聯", "三聯"},      {"thobjtax", 0, "應稅", "應稅"},
+    };
+    for (const bool english : {false, true}) {
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
+        auto* invoice = till.findChild<QComboBox*>("getkey11");
+        for (const auto& sale : sales) {
+            const std::string said = std::string{sale.kind} + (english ? " in English" : " in Chinese");
+            till.choose(kindIndex(sale.kind));
+            const int taxed = invoice->findText(english ? sale.english : sale.chinese);
+            ASSERT_GE(taxed, 0) << said;
+            invoice->setCurrentIndex(taxed);
+            QTest::mouseClick(till.tiles()[sale.tile]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+            const Decimal amount = Decimal::parse(till.findChild<QLineEdit*>("Amount")->text()).value_or(Decimal{});
+            const Decimal tax = Decimal::parse(till.findChild<QLineEdit*>("Tax")->text()).value_or(Decimal{-1});
+            EXPECT_GT(amount, 0) << said;
+            EXPECT_EQ(tax, (amount * 5).dividedBy(100, decimalsOf(runtime.settings()).amount)) << said;
+            EXPECT_EQ(till.findChild<QLineEdit*>("Due")->text(), (amount + tax).toString()) << said;
+            // The kind of a two-part invoice adds no tax.
+            till.newSale();
+            invoice->setCurrentIndex(invoice->findText("二聯"));
+            QTest::mouseClick(till.tiles()[sale.tile]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+            EXPECT_EQ(till.findChild<QLineEdit*>("Due")->text(), till.findChild<QLineEdit*>("Amount")->text()) << said;
+            till.newSale();
+        }
+        if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+            till.grab().save(shots + (english ? "/retail_english.png" : "/retail_chinese.png"));
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+/// Notes the title of each form that the screen opens, and closes it with Escape.
+struct FormCloser {
+    FormCloser() {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !form->isVisible() || form == closed_)
+                return;
+            closed_ = form;
+            titles << form->windowTitle();
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+                form->grab().save(QString{"%1/form_%2.png"}.arg(shots).arg(titles.size()));
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        watch_.start(10);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer watch_;
+    QWidget* closed_ = nullptr;
+};
+
+TEST_F(Languages, TheHostsFormsSpeakTheLanguageInForce) {
+    // The kind, its tile, and the form that its touch opens.
+    const struct {
+        const char* kind;
+        std::size_t tile;
+        QString chinese, english;
+    } forms[] = {{"thobjp", 0, "包裝單位", "Package units"},
+                 {"thobjpst", 0, "搭配促銷", "Bundle promotions"},
+                 {"thobjpr", 0, "加工選項", "Processing options"}};
+    for (const bool english : {false, true}) {
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
+        for (const auto& form : forms) {
+            till.choose(kindIndex(form.kind));
+            FormCloser closer;
+            QTest::mouseClick(till.tiles()[form.tile]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+            EXPECT_EQ(closer.titles, QStringList{english ? form.english : form.chinese}) << form.kind;
+        }
+    }
+}
+
+/// Plays the user of the add-on form: presses its arrow up (or down) so many times and then OK, and notes the most
+/// that the form lets be chosen.
+struct AddOnUser {
+    explicit AddOnUser(int presses) : presses_(presses) {
+        QObject::connect(&watch_, &QTimer::timeout, [this] { act(); });
+        watch_.start(10);
+    }
+
+    int forms = 0;
+    int maximum = -1;
+
+private:
+    void act() {
+        auto* form = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible() || form == answered_)
+            return;
+        answered_ = form;
+        ++forms;
+        auto* quantity = form->findChild<QSpinBox*>();
+        maximum = quantity->maximum();
+        for (int press = 0; press < std::abs(presses_); ++press)
+            QTest::keyClick(quantity, presses_ > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(quantity, Qt::Key_Return);
+    }
+
+    int presses_;
+    QTimer watch_;
+    QInputDialog* answered_ = nullptr;
+};
+
+TEST_F(Screen, TheAddOnFormOffersNoMoreThanThePromotionGrants) {
+    must(screen.openShop());
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    // Two of 凍頂烏龍 earn up to two 茶點小酥 at 10. The form opens at 1; the arrows go down to 0 and up past 2.
+    const struct {
+        int presses;
+        QString addOn; ///< the add-on line's quantity, blank for none
+    } answers[] = {{-1, ""}, {0, "1"}, {1, "2"}, {5, "2"}};
+    for (const auto& [presses, addOn] : answers) {
+        screen.newSale();
+        AddOnUser user{presses};
+        press(screen.tiles()[1]);
+        press(screen.tiles()[1]);
+        EXPECT_EQ(user.forms, 1) << presses;
+        EXPECT_EQ(user.maximum, 2) << presses;
+        const int lines = screen.findChild<QTableWidget*>("grid1")->rowCount();
+        ASSERT_EQ(lines, addOn.isEmpty() ? 1 : 2) << presses;
+        if (!addOn.isEmpty()) {
+            EXPECT_EQ(cell(1, 1), "S01");
+            EXPECT_EQ(cell(1, 3), addOn);
+            EXPECT_EQ(cell(1, 4), "10");
+        }
+        // A third touch offers nothing: the add-on was taken, or three bought earn none by the promotion's count.
+        press(screen.tiles()[1]);
+        QTest::qWait(50);
+        EXPECT_EQ(user.forms, 1) << presses;
+        EXPECT_EQ(screen.findChild<QTableWidget*>("grid1")->rowCount(), lines) << presses;
+    }
 }
 
 } // namespace

@@ -162,6 +162,39 @@ TEST_F(Retail, AQuantityPromotionOffersItsAddOnOnceEarned) {
     EXPECT_EQ(must(runtime.cursors().get("outp_v"))->value("imaxno"), Value{4});
 }
 
+TEST_F(Retail, AnAddOnIsBoundByWhatThePromotionGrants) {
+    settings.set(Switch{Mark::Nine, 300}, u'1');
+    makeShop(runtime, {{{"goodno", "A1"}, {"goodname", "茶"}, {"listprice", 100}},
+                       {{"goodno", "G1"}, {"goodname", "杯"}, {"listprice", 50}}});
+    addPromotion("promotion2",
+                 {{"goodno", "A1"}, {"goodno2", "G1"}, {"tradeqty", 2}, {"tradeqty2", 2}, {"promprice", 5}});
+    // What the host answers, and the add-on line that comes of it.
+    const struct {
+        AddOnChoice answer;
+        const char* line;
+    } answers[] = {{{0, true}, nullptr},
+                   {{1, true}, "G1|1|5"},
+                   {{2, true}, "G1|2|5"},
+                   {{3, true}, "G1|2|5"},
+                   {{2, false}, nullptr}};
+    for (const auto& [answer, line] : answers) {
+        openDocument(runtime);
+        host.offers.clear();
+        host.addOns = {answer};
+        touch("A1");
+        touch("A1");
+        ASSERT_EQ(host.offers.size(), 1U);
+        EXPECT_EQ(host.offers[0].maximum, Decimal{2});
+        const QStringList added = lines("goodno tradeqty saleprice").mid(2);
+        EXPECT_EQ(added, line ? QStringList{line} : QStringList{}) << answer.quantity.toString().toStdString();
+        // Three bought earn nothing by the promotion's count: the host is not asked.
+        if (!line) {
+            touch("A1");
+            EXPECT_EQ(host.offers.size(), 1U);
+        }
+    }
+}
+
 TEST_F(Retail, AGoodsOfOtherWeekdaysGoesWithTheChildrenItBrought) {
     settings.set(Switch{Mark::Nine, 299}, u'1');
     settings.set(Switch{Mark::Seven, 84}, u'1');

@@ -122,6 +122,11 @@ QString SourceRow::text(const char* name) const {
     return value ? trim(value->text()) : QString{};
 }
 
+std::string SourceRow::storedBytes(const char* name) const {
+    const Field* found = field(name);
+    return found ? std::string{trim(record_.raw(*found))} : std::string{};
+}
+
 QString SourceRow::stored(const char* name) const {
     const Field* found = field(name);
     return found ? cp950::decode(record_.raw(*found)) : QString{};

@@ -77,6 +77,8 @@ public:
     QString text(const char* name) const;
     /// With its blanks.
     QString stored(const char* name) const;
+    /// The field's bytes without the blanks around them.
+    std::string storedBytes(const char* name) const;
     Decimal number(const char* name) const;
     QDate date(const char* name) const;
 

@@ -1,7 +1,9 @@
 #include "einvoice/message/message_folder.h"
 
 #include "core/runtime.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 namespace qn {
 
@@ -14,7 +16,23 @@ Result<MessageFolder> MessageFolder::open(const Runtime& runtime, MessageType ty
     MessageFolder folder;
     folder.outbox_ = TRY(Outbox::open(runtime.paths().real(prefix.left(nameStart)), tempFolder, expected));
     folder.namePrefix_ = prefix.mid(nameStart);
+    for (const FolderEntry& entry : TRY(listFolder(folder.path())))
+        folder.present_.insert(entry.name.toCaseFolded(), entry.name);
     return folder;
+}
+
+Result<> MessageFolder::claim(const QString& fileName) {
+    const QString name = namePrefix_ + fileName;
+    const QString folded = name.toCaseFolded();
+    if (claimed_.contains(folded))
+        return fail(Error::Invalid,
+                    qn::tr("its file name %1 is, but for case, that of another record of this pass").arg(name));
+    if (const auto found = present_.constFind(folded); found != present_.cend() && *found != name)
+        return fail(Error::Invalid, qn::tr("its file name %1 is, but for case, that of %2, which the folder %3 still "
+                                           "holds")
+                                        .arg(name, *found, path()));
+    claimed_.insert(folded);
+    return {};
 }
 
 } // namespace qn

@@ -13,6 +13,16 @@ constexpr std::size_t quantityWidth = 13;
 constexpr int zeroRated = 2;
 constexpr qsizetype mobileBarcodeLength = 8;
 
+/// Bytes as they are where they are printable, and as \\xNN where they are not.
+QString escaped(std::string_view bytes) {
+    QString shown;
+    for (const char byte : bytes)
+        shown += byte > ' ' && byte < '\x7F'
+                     ? QString{QChar::fromLatin1(byte)}
+                     : QString{"\\x%1"}.arg(static_cast<unsigned char>(byte), 2, 16, QChar{u'0'});
+    return shown;
+}
+
 QString taxNumber(const QString& stored) {
     return stored.isEmpty() ? "00000000" : stored;
 }
@@ -219,7 +229,12 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
     Draft draft{kind.type, layout.root, subject};
     (RecordMessage{draft, sender, reader, source}.*layout.children)();
-    return draft.finish(SourceRow{draft, reader.headFields(), source.heads.front()}.text(kind.key));
+    const SourceRow head{draft, reader.headFields(), source.heads.front()};
+    const QString number = head.text(kind.key);
+    // A byte that the code page drops would let two records share one file, and the first message be lost.
+    if (const std::string stored = head.storedBytes(kind.key); cp950::encode(number).value_or("") != stored)
+        draft.refuse(qn::tr("its number as stored, %1, does not stand whole in a file name").arg(escaped(stored)));
+    return draft.finish(number);
 }
 
 Result<Message> composeBlankRange(Table& blankrecpi, const Record& range, const QString& headBan) {

@@ -1,6 +1,7 @@
 #include "forms/keyboard/keys.h"
 
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <array>
 #include <map>
@@ -17,23 +18,36 @@ struct Run {
     ByPanel<QStringView> characters;
 };
 
+// The phonetic symbols are written as their code points, the panel's rows reading
+//   ㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦ=@, ㄆㄊㄍㄐㄔㄗㄧㄛㄟㄣ890, ㄇㄋㄎㄑㄕㄘㄨㄜㄠㄤ6 and ㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥ:
+// they are what the keys type, not texts of ours in a language.
 constexpr Run runs[] = {
     {1, {u"~", u"~", u"~", u"~"}},
-    {4, {u"1234567890-=@", u"1234567890-=@", u"!@#$%^&*()-=◆", u"ㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦ=@"}},
-    {17, {u"QWERTYUIOP[]\\", u"qwertyuiop[]\\", u"※▲[]|\\_?+7890", u"ㄆㄊㄍㄐㄔㄗㄧㄛㄟㄣ890"}},
-    {31, {u"ASDFGHJKL;’", u"asdfghjkl;’", u"【】◎☆★♀♂÷456", u"ㄇㄋㄎㄑㄕㄘㄨㄜㄠㄤ6"}},
-    {44, {u"ZXCVBNM,./", u"zxcvbnm,./", u",./<>。、123", u"ㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥ"}},
+    {4, {u"1234567890-=@", u"1234567890-=@", u"!@#$%^&*()-=◆", u"\u3105\u3109ˇˋ\u3113ˊ˙\u311a\u311e\u3122\u3126=@"}},
+    {17,
+     {u"QWERTYUIOP[]\\", u"qwertyuiop[]\\", u"※▲[]|\\_?+7890",
+      u"\u3106\u310a\u310d\u3110\u3114\u3117\u3127\u311b\u311f\u3123890"}},
+    {31,
+     {u"ASDFGHJKL;’", u"asdfghjkl;’", u"【】◎☆★♀♂÷456",
+      u"\u3107\u310b\u310e\u3111\u3115\u3118\u3128\u311c\u3120\u31246"}},
+    {44,
+     {u"ZXCVBNM,./", u"zxcvbnm,./", u",./<>。、123", u"\u3108\u310c\u310f\u3112\u3116\u3119\u3129\u311d\u3121\u3125"}},
     {56, {u" ", u" ", u" ", u" "}},
 };
 
 const std::map<int, Key> commonKeys{
-    {2, {Key::Close, "關閉"}},   {3, {Key::Backspace, "倒退"}},          {30, {Key::Clear, "清除"}},
-    {42, {Key::Enter, "Enter"}}, {43, {Key::TouchKeyboard, "系統鍵盤"}}, {60, {Key::Left, "←"}},
+    {2, {Key::Close, QT_TRANSLATE_NOOP("qn", "Close")}},
+    {3, {Key::Backspace, QT_TRANSLATE_NOOP("qn", "Backspace")}},
+    {30, {Key::Clear, QT_TRANSLATE_NOOP("qn", "Clear")}},
+    {42, {Key::Enter, "Enter"}},
+    {43, {Key::TouchKeyboard, QT_TRANSLATE_NOOP("qn", "System keyboard")}},
+    {60, {Key::Left, "←"}},
     {61, {Key::Right, "→"}},
 };
 
 Key to(Panel target, Key::Action action = Key::SwitchToEnd) {
-    static constexpr ByPanel<const char*> captions{"ABC", "abc", "符號", "注音"};
+    static constexpr ByPanel<const char*> captions{"ABC", "abc", QT_TRANSLATE_NOOP("qn", "Symbols"),
+                                                   QT_TRANSLATE_NOOP("qn", "Zhuyin")};
     return {action, captions[std::to_underlying(target)], target};
 }
 
@@ -49,7 +63,9 @@ const std::map<int, ByPanel<Key>> panelKeys{
     {57, {to(Phonetic), to(Phonetic), Key{}, to(Upper)}},
     {58, {to(Symbols), to(Symbols), stay(Phonetic), to(Symbols)}},
     {59, {fullStop, fullStop, stay(Upper), fullStop}},
-    {62, {stay(Lower), stay(Upper), Key{Key::Type, ".tw"}, Key{Key::ClearComposition, "清除注音"}}},
+    {62,
+     {stay(Lower), stay(Upper), Key{Key::Type, ".tw"},
+      Key{Key::ClearComposition, QT_TRANSLATE_NOOP("qn", "Clear Zhuyin")}}},
 };
 
 } // namespace

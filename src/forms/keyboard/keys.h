@@ -26,7 +26,7 @@ struct Key {
     };
 
     Action action = None;
-    QString text; ///< what it types or composes; otherwise its caption
+    QString text; ///< what it types or composes; otherwise its caption, in English for the catalogue
     Panel target = Panel::Upper;
 };
 

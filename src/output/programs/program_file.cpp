@@ -2,6 +2,7 @@
 
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 namespace qn {
@@ -12,7 +13,7 @@ Result<ProgramFile> ProgramFile::open(const Paths& paths, const QString& name) {
     file.path_ = found.value_or(paths.real("prg\\" + name + ".js"));
     if (!found)
         return file;
-    const std::string bytes = TRY(readFile(*found));
+    const std::string bytes = TRY(readBounded(*found, largestScript));
     if (!QByteArrayView{bytes}.isValidUtf8())
         return fail(Error::Invalid, qn::tr("%1: the script is not saved as UTF-8; save it as UTF-8").arg(*found));
     file.exists_ = true;

@@ -60,6 +60,8 @@ QString reasonOf(int code) {
     case EMFILE:
     case ENFILE:
         return qn::tr("too many files are open");
+    case ELOOP:
+        return qn::tr("it is a link, and links are not followed here; remove the link");
     case EBUSY:
     case ETXTBSY:
         return qn::tr("the file is in use by another program; try again later");
@@ -84,6 +86,8 @@ std::unexpected<Error> systemFailure(const QString& path, const char* action) {
         QT_TRANSLATE_NOOP("qn", "remove"),
         QT_TRANSLATE_NOOP("qn", "replace"),
         QT_TRANSLATE_NOOP("qn", "make the folder"),
+        QT_TRANSLATE_NOOP("qn", "change the permissions of"),
+        QT_TRANSLATE_NOOP("qn", "list"),
     };
     const int code = errno;
     const bool isMissing = code == ENOENT || code == ENOTDIR;
@@ -108,21 +112,23 @@ File::~File() {
         ::close(descriptor_);
 }
 
-Result<File> File::open(const QString& path, Mode mode, unsigned permissions) {
-    static constexpr std::array flags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT, O_RDWR | O_CREAT | O_EXCL};
+Result<File> File::open(const QString& path, Mode mode, unsigned permissions, Links links) {
+    static constexpr std::array flags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT | O_NOFOLLOW,
+                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW};
     File file;
     file.path_ = path;
     file.writable_ = mode != Read;
-    file.descriptor_ = ::open(native(path).constData(), flags[mode] | O_CLOEXEC, permissions);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    file.descriptor_ = ::open(native(path).constData(), flags[mode] | noFollow | O_CLOEXEC, permissions);
     if (!file.isOpen())
         return systemFailure(path, mode == CreateNew ? "create" : "open");
     return file;
 }
 
-Result<File> File::openBestEffort(const QString& path) {
-    Result<File> file = open(path, Update);
+Result<File> File::openBestEffort(const QString& path, Links links) {
+    Result<File> file = open(path, Update, 0666, links);
     if (!file && ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) != 0)
-        return open(path, Read);
+        return open(path, Read, 0666, links);
     return file;
 }
 
@@ -224,6 +230,19 @@ void File::inheritPermissions(const QString& from) {
     if (::fchown(descriptor_, info.st_uid, info.st_gid) != 0)
         std::ignore = ::fchown(descriptor_, -1, info.st_gid);
     ::fchmod(descriptor_, info.st_mode & 0666);
+}
+
+Result<unsigned> File::permissions() const {
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0)
+        return systemFailure(path_, "examine");
+    return info.st_mode & 07777;
+}
+
+Result<> File::setPermissions(unsigned permissions) {
+    if (::fchmod(descriptor_, permissions) != 0)
+        return systemFailure(path_, "change the permissions of");
+    return {};
 }
 
 Result<bool> File::tryLock(std::int64_t offset, std::int64_t length, LockKind kind) {

@@ -25,6 +25,9 @@ struct FileStatus {
 
 enum class LockKind { Shared, Exclusive };
 
+/// Whether the last part of a path may be a link. Inside a shared folder a link is someone else's, and never followed.
+enum class Links { Follow, Refuse };
+
 /// An open file. All data that we keep passes through this class and the functions below it, so that every
 /// failure names its file, and so that the tests can make any one operation fail.
 class File {
@@ -41,10 +44,11 @@ public:
     File& operator=(File&& other) noexcept;
     ~File();
 
-    /// `permissions` apply to a new file, less the user's mask.
-    static Result<File> open(const QString& path, Mode mode, unsigned permissions = 0666);
+    /// `permissions` apply to a new file, less the user's mask. A file that may be made is never reached through a
+    /// link, whatever `links` says: what we create or empty is ours.
+    static Result<File> open(const QString& path, Mode mode, unsigned permissions = 0666, Links links = Links::Follow);
     /// For update, or for reading where the file or its disk is write-protected.
-    static Result<File> openBestEffort(const QString& path);
+    static Result<File> openBestEffort(const QString& path, Links links = Links::Follow);
     /// A new file that its folder does not list until `link`, and that goes with the process. Not on every file system.
     static Result<File> createUnnamed(const QString& folder);
 
@@ -70,6 +74,9 @@ public:
     Result<> link(const QString& path);
     /// Takes over the permissions and, where allowed, the owner of the file at a path, if there is one.
     void inheritPermissions(const QString& from);
+    /// The permission bits, as `chmod` shows them.
+    Result<unsigned> permissions() const;
+    Result<> setPermissions(unsigned permissions);
 
     /// Advisory locks on bytes, held per open file. None of them waits: false means that someone else is in the way.
     Result<bool> tryLock(std::int64_t offset, std::int64_t length, LockKind kind = LockKind::Exclusive);

@@ -1,5 +1,6 @@
 #include "platform/report/export.h"
 
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/report/document_file.h"
 #include "platform/report/painting.h"
@@ -60,7 +61,7 @@ Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
 }
 
 Result<Document> readDocument(const QString& path) {
-    const QByteArray content = QByteArray::fromStdString(TRY(readFile(path)));
+    const QByteArray content = QByteArray::fromStdString(TRY(readBounded(path, largestReportFile)));
     const Result<QByteArray> xml = path.endsWith(".xml", Qt::CaseInsensitive) ? content : unpacked(content);
     Result<Document> document = xml ? fromXml(*xml) : fail(xml.error());
     if (!document)

@@ -2,6 +2,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/report/pagination.h"
@@ -144,7 +145,8 @@ private:
             return source.bytes();
         if (!pictures_.contains(name)) {
             const std::optional<QString> path = setting_.paths.find(name);
-            pictures_[name] = path ? QByteArray::fromStdString(readFile(*path).value_or("")) : QByteArray{};
+            pictures_[name] =
+                path ? QByteArray::fromStdString(readBounded(*path, largestReportFile).value_or("")) : QByteArray{};
         }
         return pictures_[name];
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/script/script_bridge.h"
 #include "platform/script/watchdog.h"
@@ -124,7 +125,7 @@ Value ScriptEngine::variable(const QString& name) const {
 }
 
 Result<Value> ScriptEngine::runFile(const QString& realPath) {
-    const std::string bytes = TRY(readFile(realPath));
+    const std::string bytes = TRY(readBounded(realPath, largestScript));
     const QString source = QString::fromStdString(bytes);
     if (!QByteArrayView{bytes}.isValidUtf8())
         return fail(Error::Invalid, qn::tr("%1: a script must be saved as UTF-8").arg(realPath));

@@ -65,7 +65,10 @@ Result<> removeAllRows(Table& table) {
 Result<> reindex(Table& table) {
     TRY(checkOursAlone(table));
     const std::vector<Tag> tags = TRY(table.tags());
-    if (!std::ranges::all_of(tags, &Tag::isEvaluable)) {
+    const std::optional<Error>& lacking = table.files().index.unreadable();
+    const bool hasFile = !lacking || lacking->kind != Error::Missing;
+    const bool isDeclared = !table.workspace().declaredTags(table.path()).empty();
+    if (hasFile && (isDeclared || !std::ranges::all_of(tags, &Tag::isEvaluable))) {
         const Table::Hold hold = TRY(table.holdForWriting());
         return table.files().index.rewrite();
     }

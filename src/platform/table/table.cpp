@@ -127,7 +127,11 @@ Result<Record> Table::read(RowNumber row) {
 }
 
 Result<QByteArray> Table::memoBytes(const Record& record, const Field& field) {
-    return files_->memos.read(record.memoBlock(field));
+    Result<QByteArray> content = files_->memos.read(record.memoBlock(field));
+    if (!content)
+        return fail(qn::tr("%1: field %2 of row %3").arg(path(), field.name.toUpper()).arg(record.number),
+                    content.error());
+    return content;
 }
 
 Result<Value> Table::value(const Record& record, const Field& field) {

@@ -180,7 +180,8 @@ Result<TableBuilder> TableBuilder::begin(Workspace& workspace, const QString& na
 
 Result<TableBuilder> TableBuilder::beginLike(Table& model, const QString& name) {
     TableLayout layout = model.files().rows.layout();
-    const std::vector<Tag> tags = TRY(model.tags());
+    const Table::Hold hold = TRY(model.hold());
+    const std::vector<Tag> tags = TRY(model.files().index.tagsToBuild());
     if (const auto& unreadable = model.files().index.unreadable();
         tags.empty() && unreadable && unreadable->kind != Error::Missing)
         return fail(*unreadable);

@@ -1,5 +1,6 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
+#include "platform/base/shared_folder.h"
 #include "support/checks.h"
 #include "support/faults.h"
 #include "support/folder.h"
@@ -128,6 +129,89 @@ TEST(ReplaceFile, SaysWhatTheUserCanMend) {
     const Fault full{Fault::DiskFull, 1};
     EXPECT_TRUE(failed(replaceFile(folder.path("x.PDF"), std::string(600'000, 'x')), Error::Failed,
                        folder.path("x.PDF") + ": cannot create: the disk is full; make room on it and try again"));
+}
+
+/// A company folder with a victim file and folder beside it, and links to both inside it.
+struct PlantedLinks {
+    PlantedLinks() {
+        folder.write("victim/keep", "mine");
+        folder.write("victim.txt", "mine");
+        folder.write("shared/own", "ours");
+        QFile::link(folder.path("victim"), folder.path("shared/to-folder"));
+        QFile::link(folder.path("victim.txt"), folder.path("shared/to-file"));
+    }
+
+    void expectVictimsUntouched() const {
+        EXPECT_EQ(folder.read("victim/keep"), "mine");
+        EXPECT_EQ(folder.read("victim.txt"), "mine");
+    }
+
+    TestFolder folder;
+};
+
+TEST(SharedFolder, TakesOnlyPlainNamesFromAFile) {
+    const std::pair<const char*, bool> cases[] = {
+        {"OUTP.DBF", true}, {".OUTP.DBF.x1.new", true},
+        {"發票.xml", true}, {"../victim", false},
+        {"..", false},      {".", false},
+        {"a/b", false},     {"a\\b", false},
+        {"C:x", false},     {"", false},
+    };
+    for (const auto& [name, isTaken] : cases) {
+        const Result<QString> path = entryIn("/f/data", name, "/f/data/tables.jnl");
+        EXPECT_EQ(path.has_value(), isTaken) << name;
+        if (isTaken)
+            EXPECT_EQ(*path, QString{"/f/data/"} + name);
+        else
+            EXPECT_TRUE(path.error().kind == Error::Damaged && path.error().message.contains("/f/data/tables.jnl"));
+    }
+}
+
+TEST(SharedFolder, RemovesLinksButNeverWhatTheyPointTo) {
+    const PlantedLinks planted;
+    const TestFolder& folder = planted.folder;
+    QFile::link(folder.path("victim"), folder.path("top-link"));
+    must(removeTree(folder.path("shared")));
+    must(removeTree(folder.path("top-link")));
+    must(removeTree(folder.path("missing")));
+    EXPECT_FALSE(QFileInfo{folder.path("shared")}.exists() || QFileInfo{folder.path("top-link")}.isSymLink());
+    planted.expectVictimsUntouched();
+}
+
+TEST(SharedFolder, ListsLinksAsLinks) {
+    const PlantedLinks planted;
+    const TestFolder& folder = planted.folder;
+    std::vector<std::pair<QString, EntryKind>> found;
+    for (const FolderEntry& entry : must(listFolder(folder.path("shared"))))
+        found.emplace_back(entry.name, entry.kind);
+    EXPECT_EQ(found, (std::vector<std::pair<QString, EntryKind>>{
+                         {"own", EntryKind::File}, {"to-file", EntryKind::Link}, {"to-folder", EntryKind::Link}}));
+    EXPECT_TRUE(failed(listFolder(folder.path("shared/to-folder"), Links::Refuse), Error::Failed,
+                       folder.path("shared/to-folder") + ": cannot list: it is a link"));
+    EXPECT_TRUE(must(isLink(folder.path("shared/to-file"))) && !must(isLink(folder.path("shared/own"))));
+    EXPECT_TRUE(failed(refuseLink(folder.path("shared/to-file")), Error::Damaged, "it is a link"));
+}
+
+TEST(SharedFolder, NeverMakesOrEmptiesAFileThroughALink) {
+    const PlantedLinks planted;
+    const TestFolder& folder = planted.folder;
+    for (const File::Mode mode : {File::Create, File::CreateNew})
+        EXPECT_FALSE(File::open(folder.path("shared/to-file"), mode));
+    EXPECT_FALSE(File::open(folder.path("shared/to-file"), File::Update, 0666, Links::Refuse));
+    EXPECT_TRUE(File::open(folder.path("shared/to-file"), File::Read));
+    planted.expectVictimsUntouched();
+}
+
+TEST(SharedFolder, BoundsWhatItReads) {
+    const TestFolder folder;
+    folder.write("big", QByteArray(3000, 'x'));
+    EXPECT_EQ(must(readBounded(folder.path("big"), 3000)).size(), 3000);
+    EXPECT_TRUE(failed(readBounded(folder.path("big"), 2999), Error::Damaged, folder.path("big") + ": the file holds"));
+    const std::tuple<std::int64_t, std::int64_t, std::int64_t, bool> cases[] = {
+        {10, 10, 10, true}, {0, 0, 10, true}, {-1, 10, 10, false}, {11, 10, 100, false}, {11, 100, 10, false},
+    };
+    for (const auto& [claimed, available, limit, isTaken] : cases)
+        EXPECT_EQ(checkSize("f", claimed, available, limit).has_value(), isTaken) << claimed << ' ' << limit;
 }
 } // namespace
 } // namespace qn

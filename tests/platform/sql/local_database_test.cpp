@@ -253,6 +253,43 @@ with dbf.Table('kinds') as table:
               "a 1.25 -24.6912 3.5 2024-05-18 09:30:15\nbb -0.5 0.0001 -2.25 None\n");
 }
 
+TEST_F(LocalSql, BinaryFieldsAreNumbersWithAllTheirDigits) {
+    // Doubles without a short decimal form, beside a fixed amount that must stay exact.
+    const QString make = R"(
+import dbf, decimal
+with dbf.Table('kinds', 'no C(4); db B; amount N(14,4)', dbf_type='vfp', codepage='cp950') as table:
+    for no, db in (('a', 0.1 + 0.2), ('b', 1 / 3), ('c', 123456.789), ('d', 200 / 3), ('e', -2.5)):
+        table.append((no, db, decimal.Decimal('59.97')))
+%1
+)";
+    runPython(make.arg(""), folder.path());
+    EXPECT_EQ(ask("select max(db), min(db) from kinds"), "123456.789|-2.5");
+    EXPECT_EQ(ask("select no from kinds order by db"), "e;a;b;d;c");
+    EXPECT_EQ(ask("select no, db from kinds where db > 1 order by no"), "c|123456.789;d|66.66666666666667");
+    EXPECT_EQ(ask("select * from kinds where no = 'a'"), "a|0.30000000000000004|59.97");
+    EXPECT_EQ(ask("select sum(db), avg(db), max(db) from kinds where no in ('a', 'b')"),
+              "0.6333333333333333|0.31666666666666665|0.3333333333333333");
+    EXPECT_EQ(ask("select sum(amount), round(db, 2), amount * 3, amount + db from kinds where no = 'a'"),
+              "59.97|0.3|179.91|60.27");
+
+    must(sql.execute("update kinds set db = db + 1, amount = amount + 0.01"));
+    EXPECT_EQ(runPython(R"(
+import dbf
+with dbf.Table('kinds') as table:
+    print(' '.join(f'{row.no.strip()}:{row.db!r}:{row.amount}' for row in table))
+)",
+                        folder.path()),
+              "a:1.3:59.98 b:1.3333333333333333:59.98 c:123457.789:59.98 d:67.66666666666667:59.98 e:-1.5:59.98\n");
+
+    for (const QString infinite : {"float('inf')", "float('-inf')", "float('nan')"}) {
+        runPython(make.arg("with dbf.Table('kinds') as table:\n    table.append(('f', %1, 0))").arg(infinite),
+                  folder.path());
+        const Result<Cursor> refused = sql.query("select sum(db) from kinds");
+        ASSERT_TRUE(failed(refused, Error::Invalid)) << infinite.toStdString();
+        EXPECT_TRUE(refused.error().message.contains("field DB of row 6")) << refused.error().message.toStdString();
+    }
+}
+
 TEST_F(LocalSql, SeveralStatementsRunInTurnAndLeaveNoTableOpen) {
     QStringList outcomes;
     const auto note = [&](const LocalDatabase::Outcome& outcome) {

@@ -329,6 +329,20 @@ TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     EXPECT_EQ(strangeBytes(), before);
 }
 
+TEST_F(Indexes, ReindexingADeclaredTableBuildsItsTagsAsDeclaredAndFailsWhileOneStaysUnwritable) {
+    TableDefinition definition = headsDefinition();
+    definition.tags.push_back({"strange", "name + name"});
+    we.create(definition, someHeads(3));
+    // The declared tag on the number garbled, and another program's tag that we cannot evaluate.
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("no\0", "nX\0").replace("name + name", "UPPER(name)"));
+    User informed{folder};
+    informed.tables.declare({headsDefinition()}, {});
+    const auto heads = informed.open("heads", Access::Exclusive);
+    EXPECT_TRUE(failed(reindex(*heads), Error::Invalid, "strange"));
+    EXPECT_THAT(dumpedRows(folder.path("heads.cdx"), "byno", "char"), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(failed(heads->append({{"no", "X"}}), Error::Invalid, "strange"));
+}
+
 TEST_F(Indexes, ReindexingCarriesATagThatWeCannotEvaluateAndKeepsTheFileCompact) {
     // Another engine's tag of the same key width as one that we can build.
     TableDefinition definition = headsDefinition();

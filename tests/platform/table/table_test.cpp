@@ -1,7 +1,12 @@
 #include "fixture.h"
 
 #include "platform/base/bytes.h"
+#include "platform/table/storage/memo_file.h"
 #include "support/processes.h"
+
+#include <QFile>
+
+#include <sys/resource.h>
 
 namespace qn {
 namespace {
@@ -126,19 +131,65 @@ with dbf.Table('kinds') as table:
               "c -0.5 922337203685.4775 -1e-07 1999-12-31 23:59:59 2.0\n");
 }
 
-TEST_F(Tables, AFieldOfVaryingLengthRefusesTheTable) {
+TEST_F(Tables, AFieldOfAKindWhoseLayoutWeDoNotKnowRefusesTheTable) {
     runPython(R"(
 import dbf
-with dbf.Table('varying', 'no C(4); memo C(10)', dbf_type='vfp') as table: table.append(('a', 'x'))
+with dbf.Table('varying', 'no C(4); memo C(8)', dbf_type='vfp') as table: table.append(('a', 'x'))
 )",
               folder.path());
-    QByteArray file = folder.read("varying.dbf");
-    for (const char kind : {'V', 'Q', 'W'}) {
+    const QByteArray made = folder.read("varying.dbf");
+    // Every printable letter but those of the layouts that we read; the others are damage.
+    for (char kind = '!'; kind < '\x7F'; ++kind) {
+        if (QByteArray{"CNDLIMGFYBT0"}.contains(kind))
+            continue;
+        QByteArray file = made;
         file[32 + 32 + 11] = kind;
         folder.write("varying.dbf", file);
-        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Invalid, "MEMO"));
-        EXPECT_TRUE(failed(we.tables.cursor("varying"), Error::Invalid, "MEMO"));
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Invalid, "MEMO")) << kind;
+        EXPECT_TRUE(failed(we.tables.cursor("varying"), Error::Invalid, "MEMO")) << kind;
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Exclusive), Error::Invalid, "MEMO")) << kind;
+        EXPECT_EQ(folder.read("varying.dbf"), file) << kind;
     }
+    for (const char kind : {'\0', ' ', '\x80', '\xFF'}) {
+        QByteArray file = made;
+        file[32 + 32 + 11] = kind;
+        folder.write("varying.dbf", file);
+        EXPECT_TRUE(failed(we.tables.open("varying", Access::Shared), Error::Damaged, "MEMO"));
+    }
+}
+
+TEST_F(Tables, AHeaderLengthThatDoesNotFitTheFieldsRefusesTheTable) {
+    we.create(headsDefinition(), someHeads(3));
+    runPython(R"(
+import dbf
+with dbf.Table('old', 'no C(4); n N(3,0)', dbf_type='db3') as table:
+    table.append(('a', 1))
+    table.append(('b', 2))
+)",
+              folder.path());
+    const int headsLength = littleEndian(folder.read("heads.dbf").toStdString(), 8, 2);
+    const int oldLength = littleEndian(folder.read("old.dbf").toStdString(), 8, 2);
+    const std::pair<QString, int> cases[] = {{"heads", headsLength - 32},
+                                             {"heads", headsLength + 1},
+                                             {"heads", headsLength - 1},
+                                             {"old", oldLength - 1},
+                                             {"old", oldLength + 1}};
+    for (const auto& [name, length] : cases) {
+        const QByteArray sound = folder.read(name + ".dbf");
+        QByteArray damaged = sound;
+        damaged.replace(8, 2, QByteArray::fromStdString(toLittleEndian(length, 2)));
+        folder.write(name + ".dbf", damaged);
+        EXPECT_TRUE(failed(we.tables.open(name), Error::Damaged, name + ".dbf")) << length;
+        EXPECT_TRUE(failed(we.tables.cursor(name), Error::Damaged, "header")) << length;
+        EXPECT_EQ(folder.read(name + ".dbf"), damaged);
+        folder.write(name + ".dbf", sound);
+    }
+    // Zero bytes that pad an older kind's header are no rows.
+    QByteArray padded = folder.read("old.dbf");
+    padded.insert(oldLength, QByteArray(2, '\0'));
+    padded.replace(8, 2, QByteArray::fromStdString(toLittleEndian(oldLength + 2, 2)));
+    folder.write("old.dbf", padded);
+    EXPECT_THAT(we.dump("old"), ElementsAre("a|1", "b|2"));
 }
 
 TEST_F(Tables, ARefusedWriteChangesNothing) {
@@ -269,6 +320,49 @@ TEST_F(Tables, CsvExport) {
     EXPECT_EQ(
         runPython("import csv; print(list(csv.reader(open('out.csv', encoding='utf-8-sig'))))", folder.path()),
         "[['no', 'day', 'name', 'amount', 'mark', 'paid'], ['A1', '2024-05-17', '甲,\"乙\"', '1.5', '0', 'F']]\n");
+}
+
+TEST_F(Tables, AMemoThatClaimsMoreThanAnyRealOneIsRefusedUnread) {
+    // Row 5 holds the memo; the length of a memo follows its kind.
+    const auto claim = [](std::uint32_t length, std::int64_t fileSize) {
+        return [=](QFile& file) {
+            const std::string bytes = file.readAll().toStdString();
+            const std::int64_t block = bigEndian(bytes, 0, 4) - 1;
+            file.seek(block * MemoFile::usualBlockSize + 4);
+            file.write(QByteArray::fromStdString(toBigEndian(length, 4)));
+            file.resize(std::max<std::int64_t>(fileSize, file.size()));
+        };
+    };
+    const std::pair<const char*, std::function<void(QFile&)>> cases[] = {
+        {"a sparse file that claims 2 GB", claim(0x7FFFFFFF, (std::int64_t{1} << 31) + 4096)},
+        {"a length past the end", claim(5000, 0)},
+        {"a real memo beyond the limit", claim(MemoFile::largestMemo + 1, MemoFile::largestMemo + 8192)},
+    };
+    for (const auto& [what, damage] : cases) {
+        we.create(headsDefinition(), someHeads(6));
+        QFile file{folder.path("heads.fpt")};
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        damage(file);
+        file.close();
+        // Under a cap on memory that a 2 GB memo would pass.
+        Child reader{[&] {
+            const rlimit cap{std::uint64_t{1} << 30, std::uint64_t{1} << 30};
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
+            User user{folder};
+            const auto heads = user.open("heads");
+            const Result<Value> refused = heads->value(must(heads->read(5)), *must(heads->field("note")));
+            ASSERT_TRUE(failed(refused, Error::Damaged, "heads.fpt")) << what;
+            for (const QString named : {"heads.dbf", "NOTE", "row 5"})
+                EXPECT_TRUE(refused.error().message.contains(named)) << refused.error().message.toStdString();
+            EXPECT_TRUE(failed(must(user.tables.cursor("heads")).rows(), Error::Damaged, "row 5"));
+            // The other rows read as ever.
+            EXPECT_EQ(must(heads->value(must(heads->read(6)), *must(heads->field("no")))), invoiceNumber(6));
+        }};
+        EXPECT_TRUE(reader.succeeded()) << what;
+    }
+    // Nor is one written that no one could read back.
+    const auto heads = we.open("heads");
+    EXPECT_TRUE(failed(heads->update(1, {{"note", QByteArray(MemoFile::largestMemo + 1, 'x')}}), Error::Invalid));
 }
 
 TEST_F(Tables, DamagedFilesAreNamedAndLeftAlone) {

@@ -2,6 +2,7 @@
 
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
+#include "platform/base/tr.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -28,16 +29,50 @@ const std::vector<Span> rows[] = {
 constexpr int halvesPerRow = 32;
 constexpr QSize letterKey{56, 52};
 constexpr int keyGap = 4;
+constexpr int halfKey = (letterKey.width() - keyGap) / 2;
 constexpr QColor commandKeyColor{0xDC, 0xE5, 0xF5};
 
-QPushButton* cellButton(const Key& key, int cell, const std::function<void(const Key&)>& touch) {
+constexpr int commandFont = 18;
+constexpr int smallestFont = 11;
+constexpr int captionMargin = 10;
+
+/// The font size at which every line of the caption fits the width; 0 when none does.
+int fittingSize(const QFont& font, const QString& caption, int width) {
+    for (int size = commandFont; size >= smallestFont; --size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        const QFontMetrics metrics{sized};
+        if (std::ranges::all_of(caption.split(u'\n'),
+                                [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; }))
+            return size;
+    }
+    return 0;
+}
+
+/// A command key's caption in the language in force, on two lines where one is too wide for the key.
+void captionCommandKey(QPushButton& button, const QString& english, int width) {
+    QString caption = qn::tr(english.toUtf8().constData());
+    int size = fittingSize(button.font(), caption, width - captionMargin);
+    if (size < commandFont && caption.contains(u' ')) {
+        QString broken = caption;
+        broken[broken.indexOf(u' ')] = u'\n';
+        if (const int brokenSize = fittingSize(button.font(), broken, width - captionMargin); brokenSize > size) {
+            caption = broken;
+            size = brokenSize;
+        }
+    }
+    setKeyCaption(button, caption);
+    setFontSize(button, size == 0 ? smallestFont : size);
+}
+
+QPushButton* cellButton(const Key& key, int cell, int width, const std::function<void(const Key&)>& touch) {
     QPushButton* button = keyButton("Shape" + QString::number(cell), key.text, [key, touch] { touch(key); });
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     button->setEnabled(key.action != Key::None);
     button->setAutoRepeat(key.action == Key::Backspace || key.action == Key::Left || key.action == Key::Right);
     if (key.action != Key::Type && key.action != Key::Compose) {
         setBackColor(*button, commandKeyColor);
-        setFontSize(*button, 18);
+        captionCommandKey(*button, key.text, width);
     }
     return button;
 }
@@ -63,13 +98,14 @@ QWidget* keyPanel(keyboard::Panel panel, const std::function<void(const Key&)>& 
     QGridLayout* keys = layout::grid({});
     keys->setSpacing(keyGap);
     for (int half = 0; half < halvesPerRow; ++half)
-        keys->setColumnMinimumWidth(half, (letterKey.width() - keyGap) / 2);
+        keys->setColumnMinimumWidth(half, halfKey);
     for (int row = 0; row < std::ssize(rows); ++row) {
         keys->setRowMinimumHeight(row, letterKey.height());
         int half = 0;
         for (const Span& span : rows[row]) {
+            const int width = span.width * halfKey + (span.width - 1) * keyGap;
             for (int cell = span.first; cell <= span.last; ++cell, half += span.width)
-                keys->addWidget(cellButton(keyboard::keyAt(panel, cell), cell, touch), row, half, 1, span.width);
+                keys->addWidget(cellButton(keyboard::keyAt(panel, cell), cell, width, touch), row, half, 1, span.width);
         }
     }
     return layout::panel("Container" + QString::number(std::to_underlying(panel) + 1), keys);

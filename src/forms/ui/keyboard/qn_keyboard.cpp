@@ -9,6 +9,7 @@
 #include "forms/ui/keyboard/word_list.h"
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 #include <QStackedLayout>
@@ -29,13 +30,24 @@ constexpr int markerSize = 22;
 } // namespace
 
 QnKeyboard::QnKeyboard(Runtime& runtime)
-    : StdForms{runtime, "qnkeyboard", "鍵盤輸入視窗"}, composer_(runtime.tables()) {
+    : StdForms{runtime, "qnkeyboard", runtime.text("鍵盤輸入視窗", "Keyboard input")}, composer_(runtime.tables()) {
     setCondflag(Mode::Edit);
 }
 
 Result<> QnKeyboard::build() {
     typed_ = add<STextBox>("Stextbox1");
+    // Typing stops at the longest text, while a longer value given to the keyboard is kept whole: the limit follows
+    // such a value down as it is shortened, and never rises while it is typed into.
     typed_->setMaxLength(longestText);
+    connect(typed_, &QLineEdit::textChanged, typed_, [this](const QString& text) {
+        const int limit = std::max<int>(longestText, text.size());
+        if (limit < typed_->maxLength()) {
+            // A new limit puts the caret at the end.
+            const int caret = typed_->cursorPosition();
+            typed_->setMaxLength(limit);
+            typed_->setCursorPosition(caret);
+        }
+    });
     setFontSize(*typed_, 22);
     panels_ = new QStackedLayout;
     suggestions_ = buildSuggestions();
@@ -73,7 +85,7 @@ QWidget* QnKeyboard::buildSuggestions() {
         const auto choose = [this, i] { chooseWord(composer_.words().value(i)); };
         wordKeys_[i] = addKey(keyButton("txWord" + QString::number(i + 1), "", choose));
     }
-    setFontSize(*addKey(keyButton("Shape68", "更多", [this] { toggleList(); })), 16);
+    setFontSize(*addKey(keyButton("Shape68", qn::tr("More"), [this] { toggleList(); })), 16);
 
     listMarker_ = label("Image1", "");
     listMarker_->setPixmap(pictureIcon(runtime().paths(), "chardown.jpg").pixmap(markerSize));
@@ -92,7 +104,9 @@ Result<> QnKeyboard::init(const Arguments& arguments) {
         lcRetvalue_ = arguments.front();
     if (arguments.size() > 1 && arguments[1].logical())
         typed_->setEchoMode(QLineEdit::Password);
-    typed_->setValue(keyboard::textOf(lcRetvalue_, runtime().dateForm()));
+    const QString given = keyboard::textOf(lcRetvalue_, runtime().dateForm());
+    typed_->setMaxLength(std::max<int>(longestText, given.size()));
+    typed_->setValue(given);
     typed_->setFocus();
     typed_->selectAll();
     centre();
@@ -124,7 +138,7 @@ void QnKeyboard::touch(const Key& key) {
         return releaseWith(lcRetvalue_);
     case Key::TouchKeyboard:
         if (!runtime().desktop().startTouchKeyboard())
-            msgbox(runtime(), "S無法啟動WINDOWS鍵盤!");
+            msgbox(runtime(), "S無法啟動WINDOWS鍵盤!", "SThe Windows keyboard cannot be started!");
         return;
     case Key::SwitchToEnd:
         typed_->end(false);

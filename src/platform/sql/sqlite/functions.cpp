@@ -89,7 +89,7 @@ void addToSum(sqlite3_context* call, int /*count*/, sqlite3_value** arguments) {
 
 void giveTotal(sqlite3_context* call) {
     const Sum sum = sumOf(call);
-    valuesOf(call).give(call, sum.amount, sum.isBinary ? 1 : 0);
+    valuesOf(call).giveSum(call, sum.amount, sum.isBinary);
 }
 
 void giveSum(sqlite3_context* call) {
@@ -99,8 +99,14 @@ void giveSum(sqlite3_context* call) {
 
 void giveAverage(sqlite3_context* call) {
     const Sum sum = sumOf(call);
-    if (sum.count > 0)
-        sqlite3_result_double(call, sum.amount.isValid() ? sum.amount.dividedBy(sum.count, 15).toDouble() : HUGE_VAL);
+    if (sum.count == 0)
+        return;
+    if (!sum.amount.isValid())
+        sqlite3_result_double(call, HUGE_VAL);
+    else if (sum.isBinary && valuesOf(call).isBinaryOnly())
+        sqlite3_result_double(call, sum.amount.toDouble() / static_cast<double>(sum.count));
+    else
+        sqlite3_result_double(call, sum.amount.dividedBy(sum.count, 15).toDouble());
 }
 
 void giveRounded(sqlite3_context* call, int count, sqlite3_value** arguments) {

@@ -182,10 +182,16 @@ std::unexpected<Error> Statement::failure() {
 Result<Cursor> Statement::readRows() {
     const int columns = sqlite3_column_count(statement_);
     Rows rows;
+    // A binary field's value comes out as the double that it is; only a result of arithmetic can carry noise.
+    std::vector<bool> binary(columns);
+    for (int i = 0; i < columns; ++i)
+        binary[i] = originOf(i) && originOf(i)->type == FieldType::Double;
     while (TRY(step())) {
         std::vector<Value>& row = rows.emplace_back(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = TRY(exchange_.values.take(sqlite3_column_value(statement_, i)));
+        for (int i = 0; i < columns; ++i) {
+            sqlite3_value* value = sqlite3_column_value(statement_, i);
+            row[i] = binary[i] ? plainValue(value) : TRY(exchange_.values.take(value));
+        }
     }
     std::vector<Field> fields;
     for (int i = 0; i < columns; ++i) {

@@ -183,13 +183,25 @@ Result<> filter(VirtualTable& self, TableReader& reader, const Plan& plan, sqlit
 }
 
 Result<> giveColumn(VirtualTable& self, const Record& record, const Field& field, sqlite3_context* result) {
-    if (!sqlite3_vtab_nochange(result))
-        self.exchange.values.give(result, TRY(self.table.value(record, field)), field.decimals);
+    if (sqlite3_vtab_nochange(result))
+        return {};
+    const Value value = TRY(self.table.value(record, field));
+    if (field.type != FieldType::Double || value.isNull()) {
+        self.exchange.values.give(result, value, field.decimals);
+        return {};
+    }
+    // An infinity or a NaN would pass through arithmetic, or compare, as no number that the field can hold.
+    if (!value.number().isValid())
+        return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds no finite number")
+                                        .arg(self.table.path(), field.name.toUpper())
+                                        .arg(record.number));
+    self.exchange.values.giveBinary(result, value.number().toDouble());
     return {};
 }
 
 Result<Value> valueFor(VirtualTable& self, const Field& field, sqlite3_value* given) {
-    const Value value = TRY(self.exchange.values.take(given));
+    // A binary field keeps the double as it stands.
+    const Value value = field.type == FieldType::Double ? plainValue(given) : TRY(self.exchange.values.take(given));
     if (const std::optional<Value> typed = asTypeOf(field, value))
         return *typed;
     if (field.type == FieldType::Text && value.number().isValid())

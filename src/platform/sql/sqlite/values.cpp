@@ -153,9 +153,22 @@ void Values::give(sqlite3_context* result, const Value& value, int decimals) {
         sqlite3_result_blob64(result, bytes->constData(), bytes->size(), SQLITE_TRANSIENT);
 }
 
+void Values::giveBinary(sqlite3_context* result, double number) {
+    metBinary_ = true;
+    sqlite3_result_double(result, number);
+}
+
+void Values::giveSum(sqlite3_context* result, Decimal amount, bool ofDoubles) {
+    const bool isLong = amount.isValid() && wholeDigitsOf(amount.toDouble()) + placesOf(amount) > binaryDigits;
+    if (ofDoubles && metBinary_ && amount.isValid() && (!metFixed_ || isLong))
+        sqlite3_result_double(result, amount.toDouble());
+    else
+        give(result, amount, ofDoubles ? 1 : 0);
+}
+
 Result<Value> Values::take(sqlite3_value* value) const {
     Value plain = plainValue(value);
-    if (sqlite3_value_type(value) != SQLITE_FLOAT || !plain.number().isValid())
+    if (sqlite3_value_type(value) != SQLITE_FLOAT || !plain.number().isValid() || isBinaryOnly())
         return plain;
     const int wholeDigits = wholeDigitsOf(sqlite3_value_double(value));
     const int soundPlaces = binaryDigits - wholeDigits;
@@ -191,6 +204,7 @@ Values::Carried Values::carry(Decimal number, int decimals) {
         return *whole;
     const double binary = number.toDouble();
     const int wholeDigits = wholeDigitsOf(binary);
+    metFixed_ = true;
     places_ = std::max(places_, places);
     if (wholeDigits + std::max(places, decimals) > binaryDigits) {
         metWide_ = true;

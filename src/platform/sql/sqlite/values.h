@@ -26,6 +26,13 @@ public:
     Result<> bind(sqlite3_stmt* statement, int place, const Value& value);
     /// `decimals` are those of the value's field.
     void give(sqlite3_context* result, const Value& value, int decimals = 0);
+    /// The value of a binary field, which is a double already and has no digits beyond its own to lose.
+    void giveBinary(sqlite3_context* result, double number);
+    /// A sum, exact as long as it holds no binary field's digits beyond those that a double keeps.
+    void giveSum(sqlite3_context* result, Decimal amount, bool ofDoubles);
+    /// Whether every number that went in as a double was a binary field's, so that a double coming out is sound as
+    /// it stands.
+    bool isBinaryOnly() const { return metBinary_ && !metFixed_; }
     /// Refuses a number that has lost digits.
     Result<Value> take(sqlite3_value* value) const;
 
@@ -38,6 +45,8 @@ private:
     int wholeDigits_ = 0;
     int places_ = 0;
     bool metWide_ = false;
+    bool metBinary_ = false;
+    bool metFixed_ = false;
 };
 
 } // namespace qn::sqlite

@@ -1,6 +1,7 @@
 #include "platform/table/storage/memo_file.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/storage/table_layout.h"
@@ -48,12 +49,16 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
         return QByteArray{};
     TRY(open());
     const std::int64_t offset = std::int64_t{block} * blockSize_;
-    const std::string head = TRY(file_.read(offset, memoHeadSize));
-    const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
-    if (offset < headerSize || bigEndian(head, 0, 4) > 2 || offset + memoHeadSize + length > TRY(file_.status()).size)
+    const std::int64_t size = TRY(file_.status()).size;
+    const std::string head = offset + memoHeadSize <= size ? TRY(file_.read(offset, memoHeadSize)) : std::string{};
+    if (offset < headerSize || head.size() < memoHeadSize || bigEndian(head, 0, 4) > 2)
         return fail(
             Error::Damaged,
             qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled").arg(file_.path()).arg(block));
+    // The length is what the file says, so it is checked before any memory is taken for it.
+    const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
+    TRY(checkSize(qn::tr("%1, the memo in block %2").arg(file_.path()).arg(block), length, size - offset - memoHeadSize,
+                  largestMemo));
     QByteArray content{length, Qt::Uninitialized};
     TRY(file_.read(offset + memoHeadSize, {content.data(), static_cast<std::size_t>(length)}));
     return content;
@@ -62,6 +67,11 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
 Result<std::uint32_t> MemoFile::append(const Field& field, QByteArrayView content, std::chrono::milliseconds patience) {
     if (content.isEmpty())
         return 0;
+    if (content.size() > largestMemo)
+        return fail(Error::Invalid, qn::tr("%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold")
+                                        .arg(memoPathOf(tablePath_))
+                                        .arg(content.size() >> 20)
+                                        .arg(largestMemo >> 20));
     TRY(open());
     if (!TRY(keepTrying(patience, [&] { return file_.tryLock(lockByte, 1); })))
         return fail(Error::Busy,

@@ -11,6 +11,8 @@ class MemoFile {
 public:
     static constexpr int headerSize = 512;
     static constexpr int usualBlockSize = 64;
+    /// No remark or picture of the business comes near it; a memo that claims more is damage, refused unread.
+    static constexpr std::int64_t largestMemo = 16 << 20;
 
     static std::string header(std::uint32_t nextFreeBlock);
     /// A memo as the file holds it, filled up to whole blocks.
@@ -20,7 +22,7 @@ public:
 
     MemoFile(QString tablePath, bool durable) : tablePath_(std::move(tablePath)), durable_(durable) {}
 
-    /// Block 0 is the empty memo.
+    /// Block 0 is the empty memo. A memo larger than the file holds after it, or than `largestMemo`, is refused.
     Result<QByteArray> read(std::uint32_t block);
     Result<std::uint32_t> append(const Field& field, QByteArrayView content, std::chrono::milliseconds patience);
     /// Does nothing when nothing was appended.

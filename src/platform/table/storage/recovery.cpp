@@ -80,7 +80,7 @@ Result<> distrustTags(const QString& indexPath) {
     const std::optional<FileStatus> status = indexPath.isEmpty() ? std::nullopt : TRY(fileStatus(indexPath));
     if (!status || status->size < StoredTag::headerSize)
         return {};
-    File index = TRY(File::open(indexPath, File::Update));
+    File index = TRY(File::open(indexPath, File::Update, 0666, Links::Refuse));
     TRY(Coverage{}.writeTo(index));
     return index.sync();
 }
@@ -136,7 +136,7 @@ Result<QStringList> recoverFromCrash(const Plan& plan) {
     for (const TableWrites& writes : plan.writes) {
         if (!TRY(exists(writes.table)))
             continue;
-        File file = TRY(File::open(writes.table, File::Update));
+        File file = TRY(File::open(writes.table, File::Update, 0666, Links::Refuse));
         if (!TRY(hasSameLayout(writes, file)))
             continue;
         TRY(TRY(isWholeSingleRow(plan, file)) ? distrustTags(writes.index) : takeBack(writes, file));

@@ -53,7 +53,11 @@ public:
 
     /// Brings the file into step if it can; the answer is why not.
     Result<> settle();
-    /// Writes the file anew: the tags that we can evaluate built from the rows, the others copied as they are.
+    /// The tags that a table written anew holds: those declared for it as they are declared, whatever the file holds
+    /// under their names, then the file's others.
+    Result<std::vector<Tag>> tagsToBuild();
+    /// Writes the file anew: the tags that `tagsToBuild` gives, built from the rows where we can evaluate them, the
+    /// others copied as they are. Of a table whose tags are declared, one that stays copied is a failure.
     Result<> rewrite();
     /// Compares every tag with the rows.
     Result<> check();
@@ -63,6 +67,7 @@ private:
     Result<> load();
     void adopt(const std::vector<StoredTag>& stored);
     std::optional<Tree> treeOf(const Tag& tag) const;
+    bool isDeclared(const Tag& tag) const;
 
     Result<std::vector<Record>> findInTree(const Tree& tree, const Search& search);
     Result<std::vector<Record>> findByScan(const Search& search) const;

@@ -8,6 +8,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace qn {
 namespace {
 
@@ -117,13 +119,29 @@ Result<> TableIndex::repair() {
     });
 }
 
+Result<std::vector<Tag>> TableIndex::tagsToBuild() {
+    TRY(load());
+    std::vector<Tag> tags = declared_;
+    for (const Tag& tag : tags_)
+        if (!isDeclared(tag))
+            tags.push_back(tag);
+    return tags;
+}
+
+bool TableIndex::isDeclared(const Tag& tag) const {
+    return std::ranges::find(declared_, tag.name(), &Tag::name) != declared_.end();
+}
+
 Result<> TableIndex::rewrite() {
     TRY(load());
-    if (unreadable_)
+    if (unreadable_ && declared_.empty())
         return fail(*unreadable_);
-    std::vector<Tag> built;
+    // A declared tag is built as it is declared, whatever the file holds under its name.
+    std::vector<Tag> built = declared_;
     std::vector<StoredTag> carried;
-    for (std::size_t i = 0; i < tags_.size(); ++i) {
+    for (std::size_t i = 0; i < stored_.size() && !unreadable_; ++i) {
+        if (isDeclared(tags_[i]))
+            continue;
         if (tags_[i].isEvaluable())
             built.push_back(tags_[i]);
         else
@@ -131,11 +149,18 @@ Result<> TableIndex::rewrite() {
     }
     FileReplacement fresh = TRY(FileReplacement::begin(indexPathOf(rows_.path())));
     fresh.file().inheritPermissions(rows_.path());
-    TRY(writeIndexFile(fresh.file(), rows_, built, RepeatedKeys::Keep, &file(), carried));
+    TRY(writeIndexFile(fresh.file(), rows_, built, RepeatedKeys::Keep, file_ ? &file() : nullptr, carried));
     TRY(fresh.commit());
     forget();
     TRY(lock(lockKind_, patience_));
-    return load();
+    TRY(load());
+    // Of a table whose tags we declare, a tag that we cannot keep up leaves it unwritable: that is no success.
+    if (!declared_.empty() && !carried.empty())
+        return fail(Error::Invalid,
+                    qn::tr("%1: the index is written anew, but we cannot evaluate its tag %2 (%3), "
+                           "so a write that may change it is still refused")
+                        .arg(rows_.path(), carried.front().definition.name, carried.front().definition.expression));
+    return {};
 }
 
 Result<> TableIndex::whileWriting(const std::function<Result<>()>& write) {

@@ -62,6 +62,39 @@ Field parseDescriptor(std::string_view bytes) {
     return field;
 }
 
+/// Only the kinds whose layout we know exactly: a guess at another would read blanks, or write over its bytes.
+Result<> checkKind(const Field& field) {
+    const auto kind = static_cast<char>(field.type);
+    if (kind != '\0' && std::string_view{"CNDLIMGFYBT0"}.contains(kind))
+        return {};
+    if (kind <= ' ' || kind >= '\x7F')
+        return fail(Error::Damaged,
+                    qn::tr("the table's header is damaged: field %1 has no kind").arg(field.name.toUpper()));
+    const QString letter = QChar::fromLatin1(kind);
+    // Their length lies in the null flags, and a guess would read or write another field's bytes.
+    if (std::string_view{"VQW"}.contains(kind))
+        return fail(Error::Invalid, qn::tr("field %1 is of kind %2, whose values of varying length we cannot read")
+                                        .arg(field.name.toUpper(), letter));
+    return fail(Error::Invalid, qn::tr("field %1 is of kind %2, which we cannot read; the table is left as it is")
+                                    .arg(field.name.toUpper(), letter));
+}
+
+/// The rows begin where the header says, so a length that does not end just after the list of fields (and the
+/// database's name, in the kinds that hold one) would read and write every row shifted.
+Result<> checkHeaderLength(std::string_view header, std::size_t endOfList) {
+    const std::size_t expected = endOfList + 1 + (hasDatabaseName(header) ? databaseNameSize : 0);
+    // Older kinds may pad the header with zero bytes; a row never begins with one.
+    const bool fits = hasDatabaseName(header)
+                          ? header.size() == expected
+                          : header.size() >= expected && header.find_first_not_of('\0', expected) == header.npos;
+    if (fits)
+        return {};
+    return fail(Error::Damaged, qn::tr("the table's header is damaged: it says that the rows begin at byte %1, but "
+                                       "its fields end at byte %2; restore the table from a back-up")
+                                    .arg(header.size())
+                                    .arg(expected));
+}
+
 std::string descriptor(const QString& name, const Field& field, int offset, int flags) {
     std::string bytes = name.toStdString();
     bytes.resize(descriptorSize);
@@ -99,18 +132,18 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     std::string blankRow = " ";
     int flagBits = 0;
     std::optional<Field> nullFlags;
-    for (std::size_t at = fixedPartSize; header[at] != endOfFields; at += descriptorSize) {
+    std::size_t at = fixedPartSize;
+    for (; header[at] != endOfFields; at += descriptorSize) {
         if (at + descriptorSize >= header.size())
             return fail(Error::Damaged, qn::tr("the table's header is damaged: the list of fields has no end"));
         Field field = parseDescriptor(std::string_view{header}.substr(at, descriptorSize));
-        if (field.name.isEmpty() || !hasProperWidth(field))
+        if (field.name.isEmpty())
             return fail(Error::Damaged,
                         qn::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
-        // Their length lies in the null flags, and a guess would read or write another field's bytes.
-        if (std::string_view{"VQW"}.contains(static_cast<char>(field.type)))
-            return fail(Error::Invalid,
-                        qn::tr("field %1 is of kind %2, whose values of varying length we cannot read")
-                            .arg(field.name.toUpper(), QChar::fromLatin1(static_cast<char>(field.type))));
+        TRY(checkKind(field));
+        if (!hasProperWidth(field))
+            return fail(Error::Damaged,
+                        qn::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
         const int flags = hasDatabaseName(header) ? header[at + 18] : 0;
         field.nullable = (flags & Nullable) != 0;
         field.nullPosition = field.nullable ? flagBits++ : 0;
@@ -121,6 +154,7 @@ Result<TableLayout> TableLayout::parse(std::string header) {
         else if ((flags & Hidden) == 0)
             fields.push_back(field);
     }
+    TRY(checkHeaderLength(header, at));
     const std::size_t rowLength = littleEndian(header, lengthsOffset + 2, 2);
     if (fields.empty() || rowLength != blankRow.size())
         return fail(Error::Damaged,

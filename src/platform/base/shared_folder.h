@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/base/file.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace qn {
+
+// The data, message, back-up, drive, program and report folders are shared with other programs and stations, and
+// what lies in them may have been put there by anyone. These are the checks that every caller there goes through:
+//
+// - a name read from a file stands for an entry of the folder it belongs to, or is refused (`entryIn`);
+// - what we create, empty, remove or list there is never reached through a link (`File::open` with `Links::Refuse`,
+//   `listFolder`, `removeTree`, `refuseLink`);
+// - a size read from a file is checked against the file and a limit before memory is taken (`readBounded`,
+//   `checkSize`).
+//
+// A refusal is `Error::Damaged`, and its message names the file and what to do about it.
+
+/// The path of the entry `name` of `folder`, where `name` was read from the file `source`. Only a plain name is
+/// taken: no separator, no drive, no "." or "..".
+Result<QString> entryIn(const QString& folder, const QString& name, const QString& source);
+
+/// Whether the path itself is a link; a missing path is none.
+Result<bool> isLink(const QString& path);
+/// Fails, naming the path, when it is a link.
+Result<> refuseLink(const QString& path);
+
+enum class EntryKind { File, Folder, Link, Other };
+
+struct FolderEntry {
+    QString name;
+    QString path;
+    EntryKind kind = EntryKind::Other;
+};
+
+/// The entries of a folder but "." and "..", by name, each as what it is itself: a link is a `Link`, whatever it
+/// points to. With `Links::Refuse`, a folder that is itself a link is refused.
+Result<std::vector<FolderEntry>> listFolder(const QString& folder, Links links = Links::Follow);
+
+/// Removes a file, or a folder with all it holds. A link, at the top or anywhere below, is removed itself and never
+/// followed. What is missing counts as removed.
+Result<> removeTree(const QString& path);
+
+/// Checks a size that a file gives, of itself or of a part of it, before memory is taken for it: it may be neither
+/// negative, nor more than `available` (what the file really holds), nor more than `limit`, which no real data reaches.
+Result<> checkSize(const QString& path, std::int64_t claimed, std::int64_t available, std::int64_t limit);
+
+/// Limits that no real file of its kind reaches: a script of `prg/`, and a report form or picture of `rpt/`.
+inline constexpr std::int64_t largestScript = 16 << 20;
+inline constexpr std::int64_t largestReportFile = 256 << 20;
+
+/// The whole content of a file that may not be larger than `limit`.
+Result<std::string> readBounded(const QString& path, std::int64_t limit, Links links = Links::Follow);
+
+} // namespace qn
