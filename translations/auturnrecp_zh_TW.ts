@@ -1650,10 +1650,6 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>小時</translation>
     </message>
     <message>
-        <source>Invoice entry</source>
-        <translation>發票輸入</translation>
-    </message>
-    <message>
         <source>Lending</source>
         <translation>借還</translation>
     </message>

@@ -221,9 +221,9 @@ constexpr std::array layouts{
 Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, const SourceReader& reader,
                               const Source& source) {
     // The record by the name that its user knows its key by.
-    const QString number =
+    const QString keyName =
         std::string_view{kind.key} == "recpno" ? qn::tr("invoice number %1") : qn::tr("allowance number %1");
-    const QString subject = qn::tr("%1: %2").arg(reader.heads().path(), number.arg(trim(source.number)));
+    const QString subject = qn::tr("%1: %2").arg(reader.heads().path(), keyName.arg(trim(source.number)));
     if (source.heads.empty())
         return fail(Error::Missing, qn::tr("%1: there is no such record").arg(subject));
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
