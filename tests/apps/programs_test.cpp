@@ -169,14 +169,14 @@ TEST_F(Programs, LeavesNoCoreDumpWithTheSecretsInIt) {
     // Killed while it waits for an answer, with its settings read.
     QByteArray said;
     pollfd readable{errors[0], POLLIN, 0};
-    while (!said.contains("[yes/no]") && ::poll(&readable, 1, 20'000) == 1) {
+    while (!said.contains("[是/否]") && ::poll(&readable, 1, 20'000) == 1) {
         std::array<char, 256> chunk{};
         const ssize_t got = ::read(errors[0], chunk.data(), chunk.size());
         if (got <= 0)
             break;
         said.append(chunk.data(), got);
     }
-    EXPECT_TRUE(said.contains("[yes/no]")) << said.toStdString();
+    EXPECT_TRUE(said.contains("[是/否]")) << said.toStdString();
     ::kill(child, SIGQUIT);
     int status = 0;
     ::waitpid(child, &status, 0);
