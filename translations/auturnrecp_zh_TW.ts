@@ -28,6 +28,14 @@
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Move the form's table aside: a form that we ship is then written anew, and any other is put back from a back-up or drawn again in the designer.</source>
+        <translation>請把這個報表的資料表移到別處：系統附帶的報表會重新寫入，其他報表請從備份取回，或在報表設計中重新繪製。</translation>
+    </message>
+    <message>
         <source>No company is chosen (%1); choose one, then open the form again</source>
         <translation>尚未選定公司（%1），請先選定公司，再重新開啟畫面</translation>
     </message>
