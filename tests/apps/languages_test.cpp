@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -590,8 +591,8 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
                 found.back().text += text;
             } else {
                 QStringList callees;
-                for (auto group = groups.rbegin(); group != groups.rend(); ++group)
-                    callees << group->callee;
+                for (const Group& group : std::views::reverse(groups))
+                    callees << group.callee;
                 found.push_back({file, line, text, callees, groups.back().argument, otherwise});
                 groups.back().literals.push_back(found.size() - 1);
             }

@@ -85,7 +85,7 @@ namespace {
 /// The script engine's reason in the user's words, with its own as the detail where it is not plain.
 QString reasonOf(const QJSValue& thrown) {
     static const QRegularExpression undefinedName{R"(^ReferenceError: (\S+) is not defined$)"};
-    const QString said = thrown.toString();
+    QString said = thrown.toString();
     // What the script throws itself is in its writer's words.
     if (!thrown.isError())
         return said;
