@@ -70,6 +70,178 @@ No table was maintained.</source>
         <translation>用法：%1</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Move the form's table aside: a form that we ship is then written anew, and any other is put back from a back-up or drawn again in the designer.</source>
+        <translation>請把這個報表的資料表移到別處：系統附帶的報表會重新寫入，其他報表請從備份取回，或在報表設計中重新繪製。</translation>
+    </message>
+    <message>
+        <source>No company is chosen (%1); choose one, then open the form again</source>
+        <translation>尚未選定公司（%1），請先選定公司，再重新開啟畫面</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <translation>%2 第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>the message's %1, %2, is longer than its %3 characters</source>
+        <translation>訊息的 %1「%2」超過可容納的 %3 個字元</translation>
+    </message>
+    <message>
+        <source>%1: the back-up folder may not hold '..'</source>
+        <translation>%1：備份目錄不能含有「..」</translation>
+    </message>
+    <message>
+        <source>the back-up folder is not set; type it in the box 備份目錄 of the settings (launcher do setmark)</source>
+        <translation>尚未設定備份目錄；請在系統參數設定（launcher do setmark）的「備份目錄」中輸入</translation>
+    </message>
+    <message>
+        <source>the input method</source>
+        <translation>輸入法</translation>
+    </message>
+    <message>
+        <source>the on-screen keyboard</source>
+        <translation>螢幕鍵盤</translation>
+    </message>
+    <message>
+        <source>the calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened, since %2 is not installed; install the Debian package %3</source>
+        <translation>%1：無法開啟，因為沒有安裝 %2；請安裝 Debian 套件 %3</translation>
+    </message>
+    <message>
+        <source>there is no field %1 in %2</source>
+        <translation>%2 沒有欄位 %1</translation>
+    </message>
+    <message>
+        <source>allowance number %1</source>
+        <translation>折讓單號 %1</translation>
+    </message>
+    <message>
+        <source>invoice number %1</source>
+        <translation>發票號碼 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it holds "%2", not a number</source>
+        <translation>%1 無法讀取：內容「%2」不是數字</translation>
+    </message>
+    <message>
+        <source>Invoice entry</source>
+        <translation>發票輸入</translation>
+    </message>
+    <message>
+        <source>%1: %2. Move the file aside and put back SYSINIT.OVL from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
+        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 SYSINIT.OVL；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+    </message>
+    <message>
+        <source>the file is of no known table type; launcher do FixTable mends its type byte</source>
+        <translation>檔案不是已知的資料表類型；可用 launcher do FixTable 修復檔案類型位元組</translation>
+    </message>
+    <message>
+        <source>this is not a table file of a kind that we read; where its type byte is damaged, launcher do FixTable mends it</source>
+        <translation>這不是本系統能讀取的資料表檔案；若是檔案類型位元組損壞，可用 launcher do FixTable 修復</translation>
+    </message>
+    <message>
+        <source>the script stopped with an error (%1)</source>
+        <translation>程式檔執行時發生錯誤（%1）</translation>
+    </message>
+    <message>
+        <source>the script is not written correctly (%1)</source>
+        <translation>程式檔的寫法有誤（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is not defined</source>
+        <translation>%1 沒有定義</translation>
+    </message>
+    <message>
+        <source>the mail was not sent (%1)</source>
+        <translation>郵件沒有寄出（%1）</translation>
+    </message>
+    <message>
+        <source>the mail server's certificate is not trusted (%1)</source>
+        <translation>郵件伺服器的憑證不受信任（%1）</translation>
+    </message>
+    <message>
+        <source>the mail server refused the login; check the account and its password</source>
+        <translation>郵件伺服器拒絕登入，請檢查帳號與密碼</translation>
+    </message>
+    <message>
+        <source>the mail server did not answer in time; try again later</source>
+        <translation>郵件伺服器沒有及時回應，請稍後再試</translation>
+    </message>
+    <message>
+        <source>the mail server refused the connection; check its port</source>
+        <translation>郵件伺服器拒絕連線，請檢查連接埠</translation>
+    </message>
+    <message>
+        <source>the mail server is not found; check its name and the network</source>
+        <translation>找不到郵件伺服器，請檢查伺服器名稱與網路</translation>
+    </message>
+    <message>
+        <source>the statement cannot be run (%1)</source>
+        <translation>無法執行這個指令（%1）</translation>
+    </message>
+    <message>
+        <source>the statement ends before it is complete</source>
+        <translation>指令沒有寫完整</translation>
+    </message>
+    <message>
+        <source>the statement is wrong near "%1"</source>
+        <translation>指令在「%1」附近有錯誤</translation>
+    </message>
+    <message>
+        <source>there is no function %1</source>
+        <translation>沒有函數 %1</translation>
+    </message>
+    <message>
+        <source>the changes may or may not have been kept</source>
+        <translation>無法確定變更是否已保存</translation>
+    </message>
+    <message>
+        <source>the number %1 does not fit %2, whose largest is %3</source>
+        <translation>數字 %1 放不進 %2，最大為 %3</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
         <source>%1: there is no such file</source>
         <translation>%1：找不到這個檔案</translation>
     </message>
@@ -1300,7 +1472,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1：這個時間的備份已經存在，請稍後再試</translation>
     </message>
     <message>
-        <source>%1, box %2: "%3" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
+        <source>%1, box %2: "%3" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.</source>
         <translation>%1，第 %2 格：「%3」不是正確的時間。時間格式為24小時制,格式如:23:59:00</translation>
     </message>
     <message>
@@ -1574,10 +1746,6 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>Hours</source>
         <translation>小時</translation>
-    </message>
-    <message>
-        <source>Invoice entry</source>
-        <translation>發票輸入</translation>
     </message>
     <message>
         <source>Lending</source>

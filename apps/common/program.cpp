@@ -33,9 +33,10 @@ std::unique_ptr<Prompts> promptsFor(Program::Kind kind) {
                                              ::isatty(STDERR_FILENO) == 1);
 }
 
-/// Standard error is for our own messages, not for what the offscreen platform cannot do.
+/// Standard error is for our own messages: not for what the offscreen platform cannot do, nor for the ODBC driver's
+/// warnings, whose reasons our failures carry in the user's words.
 void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!isPlatformNotice(message))
+    if (!isPlatformNotice(message) && !message.startsWith("QODBC"))
         std::cerr << qFormatLogMessage(type, context, message).toStdString() + '\n';
 }
 

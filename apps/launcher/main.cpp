@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     using namespace qn;
     const QStringList words(argv + 1, argv + argc);
     const Registry registry = allRoutines();
-    const bool help = words == QStringList{"--help"} || words == QStringList{"-h"};
+    // What follows the request for help does not turn it into an unknown command.
+    const bool help = !words.isEmpty() && (words.front() == "--help" || words.front() == "-h");
     const Result<std::optional<Command>> command = help ? std::nullopt : readCommand(words, registry);
     if (help || !command) {
         // Only the language is read from the settings, so that the help and the refusal speak it.

@@ -12,6 +12,7 @@
 #include "forms/ui/items/xbrowse.h"
 #include "forms/ui/look/layouts.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 #include "platform/sql/remote_view.h"
 
 #include <QBoxLayout>
@@ -47,16 +48,27 @@ EntryForm::EntryForm(Runtime& runtime)
 
 Result<> EntryForm::load() {
     if (overServer_) {
-        const auto link = TRY(runtime().server());
-        // When the server refuses a row by a key, the key that the catalogue declares for the table names it.
-        keep("outp_v", TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}, declaredKey("outp")},
-                                      [this] { return Parameters{pDispkey}; })));
-        keep("opitem_v", TRY(remoteView(link,
-                                        {"select * from opitem where recpno = ? order by line_no",
-                                         "opitem",
-                                         {key, "pkno"},
-                                         declaredKey("opitem")},
-                                        [this] { return Parameters{head()->value(key)}; })));
+        const auto keepViews = [this]() -> Result<> {
+            const auto link = TRY(runtime().server());
+            // When the server refuses a row by a key, the key that the catalogue declares for the table names it.
+            keep("outp_v",
+                 TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}, declaredKey("outp")},
+                                [this] { return Parameters{pDispkey}; })));
+            keep("opitem_v", TRY(remoteView(link,
+                                            {"select * from opitem where recpno = ? order by line_no",
+                                             "opitem",
+                                             {key, "pkno"},
+                                             declaredKey("opitem")},
+                                            [this] { return Parameters{head()->value(key)}; })));
+            return {};
+        };
+        // A server that cannot be reached gets the message of a connection that fails, as at the last record.
+        if (const Result<> kept = keepViews(); !kept) {
+            reportQuietly(kept.error());
+            msgbox(runtime(), "W通道無法建立,請重新進入", "WThe connection can not be established, please re-enter");
+            release();
+            return {};
+        }
     } else {
         TRY(head()->last());
         TRY(lines()->requery());
@@ -273,7 +285,7 @@ void EntryForm::total() {
 }
 
 Routine entryRoutine() {
-    return formRoutine<EntryForm>("entry", "發票輸入");
+    return formRoutine<EntryForm>("entry", qn::tr("Invoice entry"));
 }
 
 } // namespace qn

@@ -115,7 +115,7 @@ void EditCycle::edit() {
         if (!show(rows))
             return;
         if ((*rows)["n"].integer() == 0) {
-            msgbox(runtime_, "S 無資料可修改，請點選新增功能");
+            msgbox(runtime_, "S 無資料可修改，請點選新增功能", "S There is no data to modify; choose New");
             return;
         }
     }

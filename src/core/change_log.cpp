@@ -103,11 +103,15 @@ bool insertOnServer(Runtime& runtime, const LogEntry& entry) {
 /// Null when the user leaves the archive to a later start.
 Result<std::shared_ptr<Table>> takeLog(Runtime& runtime) {
     for (;;) {
-        msgbox(runtime, "C封存異動記錄檔中,請稍後.........");
+        msgbox(runtime, "C封存異動記錄檔中,請稍後.........", "CArchiving the change log, please wait.........");
         Result<std::shared_ptr<Table>> log = runtime.tables().open(logTable, Access::Exclusive);
         if (log || log.error().kind != Error::Busy)
             return log;
-        if (msgbox(runtime, "Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)", Answer::Yes) == Answer::Yes)
+        if (msgbox(runtime,
+                   runtime.text(
+                       "Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)",
+                       "YThe change log is in use and cannot be archived: archive it next time (Yes) or wait (No)"),
+                   Answer::Yes) == Answer::Yes)
             return nullptr;
     }
 }

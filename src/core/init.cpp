@@ -48,12 +48,16 @@ void shutDown(Runtime& runtime) {
 Result<> restoreSettings(Runtime& runtime) {
     const SettingsFile::Restored restored = TRY(runtime.settingsFile().load());
     runtime.settings() = startValues(restored.settings);
-    if (restored.unreadSecrets)
+    if (restored.unreadSecrets) {
+        // The reason was worded before the settings chose the language; read again, it is worded in theirs.
+        const Result<SettingsFile::Restored> again = runtime.settingsFile().load();
+        const Error& reason = again && again->unreadSecrets ? *again->unreadSecrets : *restored.unreadSecrets;
         msgbox(runtime,
                runtime.text("W設定檔中的密碼無法解開，暫以空白處理。\r",
                             "WThe passwords in the settings file cannot be unsealed, and read blank for now.\r") +
-                   restored.unreadSecrets->message,
+                   reason.message,
                Answer::Ok);
+    }
     return {};
 }
 

@@ -8,25 +8,25 @@
 namespace qn {
 namespace {
 
-/// All but its text, with the Chinese title.
-std::optional<Box> boxOfKind(QChar kind) {
+/// All but its text.
+std::optional<Box> boxOfKind(const Runtime& runtime, QChar kind) {
     using enum Answer;
     using enum Box::Icon;
     switch (kind.unicode()) {
     case u'S':
-        return Box{"訊息視窗", {}, Information, {Ok}};
+        return Box{runtime.text("訊息視窗", "Message window"), {}, Information, {Ok}};
     case u'W':
-        return Box{"警示視窗", {}, Stop, {Ok}};
+        return Box{runtime.text("警示視窗", "Message window"), {}, Stop, {Ok}};
     case u'X':
-        return Box{"警示視窗", {}, Stop, {Ok, Cancel}};
+        return Box{runtime.text("警示視窗", "Message window"), {}, Stop, {Ok, Cancel}};
     case u'Y':
-        return Box{"選擇視窗", {}, Question, {Yes, No}};
+        return Box{runtime.text("選擇視窗", "Message window"), {}, Question, {Yes, No}};
     case u'Z':
-        return Box{"選擇視窗", {}, Question, {Yes, No, Cancel}};
+        return Box{runtime.text("選擇視窗", "Message window"), {}, Question, {Yes, No, Cancel}};
     case u'R':
-        return Box{"訊息視窗", {}, Question, {Retry, Cancel}};
+        return Box{runtime.text("訊息視窗", "Message window"), {}, Question, {Retry, Cancel}};
     case u'I':
-        return Box{"訊息視窗", {}, Question, {Abort, Retry, Ignore}};
+        return Box{runtime.text("訊息視窗", "Message window"), {}, Question, {Abort, Retry, Ignore}};
     default:
         return {};
     }
@@ -37,8 +37,7 @@ std::optional<Box> boxOfKind(QChar kind) {
 Answer msgbox(Runtime& runtime, const QString& text, Answer unattended) {
     const QChar kind = text.isEmpty() ? QChar{} : text.front().toUpper();
     const QString shown = trim(text.mid(1));
-    if (std::optional<Box> box = boxOfKind(kind)) {
-        box->title = runtime.text(box->title, "Message window");
+    if (std::optional<Box> box = boxOfKind(runtime, kind)) {
         box->text = shown;
         box->unattended = unattended;
         return runtime.prompts().show(*box);

@@ -59,12 +59,12 @@ int sqlsettrans(Runtime& runtime, int handle, TransactionMode mode) {
 }
 
 int sqlsetcomi(Runtime& runtime, int handle) {
-    const QString waitText = runtime.text("通道品質不良,請檢查通道<commimt error>...#",
-                                          "Connection quality is poor, check the connection<commimt error>...#");
-    if (persist(runtime, handle, waitText, &ServerLink::commit))
+    // A commit that fails spoils its transaction, so it is tried once: a retry would only show waits for nothing.
+    const Result<std::shared_ptr<ServerLink>> link = runtime.links().find(handle);
+    if (link && (*link)->commit())
         return 1;
     // Before the message, so that no row stays locked while it stands.
-    if (const Result<std::shared_ptr<ServerLink>> link = runtime.links().find(handle))
+    if (link)
         (*link)->rollBack();
     msgbox(runtime, "W存檔通道連結不成功(Set Commit. Error),請重存",
            "WSave connection is not successful(Set Commit. Error),please re-save");
@@ -78,7 +78,7 @@ int getcnt(Runtime& runtime, const QString& server, const QString& database) {
 }
 
 QStringList GetSQLServersList(Runtime& runtime) {
-    msgbox(runtime, "C 尋找可用的 SQL 伺服器 ... 請稍待");
+    msgbox(runtime, "C 尋找可用的 SQL 伺服器 ... 請稍待", "C Looking for an SQL server that answers ... please wait");
     QStringList found;
     for (const char* request : {"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"})
         found += browseServers(request);

@@ -79,19 +79,21 @@ Result<QJsonObject> parse(const QByteArray& content) {
 }
 
 /// The earlier Windows program kept its variables in a binary store: a header of 32 bytes each, the name padded with
-/// zeros, the type with its high bit set, then the value; and a closing 0x1A. Nothing is read from it.
+/// zeros, the type with its high bit set, the value's length at byte 16, then the value; mostly a closing 0x1A, which
+/// a copy may have lost. The first header tells it, whatever the end. Nothing is read from it.
 bool isEarlierStore(const QByteArray& content) {
-    constexpr qsizetype header = 32, nameBytes = 11;
-    if (content.size() < header + 1 || !content.endsWith('\x1a'))
+    constexpr qsizetype header = 32, nameBytes = 11, lengthAt = 16;
+    if (content.size() < header + 1)
         return false;
     const QByteArray name = content.left(nameBytes);
     const qsizetype named = name.contains('\0') ? name.indexOf('\0') : nameBytes;
     if (named == 0 || name.mid(named).count('\0') != nameBytes - named)
         return false;
     for (const char byte : name.left(named))
-        if (!QChar::isPrint(static_cast<uchar>(byte)) || static_cast<uchar>(byte) >= 0x80)
+        if (!(QChar::isLetterOrNumber(static_cast<uchar>(byte)) || byte == '_') || static_cast<uchar>(byte) >= 0x80)
             return false;
-    return (static_cast<uchar>(content.at(nameBytes)) & 0x80) != 0;
+    const auto length = static_cast<uchar>(content.at(lengthAt));
+    return (static_cast<uchar>(content.at(nameBytes)) & 0x80) != 0 && header + length <= content.size();
 }
 
 struct Stored {
@@ -146,7 +148,11 @@ Result<SettingsFile::Restored> SettingsFile::load() {
                         .arg(path()));
     Result<Stored> stored = decode(content);
     if (!stored)
-        return fail(path(), stored.error());
+        return fail(stored.error().kind,
+                    qn::tr("%1: %2. Move the file aside and put back SYSINIT.OVL from a back-up of launcher do "
+                           "backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a "
+                           "new settings file, to be set up anew through \"launcher do setmark\".")
+                        .arg(path(), stored.error().message));
     std::optional<Error> unreadSecrets = unseal(stored->settings, stored->sealed);
     return Restored{std::move(stored->settings), std::move(unreadSecrets)};
 }

@@ -1,5 +1,7 @@
 #include "core/terminal_prompts.h"
 
+#include "platform/base/tr.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -16,6 +18,26 @@ const char* const eraseLine = "\r\x1b[K";
 QString nameOf(Answer button) {
     static constexpr std::array names{"", "ok", "cancel", "abort", "retry", "ignore", "yes", "no"};
     return names.at(std::to_underlying(button));
+}
+
+/// The button's word in the user's language.
+QString shownName(Answer button) {
+    static constexpr std::array names{"",
+                                      QT_TRANSLATE_NOOP("qn", "ok"),
+                                      QT_TRANSLATE_NOOP("qn", "cancel"),
+                                      QT_TRANSLATE_NOOP("qn", "abort"),
+                                      QT_TRANSLATE_NOOP("qn", "retry"),
+                                      QT_TRANSLATE_NOOP("qn", "ignore"),
+                                      QT_TRANSLATE_NOOP("qn", "yes"),
+                                      QT_TRANSLATE_NOOP("qn", "no")};
+    const char* name = names.at(std::to_underlying(button));
+    return *name ? qn::tr(name) : QString{};
+}
+
+/// An answer may begin the button's English word or be its word in the user's language.
+bool answers(const QString& typed, Answer button) {
+    return nameOf(button).startsWith(typed, Qt::CaseInsensitive) ||
+           (!typed.isEmpty() && shownName(button).startsWith(typed));
 }
 
 Answer unattendedAnswer(const Box& box) {
@@ -36,12 +58,12 @@ Answer TerminalPrompts::show(const Box& box) {
 
     QStringList names;
     for (const Answer button : box.buttons)
-        names << nameOf(button);
+        names << shownName(button);
     while (const std::optional<QString> typed = ask(u'[' + names.join(u'/') + u']'))
         for (const Answer button : box.buttons)
-            if (nameOf(button).startsWith(*typed, Qt::CaseInsensitive))
+            if (answers(*typed, button))
                 return button;
-    print(nameOf(unattendedAnswer(box)));
+    print(shownName(unattendedAnswer(box)));
     return unattendedAnswer(box);
 }
 

@@ -34,6 +34,13 @@ void takeRights(FormProperties& form, const Settings& settings, const Arguments&
             (fromTree ? treeRights(settings, column) : menuRights(settings, column, row)).value_or(allRights);
 }
 
+Result<> checkCompanyChosen(const Runtime& runtime) {
+    if (runtime.settings().variable("_xcpymk").integer() == 1 && runtime.settings().variable("_xStitleno").isNull())
+        return fail(Error::Missing,
+                    qn::tr("No company is chosen (%1); choose one, then open the form again").arg("_xStitleno"));
+    return {};
+}
+
 Result<std::optional<Value>> lastKey(Runtime& runtime, const FormProperties& form) {
     const QString field = trim(form.pSqlmainfield);
     const QString table = trim(form.pSqlmaindbf);

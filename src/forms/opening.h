@@ -12,6 +12,8 @@ void takeRights(FormProperties& form, const Settings& settings, const Arguments&
 
 /// Asks the server for the highest key, for `pDispkey`. None when it gives no row.
 Result<std::optional<Value>> lastKey(Runtime& runtime, const FormProperties& form);
+/// Fails when the records are kept by company (`_xcpymk` 1) and none is chosen in `_xStitleno`.
+Result<> checkCompanyChosen(const Runtime& runtime);
 /// The main view, then the item views.
 Result<> requeryViews(Runtime& runtime, const FormProperties& form);
 

@@ -143,7 +143,8 @@ Result<> AreaTableMap::order(const TableButton& button) {
         if (!claimed) {
             const Row now = TRY(areaRow(area)).value_or(Row{});
             if (now.structure().has(holderColumn)) {
-                msgbox(runtime, "S 目前此桌" + textOf(now, holderColumn) + "已在點餐中");
+                msgbox(runtime, "S 目前此桌" + textOf(now, holderColumn) + "已在點餐中",
+                       "S This table is being ordered by " + textOf(now, holderColumn));
                 host_.setTimer(true);
                 return {};
             }

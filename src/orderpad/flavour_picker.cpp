@@ -23,12 +23,15 @@ Result<> FlavourPicker::touch(const QString& code) {
         const std::int64_t fewest = limits ? (*limits)["minqty"].integer() : 0;
         const auto chosen = std::ranges::count_if(shown_, [&](const QString& shown) { return isChosen(shown); });
         const QString now = "項,目前已選擇" + QString::number(chosen) + "項,請確認!";
+        const QString nowInEnglish = "; " + QString::number(chosen) + " are chosen now, please check!";
         if (most != 0 && fewest != 0 && choosing && chosen + 1 > most) {
-            msgbox(store_.runtime(), "S 本調味組合最多複選" + QString::number(most) + now);
+            msgbox(store_.runtime(), "S 本調味組合最多複選" + QString::number(most) + now,
+                   "S This flavour set takes at most " + QString::number(most) + nowInEnglish);
             return {};
         }
         if (most != 0 && fewest != 0 && !choosing && chosen - 1 < fewest) {
-            msgbox(store_.runtime(), "S 本調味組合最少複選" + QString::number(fewest) + now);
+            msgbox(store_.runtime(), "S 本調味組合最少複選" + QString::number(fewest) + now,
+                   "S This flavour set takes at least " + QString::number(fewest) + nowInEnglish);
             return {};
         }
     }

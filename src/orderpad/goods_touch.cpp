@@ -70,7 +70,7 @@ Result<bool> touchGoods(PadStore& store, sales::Document& document, PadHost& hos
     const Row item =
         TRY(sales::reworded(store.first(table::tsmmg, key), "通道無法建立,請重新進入系統")).value_or(Row{});
     if (item["stopmark"].integer() == 1) {
-        msgbox(runtime, "S 此商品已停售");
+        msgbox(runtime, "S 此商品已停售", "S These goods are no longer sold");
         return false;
     }
     bool kindSeasonings = false;

@@ -121,7 +121,8 @@ Result<> OptionPicker::touchItem(ItemKind kind, const QString& group, std::int64
         const auto others = std::ranges::count_if(
             page, [&](std::int64_t other) { return other != pkno && chosen.contains(choiceKey(group, other)); });
         if (others >= most) {
-            msgbox(store_.runtime(), "S 最多只能選" + QString::number(most) + "項");
+            msgbox(store_.runtime(), "S 最多只能選" + QString::number(most) + "項",
+                   "S At most " + QString::number(most) + " may be chosen");
             return {};
         }
     }

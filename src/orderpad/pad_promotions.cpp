@@ -108,7 +108,7 @@ private:
         if (rows.empty())
             return std::nullopt;
         if (!sales::isInForce(rows.front(), now_))
-            return QString{"S 此商品為限時銷售"};
+            return store_.runtime().text("S 此商品為限時銷售", "S These goods are sold at set times only");
         TRY(price(bySize(rows)));
         return std::nullopt;
     }
@@ -122,7 +122,7 @@ private:
             return std::nullopt;
         }
         if (sales::isDaySet(rows.front(), 10))
-            return QString{"S 此商品為限時促銷"};
+            return store_.runtime().text("S 此商品為限時促銷", "S These goods are on a timed promotion");
         return std::nullopt;
     }
 

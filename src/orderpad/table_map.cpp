@@ -128,7 +128,7 @@ Result<std::optional<Row>> TableMap::read(std::int64_t pkno) {
 bool startTouch(PadStore& store, TableMapHost& host, TableMapState& state, const TableButton& button,
                 bool fillsEditor) {
     if (trim(button.state) == state::paid && state.command != TableCommand::Clear) {
-        msgbox(store.runtime(), "S  請先清桌後,再行點餐!");
+        msgbox(store.runtime(), "S  請先清桌後,再行點餐!", "S  Clear the table first, then order!");
         return false;
     }
     if (!button.layoutMode)
@@ -212,11 +212,16 @@ Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool c
             return {};
         TRY(store_.execute("update " + name() + " set paylock = ? where areano = ? and tableno = ?",
                            {locked ? 0 : 1, trim(state.area), tableno}));
-        msgbox(runtime,
-               "S " + tableno + (locked ? "用餐結帳鎖定已解鎖,目前可再加點餐!" : "用餐結帳鎖定,目前無法再加點餐!"));
+        if (locked)
+            msgbox(runtime, "S " + tableno + "用餐結帳鎖定已解鎖,目前可再加點餐!",
+                   "S " + tableno + " is unlocked for the bill; it takes orders again!");
+        else
+            msgbox(runtime, "S " + tableno + "用餐結帳鎖定,目前無法再加點餐!",
+                   "S " + tableno + " is locked for the bill; it takes no more orders!");
         refused = refused || !locked;
     } else if (locked) {
-        msgbox(runtime, "S " + tableno + "目前此桌用餐結帳鎖定,無法加點餐!");
+        msgbox(runtime, "S " + tableno + "目前此桌用餐結帳鎖定,無法加點餐!",
+               "S " + tableno + " is locked for the bill and takes no more orders!");
         refused = true;
     }
     return {};
@@ -228,7 +233,7 @@ Result<> TableMap::order(const TableButton& button) {
     const QString tableno = trim(button.tableno);
     state.oldPkno = 0;
     if (trim(button.state) == state::reserved) {
-        msgbox(runtime, "W本桌保留中,無法執行點餐作業!");
+        msgbox(runtime, "W本桌保留中,無法執行點餐作業!", "WThis table is reserved and cannot take orders!");
         return {};
     }
     if (TRY(refuseSharedNumber(store_, state.area, tableno))) {
@@ -242,7 +247,7 @@ Result<> TableMap::order(const TableButton& button) {
         who.number = TRY(operatorOfLogin());
     bool refused = trim(who.number).isEmpty();
     if (refused)
-        msgbox(runtime, "S 請輸入正確的資訊");
+        msgbox(runtime, "S 請輸入正確的資訊", "S Please enter correct information");
 
     const QString station = settings.is(setting::stationByComputer, '!') ? trim(host_.computerName())
                                                                          : trim(settings.variable("_xsysrunid").text());
@@ -266,7 +271,7 @@ Result<> TableMap::order(const TableButton& button) {
         }
         if (!takeOver) {
             if (!asked)
-                msgbox(runtime, "S 目前此桌" + holder + "已在點餐中");
+                msgbox(runtime, "S 目前此桌" + holder + "已在點餐中", "S This table is being ordered by " + holder);
             refused = true;
         }
     }
@@ -277,7 +282,8 @@ Result<> TableMap::order(const TableButton& button) {
         // Locally a station that holds the lock of a free table is about to mark it.
         if (table && !heldHere && (mark.lock() == false || !TRY(mark.claim(station, takeOver ? holder : QString{})))) {
             const std::optional<Row> now = TRY(read(tableno));
-            msgbox(runtime, "S 目前此桌" + (now ? textOf(*now, "opuser") : QString{}) + "已在點餐中");
+            const QString holder = now ? textOf(*now, "opuser") : QString{};
+            msgbox(runtime, "S 目前此桌" + holder + "已在點餐中", "S This table is being ordered by " + holder);
         } else {
             if (!trim(who.schedule).isEmpty())
                 settings.setVariable("_xschno", who.schedule);
@@ -340,13 +346,14 @@ Result<> TableMap::change(const TableButton& button) {
     if (state.oldPkno == 0) {
         QString refusal;
         if (!now.isEmpty() && now != state::dining && now != state::paid)
-            refusal = "W本桌" + now + ",無法執行換桌作業!";
+            refusal =
+                runtime.text("W本桌" + now + ",無法執行換桌作業!", "WThis table is " + now + " and cannot be changed!");
         else if (button.bind == 1)
-            refusal = "W本桌已併桌,無法執行換桌作業!";
+            refusal = runtime.text("W本桌已併桌,無法執行換桌作業!", "WThis table is joined and cannot be changed!");
         const std::vector<Row> orders =
             refusal.isEmpty() ? TRY(store_.rows(table::toutp, {{"deskno", tableno}})) : std::vector<Row>{};
         if (refusal.isEmpty() && orders.empty())
-            refusal = "W本桌無點餐資料,不須執行換桌作業!";
+            refusal = runtime.text("W本桌無點餐資料,不須執行換桌作業!", "WThis table has no order to move!");
         if (!refusal.isEmpty())
             msgbox(runtime, refusal);
         if (!refusal.isEmpty() || TRY(refuseSharedNumber(store_, state.area, tableno))) {
@@ -362,14 +369,19 @@ Result<> TableMap::change(const TableButton& button) {
         return {};
     }
 
-    const QString notFree = "W本桌不是空桌,無法執行換桌作業,請重新點選";
+    const QString notFree = runtime.text("W本桌不是空桌,無法執行換桌作業,請重新點選",
+                                         "WThis table is not free and cannot take the order; choose another");
     if (!now.isEmpty() || button.bind == 1) {
-        msgbox(runtime, now.isEmpty() ? "W本桌已併桌,無法執行換桌作業,請重新點選" : notFree);
+        if (now.isEmpty())
+            msgbox(runtime, "W本桌已併桌,無法執行換桌作業,請重新點選",
+                   "WThis table is joined and cannot take the order; choose another");
+        else
+            msgbox(runtime, notFree);
         state.command = TableCommand::Order;
         host_.setTimer(true);
         return {};
     }
-    if (msgbox(runtime, "Y確定換桌至" + tableno + "?") == Answer::Yes) {
+    if (msgbox(runtime, "Y確定換桌至" + tableno + "?", "YMove the order to " + tableno + "?") == Answer::Yes) {
         Transaction transaction{*TRY(store_.store())};
         TRY(store_.execute("update " + store_.nameOf(table::toutp) + " set deskno = ? where tradeno = ?",
                            {tableno, state.oldTradeno}));
@@ -404,7 +416,7 @@ Result<> TableMap::change(const TableButton& button) {
             return {};
         }
         TRY(transaction.commit());
-        msgbox(runtime, "S換桌完成!");
+        msgbox(runtime, "S換桌完成!", "SThe order has moved!");
         host_.mark(state.oldPkno, TableMark::None);
         host_.tablesChanged();
     }
@@ -420,18 +432,20 @@ Result<> TableMap::merge(const TableButton& button) {
     if (!master && state.command == TableCommand::Merge)
         refused << state::dining;
     if (refused.contains(now)) {
-        msgbox(runtime, "W本桌" + now + "無法執行併桌作業,請重新選擇");
+        msgbox(runtime, "W本桌" + now + "無法執行併桌作業,請重新選擇",
+               "WThis table is " + now + " and cannot be joined; choose again");
         if (master)
             host_.setTimer(true);
         return {};
     }
     const std::optional<Row> table = TRY(read(button.pkno));
     if (!table) {
-        msgbox(runtime, "W本桌已撤桌無法執行併桌作業,請重新選擇");
+        msgbox(runtime, "W本桌已撤桌無法執行併桌作業,請重新選擇",
+               "WThis table is removed and cannot be joined; choose again");
         return {};
     }
     if ((*table)["tablebind"].integer() == 1) {
-        msgbox(runtime, "W本桌已併桌,無法再執行併桌作業,請重新選擇");
+        msgbox(runtime, "W本桌已併桌,無法再執行併桌作業,請重新選擇", "WThis table is joined already; choose again");
         return {};
     }
     if (master) {

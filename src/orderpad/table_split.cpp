@@ -26,13 +26,18 @@ Result<> TableMap::splitOrUndo(const TableButton& button) {
     const std::optional<Row> table = TRY(read(button.pkno));
     QString refusal;
     if (!table)
-        refusal = "W本桌已撤桌無法執行拆桌作業,請重新選擇";
+        refusal = runtime.text("W本桌已撤桌無法執行拆桌作業,請重新選擇",
+                               "WThis table is removed and cannot be split; choose again");
     else if ((*table)["tablebind"].integer() == 1)
-        refusal = "W本桌已併桌,無法再執行拆桌作業,請重新選擇";
+        refusal = runtime.text("W本桌已併桌,無法再執行拆桌作業,請重新選擇",
+                               "WThis table is joined and cannot be split; choose again");
     else if (textOf(*table, "nowcond") == state::reserved)
-        refusal = "W本桌保留中,無法執行拆桌作業,請重新選擇";
+        refusal = runtime.text("W本桌保留中,無法執行拆桌作業,請重新選擇",
+                               "WThis table is reserved and cannot be split; choose again");
     else if ((*table)["qnmark"].integer() == 1 && isTaken(textOf(*table, "nowcond")))
-        refusal = "W本桌" + textOf(*table, "nowcond") + ",無法取消拆桌作業,請重新選擇";
+        refusal = runtime.text("W本桌" + textOf(*table, "nowcond") + ",無法取消拆桌作業,請重新選擇",
+                               "WThis table is " + textOf(*table, "nowcond") +
+                                   ", so its split cannot be undone; choose again");
     if (!refusal.isEmpty()) {
         msgbox(runtime, refusal);
         state.command = TableCommand::Order;
@@ -42,10 +47,10 @@ Result<> TableMap::splitOrUndo(const TableButton& button) {
     if ((*table)["qnmark"].integer() != 1)
         return split(*table);
     if ((*table)["mpkno"].integer() != (*table)["pkno"].integer()) {
-        msgbox(runtime, "W還原拆桌請點選主桌,請重新選擇");
+        msgbox(runtime, "W還原拆桌請點選主桌,請重新選擇", "WTo undo a split, choose the main table");
         return {};
     }
-    if (msgbox(runtime, "Y確定執行還原拆桌處理?") != Answer::Yes) {
+    if (msgbox(runtime, "Y確定執行還原拆桌處理?", "YUndo the split?") != Answer::Yes) {
         state.command = TableCommand::Order;
         return {};
     }
@@ -60,7 +65,9 @@ Result<> TableMap::undoSplit(const Row& main) {
                          {trim(state.area), mainKey}));
     for (const Row& table : group)
         if (isTaken(textOf(table, "nowcond"))) {
-            msgbox(runtime, "W桌位" + textOf(table, "tableno") + textOf(table, "nowcond") + "無法取消拆桌!");
+            msgbox(runtime, "W桌位" + textOf(table, "tableno") + textOf(table, "nowcond") + "無法取消拆桌!",
+                   "WTable " + textOf(table, "tableno") + " is " + textOf(table, "nowcond") +
+                       ", so its split cannot be undone!");
             state.command = TableCommand::Order;
             host_.setTimer(true);
             return {};
@@ -78,7 +85,7 @@ Result<> TableMap::undoSplit(const Row& main) {
     TRY(transaction.commit());
     host_.tablesChanged();
     host_.setTimer(true);
-    msgbox(runtime, "S桌位併桌已取消完成!");
+    msgbox(runtime, "S桌位併桌已取消完成!", "SThe split is undone!");
     return {};
 }
 
@@ -89,7 +96,7 @@ Result<> TableMap::split(const Row& main) {
     const std::optional<std::vector<SplitTable>> laidOut = host_.splitTable(mainNo, area, mainKey);
     state.command = TableCommand::Order;
     if (!laidOut) {
-        msgbox(runtime, "W放棄拆桌作業");
+        msgbox(runtime, "W放棄拆桌作業", "WThe split is given up");
         host_.setTimer(true);
         return {};
     }
@@ -129,7 +136,7 @@ Result<> TableMap::split(const Row& main) {
                            {lastKey + children, area}));
     TRY(transaction.commit());
     host_.tablesChanged();
-    msgbox(runtime, "W" + mainNo + "拆桌作業完成!");
+    msgbox(runtime, "W" + mainNo + "拆桌作業完成!", "W" + mainNo + " is split!");
     host_.setTimer(true);
     return {};
 }

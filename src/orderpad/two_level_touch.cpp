@@ -148,7 +148,7 @@ Result<bool> touchMenuItem(PadStore& store, sales::Document& document, PadHost& 
     const sales::LineKey key = TRY(document.takeKey());
     const Decimal highest = TRY(document.nextLineNumber()) - 1;
     if (weight && weight->isZero()) {
-        msgbox(runtime, "S 讀取重量為0,請重試!");
+        msgbox(runtime, "S 讀取重量為0,請重試!", "S The weight read is 0, please try again!");
         host.showLastGoods(QString{}, 0);
     } else {
         TRY(addLines(store, document, host,

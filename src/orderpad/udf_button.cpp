@@ -19,7 +19,8 @@ void clickUdfButton(Runtime& runtime, const QString& buttonName) {
             return;
         reportQuietly(ran.error());
     }
-    msgbox(runtime, "W程式檔" + program + "未建立,請先建立!");
+    msgbox(runtime, "W程式檔" + program + "未建立,請先建立!",
+           "WThe program " + program + " does not exist; make it first!");
 }
 
 } // namespace qn::orderpad

@@ -37,9 +37,6 @@ struct Weighing {
     QString remark; ///< as "2斤5兩5"; only the text form gives one
 };
 
-/// For `msgbox`, when `weigh` gave nothing.
-inline const QString noWeight = "S 讀取重量為0,請重試!";
-
 /// The scale is switched on and the goods' `weightmk` is 1.
 bool isWeighed(const Settings& settings, const Value& weightmk);
 /// The first reading that is not 0, in as many tries as the settings allow. An answer in another form counts as 0.

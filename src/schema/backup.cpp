@@ -52,8 +52,11 @@ public:
             return fail(Error::Missing,
                         qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_));
         }
-        if (const Result<> checked = checkTarget(); !checked)
-            return refuseFolder(checked.error());
+        // A target that is refused is no fault of the rights or the disk, and the box says what it is.
+        if (const Result<> checked = checkTarget(); !checked) {
+            msgbox(runtime_, u'W' + checked.error().message);
+            return fail(checked.error());
+        }
         runtime_.cursors().closeAll();
         if (!QFileInfo::exists(root_) && !mayMakeRoot())
             return fail(Error::Missing, qn::tr("%1: there is no such folder").arg(root_));
@@ -74,8 +77,11 @@ private:
 
     Result<> checkTarget() const {
         const QStringList parts = QString{storedRoot_}.replace(u'/', u'\\').split(u'\\');
-        if (isBlank(folderName_) || parts.contains(".."))
-            return fail(Error::Invalid, qn::tr("%1: the back-up needs a folder name, without '..'").arg(storedRoot_));
+        if (isBlank(folderName_))
+            return fail(Error::Invalid, qn::tr("the back-up folder is not set; type it in the box 備份目錄 of the "
+                                               "settings (launcher do setmark)"));
+        if (parts.contains(".."))
+            return fail(Error::Invalid, qn::tr("%1: the back-up folder may not hold '..'").arg(storedRoot_));
         const QString target = root_ + u'/' + QString::number(weekday_);
         const auto overlaps = [&](const QString& name) {
             const QString source = runtime_.paths().real(name);

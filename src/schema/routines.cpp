@@ -49,7 +49,8 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
             {repair::cannotOpen, QT_TRANSLATE_NOOP("qn", "the file cannot be opened or copied")},
             {repair::refused, QT_TRANSLATE_NOOP("qn", "the file cannot be read and written")},
             {repair::tooShort, QT_TRANSLATE_NOOP("qn", "the file is too short")},
-            {repair::unknownType, QT_TRANSLATE_NOOP("qn", "the file is of no known table type")},
+            {repair::unknownType,
+             QT_TRANSLATE_NOOP("qn", "the file is of no known table type; launcher do FixTable mends its type byte")},
             {repair::badLengths, QT_TRANSLATE_NOOP("qn", "the header's length or the rows' length is impossible")},
         };
         const QString reason = qn::tr("%1 (%2)").arg(qn::tr(reasons.at(code))).arg(code);

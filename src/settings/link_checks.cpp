@@ -10,7 +10,7 @@ namespace qn {
 Result<int> testConnection(Runtime& runtime, ServerLogin login, const QString& handleVariable) {
     for (QString* value : {&login.server, &login.user, &login.password, &login.database})
         *value = trim(*value);
-    runtime.prompts().showWait("連結登入SQL SERVER 中...........");
+    runtime.prompts().showWait(runtime.text("連結登入SQL SERVER 中...........", "Connecting to SQL SERVER..........."));
     if (const std::int64_t earlier = runtime.settings().variable(handleVariable).integer(); earlier > 0)
         runtime.links().disconnect(earlier);
     const Result<int> handle = runtime.links().connect(connectionString(login));

@@ -190,7 +190,8 @@ void Maintenance::refuse(const QString& database) {
         msgbox(runtime_, "W本系統目前有使用使用中,請使用者離線後,再執行",
                "WThis system users, the user is offline, and then perform");
     else
-        msgbox(runtime_, "W資料庫:" + database + "使用中,請離線後,確認無使用者正在使用");
+        msgbox(runtime_, "W資料庫:" + database + "使用中,請離線後,確認無使用者正在使用",
+               "WDatabase " + database + " is in use; have every user leave it, then try again");
 }
 
 Result<> Maintenance::maintainTable(const QString& name, Table& table, const QString& code) {
@@ -278,8 +279,9 @@ bool Maintenance::isBackUpCode(const QString& code) const {
 Result<> Maintenance::backUp(bool dated) {
     const Paths& paths = runtime_.paths();
     const QString data = paths.real(dataFolder), copies = paths.real(backUpFolder);
-    runtime_.prompts().showWait(dated ? "資料備份中(1)......,請稍後!"
-                                      : runtime_.text("資料整理中,請稍後!", "Data compilation, please wait!"));
+    runtime_.prompts().showWait(
+        dated ? runtime_.text("資料備份中(1)......,請稍後!", "Backing up the data (1)......, please wait!")
+              : runtime_.text("資料整理中,請稍後!", "Data compilation, please wait!"));
     // The earlier copy stands until the new one is whole.
     const QString staging = copies + "/.new";
     TRY(removeTree(staging));
@@ -293,7 +295,8 @@ Result<> Maintenance::backUp(bool dated) {
     if (!dated)
         return {};
 
-    runtime_.prompts().showWait("資料備份中(2)......,請稍後!");
+    runtime_.prompts().showWait(
+        runtime_.text("資料備份中(2)......,請稍後!", "Backing up the data (2)......, please wait!"));
     const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
     if (QFileInfo::exists(datedFolder) || TRY(isLink(datedFolder)))
         return fail(Error::Duplicate, qn::tr("%1: the dated back-up exists already; try again later").arg(datedFolder));
@@ -303,7 +306,8 @@ Result<> Maintenance::backUp(bool dated) {
 Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
     const bool fresh = !plan_.panelsOwn && code == "NEW";
     if (!plan_.panelsOwn)
-        runtime_.prompts().showWait("資料庫離線檢查中,請稍後!");
+        runtime_.prompts().showWait(
+            runtime_.text("資料庫離線檢查中,請稍後!", "Checking that the databases are free, please wait!"));
     std::vector<Held> holds;
     for (const MaintenancePlan::Database& database : plan_.databases) {
         std::optional<Held> held = TRY(holdDatabase(database));
@@ -321,10 +325,12 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
     else if (isBackUpCode(code))
         TRY(backUp(true));
 
-    runtime_.prompts().showWait(plan_.panelsOwn ? runtime_.text("資料回覆中請稍後!", "Please wait data reply!")
-                                                : QString{"資料回覆中請稍後!"});
+    const QString wait = runtime_.text("資料回覆中請稍後!", "Please wait data reply!");
+    runtime_.prompts().showWait(wait);
     done_ = 0;
-    BuildHooks hooks{.displayStatus = [this](const QString& text) { runtime_.prompts().showWait(text); }};
+    // The builders' status goes below the wait text, which stays until the update ends.
+    BuildHooks hooks{
+        .displayStatus = [this, wait](const QString& text) { runtime_.prompts().showWait(wait + u'\r' + text); }};
     if (!fresh) {
         hooks.fill = [&](const TableDefinition& definition, TableBuilder& builder) -> Result<> {
             const QString name = definition.name.toUpper();

@@ -67,7 +67,10 @@ Result<bool> isStoppedFromSale(Touch& touch, const QString& goodno) {
     if (today < first || today > last)
         return false;
     const DateForm form = touch.runtime.dateForm();
-    touch.say("S 此商品目前於" + formatDate(first, form) + "~" + formatDate(last, form) + "停賣狀態,請選擇其它商品");
+    touch.say(touch.runtime.text("S 此商品目前於" + formatDate(first, form) + "~" + formatDate(last, form) +
+                                     "停賣狀態,請選擇其它商品",
+                                 "S These goods are not sold from " + formatDate(first, form) + " to " +
+                                     formatDate(last, form) + "; choose other goods"));
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace qn::tiles {
 inline const QString notFound = "S 無此貨品,請重新輸入";
 inline const QString notFoundInEnglish = "S The absence of such goods, please re-enter";
 inline const QString noWeightRead = "S 讀取重量為0,請重試!";
+inline const QString noWeightReadInEnglish = "S The weight read is 0, please try again!";
 
 /// What one touch works with.
 struct Touch {

@@ -18,14 +18,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
+#include <map>
+#include <ranges>
+#include <set>
 #include <thread>
 
 namespace qn {
@@ -50,13 +56,13 @@ struct FailurePath {
 };
 
 /// The settings as the earlier Windows program stored them: one variable of 32 bytes' header and its value, and
-/// the closing 0x1A.
-QByteArray earlierSettings() {
+/// mostly the closing 0x1A.
+QByteArray earlierSettings(const QByteArray& name = "_XSYSMARK", bool closed = true) {
     QByteArray header(32, '\0');
-    header.replace(0, 9, "_XSYSMARK");
+    header.replace(0, name.size(), name);
     header[11] = static_cast<char>(0xC3);
     header[16] = 4;
-    return header + "0000" + '\x1a';
+    return header + "0000" + (closed ? "\x1a" : "");
 }
 
 struct Languages : Programs {
@@ -87,6 +93,22 @@ struct Languages : Programs {
         opened.write(bytes);
     }
 
+    /// Fills the field of the first row of a table with stars, as another program writes a number too wide for it.
+    void starField(const QString& file, const QByteArray& name) const {
+        const QByteArray table = folder.read(file);
+        const int headerLength = static_cast<uchar>(table[8]) | static_cast<uchar>(table[9]) << 8;
+        int offset = 1; // after the deletion flag
+        for (int at = 32; table[at] != '\r'; at += 32) {
+            const int width = static_cast<uchar>(table[at + 16]);
+            if (table.mid(at, 11).startsWith(name + '\0')) {
+                damage(file, headerLength + offset, QByteArray(width, '*'));
+                return;
+            }
+            offset += width;
+        }
+        ADD_FAILURE() << "no field " << name.toStdString();
+    }
+
     /// A file as it was before a case damaged it.
     std::function<void()> restorer(const QString& file) const {
         return [this, file, kept = folder.read(file)] { folder.write(file, kept); };
@@ -102,8 +124,39 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
-        {"missing field", {"sql", "select nofield from outp"}, "nofield", "沒有欄位", "there is no field"},
-        {"missing record", {"do", "recptranxml", "FIN", "C0401"}, "FIN", "找不到這筆記錄", "there is no such record"},
+        {"missing field",
+         {"sql", "select nofield from outp"},
+         "nofield",
+         "OUTP.DBF 沒有欄位 nofield",
+         "there is no field nofield in OUTP.DBF"},
+        {"missing record",
+         {"do", "recptranxml", "FIN", "C0401"},
+         "FIN",
+         "OUTP.DBF：發票號碼 FIN：找不到這筆記錄",
+         "OUTP.DBF: invoice number FIN: there is no such record"},
+        {"missing allowance",
+         {"do", "recptranxml", "FIN", "D0401"},
+         "FIN",
+         "OBRECP.DBF：折讓單號 FIN：找不到這筆記錄",
+         "OBRECP.DBF: allowance number FIN: there is no such record"},
+        {"statement with a fault", {"sql", "selec 1"}, "selec", "附近有錯誤", "is wrong near"},
+        {"statement cut short", {"sql", "select (1"}, "", "沒有寫完整", "ends before it is complete"},
+        {"unknown function", {"sql", "select foo(1)"}, "foo", "沒有函數", "there is no function"},
+        {"other complaint of the SQL engine",
+         {"sql", "select 1 union select 1, 2"},
+         "UNION",
+         "無法執行這個指令",
+         "the statement cannot be run"},
+        {"character that code page 950 lacks",
+         {"sql", "insert into goods (goodno, goodname) values ('G2', '\U0001F600')"},
+         "GOODS.DBF",
+         "欄位 goodname",
+         "field goodname"},
+        {"line number beyond its field",
+         {"sql", "insert into opitem (recpno, line_no) values ('AB1', 1000)"},
+         "OPITEM.DBF",
+         "最大為 999.9",
+         "whose largest is 999.9"},
         {"damaged table",
          {"sql", "select goodname from goods"},
          "GOODS.DBF",
@@ -111,6 +164,39 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "repair the table's header",
          [&] { damage("data/GOODS.DBF", 4, QByteArray(4, '\xff')); },
          restorer("data/GOODS.DBF")},
+        {"table of no known type",
+         {"sql", "select goodname from goods"},
+         "GOODS.DBF",
+         "launcher do FixTable",
+         "launcher do FixTable",
+         [&] { damage("data/GOODS.DBF", 0, "\x99"); },
+         restorer("data/GOODS.DBF")},
+        {"header repair of a table of no known type",
+         {"do", "UFIXDBF", "data\\GOODS.DBF"},
+         "GOODS.DBF",
+         "launcher do FixTable",
+         "launcher do FixTable",
+         [&] { damage("data/GOODS.DBF", 0, "\x99"); },
+         restorer("data/GOODS.DBF")},
+        {"amount that another program wrote too wide",
+         {"do", "recptranxml", "AB1", "C0401"},
+         "saleamo",
+         "無法讀取",
+         "cannot be read",
+         [&] { starField("data/OUTP.DBF", "SALEAMO"); },
+         restorer("data/OUTP.DBF")},
+        {"line amount that the message cannot hold",
+         {"do", "recptranxml", "AB1", "C0401"},
+         "AB1",
+         "opitem 第 1 行：訊息的 Amount",
+         "line 1 of opitem: the message's Amount",
+         [&] {
+             launch({"sql", "insert into opitem (recpno, line_no, tradeqty, saleprice, tax2price) "
+                            "values ('AB1', 1, 999999999, 999999999, 999999999)"});
+         },
+         [&] {
+             launch({"sql", "delete from opitem where recpno = 'AB1'"});
+         }},
         {"damaged memo",
          {"sql", "select rem from goods"},
          "GOODS.FPT",
@@ -165,16 +251,45 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [&] { QDir{folder.path("xml/C0401")}.rmdir("C0401_v31_AB1.xml"); }},
         {"missing outside program",
          {"do", "excelopen", "note.xls"},
-         "xdg-open",
-         "安裝",
-         "installed",
+         "note.xls",
+         "沒有安裝 xdg-open 或 gio；請安裝 Debian 套件 xdg-utils",
+         "xdg-open or gio is not installed; install the Debian package xdg-utils",
          [] {},
          [] {},
          [&](const QStringList& arguments) { return withoutOpeners(arguments); }},
+        {"script that uses a name it lacks",
+         {"do", "bad"},
+         "bad.js",
+         "foo 沒有定義",
+         "foo is not defined",
+         [&] { folder.write("prg/bad.js", "foo(1)"); },
+         [&] { QFile::remove(folder.path("prg/bad.js")); }},
+        {"script that stops",
+         {"do", "bad"},
+         "bad.js",
+         "程式檔執行時發生錯誤",
+         "the script stopped with an error",
+         [&] { folder.write("prg/bad.js", "null.x"); },
+         [&] { QFile::remove(folder.path("prg/bad.js")); }},
+        {"key file that is not one",
+         {"sql", "select nofield from outp"},
+         "secrets.key",
+         "不是金鑰檔",
+         "not a key file",
+         [&] {
+             QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+             settings["sealed"] = QJsonObject{{"_xftppwd", "c2VhbGVk"}};
+             folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+             folder.write("secrets.key", "not a key");
+         },
+         [&, settings = folder.read("sysinit.ovl")] {
+             folder.write("sysinit.ovl", settings);
+             QFile::remove(folder.path("secrets.key"));
+         }},
         {"damaged settings file",
          {"sql", "select 1"},
          "sysinit.ovl",
-         "",
+         "SYSINIT.OVL",
          "",
          [&] { folder.write("sysinit.ovl", "{"); },
          restorer("sysinit.ovl"),
@@ -186,6 +301,15 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "launcher do advmark",
          "",
          [&] { folder.write("sysinit.ovl", earlierSettings()); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings of the earlier binary format without their end, a name filling its field",
+         {"sql", "select 1"},
+         "sysinit.ovl",
+         "launcher do advmark",
+         "",
+         [&] { folder.write("sysinit.ovl", earlierSettings("_XCPYAESKEY", false)); },
          restorer("sysinit.ovl"),
          {},
          false},
@@ -208,6 +332,41 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
         }
+}
+
+TEST_F(Languages, TheLauncherAsksAndHelpsInTheUsersLanguage) {
+    launch({"sql", "select 1"});
+    folder.write("prg/ask.js", "msgbox('Y繼續?')");
+    struct Answered {
+        bool english;
+        QByteArray typed;
+        QString asked;
+        QString answer; ///< what msgbox gave: 6 yes, 7 no
+    };
+    const std::vector<Answered> cases{
+        {false, "是\n", "[是/否]", "6"},  {false, "否\n", "[是/否]", "7"},
+        {false, "n\n", "[是/否]", "7"},   {false, "好\n", "[是/否] [是/否] 否", "7"},
+        {true, "yes\n", "[yes/no]", "6"}, {true, "no\n", "[yes/no]", "7"},
+    };
+    for (const Answered& answered : cases) {
+        setSwitch("_xsysmark0", 97, answered.english ? u'!' : u' ');
+        const ProgramRun asked = run("launcher", {"do", "ask"}, answered.typed);
+        const std::string said = answered.typed.toStdString() + ": " + asked.errors.toStdString();
+        EXPECT_EQ(asked.output, answered.answer + "\n") << said;
+        EXPECT_EQ(asked.errors.trimmed(), "繼續?\n" + answered.asked) << said;
+    }
+    for (const bool english : {false, true}) {
+        setSwitch("_xsysmark0", 97, english ? u'!' : u' ');
+        for (const QStringList& words : {QStringList{"--help"}, QStringList{"--help", "do"}, QStringList{"-h", "x"}}) {
+            const ProgramRun helped = run("launcher", words);
+            const std::string said = words.join(' ').toStdString() + ": " + helped.errors.toStdString();
+            EXPECT_EQ(helped.status, 0) << said;
+            EXPECT_TRUE(helped.errors.isEmpty()) << said;
+            EXPECT_TRUE(helped.output.contains(english ? "launcher do NAME [ARG...]" : "launcher do 名稱 [參數...]"))
+                << said;
+            EXPECT_EQ(hasChinese(helped.output), !english) << said;
+        }
+    }
 }
 
 /// The sample company in this process, as the launcher opens a form: its boxes, its look and its translator.
@@ -336,6 +495,206 @@ TEST_F(LanguagesInForms, AnExportIntoAMissingFolderAndARangeBeyondTheReportSayWh
         for (const QString& box : user.boxes)
             EXPECT_EQ(hasChinese(box), !english) << said;
     }
+}
+
+/// A string literal of our sources (literals side by side are one) and what stands around it.
+struct Literal {
+    QString file;
+    int line = 0;
+    QString text;
+    QStringList callees; ///< of the calls and brace lists around it, the innermost first
+    int argument = 0;    ///< its place in the innermost of them
+    bool paired = false; ///< the next argument there is an English literal: it is the Chinese half of a pair
+};
+
+bool isChinese(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3100 && u <= 0x312F);
+}
+
+bool holdsChinese(const QString& text) {
+    return std::ranges::any_of(text, isChinese);
+}
+
+QString unescaped(QStringView written) {
+    QString text;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != u'\\' || i + 1 == written.size()) {
+            text += written[i];
+            continue;
+        }
+        const QChar next = written[++i];
+        text += next == u'n' ? QChar{u'\n'} : next == u'r' ? QChar{u'\r'} : next == u't' ? QChar{u'\t'} : next;
+    }
+    return text;
+}
+
+/// The string literals of one source file, outside comments, with the calls and brace lists that hold them.
+std::vector<Literal> literalsOf(const QString& file, const QString& source) {
+    struct Group {
+        QString callee;
+        int argument = 0;
+        std::vector<std::size_t> literals;
+    };
+    static const QRegularExpression latin{"[A-Za-z]"};
+    std::vector<Literal> found;
+    std::vector<Group> groups{{}};
+    const auto close = [&] {
+        for (const std::size_t at : groups.back().literals)
+            for (const std::size_t later : groups.back().literals)
+                if (found[later].argument == found[at].argument + 1 && !holdsChinese(found[later].text) &&
+                    found[later].text.contains(latin))
+                    found[at].paired = true;
+        groups.pop_back();
+    };
+    const qsizetype size = source.size();
+    qsizetype lastEnd = -1; ///< just after the last literal
+    int line = 1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = source[i];
+        if (c == u'\n') {
+            ++line;
+            continue;
+        }
+        if (c.isSpace() || c == u':')
+            continue;
+        if (source.mid(i, 2) == "//") {
+            i = source.indexOf(u'\n', i) - 1;
+            if (i < 0)
+                break;
+        } else if (source.mid(i, 2) == "/*") {
+            const qsizetype end = source.indexOf("*/", i);
+            line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
+            i = end + 1;
+        } else if (c == u'\'' && !(i > 0 && source[i - 1].isDigit())) {
+            for (++i; i < size && source[i] != u'\''; ++i)
+                i += source[i] == u'\\' ? 1 : 0;
+        } else if (c == u'"') {
+            qsizetype end = i + 1;
+            QString text;
+            if (i > 0 && source[i - 1] == u'R') {
+                const qsizetype open = source.indexOf(u'(', i);
+                const QString delimiter = u')' + source.mid(i + 1, open - i - 1) + u'"';
+                end = source.indexOf(delimiter, open);
+                text = source.mid(open + 1, end - open - 1);
+                end += delimiter.size() - 1;
+            } else {
+                while (end < size && source[end] != u'"')
+                    end += source[end] == u'\\' ? 2 : 1;
+                text = unescaped(QStringView{source}.mid(i + 1, end - i - 1));
+            }
+            const QStringView between = QStringView{source}.mid(lastEnd, i - lastEnd).trimmed();
+            const bool beside = lastEnd >= 0 && between.isEmpty();
+            // english ? "…" : "…"
+            const bool otherwise = lastEnd >= 0 && between == u":" && !holdsChinese(found.back().text);
+            if (beside) {
+                found.back().text += text;
+            } else {
+                QStringList callees;
+                for (const Group& group : std::views::reverse(groups))
+                    callees << group.callee;
+                found.push_back({file, line, text, callees, groups.back().argument, otherwise});
+                groups.back().literals.push_back(found.size() - 1);
+            }
+            line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
+            i = end;
+            lastEnd = end + 1;
+            continue;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            qsizetype start = i;
+            while (start > 0 && source[start - 1].isSpace())
+                --start;
+            qsizetype name = start;
+            while (name > 0 && (source[name - 1].isLetterOrNumber() || source[name - 1] == u'_'))
+                --name;
+            groups.push_back({source.mid(name, start - name)});
+        } else if ((c == u')' || c == u'}' || c == u']') && groups.size() > 1) {
+            close();
+        } else if (c == u',' || c == u';') {
+            ++groups.back().argument;
+        }
+        lastEnd = -1;
+    }
+    while (!groups.empty())
+        close();
+    return found;
+}
+
+/// Source to translation, of the finished entries of our catalogue.
+std::map<QString, QString> catalogue() {
+    QFile file{QN_SOURCES "/translations/auturnrecp_zh_TW.ts"};
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml{&file};
+    std::map<QString, QString> finished;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value("type").toString();
+            const QString translation = xml.readElementText();
+            if (type.isEmpty() && !translation.isEmpty())
+                finished[source] = translation;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return finished;
+}
+
+/// The screens of examples/ and the on-screen keyboard carry no text of the system's: each of theirs is ours.
+bool allOurs(const QString& file) {
+    // Rows that the sample companies store, not texts that they show.
+    static const QStringList rows{"examples/sample/", "examples/restaurant/restaurant_data.cpp",
+                                  "examples/retail/shop_tables.cpp"};
+    if (std::ranges::any_of(rows, [&](const QString& row) { return file.startsWith(row); }))
+        return false;
+    return file.startsWith("examples/") || file.contains("/keyboard/");
+}
+
+/// A text that a message box, a wait text, a refusal or a failure shows: given to one of them, or kept for one with
+/// the kind of box in front.
+bool isMessage(const Literal& literal) {
+    static const std::set<QString> messages{"msgbox", "show",    "showWait",    "waitForKey",
+                                            "Box",    "Refusal", "MailFailure", "fail"};
+    static const QRegularExpression boxText{"^[CDIRSWXYZ] ?[\\x{3400}-\\x{9FFF}]"};
+    return literal.text.contains(boxText) ||
+           std::ranges::any_of(literal.callees, [](const QString& callee) { return messages.contains(callee); });
+}
+
+// Every text that a user reads is in both languages: the system's own come as a pair or with an English twin in the
+// catalogue, ours are English in the code and finished in the catalogue. Only the captions of the program's own
+// forms are Chinese alone.
+TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
+    const std::map<QString, QString> translated = catalogue();
+    // The console's box after a position is set stays Chinese under the switch, as its users know it.
+    const std::set<QString> keptInChinese{"訊息視窗", "參數設定完成"};
+    const QDir root{QN_SOURCES};
+    QStringList untranslated;
+    QStringList chineseOnly;
+    for (const QString folder : {"src", "apps", "examples"}) {
+        QDirIterator files{root.filePath(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories};
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile opened{path};
+            ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString file = root.relativeFilePath(path);
+            for (const Literal& literal : literalsOf(file, QString::fromUtf8(opened.readAll()))) {
+                const QString where = QString{"%1:%2: %3"}.arg(file).arg(literal.line).arg(literal.text);
+                const QString callee = literal.callees.front();
+                const bool catalogued = (callee == "tr" && literal.argument == 0) ||
+                                        (callee == "QT_TRANSLATE_NOOP" && literal.argument == 1);
+                if (catalogued && !translated.contains(literal.text))
+                    untranslated << where;
+                if (!catalogued && holdsChinese(literal.text) && !literal.paired &&
+                    !keptInChinese.contains(literal.text) && (allOurs(file) || isMessage(literal)))
+                    chineseOnly << where;
+            }
+        }
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << "not finished in the catalogue:\n" << untranslated.join('\n').toStdString();
+    EXPECT_TRUE(chineseOnly.isEmpty()) << "Chinese without its English:\n" << chineseOnly.join('\n').toStdString();
 }
 
 } // namespace

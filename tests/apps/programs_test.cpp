@@ -126,7 +126,7 @@ TEST_F(Programs, LauncherSpeaksThroughTheTerminal) {
     folder.write("prg/ask.js", "arg1 + msgbox('Y繼續?')");
     const ProgramRun asked = run("launcher", {"do", "ask", "-style 答"}, "y\n");
     EXPECT_EQ(asked.output, "-style 答6\n");
-    EXPECT_EQ(asked.errors, "繼續?\n[yes/no] ");
+    EXPECT_EQ(asked.errors, "繼續?\n[是/否] ");
 }
 
 TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
@@ -172,14 +172,14 @@ TEST_F(Programs, LeavesNoCoreDumpWithTheSecretsInIt) {
     // Killed while it waits for an answer, with its settings read.
     QByteArray said;
     pollfd readable{errors[0], POLLIN, 0};
-    while (!said.contains("[yes/no]") && ::poll(&readable, 1, 20'000) == 1) {
+    while (!said.contains("[是/否]") && ::poll(&readable, 1, 20'000) == 1) {
         std::array<char, 256> chunk{};
         const ssize_t got = ::read(errors[0], chunk.data(), chunk.size());
         if (got <= 0)
             break;
         said.append(chunk.data(), got);
     }
-    EXPECT_TRUE(said.contains("[yes/no]")) << said.toStdString();
+    EXPECT_TRUE(said.contains("[是/否]")) << said.toStdString();
     ::kill(child, SIGQUIT);
     int status = 0;
     ::waitpid(child, &status, 0);

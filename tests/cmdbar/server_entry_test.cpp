@@ -52,6 +52,13 @@ protected:
     TestServer server;
 };
 
+TEST_F(ServerEntry, AServerThatIsDownWhenTheFormOpensGetsTheConnectionMessage) {
+    server.stop();
+    open();
+    EXPECT_THAT(prompts.messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_TRUE(form->isReleased());
+}
+
 TEST_F(ServerEntry, KeepsTheCycleOnTheServersKeys) {
     open();
     ASSERT_TRUE(form->overServer());

@@ -89,8 +89,8 @@ TEST_F(ServerAccess, TransactionCallsGiveUpWithAMessage) {
     EXPECT_TRUE(sqlrun(runtime, "delete from goods"));
     EXPECT_FALSE(sqlrun(runtime, "delete from nowhere"));
     EXPECT_EQ(sqlsetcomi(runtime, handle), -1);
-    EXPECT_EQ(prompts.waits, (QStringList{"通道品質不良,請檢查通道<commimt error>...#    2",
-                                          "通道品質不良,請檢查通道<commimt error>...#    3"}));
+    // The failed statement spoilt the transaction: no retry is sent, and none is waited for.
+    EXPECT_EQ(prompts.waits, QStringList{});
     EXPECT_EQ(must(nameOf("A1")), "茶");
 
     settings.set(setting::transactionTries, "");
@@ -105,12 +105,9 @@ TEST_F(ServerAccess, ASaveThatLosesTheServerWhileRetryingIsNeverReportedDone) {
     EXPECT_EQ(sqlsettrans(runtime, handle, TransactionMode::Manual), 1);
     EXPECT_TRUE(sqlrun(runtime, "delete from goods where size = ?", {"S"}));
     server.stop();
-    prompts.whileShown = [&](const QString&) {
-        if (prompts.waits.size() == 2)
-            server.start();
-    };
     EXPECT_EQ(sqlsetcomi(runtime, handle), -1);
-    EXPECT_EQ(prompts.waits.size(), 3);
+    EXPECT_EQ(prompts.waits.size(), 0);
+    server.start();
     EXPECT_EQ(prompts.messages(), QStringList{"存檔通道連結不成功(Set Commit. Error),請重存"});
     EXPECT_EQ(sqlsettrans(runtime, handle, TransactionMode::Automatic), 1);
 

@@ -241,12 +241,14 @@ TEST_F(Writer, WritesNothingForWhatHasNoForm) {
         add("blankrecpi", {{"monthno", "11304"}, {"init3", first}});
 
     const std::vector<std::array<QString, 3>> cases{
-        {"../AB1", "C0401", "file name"},     {"A\\B", "C0501", "file name"},   {"C:AB", "C0401", "file name"},
-        {"A\tB", "C0401", "file name"},       {"", "C0401", "file name"},       {"FIN", "C0401", "no such record"},
-        {"GONE", "C0401", "no such"},         {"FINE", "D0401", "no such"},     {"FINE", "A0101", "A0101"},
-        {"WIDE", "C0401", "WIDE: Amount"},    {"DIGIT", "C0401", "DonateMark"}, {"D3", "D0401", "recptype"},
-        {"STARS", "C0401", "tamount"},        {"11302", "E0402", "file name"},  {"11304", "E0402", "share"},
-        {"11306", "E0402", "no blank range"},
+        {"../AB1", "C0401", "file name"}, {"A\\B", "C0501", "file name"},
+        {"C:AB", "C0401", "file name"},   {"A\tB", "C0401", "file name"},
+        {"", "C0401", "file name"},       {"FIN", "C0401", "no such record"},
+        {"GONE", "C0401", "no such"},     {"FINE", "D0401", "no such"},
+        {"FINE", "A0101", "A0101"},       {"WIDE", "C0401", "WIDE, line 1 of opitem: the message's Amount"},
+        {"DIGIT", "C0401", "DonateMark"}, {"D3", "D0401", "recptype"},
+        {"STARS", "C0401", "tamount"},    {"11302", "E0402", "file name"},
+        {"11304", "E0402", "share"},      {"11306", "E0402", "no blank range"},
     };
     const auto expectRefusal = [&](const QString& number, const QString& type, const QString& reason) {
         const Result<> result = recptranxml(runtime, number, type);

@@ -55,8 +55,11 @@ TEST_F(OverTheServer, AFormOpensOnItsCompanysLastRecord) {
     EXPECT_EQ(opensOn(""), "closed");
     settings.setVariable("_xcpymk", 0);
     EXPECT_EQ(opensOn("where kind = 9 group by kind"), "");
+    // A company that is not chosen is no fault of the connection.
     EXPECT_THAT(prompts.messages(),
-                ElementsAre("通道無法建立,請重新進入", "通道無法建立,請重新進入", "檔內無任何資料"));
+                ElementsAre("通道無法建立,請重新進入",
+                            "No company is chosen (_xStitleno); choose one, then open the form again",
+                            "檔內無任何資料"));
 }
 
 TEST_F(OverTheServer, BoxesCheckCodesAndOfferPhrasesOfEqualGroups) {

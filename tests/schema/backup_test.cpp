@@ -67,10 +67,14 @@ TEST_F(Backup, FillsTodaysFolderAndReplacesItAWeekLater) {
 TEST_F(Backup, RefusesABadTargetBeforeItWrites) {
     QFile::link(folder.path(), folder.path("drives/E"));
     const char* noDrive = "設定備份磁碟不存在,請檢查設定";
-    const char* noFolder = "備份目錄無法產生,請確認權限或磁碟空間是否足夠";
+    // A target that is refused says why, and blames neither the rights nor the disk.
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"F", "B", noDrive},           {"D:", "B", noDrive},    {"D", " ", noFolder},
-        {"D", R"(a\..\..)", noFolder}, {"E", "DATA", noFolder}, {"D", "B", R"(備份目錄不存,產生備份目錄D:\B\TAX)"},
+        {"F", "B", noDrive},
+        {"D:", "B", noDrive},
+        {"D", " ", "the back-up folder is not set; type it in the box 備份目錄"},
+        {"D", R"(a\..\..)", R"(D:\a\..\..\TAX: the back-up folder may not hold '..')"},
+        {"E", "DATA", "the back-up would overlap what it copies"},
+        {"D", "B", R"(備份目錄不存,產生備份目錄D:\B\TAX)"},
     };
     for (const auto& [drive, name, message] : cases) {
         settings.setVariable("_xbkdisk", drive);
@@ -78,7 +82,8 @@ TEST_F(Backup, RefusesABadTargetBeforeItWrites) {
         prompts = {};
         prompts.answers = {Answer::No};
         EXPECT_FALSE(backup7(runtime));
-        EXPECT_THAT(prompts.messages(), ElementsAre(message)) << drive << name;
+        ASSERT_EQ(prompts.messages().size(), 1) << drive << name;
+        EXPECT_TRUE(prompts.messages().front().contains(message)) << prompts.messages().front().toStdString();
     }
     EXPECT_FALSE(runtime.isEnding());
     EXPECT_TRUE(QDir{folder.path("drives/D")}.isEmpty());

@@ -72,8 +72,9 @@ TEST_F(MaintenanceTest, AStructureUpdateKeepsRowsAndMemosDropsDeletedRowsAndOldC
     EXPECT_EQ(prompts.messages().last(), "資料結構更新完成");
     EXPECT_EQ(form.panel().Stextbox1->value().text(), " 100%");
     // The tables are made and filled in the order of the form's list.
-    QStringList made = prompts.waits.filter(QRegularExpression{"^Creating table "});
-    made.replaceInStrings(QRegularExpression{"^Creating table (\\w+)\\.\\.\\.$"}, "\\1");
+    // Below the wait text, which stays shown meanwhile.
+    QStringList made = prompts.waits.filter(QRegularExpression{"Creating table "});
+    made.replaceInStrings(QRegularExpression{"^資料回覆中請稍後!\rCreating table (\\w+)\\.\\.\\.$"}, "\\1");
     EXPECT_EQ(made, listed);
 
     EXPECT_EQ(invoices(), std::pair(kept, false));

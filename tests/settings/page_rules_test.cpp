@@ -61,6 +61,27 @@ TEST_F(PageRulesTest, TheSystemSaveForcesTheTaxKindEndsTheTemporaryFolderAndLogs
               "s參數設定-START s參數設定-END");
 }
 
+TEST_F(PageRulesTest, TheSavesBoxesSpeakEnglishUnderTheSwitchAndTheirChineseStaysExact) {
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        settings.set(setting::defaultTaxKind, u'1');
+        prompts = {};
+        SystemSettingsForm form{runtime};
+        show(form);
+        form.resize(1366, 768);
+        retype(form, "Page1.Stextbox10", "!");
+        tap(form, "Image4");
+        ASSERT_TRUE(form.isReleased());
+        const QStringList expected =
+            english ? QStringList{"Tax by goods is on: the tax kind is set to taxable!",
+                                  "The settings are saved; close the system and start it again"}
+                    : QStringList{"啟動稅金依貨品計算，稅別設定為應稅！", "系統參數更新完成,請關閉本系統,重新進入"};
+        EXPECT_EQ(prompts.messages(), expected);
+        for (const Box& box : prompts.boxes)
+            EXPECT_EQ(box.title, english ? "Message window" : "訊息視窗");
+    }
+}
+
 TEST_F(PageRulesTest, APrinterTickedClearsTheOtherAndAChosenPrinterClearsItsPort) {
     settings.set(setting::twoPartPrinter, u'1');
     settings.set(setting::twoPartEndCodes, u'1');

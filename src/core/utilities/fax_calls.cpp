@@ -22,7 +22,7 @@ Result<> MSFaxSetdoc(Runtime& runtime, FaxState& fax, const QString& file) {
     fax.ofaxdoc.reset();
     fax.npassokmark = FaxState::DocumentFailed;
     if (isBlank(file)) {
-        msgbox(runtime, "W未設定傳真文件檔!");
+        msgbox(runtime, "W未設定傳真文件檔!", "WNo fax document is set!");
         return fail(Error::Invalid, qn::tr("no fax document was named"));
     }
     if (!fax.ofaxserver)
@@ -39,7 +39,7 @@ Result<> MSFaxsend(Runtime& runtime, FaxState& fax, const QString& recipient, co
                    const QString& sendername, const QString& senderfax) {
     fax.npassokmark = FaxState::SendFailed;
     if (isBlank(faxnumber)) {
-        msgbox(runtime, "W未設定傳真號碼!");
+        msgbox(runtime, "W未設定傳真號碼!", "WNo fax number is set!");
         return fail(Error::Invalid, qn::tr("no fax number was given"));
     }
     if (!fax.ofaxserver || !fax.ofaxdoc)

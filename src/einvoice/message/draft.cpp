@@ -66,8 +66,9 @@ void Draft::empty(std::initializer_list<std::string_view> names) {
 void Draft::number(std::string_view name, Decimal value, int places, std::size_t width) {
     const std::string digits = value.toAscii(places);
     if (!value.isValid() || digits.size() > width)
-        refuse(qn::tr("%1 %2 is too wide")
-                   .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromStdString(digits)));
+        refuse(qn::tr("the message's %1, %2, is longer than its %3 characters")
+                   .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromStdString(digits))
+                   .arg(width));
     element(name, [&] { xml_ += digits; });
 }
 
@@ -76,7 +77,8 @@ void Draft::date(std::string_view name, QDate value) {
 }
 
 void Draft::refuse(const QString& reason) {
-    spoil({Error::Invalid, subject_ + ": " + reason});
+    const QString subject = place_.isEmpty() ? subject_ : qn::tr("%1, %2").arg(subject_, place_);
+    spoil({Error::Invalid, qn::tr("%1: %2").arg(subject, reason)});
 }
 
 void Draft::spoil(const Error& error) {
@@ -133,8 +135,11 @@ QString SourceRow::stored(const char* name) const {
 Decimal SourceRow::number(const char* name) const {
     const Field* found = field(name);
     const Decimal value = found ? record_.decimal(*found) : Decimal{};
-    if (!value.isValid())
-        draft_.refuse(qn::tr("%1 holds no number").arg(name));
+    if (!value.isValid()) {
+        const QString held = found ? trim(QString::fromLatin1(record_.raw(*found))) : QString{};
+        draft_.refuse(held.isEmpty() ? qn::tr("%1 holds no number").arg(name)
+                                     : qn::tr("%1 cannot be read: it holds \"%2\", not a number").arg(name, held));
+    }
     return value;
 }
 

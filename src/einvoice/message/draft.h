@@ -32,6 +32,8 @@ public:
 
     /// Spoils the message for what its record holds.
     void refuse(const QString& reason);
+    /// The line that the elements now written come from, named in a refusal while it is set; blank for the head.
+    void setPlace(QString place) { place_ = std::move(place); }
     void spoil(const Error& error);
 
     /// `number` is the part of the file name that tells it from the others of its type.
@@ -43,6 +45,7 @@ private:
 
     MessageType type_;
     const char* root_;
+    QString place_;
     QString subject_;
     std::string xml_;
     std::optional<Error> failure_;

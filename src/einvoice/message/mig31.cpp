@@ -1,5 +1,6 @@
 #include "einvoice/message/mig31.h"
 
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 
@@ -160,10 +161,14 @@ private:
             int position = 0;
             for (const auto& [lineNo, line] : orderedLines()) {
                 const QString sequenceNumber = QString::number(1000 + ++position).right(3);
+                xml_.setPlace(
+                    qn::tr("line %1 of %2")
+                        .arg(lineNo.toString(), fileNameOf(reader_.lines().path()).section(u'.', 0, 0).toLower()));
                 xml_.element("ProductItem", [&, line = line] {
                     describe({rowOf(*line), line->description, sequenceNumber});
                 });
             }
+            xml_.setPlace({});
         });
     }
 
@@ -215,7 +220,10 @@ constexpr std::array layouts{
 
 Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, const SourceReader& reader,
                               const Source& source) {
-    const QString subject = reader.heads().path() + ": " + trim(source.number);
+    // The record by the name that its user knows its key by.
+    const QString keyName =
+        std::string_view{kind.key} == "recpno" ? qn::tr("invoice number %1") : qn::tr("allowance number %1");
+    const QString subject = qn::tr("%1: %2").arg(reader.heads().path(), keyName.arg(trim(source.number)));
     if (source.heads.empty())
         return fail(Error::Missing, qn::tr("%1: there is no such record").arg(subject));
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);

@@ -41,6 +41,7 @@ public:
     const NamedFields& headFields() const { return heads_.fields; }
     /// Only for a kind that has lines.
     const NamedFields& lineFields() const { return lines_.fields; }
+    Table& lines() const { return *lines_.table; }
 
     /// One for each key. Other programs' writes wait meanwhile, so ask for a few dozen at a time.
     Result<std::vector<Source>> read(std::span<const Value> keys);

@@ -35,7 +35,7 @@ Result<QString> callClient(Runtime& runtime, const QString& client, const QStrin
     program.write(QJsonDocument{request}.toJson(QJsonDocument::Compact) + '\n');
     program.closeWriteChannel();
 
-    if (!awaitPlatform(runtime.prompts(), loop, patience)) {
+    if (!awaitPlatform(runtime, loop, patience)) {
         program.kill();
         program.waitForFinished();
         return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(path));

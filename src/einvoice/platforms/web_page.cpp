@@ -24,7 +24,7 @@ QString textOf(const QByteArray& html) {
 
 } // namespace
 
-Result<QString> readWebPage(Prompts& prompts, const QString& address, std::chrono::milliseconds patience) {
+Result<QString> readWebPage(Runtime& runtime, const QString& address, std::chrono::milliseconds patience) {
     const QUrl url{address.contains("://") ? address : "http://" + address};
     const QString page = url.toDisplayString(QUrl::RemoveUserInfo);
     if (url.scheme() != "http" && url.scheme() != "https")
@@ -40,7 +40,7 @@ Result<QString> readWebPage(Prompts& prompts, const QString& address, std::chron
         if (tooLong)
             reply->abort();
     });
-    if (!awaitPlatform(prompts, loop, patience))
+    if (!awaitPlatform(runtime, loop, patience))
         return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(page));
     if (tooLong)
         return fail(Error::Failed, qn::tr("%1: the page is too long").arg(page));

@@ -98,14 +98,16 @@ Result<> switchPurchase(Runtime& runtime, const QString& serial) {
 
 Result<> adjustPurchase(Runtime& runtime, const QString& serial, const QString& lastUsed) {
     if (!isDigits(lastUsed, numberLength))
-        return fail(Error::Invalid, "新的購買序號未輸入或輸入長度不為8碼,請檢查");
+        return fail(Error::Invalid, runtime.text("新的購買序號未輸入或輸入長度不為8碼,請檢查",
+                                                 "The new number is blank or not 8 digits long; please check it"));
     Cursor purchase = TRY(findPurchase(runtime, serial));
     if (purchase.atEnd())
         return fail(Error::Invalid,
                     qn::tr("The current purchase serial %1 does not exist; check it").arg(trim(serial)));
     const QString next = trim(purchase["rphead3"].text()) + digitsOf(lastUsed.toInt() + 1, numberLength);
     if (TRY(isIssued(runtime.tables(), next)))
-        return fail(Error::Invalid, "發票號碼:" + next + "已開過,請檢查");
+        return fail(Error::Invalid, runtime.text("發票號碼:" + next + "已開過,請檢查",
+                                                 "Invoice number " + next + " has been issued already; please check"));
     return purchase.set("nowcount3", lastUsed);
 }
 

@@ -21,9 +21,8 @@ QStringList periodWords(InvoicePeriod period) {
 Result<QString> askWebPage(Runtime& runtime, InvoicePeriod period, Patience patience) {
     const QStringList words = periodWords(period);
     const QString page = QString{"getrecpseq.aspx?y=%1&bm=%2&em=%3"}.arg(words[0], words[1], words[2]);
-    Result<QString> text =
-        readWebPage(runtime.prompts(), runtime.settings().text(setting::platformAddress) + page, patience);
-    runtime.prompts().waitForKey("請按任何key.......");
+    Result<QString> text = readWebPage(runtime, runtime.settings().text(setting::platformAddress) + page, patience);
+    runtime.prompts().waitForKey(runtime.text("請按任何key.......", "Press any key......."));
     runtime.prompts().clearWait();
     return text;
 }
@@ -57,12 +56,14 @@ struct Platform {
     bool locksTyping;
     Result<QString> (*ask)(Runtime&, InvoicePeriod, Patience);
     std::optional<NumberRange> (*range)(const QString& reply);
-    const char* readError;
+    std::array<const char*, 2> readError; ///< in Chinese and in English
     std::optional<QString> (*refusal)(const QString& reply) = nullptr;
 };
 
-constexpr const char* unreadable = "S 讀取號碼有誤請檢查設計或網路是否正常!";
-constexpr const char* unreadableOrUsedUp = "S 讀取號碼有誤請檢查網路是否正常或是號碼已取完!";
+constexpr std::array unreadable{"S 讀取號碼有誤請檢查設計或網路是否正常!",
+                                "S The numbers read are wrong; check the settings or the network!"};
+constexpr std::array unreadableOrUsedUp{"S 讀取號碼有誤請檢查網路是否正常或是號碼已取完!",
+                                        "S The numbers read are wrong; check the network, or the numbers are used up!"};
 
 constexpr std::array platforms{
     Platform{u'1', true, askWebPage, rangeAfterMark, unreadable},
@@ -94,7 +95,10 @@ std::optional<NumberRange> fetchRange(Runtime& runtime, Patience patience) {
     if (std::optional<NumberRange> range = platform->range(text))
         return range;
     const std::optional<QString> refusal = platform->refusal ? platform->refusal(text) : std::nullopt;
-    msgbox(runtime, refusal ? u'W' + *refusal + "！" : platform->readError);
+    if (refusal)
+        msgbox(runtime, u'W' + *refusal + "！");
+    else
+        msgbox(runtime, platform->readError[0], platform->readError[1]);
     return {};
 }
 

@@ -105,7 +105,8 @@ Result<> CurrentPurchaseForm::pick() {
 Result<> CurrentPurchaseForm::save() {
     if (const Value serial = wanted_->Text1->value(); !serial.isEmpty()) {
         TRY(switchPurchase(runtime(), serial.text()));
-        msgbox(runtime(), "S系統參數更新完成,請關閉本系統,重新進入");
+        msgbox(runtime(), "S系統參數更新完成,請關閉本系統,重新進入",
+               "SThe settings are saved; close the system and start it again");
     } else {
         Result<> adjusted =
             adjustPurchase(runtime(), current_->Text1->value().text(), trim(newLastUsed_->value().text()));

@@ -198,7 +198,7 @@ Result<> ManualTurnForm::loadList() {
     const Value to = dates_->xendno->value();
     const std::int64_t listed = TRY(list_->load(kind(), from.date(), to.date()));
     if (listed == 0)
-        msgbox(runtime(), "S 查無資料！");
+        msgbox(runtime(), "S 查無資料！", "S No data found!");
     return bindList();
 }
 
@@ -226,7 +226,7 @@ Result<> ManualTurnForm::print(const PrintRun& request) {
     loadDecimals(runtime().settings());
     Cursor& rows = *list_->rows();
     if (!TRY(rows.first())) {
-        msgbox(runtime(), "S明細無資料");
+        msgbox(runtime(), "S明細無資料", "SThe record has no lines");
         return {};
     }
     const ReportJob job{

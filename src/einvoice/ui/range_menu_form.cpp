@@ -54,11 +54,11 @@ Result<> RangeMenuForm::purchase() {
     TRY(entry.run());
     const NumberRange& range = entry.range();
     if (isBlank(range.track) || isBlank(range.first) || isBlank(range.last)) {
-        msgbox(runtime(), "S 輸入資料不完整,請檢查");
+        msgbox(runtime(), "S 輸入資料不完整,請檢查", "S The entry is incomplete; please check it");
         return {};
     }
     const QString serial = TRY(recordPurchase(runtime(), range));
-    msgbox(runtime(), "S新增購買發票序號:" + serial);
+    msgbox(runtime(), "S新增購買發票序號:" + serial, "SNew purchase serial: " + serial);
     release();
     return {};
 }

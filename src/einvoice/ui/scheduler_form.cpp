@@ -92,7 +92,7 @@ void SchedulerForm::tick() {
         break;
     case Scheduler::Outcome::NoSchedule:
         timer_.stop();
-        msgbox(runtime(), "S排程參數未設定，請確認!");
+        msgbox(runtime(), "S排程參數未設定，請確認!", "SThe schedule is not set; please check it!");
         break;
     }
 }

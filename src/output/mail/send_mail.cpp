@@ -47,8 +47,10 @@ std::optional<MailFailure> send(Runtime& runtime, const SmtpAccount& account, co
     return failure;
 }
 
-QString failureText(const MailFailure& failure) {
-    return QString{"錯誤代號: %1\r錯誤行號: %2\r錯誤訊息: "}.arg(failure.number, 10).arg(failure.place.line(), 10) +
+QString failureText(const Runtime& runtime, const MailFailure& failure) {
+    return runtime.text("錯誤代號: %1\r錯誤行號: %2\r錯誤訊息: ", "Error number: %1\rError line: %2\rError message: ")
+               .arg(failure.number, 10)
+               .arg(failure.place.line(), 10) +
            failure.message;
 }
 
@@ -58,8 +60,10 @@ bool SendMailByGmail(Runtime& runtime, const QString& sendfrom, const QString& s
                      const QString& sendbody, const QString& sendfile, const std::optional<MailLogin>& login) {
     const Mail mail{sendfrom, sendto, sendsubject, sendbody, existingFiles(runtime.paths(), sendfile)};
     const std::optional<MailFailure> failure = send(runtime, accountOf(runtime.settings(), login), mail);
-    runtime.prompts().show(failure ? Box{"傳送失敗", failureText(*failure), Box::Icon::Stop}
-                                   : Box{"傳送成功", "郵件已傳送成功至\r" + sendto});
+    runtime.prompts().show(
+        failure ? Box{runtime.text("傳送失敗", "Sending failed"), failureText(runtime, *failure), Box::Icon::Stop}
+                : Box{runtime.text("傳送成功", "Sent"),
+                      runtime.text("郵件已傳送成功至\r", "The mail was sent to\r") + sendto});
     return !failure;
 }
 

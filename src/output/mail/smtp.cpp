@@ -41,6 +41,24 @@ void setServer(CURL* curl, const SmtpAccount& account) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, secondsOfSilence);
 }
 
+/// libcurl's reason in the user's words: the common ones said plainly, the rest with its own words as the detail.
+QString reasonOf(CURLcode outcome, const QString& detail) {
+    switch (outcome) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return qn::tr("the mail server is not found; check its name and the network");
+    case CURLE_COULDNT_CONNECT:
+        return qn::tr("the mail server refused the connection; check its port");
+    case CURLE_OPERATION_TIMEDOUT:
+        return qn::tr("the mail server did not answer in time; try again later");
+    case CURLE_LOGIN_DENIED:
+        return qn::tr("the mail server refused the login; check the account and its password");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return qn::tr("the mail server's certificate is not trusted (%1)").arg(detail);
+    default:
+        return qn::tr("the mail was not sent (%1)").arg(detail);
+    }
+}
+
 } // namespace
 
 std::optional<MailFailure> sendMessage(const SmtpAccount& account, const MailMessage& message,
@@ -73,7 +91,8 @@ std::optional<MailFailure> sendMessage(const SmtpAccount& account, const MailMes
     const CURLcode outcome = curl_easy_perform(curl);
     if (outcome == CURLE_OK)
         return {};
-    return MailFailure{account.server + ": " + (detail[0] != 0 ? detail.data() : curl_easy_strerror(outcome)), outcome};
+    const QString reason = detail[0] != 0 ? detail.data() : curl_easy_strerror(outcome);
+    return MailFailure{account.server + ": " + reasonOf(outcome, reason), outcome};
 }
 
 } // namespace qn

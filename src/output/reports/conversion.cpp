@@ -62,7 +62,9 @@ Result<> savePictures(Runtime& runtime, const report::Document& document, QStrin
             TRY(exportJpeg(page, document.paper, runtime.paths().real(stem + QString::number(++number) + ".JPG")));
         }
     }
-    msgbox(runtime, QString{"S轉檔完成,共轉%1張,主檔名為:"}.arg(document.pageCount(), 5) + stem + "1.JPG....");
+    msgbox(runtime, runtime.text("S轉檔完成,共轉%1張,主檔名為:", "SConverted %1 pages; the first file is ")
+                            .arg(document.pageCount(), 5) +
+                        stem + "1.JPG....");
     return {};
 }
 

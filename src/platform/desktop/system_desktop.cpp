@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,8 +39,33 @@ protected:
 
 const QStringList touchKeyboards{"onboard", "florence", "matchbox-keyboard", "xvkbd", "wvkbd-mobintl"};
 
-/// Each candidate is a program and its arguments.
-Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
+/// The Debian package that gives a program that we may start.
+QString packageOf(const QString& program) {
+    static const QHash<QString, QString> packages{
+        {"xdg-open", "xdg-utils"},
+        {"gio", "libglib2.0-bin"},
+        {"paplay", "pulseaudio-utils"},
+        {"pw-play", "pipewire-bin"},
+        {"aplay", "alsa-utils"},
+        {"gnome-calculator", "gnome-calculator"},
+        {"kcalc", "kcalc"},
+        {"mate-calc", "mate-calc"},
+        {"galculator", "galculator"},
+        {"xcalc", "x11-apps"},
+        {"onboard", "onboard"},
+        {"florence", "florence"},
+        {"matchbox-keyboard", "matchbox-keyboard"},
+        {"xvkbd", "xvkbd"},
+        {"wvkbd-mobintl", "wvkbd"},
+        {"fcitx5-remote", "fcitx5"},
+        {"fcitx-remote", "fcitx"},
+        {"ibus", "ibus"},
+    };
+    return packages.value(program);
+}
+
+/// Each candidate is a program and its arguments; `purpose` says what they were to open or start, for the message.
+Result<> startFirstInstalled(const std::vector<QStringList>& candidates, const QString& purpose = {}) {
     QStringList missing;
     for (const QStringList& candidate : candidates) {
         const QString& name = candidate.front();
@@ -52,6 +78,10 @@ Result<> startFirstInstalled(const std::vector<QStringList>& candidates) {
             return fail(Error::Failed, qn::tr("%1: the program cannot be started").arg(program));
         return {};
     }
+    if (const QString package = packageOf(missing[0]); !purpose.isEmpty() && !package.isEmpty())
+        return fail(Error::Missing,
+                    qn::tr("%1: cannot be opened, since %2 is not installed; install the Debian package %3")
+                        .arg(purpose, missing.join(qn::tr(" or ")), package));
     return fail(Error::Missing, missing.size() == 1
                                     ? qn::tr("%1: the program is not installed").arg(missing[0])
                                     : qn::tr("%1: none of these programs is installed").arg(missing.join(", ")));
@@ -73,7 +103,7 @@ SystemDesktop::~SystemDesktop() = default;
 Result<> SystemDesktop::open(const QString& document) {
     const bool isAddress = !QUrl{document}.scheme().isEmpty();
     const QString target = isAddress ? document : TRY(existingFile(document));
-    return startFirstInstalled({{"xdg-open", target}, {"gio", "open", target}});
+    return startFirstInstalled({{"xdg-open", target}, {"gio", "open", target}}, document);
 }
 
 Result<> SystemDesktop::start(const QString& program, const QStringList& arguments) {
@@ -82,18 +112,19 @@ Result<> SystemDesktop::start(const QString& program, const QStringList& argumen
 
 Result<> SystemDesktop::playSound(const QString& file) {
     const QString sound = TRY(existingFile(file));
-    return startFirstInstalled({{"paplay", sound}, {"pw-play", sound}, {"aplay", "-q", sound}});
+    return startFirstInstalled({{"paplay", sound}, {"pw-play", sound}, {"aplay", "-q", sound}}, file);
 }
 
 Result<> SystemDesktop::startCalculator() {
-    return startFirstInstalled({{"gnome-calculator"}, {"kcalc"}, {"mate-calc"}, {"galculator"}, {"xcalc"}});
+    return startFirstInstalled({{"gnome-calculator"}, {"kcalc"}, {"mate-calc"}, {"galculator"}, {"xcalc"}},
+                               qn::tr("the calculator"));
 }
 
 Result<> SystemDesktop::startTouchKeyboard() {
     std::vector<QStringList> candidates;
     for (const QString& name : touchKeyboards)
         candidates.push_back({name});
-    return startFirstInstalled(candidates);
+    return startFirstInstalled(candidates, qn::tr("the on-screen keyboard"));
 }
 
 void SystemDesktop::closeTouchKeyboards() {
@@ -104,7 +135,8 @@ Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {
     const bool chinese = layout == KeyboardLayout::Chinese;
     return startFirstInstalled({{"fcitx5-remote", chinese ? "-o" : "-c"},
                                 {"fcitx-remote", chinese ? "-o" : "-c"},
-                                {"ibus", "engine", chinese ? "chewing" : "xkb:us::eng"}});
+                                {"ibus", "engine", chinese ? "chewing" : "xkb:us::eng"}},
+                               qn::tr("the input method"));
 }
 
 void SystemDesktop::setUpPage() {

@@ -67,13 +67,22 @@ bool isHeaderRow(const Row& row) {
 }
 
 Result<Form> loadForm(Workspace& tables, const QString& table) {
+    // What to do about a form that cannot be read.
+    const auto remedy = [] {
+        return qn::tr(
+            "Move the form's table aside: a form that we ship is then written anew, and any other is put back "
+            "from a back-up or drawn again in the designer.");
+    };
     const Cursor rows = TRY(cursorOver(TRY(tables.open(table))));
     if (!rows.structure().require(formStructure().names()))
-        return fail(Error::Damaged, qn::tr("%1: not a report form").arg(table));
+        return fail(Error::Damaged, qn::tr("%1. %2").arg(qn::tr("%1: not a report form").arg(table), remedy()));
     Form form;
     for (const Row& row : TRY(rows.rows()))
         if (const Result<> added = addRow(form, row); !added)
-            return fail(qn::tr("%1, row %2").arg(table).arg(row.number()), added.error());
+            return fail(added.error().kind,
+                        qn::tr("%1. %2").arg(qn::tr("%1: %2").arg(qn::tr("%1, row %2").arg(table).arg(row.number()),
+                                                                  added.error().message),
+                                             remedy()));
     return form;
 }
 

@@ -80,6 +80,24 @@ private:
     Watchdog watchdog_{[this] { engine.setInterrupted(true); }};
 };
 
+namespace {
+
+/// The script engine's reason in the user's words, with its own as the detail where it is not plain.
+QString reasonOf(const QJSValue& thrown) {
+    static const QRegularExpression undefinedName{R"(^ReferenceError: (\S+) is not defined$)"};
+    QString said = thrown.toString();
+    // What the script throws itself is in its writer's words.
+    if (!thrown.isError())
+        return said;
+    if (const QRegularExpressionMatch name = undefinedName.match(said); name.hasMatch())
+        return qn::tr("%1 is not defined").arg(name.captured(1));
+    if (thrown.errorType() == QJSValue::SyntaxError)
+        return qn::tr("the script is not written correctly (%1)").arg(said);
+    return qn::tr("the script stopped with an error (%1)").arg(said);
+}
+
+} // namespace
+
 Result<std::optional<QString>> findScript(const Paths& paths, const QString& name) {
     if (!isPlainName(name) || name.contains(".."))
         return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a program").arg(name));
@@ -121,7 +139,7 @@ Result<Value> ScriptEngine::runFile(const QString& realPath) {
     // Each entry is function:line:column:file; those of our wrappers have no file.
     const QStringList inFile = thrownAt.filter(".js", Qt::CaseInsensitive);
     const QString line = inFile.isEmpty() ? result->property("lineNumber").toString() : inFile[0].section(':', 1, 1);
-    return fail(Error::Invalid, qn::tr("%1, line %2: %3").arg(realPath, line, result->toString()));
+    return fail(Error::Invalid, qn::tr("%1, line %2: %3").arg(realPath, line, reasonOf(*result)));
 }
 
 Result<Value> ScriptEngine::evaluate(const QString& expression, const Row& row) {

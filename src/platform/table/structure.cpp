@@ -56,6 +56,14 @@ Result<Value> fitNumber(const Field& field, Decimal number) {
         const int spare = field.decimals > 0 && kept.abs() < 1 ? 1 : 0;
         fits = fits && std::ssize(kept.toAscii(field.decimals)) - spare <= field.width;
     }
+    if (!fits && sized && field.type != FieldType::Integer) {
+        // The digits before the point, less the point's own place.
+        const int whole = field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
+        const QString largest = QString{whole > 0 ? whole : 1, u'9'} +
+                                (field.decimals > 0 ? u'.' + QString{field.decimals, u'9'} : QString{});
+        return fail(Error::Invalid, qn::tr("the number %1 does not fit %2, whose largest is %3")
+                                        .arg(number.toString(), field.typeText(), largest));
+    }
     if (!fits)
         return fail(Error::Invalid, qn::tr("the number %1 does not fit %2").arg(number.toString(), field.typeText()));
     return kept;
@@ -137,7 +145,7 @@ Value Field::blank() const {
 Result<Value> Field::fit(const Value& value) const {
     Result<Value> fitted = fitValue(*this, value);
     if (!fitted)
-        return fail("field " + name, fitted.error());
+        return fail(qn::tr("field %1").arg(name), fitted.error());
     return fitted;
 }
 

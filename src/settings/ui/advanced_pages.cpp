@@ -105,7 +105,7 @@ void openImportLink(SettingsForm& form) {
     if (form.shown(setting::importFromServer) == "1")
         form.openForm("advmark_more");
     else
-        msgbox(form.runtime(), "S 非外部程式無需設定通道");
+        msgbox(form.runtime(), "S 非外部程式無需設定通道", "S Only an outside database needs a connection");
 }
 
 Page autoPrint() {
@@ -153,7 +153,7 @@ Entry scheduleTime(const QString& name, const QString& label, const QString& row
         static const QRegularExpression time{"^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"};
         if (typed.isEmpty() || time.match(typed).hasMatch())
             return QString{};
-        return qn::tr("%1, box %2: \"%3\" is no time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
+        return qn::tr("%1, box %2: \"%3\" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
             .arg(row)
             .arg(box)
             .arg(typed);

@@ -57,7 +57,8 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
     Scmdbtn1 =
         form.button("Scmdbtn1", text("執行維護", "Maintain"), [this] { maintain(); })->setPicture("qnindex2.bmp");
     Scmdbtn2 = form.button("Scmdbtn2", "載入範例", [this] {
-        if (msgbox(form_.runtime(), "Y載入範例將會覆蓋原有資料,無法回覆") == Answer::Yes) {
+        if (msgbox(form_.runtime(), "Y載入範例將會覆蓋原有資料,無法回覆",
+                   "YLoading the sample overwrites the data, which cannot be undone") == Answer::Yes) {
             setCode("SMP\\");
             updateStructure();
         }

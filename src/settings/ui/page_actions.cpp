@@ -35,7 +35,10 @@ Action testLink(const Place& host, const Place& login, const Place& password, co
             return;
         const ServerLogin typed{form.shown(host), form.shown(login), form.shown(password), form.shown(database)};
         const Result<int> handle = testConnection(form.runtime(), typed, handleVariable);
-        msgbox(form.runtime(), handle ? "S通道測試成功" : "W通道無法建立,測試失敗");
+        if (handle)
+            msgbox(form.runtime(), "S通道測試成功", "SConnection test is successful");
+        else
+            msgbox(form.runtime(), "W通道無法建立,測試失敗", "WConnection can not be established, test fails");
     };
 }
 
@@ -60,7 +63,8 @@ Action designReports(const Place& printer, QStringList forms, bool labels) {
     };
 }
 
-Action editProgram(const std::function<QString(const SettingsForm&)>& name, QString missingText) {
+Action editProgram(const std::function<QString(const SettingsForm&)>& name, QString missingText,
+                   QString missingEnglish) {
     return [=](SettingsForm& form) {
         Runtime& runtime = form.runtime();
         const QString program = name(form);
@@ -70,12 +74,13 @@ Action editProgram(const std::function<QString(const SettingsForm&)>& name, QStr
             return;
         }
         if (!file->exists()) {
-            msgbox(runtime, missingText + file->path() + "),不存在");
+            msgbox(runtime, missingText + file->path() + "),不存在",
+                   missingEnglish + file->path() + ") does not exist");
             return;
         }
         if (!succeeded(runtime, qn::editProgram(runtime, program)))
             return;
-        msgbox(runtime, "S請按確定鈕開始編譯程式!");
+        msgbox(runtime, "S請按確定鈕開始編譯程式!", "SPress OK to compile the program!");
         succeeded(runtime, compileProgram(runtime.paths(), program));
     };
 }

@@ -18,7 +18,8 @@ Action choosePrinter(const Place& printer, const Place& port = {});
 Action designReports(const Place& printer, QStringList forms, bool labels = false);
 /// Opens a program of `prg` in the editor and checks it afterwards; when it is missing, says so with the text that
 /// begins the message ("S匯出檔(").
-Action editProgram(const std::function<QString(const SettingsForm&)>& name, QString missingText);
+Action editProgram(const std::function<QString(const SettingsForm&)>& name, QString missingText,
+                   QString missingEnglish);
 /// Opens another form over this one.
 Action openForm(QString name);
 

@@ -15,7 +15,10 @@
 namespace qn {
 namespace {
 
-const QString advancedSaved = "S進階參數更新完成,請關閉本系統,重新進入";
+QString advancedSaved(const Runtime& runtime) {
+    return runtime.text("S進階參數更新完成,請關閉本系統,重新進入",
+                        "SThe advanced settings are saved; close the system and start it again");
+}
 const QString systemCaption = "系統參數設定處理";
 
 /// The tables that the form may use; one that is missing is left out.
@@ -41,7 +44,7 @@ void logSave(Runtime& runtime, const QString& step) {
 } // namespace
 
 AdvancedSettingsForm::AdvancedSettingsForm(Runtime& runtime)
-    : PagedForm{runtime, {"advmark", "進階系統參數設定", advancedSaved, page::advancedPages(), 12}} {
+    : PagedForm{runtime, {"advmark", "進階系統參數設定", advancedSaved(runtime), page::advancedPages(), 12}} {
     pxytype = 4;
 }
 
@@ -78,7 +81,10 @@ Result<> AdvancedSettingsForm::write(Settings edited) {
 
 SystemSettingsForm::SystemSettingsForm(Runtime& runtime)
     : PagedForm{runtime,
-                {"setmark", systemCaption, "S系統參數更新完成,請關閉本系統,重新進入", page::systemPages(), 6, true}} {}
+                {"setmark", systemCaption,
+                 runtime.text("S系統參數更新完成,請關閉本系統,重新進入",
+                              "SThe settings are saved; close the system and start it again"),
+                 page::systemPages(), 6, true}} {}
 
 Result<> SystemSettingsForm::load() {
     return openPresent(*this, {"seqno", "taxseqno", "recpseq", "company"});
@@ -105,7 +111,8 @@ Result<> SystemSettingsForm::init(const Arguments& /*arguments*/) {
 Result<> SystemSettingsForm::write(Settings edited) {
     logSave(runtime(), "START");
     if (edited.is(setting::taxByGoods, '!') && !edited.is(setting::defaultTaxKind, '0')) {
-        msgbox(runtime(), "S 啟動稅金依貨品計算，稅別設定為應稅！");
+        msgbox(runtime(), "S 啟動稅金依貨品計算，稅別設定為應稅！",
+               "S Tax by goods is on: the tax kind is set to taxable!");
         edited.set(setting::defaultTaxKind, u'0');
         put(setting::defaultTaxKind, "0");
     }
@@ -121,10 +128,10 @@ Result<> SystemSettingsForm::write(Settings edited) {
 
 LinkSettingsForm::LinkSettingsForm(Runtime& runtime, Link link)
     : PagedForm{runtime, link == Link::Import
-                             ? Shape{"stdforms", "外部連結參數設定", advancedSaved, {page::importLinkPage()}}
+                             ? Shape{"stdforms", "外部連結參數設定", advancedSaved(runtime), {page::importLinkPage()}}
                              : Shape{.name = "setuimark",
                                      .caption = "全省地址匯入系統",
-                                     .savedMessage = "S參數更新完成",
+                                     .savedMessage = runtime.text("S參數更新完成", "SThe settings are saved"),
                                      .pages = {page::uniLinkPage()},
                                      .heading = "汎宇介接設定"}} {}
 

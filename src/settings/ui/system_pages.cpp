@@ -109,7 +109,7 @@ void editInvoicePrinting(SettingsForm& form) {
     }
     succeeded(form.runtime(), form.runtime().desktop().usePrinter(trim(form.shown(setting::threePartPrinterName))));
     QString program = stored.is(setting::threePartFormat, '0') ? "udf_recppr3" : "udf_recppr3_1";
-    editProgram([&program](const SettingsForm&) { return program; }, "S匯出檔(")(form);
+    editProgram([&program](const SettingsForm&) { return program; }, "S匯出檔(", "SExport program (")(form);
 }
 
 Page peripheralsOne() {
@@ -157,17 +157,17 @@ Line receiptRow(int n) {
     const Action report = [n](SettingsForm& form) {
         designReports(setting::receiptPrinterName(n), {receiptForm(form, n)})(form);
     };
-    return {
-        labelled(check(named("Chkbox", n), named("收據列表機", n), setting::receiptSwitch(n)),
-                 QString{"[0%1]是否列印收據%1"}.arg(n)),
-        box(named("Stextbox", n), {}, setting::receiptPrinterName(n)).columns(24),
-        button(named("Scmdbtn", n), "...", choosePrinter(setting::receiptPrinterName(n), setting::receiptPort(n))),
-        port(named("Combo", n), setting::receiptPort(n)),
-        box(named("Stextbox", n + 5), "份數", setting::receiptCopies(n)),
-        check(named("Chkbox", n + 5), "小版面", setting::receiptSmall(n)),
-        picture(named("Image", n), "edit.png", "報表", report),
-        picture(named("Image", n + 4), "qnsetup.png", "欄位調整",
-                editProgram([n](const SettingsForm&) { return "rptset" + QString::number(n); }, "S欄位名稱調整檔("))};
+    return {labelled(check(named("Chkbox", n), named("收據列表機", n), setting::receiptSwitch(n)),
+                     QString{"[0%1]是否列印收據%1"}.arg(n)),
+            box(named("Stextbox", n), {}, setting::receiptPrinterName(n)).columns(24),
+            button(named("Scmdbtn", n), "...", choosePrinter(setting::receiptPrinterName(n), setting::receiptPort(n))),
+            port(named("Combo", n), setting::receiptPort(n)),
+            box(named("Stextbox", n + 5), "份數", setting::receiptCopies(n)),
+            check(named("Chkbox", n + 5), "小版面", setting::receiptSmall(n)),
+            picture(named("Image", n), "edit.png", "報表", report),
+            picture(named("Image", n + 4), "qnsetup.png", "欄位調整",
+                    editProgram([n](const SettingsForm&) { return "rptset" + QString::number(n); }, "S欄位名稱調整檔(",
+                                "SField name adjustment program ("))};
 }
 
 Page peripheralsTwo() {
@@ -189,8 +189,13 @@ void fetchKey(SettingsForm& form) {
         return;
     }
     std::cerr << key.error().message.toStdString() << '\n';
-    msgbox(form.runtime(), key.error().kind == Error::Missing ? "S 您未安裝此API，無法取得Aeskey，請選擇其他介接方式!"
-                                                              : "S 無法取得Aeskey,請檢查網路是否正常!");
+    if (key.error().kind == Error::Missing)
+        msgbox(
+            form.runtime(), "S 您未安裝此API，無法取得Aeskey，請選擇其他介接方式!",
+            "S The client of this interface is not installed, so no AES key can be fetched; choose another interface!");
+    else
+        msgbox(form.runtime(), "S 無法取得Aeskey,請檢查網路是否正常!",
+               "S The AES key cannot be fetched; check the network!");
 }
 
 Page electronicInvoices() {

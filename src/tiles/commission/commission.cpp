@@ -190,7 +190,7 @@ private:
         const std::optional<Decimal> weighed = quantity();
         sold_ = weighed.value_or(Decimal{});
         if (!weighed)
-            touch_.say(noWeightRead);
+            touch_.say(touch_.runtime.text(noWeightRead, noWeightReadInEnglish));
         if (existing)
             return addTo(*existing);
         if (!weighed) {
@@ -242,7 +242,10 @@ private:
             return;
         const Decimal left = goods()["quantity"].number() - sold;
         if (left < goods()["safeqty"].number())
-            touch_.say("S注意!銷售後庫存量: " + numberText(left, 13, touch_.decimals.quantity) + " 將小於安全庫存");
+            touch_.say(touch_.runtime.text(
+                "S注意!銷售後庫存量: " + numberText(left, 13, touch_.decimals.quantity) + " 將小於安全庫存",
+                "SNote! The stock after the sale, " + numberText(left, 13, touch_.decimals.quantity) +
+                    ", is below the safe stock"));
     }
 
     Result<> offerPair(const QString& key) {

@@ -78,7 +78,7 @@ bool pick(Runtime& runtime, PickBuffer& buffer, const QString& goodno, const QSt
         if (!trim(entry.goodno).isEmpty())
             used.push_back(entry);
     if (used.size() == pickSlots) {
-        msgbox(runtime, "S 選購暫存已滿");
+        msgbox(runtime, "S 選購暫存已滿", "S The held choices are full");
         return false;
     }
     used.push_back({goodno, goodname, path, 1});
@@ -96,7 +96,7 @@ void openPickedGoods(Runtime& runtime, Host& host, const QString& goodno) {
     if (settings.is(setting::rightsCheck, '0') || menuRights(settings, column, 7).value_or("1").startsWith(u'1'))
         host.openGoods(goodno);
     else
-        msgbox(runtime, "S 使用權限不足,不可使用此功能");
+        msgbox(runtime, "S 使用權限不足,不可使用此功能", "S You have no right to use this function");
 }
 
 } // namespace qn::tiles

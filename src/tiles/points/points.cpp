@@ -27,7 +27,7 @@ public:
             QStringList{"line_no", "goodno", "tradeqty", "saleprice", "saleprice2", "pkno", "cost"} + lineFields));
         QString goodno = key.left(20);
         if (TRY(touch_.catalogue.lookUp(table::goods, {{"goodno", goodno}}, "stopmark")).integer() == 1) {
-            touch_.say(outOfUse);
+            touch_.say(touch_.runtime.text(outOfUse, outOfUseInEnglish));
             return std::nullopt;
         }
         return goodno;
@@ -112,7 +112,7 @@ Result<> touchPoints(Runtime& runtime, Host& host, const QString& pgoodno, const
                                                {"tradedate", host.box(Box::getkey1).date()},
                                                {"goodno", *goodno}}));
             if (bought)
-                touch.say("S 此商品今日已購入過!");
+                touch.say(touch.runtime.text("S 此商品今日已購入過!", "S These goods were bought today already!"));
         }
     }
     TRY(sale.finish("pointqty", [&](const Shown& shown) {

@@ -25,6 +25,7 @@ struct ServiceProfile {
 };
 
 inline const QString outOfUse = "S 此品項目前停用狀態,請選擇其它品項";
+inline const QString outOfUseInEnglish = "S This item is out of use; choose another one";
 
 /// The touch of `thobjmp`: a line at the list price that earns or redeems points. It fails, after its message,
 /// when a statement on the server fails.

@@ -83,7 +83,7 @@ Result<> quantityPromotion(RetailSale& sale) {
 Result<> sellOnWeekdaysOnly(RetailSale& sale) {
     if (!sale.stopped)
         return {};
-    sale.touch.say("S 此商品為限時促銷");
+    sale.touch.say(sale.touch.runtime.text("S 此商品為限時促銷", "S These goods are on a timed promotion"));
     Document& document = sale.touch.document;
     TRY(document.remove(*sale.touched));
     for (const LineKey child : sale.children)

@@ -231,7 +231,10 @@ private:
             return;
         const Decimal left = (*goods)["quantity"].number() - sold;
         if (left < (*goods)["safeqty"].number())
-            touch.say("S注意!銷售後庫存量: " + numberText(left, 13, touch.decimals.quantity) + " 將小於安全庫存");
+            touch.say(touch.runtime.text(
+                "S注意!銷售後庫存量: " + numberText(left, 13, touch.decimals.quantity) + " 將小於安全庫存",
+                "SNote! The stock after the sale, " + numberText(left, 13, touch.decimals.quantity) +
+                    ", is below the safe stock"));
     }
 
     Result<> breakPrices() {

@@ -163,7 +163,7 @@ private:
         if (settings().isOn(profile_.quantityPromotions) && !stopped && !preset_)
             TRY(quantityPromotion());
         if (stopped) {
-            touch_.say("S 此商品為限時促銷");
+            touch_.say(touch_.runtime.text("S 此商品為限時促銷", "S These goods are on a timed promotion"));
             TRY(document.remove(*touched_));
             for (const LineKey child : children_)
                 TRY(document.remove(child));

@@ -118,7 +118,7 @@ TEST_F(Layout, AFormComesBackFromItsTable) {
     EXPECT_FALSE(saveForm(tables, "rpt\\list", must(parseForm("head 5\nlabel 0 0 9 5 | 😀"))));
     EXPECT_EQ(lines(must(loadForm(tables, "rpt\\list"))), lines(form));
     must(tables.create("other", {"other", must(Structure::parse({"expr M"}))}));
-    EXPECT_TRUE(failed(loadForm(tables, "other"), Error::Damaged, "not a report form"));
+    EXPECT_TRUE(failed(loadForm(tables, "other"), Error::Damaged, "not a report form. Move the form's table aside"));
 }
 
 } // namespace

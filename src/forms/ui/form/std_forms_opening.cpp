@@ -142,6 +142,12 @@ Result<Value> StdForms::evaluate(const QString& expression, const Row& row) {
 }
 
 Result<> StdForms::loadLastRecord() {
+    // That is no fault of the connection, and the box says what it is.
+    if (const Result<> company = checkCompanyChosen(runtime_); !company) {
+        msgbox(runtime_, u'W' + company.error().message);
+        release();
+        return {};
+    }
     const auto key = lastKey(runtime_, *this);
     if (!key) {
         reportQuietly(key.error());

@@ -92,7 +92,7 @@ void ManualViewer::browse(const QString& fileName) {
     path_->setValue(path);
     path_->setToolTip(path);
 
-    runtime().prompts().showWait("檔案讀取中....");
+    runtime().prompts().showWait(runtime().text("檔案讀取中....", "Reading the file...."));
     document_->close();
     const bool shown = exists && document_->load(path) == QPdfDocument::Error::None;
     runtime().prompts().clearWait();

@@ -1,8 +1,11 @@
 #include "platform/sql/sqlite/statement.h"
 
+#include "platform/base/paths.h"
 #include "platform/base/tr.h"
 #include "platform/sql/sqlite/functions.h"
 #include "platform/table/workspace.h"
+
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -154,11 +157,26 @@ std::unexpected<Error> Statement::failure() {
         return fail(Error::Invalid, qn::tr("only select, insert, update and delete are allowed"));
     const QString complaint = sqlite3_errmsg(connection_);
     const Error::Kind kind = code == SQLITE_ERROR ? Error::Invalid : Error::Failed;
-    // The complaints about a name that a user can meet, in the user's words; the rest as SQLite words them.
-    static const QString noColumn = "no such column: ";
-    if (complaint.startsWith(noColumn))
-        return fail(Error::Missing, qn::tr("there is no field %1").arg(complaint.mid(noColumn.size())));
-    return fail(complaint.startsWith("no such ") ? Error::Missing : kind, complaint);
+    // The complaints that a user meets, in the user's words; the rest framed so, with SQLite's words as the detail.
+    static const QString noColumn = "no such column: ", noFunction = "no such function: ";
+    static const QRegularExpression near{R"re(^near "(.*)": syntax error$)re"};
+    if (complaint.startsWith(noColumn)) {
+        QStringList files;
+        for (const auto& [name, table] : tables_)
+            files << fileNameOf(table->path());
+        const QString field = complaint.mid(noColumn.size());
+        return fail(Error::Missing, files.isEmpty()
+                                        ? qn::tr("there is no field %1").arg(field)
+                                        : qn::tr("there is no field %1 in %2").arg(field, files.join(", ")));
+    }
+    if (complaint.startsWith(noFunction))
+        return fail(Error::Missing, qn::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
+    if (const QRegularExpressionMatch fault = near.match(complaint); fault.hasMatch())
+        return fail(kind, qn::tr("the statement is wrong near \"%1\"").arg(fault.captured(1)));
+    if (complaint == "incomplete input")
+        return fail(kind, qn::tr("the statement ends before it is complete"));
+    return fail(complaint.startsWith("no such ") ? Error::Missing : kind,
+                qn::tr("the statement cannot be run (%1)").arg(complaint));
 }
 
 Result<Cursor> Statement::readRows() {

@@ -165,7 +165,7 @@ Result<> commitPendingRows(std::vector<std::shared_ptr<Table>> tables) {
         result = journal.end();
         // Without a journal on disk the writes cannot safely be taken back, and they are whole as they are.
         if (!result && !journal.renew())
-            return fail("the changes may or may not have been kept", result.error());
+            return fail(qn::tr("the changes may or may not have been kept"), result.error());
     }
     if (!result)
         ignore(takeBackAll(parts, journal));

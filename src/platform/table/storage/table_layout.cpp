@@ -125,7 +125,8 @@ QString siblingPath(const QString& tablePath, const QString& extension) {
 
 Result<TableLayout> TableLayout::parse(std::string header) {
     if (header.size() <= fixedPartSize || !std::string_view{"\x03\x30\x31\x32\xF5"}.contains(header[0]))
-        return fail(Error::Damaged, qn::tr("this is not a table file of a kind that we read"));
+        return fail(Error::Damaged, qn::tr("this is not a table file of a kind that we read; where its type byte is "
+                                           "damaged, launcher do FixTable mends it"));
 
     std::vector<Field> fields;
     std::string blankRow = " ";
