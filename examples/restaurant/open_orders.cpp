@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "orderpad/order_views.h"
 #include "orderpad/table_look.h"
+#include "orderpad/two_level_touch.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/transaction.h"
@@ -85,7 +86,7 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
                  {"bmaxno", 0},
                  {"taxrate", 5},
                  {"ctmno", QString{}},
-                 {"sendtype", "內用"},
+                 {"sendtype", orderpad::dineIn},
                  {"tradedate", runtime.clock().now().date()},
                  {"tradetime", request.time},
                  {"deskno", request.tableno},

@@ -16,6 +16,7 @@
 #include "platform/base/tr.h"
 #include "restaurant/option_dialog.h"
 #include "restaurant/pad_forms.h"
+#include "sales/totals.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -239,7 +240,8 @@ QWidget* OrderScreen::buildLines() {
     total_ = box("stextbox3", panel);
     invoiceKind_ = new QComboBox{panel};
     invoiceKind_->setObjectName("getkey11");
-    invoiceKind_->addItems({"二聯", orderpad::taxedInvoiceKind(runtime_, orderpad::Pad::ThreeLevel)});
+    invoiceKind_->addItems(
+        {sales::twoPartInvoiceKind, orderpad::taxedInvoiceKind(runtime_, orderpad::Pad::ThreeLevel)});
     invoiceKind_->setMinimumHeight(40);
     connect(invoiceKind_, &QComboBox::currentTextChanged, this, [this] { refigure(); });
     diners_ = new QSpinBox{panel};

@@ -282,8 +282,8 @@ Result<> TableMap::order(const TableButton& button) {
         // Locally a station that holds the lock of a free table is about to mark it.
         if (table && !heldHere && (mark.lock() == false || !TRY(mark.claim(station, takeOver ? holder : QString{})))) {
             const std::optional<Row> now = TRY(read(tableno));
-            const QString holder = now ? textOf(*now, "opuser") : QString{};
-            msgbox(runtime, "S 目前此桌" + holder + "已在點餐中", "S This table is being ordered by " + holder);
+            const QString other = now ? textOf(*now, "opuser") : QString{};
+            msgbox(runtime, "S 目前此桌" + other + "已在點餐中", "S This table is being ordered by " + other);
         } else {
             if (!trim(who.schedule).isEmpty())
                 settings.setVariable("_xschno", who.schedule);

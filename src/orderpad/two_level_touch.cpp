@@ -33,7 +33,7 @@ bool withoutSortKeys(const PadStore& store) {
 Result<std::vector<Row>> pairsOf(PadStore& store, const Row& head, const QString& category, std::int64_t goods) {
     std::vector<Row> rows = TRY(store.rows(promo, {{"tsmno", category}, {"pkno", goods}}, {}, sales::pairFields));
     const QString kind = textOf(head, "sendtype");
-    const QString column = kind == "內用" ? "forhere" : kind == "外帶" ? "togo" : kind == "外送" ? "delivery" : "";
+    const QString column = kind == dineIn ? "forhere" : kind == takeAway ? "togo" : kind == delivered ? "delivery" : "";
     if (!column.isEmpty())
         std::erase_if(rows, [&](const Row& row) { return row[column].integer() != 1; });
     return sales::runningPairs(std::move(rows), head);

@@ -5,6 +5,11 @@
 
 namespace qn::orderpad {
 
+/// The kinds of sale that an order's `sendtype` holds, as the family's programs store them.
+inline const QString dineIn = "內用";
+inline const QString takeAway = "外帶";
+inline const QString delivered = "外送";
+
 class PadStore;
 
 /// What a goods button of the two-level pad carries from its row of `tsmenui`.
