@@ -7,8 +7,10 @@
 #include "support/processes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace qn {
@@ -133,9 +135,13 @@ TEST(EntryFocusUnderAWindowManager, IsTheSame) {
     while (!screen.canReadLine())
         ASSERT_TRUE(screen.waitForReadyRead(60'000));
     const QString display = ":" + screen.readLine().trimmed();
+    // A window shown before the manager has taken the screen is never activated by it, so the tests wait for it.
+    const QTemporaryDir scratch;
+    const QString ready = scratch.filePath("ready");
     QProcess manager;
-    manager.start("env", {"DISPLAY=" + display, "openbox"});
+    manager.start("env", {"DISPLAY=" + display, "openbox", "--startup", "touch " + ready});
     ASSERT_TRUE(manager.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ready); }, 60'000)) << "the window manager did not start";
     const ProgramRun run = runProgram("env", {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
                                               QCoreApplication::applicationFilePath(), "--gtest_filter=EntryFocus.*"});
     manager.terminate();
