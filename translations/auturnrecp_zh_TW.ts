@@ -46,6 +46,10 @@ No table was maintained.</source>
         <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be written: %2</source>
+        <translation>資料夾 %1 無法寫入：%2</translation>
+    </message>
+    <message>
         <source>%1: there is no such table. It is one of our databases' tables: run launcher do autondx and press Data update with the code BAK\, which builds it again, empty, and keeps the rows of the others</source>
         <translation>%1：找不到這個資料表。它是本系統資料庫的資料表：請執行 launcher do autondx，以暫存目錄 BAK\ 按「結構更新」，就會重新建立這個資料表（沒有資料），其他資料表的資料都會保留</translation>
     </message>

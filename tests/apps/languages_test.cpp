@@ -68,8 +68,19 @@ QByteArray earlierSettings(const QByteArray& name = "_XSYSMARK", bool closed = t
 struct Languages : Programs {
     /// The launcher in a mount namespace of its own, where the message folder is a disk that is full.
     ProgramRun onFullDisk(const QStringList& arguments) const {
-        const QString script = "mount -t tmpfs -o size=4k tmpfs xml/C0401 && head -c 4096 /dev/zero > xml/C0401/filler "
-                               "&& exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QN_KEY_FILE=\"$0\" \"$@\"";
+        return mounted("mount -t tmpfs -o size=4k tmpfs xml/C0401 && head -c 4096 /dev/zero > xml/C0401/filler",
+                       arguments);
+    }
+
+    /// The launcher where the message folder is a disk that cannot be written. As root, mode bits would not stop us.
+    ProgramRun onReadOnlyDisk(const QStringList& arguments) const {
+        return mounted("mount --bind xml/C0401 xml/C0401 && mount -o remount,bind,ro xml/C0401", arguments);
+    }
+
+    /// The launcher in a mount namespace of its own, after the mounts that a shell command makes.
+    ProgramRun mounted(const QString& mounts, const QStringList& arguments) const {
+        const QString script = mounts + " && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                        "QN_KEY_FILE=\"$0\" \"$@\"";
         return runProgram("unshare",
                           QStringList{"--mount", "--map-root-user", "sh", "-c", script, folder.path("secrets.key"),
                                       QN_PROGRAMS "/launcher"} +
@@ -252,6 +263,14 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [] {},
          [] {},
          [&](const QStringList& arguments) { return onFullDisk(arguments); }},
+        {"message folder that cannot be written",
+         {"do", "recptranxml", "AB1", "C0401"},
+         folder.path("xml/C0401") + " ",
+         "資料夾 " + folder.path("xml/C0401") + " 無法寫入：磁碟為唯讀",
+         "The folder " + folder.path("xml/C0401") + " cannot be written: the disk is read-only",
+         [] {},
+         [] {},
+         [&](const QStringList& arguments) { return onReadOnlyDisk(arguments); }},
         {"table held by another process",
          {"reindex", "goods"},
          "GOODS.DBF",
