@@ -46,6 +46,14 @@ No table was maintained.</source>
         <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
     </message>
     <message>
+        <source>The folder %1 cannot be written: %2</source>
+        <translation>資料夾 %1 無法寫入：%2</translation>
+    </message>
+    <message>
+        <source>%1: there is no such table. It is one of our databases' tables: run launcher do autondx and press Data update with the code BAK\, which builds it again, empty, and keeps the rows of the others</source>
+        <translation>%1：找不到這個資料表。它是本系統資料庫的資料表：請執行 launcher do autondx，以暫存目錄 BAK\ 按「結構更新」，就會重新建立這個資料表（沒有資料），其他資料表的資料都會保留</translation>
+    </message>
+    <message>
         <source>%1: there is no such table</source>
         <translation>%1：找不到這個資料表</translation>
     </message>
@@ -702,16 +710,24 @@ No table was maintained.</source>
         <translation>%1：其他程式或工作站仍在寫入，請稍後再試</translation>
     </message>
     <message>
-        <source>%1: the memo file is damaged: its block size is 0</source>
-        <translation>%1：備註檔已損壞：區塊大小為 0</translation>
+        <source>%1: the memo file is damaged: its block size is 0. %2</source>
+        <translation>%1：備註檔已損壞：區塊大小為 0。%2</translation>
     </message>
     <message>
-        <source>%1: the memo file is damaged: the memo in block %2 is garbled</source>
-        <translation>%1：備註檔已損壞：第 %2 區塊的備註內容已損壞</translation>
+        <source>%1: the memo file is damaged: the memo in block %2 is garbled. %3</source>
+        <translation>%1：備註檔已損壞：第 %2 區塊的備註內容已損壞。%3</translation>
     </message>
     <message>
         <source>%1: another program or station has locked the file; try again later</source>
         <translation>%1：檔案已被其他程式或工作站鎖定，請稍後再試</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is cut short: the memo in block %2 gives %3 bytes, but the file holds only %4 after it. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table's .DBF and .FPT back together from the back-up that launcher do backup7 made</source>
+        <translation>%1：備註檔不完整：第 %2 區塊的備註標示有 %3 位元組，但檔案在它之後只有 %4 位元組。執行 launcher do UFIXFPT %1 會讓這筆備註變成空白，內容將遺失；若要保留內容，請從 launcher do backup7 所做的備份，把這個資料表的 .DBF 與 .FPT 一起放回</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is damaged: the memo in block %2 gives %3 MB, more than the %4 MB that any memo of ours holds. %5</source>
+        <translation>%1：備註檔已損壞：第 %2 區塊的備註標示有 %3 MB，超過本系統任何備註都不會達到的 %4 MB。%5</translation>
     </message>
     <message>
         <source>%1: the memo file is cut short; repair it: launcher do UFIXFPT %1</source>
@@ -1844,8 +1860,8 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1：第 %3 筆的欄位 %2 不是有限的數值</translation>
     </message>
     <message>
-        <source>%1, the memo in block %2</source>
-        <translation>%1，第 %2 區塊的備註</translation>
+        <source>launcher do UFIXFPT does not mend this; put the table's .DBF and .FPT back together from the back-up that launcher do backup7 made</source>
+        <translation>launcher do UFIXFPT 無法修復這種損壞；請從 launcher do backup7 所做的備份，把這個資料表的 .DBF 與 .FPT 一起放回</translation>
     </message>
     <message>
         <source>%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold</source>

@@ -68,8 +68,19 @@ QByteArray earlierSettings(const QByteArray& name = "_XSYSMARK", bool closed = t
 struct Languages : Programs {
     /// The launcher in a mount namespace of its own, where the message folder is a disk that is full.
     ProgramRun onFullDisk(const QStringList& arguments) const {
-        const QString script = "mount -t tmpfs -o size=4k tmpfs xml/C0401 && head -c 4096 /dev/zero > xml/C0401/filler "
-                               "&& exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QN_KEY_FILE=\"$0\" \"$@\"";
+        return mounted("mount -t tmpfs -o size=4k tmpfs xml/C0401 && head -c 4096 /dev/zero > xml/C0401/filler",
+                       arguments);
+    }
+
+    /// The launcher where the message folder is a disk that cannot be written. As root, mode bits would not stop us.
+    ProgramRun onReadOnlyDisk(const QStringList& arguments) const {
+        return mounted("mount --bind xml/C0401 xml/C0401 && mount -o remount,bind,ro xml/C0401", arguments);
+    }
+
+    /// The launcher in a mount namespace of its own, after the mounts that a shell command makes.
+    ProgramRun mounted(const QString& mounts, const QStringList& arguments) const {
+        const QString script = mounts + " && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                        "QN_KEY_FILE=\"$0\" \"$@\"";
         return runProgram("unshare",
                           QStringList{"--mount", "--map-root-user", "sh", "-c", script, folder.path("secrets.key"),
                                       QN_PROGRAMS "/launcher"} +
@@ -124,6 +135,13 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
+        {"missing table of our databases",
+         {"sql", "select phrasename from phrase"},
+         "phrase",
+         "請執行 launcher do autondx，以暫存目錄 BAK\\ 按「結構更新」",
+         "run launcher do autondx and press Data update with the code BAK\\",
+         [&] { QFile::rename(folder.path("data/PHRASE.DBF"), folder.path("phrase.kept")); },
+         [&] { QFile::rename(folder.path("phrase.kept"), folder.path("data/PHRASE.DBF")); }},
         {"missing field",
          {"sql", "select nofield from outp"},
          "nofield",
@@ -197,12 +215,31 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [&] {
              launch({"sql", "delete from opitem where recpno = 'AB1'"});
          }},
-        {"damaged memo",
+        {"garbled memo",
          {"sql", "select rem from goods"},
          "GOODS.FPT",
-         "備註檔已損壞",
-         "the memo file is damaged",
+         "備註檔已損壞：第 8 區塊的備註內容已損壞。launcher do UFIXFPT 無法修復這種損壞；請從 launcher do backup7",
+         "is garbled. launcher do UFIXFPT does not mend this; put the table's .DBF and .FPT back together from the "
+         "back-up that launcher do backup7 made",
          [&] { damage("data/GOODS.FPT", 512, QByteArray(8, '\xff')); },
+         restorer("data/GOODS.FPT")},
+        {"memo longer than its file",
+         {"sql", "select rem from goods"},
+         "GOODS.FPT",
+         "GOODS.FPT 會讓這筆備註變成空白",
+         "GOODS.FPT makes it read blank",
+         [&] { damage("data/GOODS.FPT", 516, QByteArray::fromHex("00100000")); },
+         restorer("data/GOODS.FPT")},
+        {"memo beyond any of ours",
+         {"sql", "select rem from goods"},
+         "GOODS.FPT",
+         "超過本系統任何備註都不會達到的 16 MB。launcher do UFIXFPT 無法修復",
+         "more than the 16 MB that any memo of ours holds. launcher do UFIXFPT does not mend this",
+         [&] {
+             QByteArray memos = folder.read("data/GOODS.FPT");
+             memos.replace(516, 4, QByteArray::fromHex("01000001"));
+             folder.write("data/GOODS.FPT", memos.leftJustified(520 + 0x1000001, '\0'));
+         },
          restorer("data/GOODS.FPT")},
         {"damaged index of another program's table",
          {"reindex", "xcomp"},
@@ -226,6 +263,14 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          [] {},
          [] {},
          [&](const QStringList& arguments) { return onFullDisk(arguments); }},
+        {"message folder that cannot be written",
+         {"do", "recptranxml", "AB1", "C0401"},
+         folder.path("xml/C0401") + " ",
+         "資料夾 " + folder.path("xml/C0401") + " 無法寫入：磁碟為唯讀",
+         "The folder " + folder.path("xml/C0401") + " cannot be written: the disk is read-only",
+         [] {},
+         [] {},
+         [&](const QStringList& arguments) { return onReadOnlyDisk(arguments); }},
         {"table held by another process",
          {"reindex", "goods"},
          "GOODS.DBF",

@@ -73,10 +73,19 @@ void removeAbandonedFolders(const QString& place) {
 }
 
 /// The user knows the file by its final name only.
+// The Chinese texts part the subject from the reason with a full-width colon.
+const QRegularExpression& colon() {
+    static const QRegularExpression parting{": |\uFF1A"};
+    return parting;
+}
+
 std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
-    // The Chinese texts part the subject from the reason with a full-width colon.
-    static const QRegularExpression colon{": |\uFF1A"};
-    return fail(cause.kind, qn::tr("%1: %2").arg(target, cause.message.section(colon, -2)));
+    return fail(cause.kind, qn::tr("%1: %2").arg(target, cause.message.section(colon(), -2)));
+}
+
+/// Why the system refused, without the file and the step that it refused.
+QString reasonOf(const Error& cause) {
+    return cause.message.section(colon(), -1);
 }
 
 } // namespace
@@ -139,10 +148,18 @@ Result<File> Outbox::create(Waiting& waiting) {
     if (hidesInside_ && !TRY(fileStatus(waiting.target)))
         if (Result<File> unnamed = File::createUnnamed(folder()))
             return unnamed;
+    // Nothing can be made in the message folder: that is the folder's trouble, not the message's.
+    const auto unwritable = [&](const Error& cause) {
+        return fail(cause.kind, qn::tr("The folder %1 cannot be written: %2").arg(folder(), reasonOf(cause)));
+    };
     if (hiddenFolder_.isEmpty())
-        TRY(makeHiddenFolder(folder()));
+        if (const Result<> made = makeHiddenFolder(folder()); !made)
+            return unwritable(made.error());
     waiting.hiddenPath = hiddenFolder_ + halves[deliveries_ % 2] + u'/' + QString::number(++created_);
-    return File::open(waiting.hiddenPath, File::CreateNew);
+    Result<File> file = File::open(waiting.hiddenPath, File::CreateNew);
+    if (!file)
+        return hidesInside_ ? unwritable(file.error()) : failureOf(waiting.target, file.error());
+    return file;
 }
 
 Result<> Outbox::add(const QString& name, std::string_view content) {
@@ -150,8 +167,11 @@ Result<> Outbox::add(const QString& name, std::string_view content) {
     if (hidesInside_ && delivering_.valid())
         finished_ = delivering_.get();
     Waiting waiting{folder() + u'/' + name};
+    Result<File> made = create(waiting);
+    if (!made)
+        return fail(made.error());
     const auto write = [&]() -> Result<> {
-        File file = TRY(create(waiting));
+        File file = std::move(*made);
         TRY(file.write(0, content));
         if (!syncsTogether_)
             TRY(file.sync());

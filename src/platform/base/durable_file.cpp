@@ -43,6 +43,7 @@ Result<FileReplacement> FileReplacement::begin(const QString& path, std::optiona
                         path + ": " + qn::tr("others keep removing the new file that is written beside it"));
         if (!permissions)
             file->inheritPermissions(path);
+        file->showAs(path);
         return FileReplacement{path, std::move(*file)};
     }
 }

@@ -104,6 +104,7 @@ File& File::operator=(File&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(writable_, other.writable_);
     path_.swap(other.path_);
+    shown_.swap(other.shown_);
     return *this;
 }
 
@@ -145,13 +146,13 @@ Result<File> File::createUnnamed(const QString& folder) {
 Result<FileStatus> File::status() const {
     struct stat info {};
     if (::fstat(descriptor_, &info) != 0)
-        return systemFailure(path_, "examine");
+        return systemFailure(shownPath(), "examine");
     return statusFrom(info);
 }
 
 Result<> File::read(std::int64_t offset, std::span<char> buffer) const {
     if (TRY(readSome(offset, buffer)) < buffer.size())
-        return fail(Error::Damaged, qn::tr("%1: the file is cut short").arg(path_));
+        return fail(Error::Damaged, qn::tr("%1: the file is cut short").arg(shownPath()));
     return {};
 }
 
@@ -170,21 +171,21 @@ Result<std::size_t> File::readSome(std::int64_t offset, std::span<char> buffer) 
         if (count > 0)
             done += count;
         else if (errno != EINTR)
-            return systemFailure(path_, "read");
+            return systemFailure(shownPath(), "read");
     }
     return done;
 }
 
 Result<> File::write(std::int64_t offset, std::string_view bytes) {
     if (!writable_)
-        return fail(Error::Failed, qn::tr("%1: cannot write: the file is write-protected").arg(path_));
+        return fail(Error::Failed, qn::tr("%1: cannot write: the file is write-protected").arg(shownPath()));
     while (!bytes.empty()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
         if (count >= 0) {
             bytes.remove_prefix(count);
             offset += count;
         } else if (errno != EINTR) {
-            return systemFailure(path_, "write");
+            return systemFailure(shownPath(), "write");
         }
     }
     return {};
@@ -192,19 +193,19 @@ Result<> File::write(std::int64_t offset, std::string_view bytes) {
 
 Result<> File::truncate(std::int64_t size) {
     if (::ftruncate(descriptor_, size) != 0)
-        return systemFailure(path_, "resize");
+        return systemFailure(shownPath(), "resize");
     return {};
 }
 
 Result<> File::sync() {
     if (::fdatasync(descriptor_) != 0)
-        return systemFailure(path_, "sync");
+        return systemFailure(shownPath(), "sync");
     return {};
 }
 
 Result<> File::syncFileSystem() {
     if (::syncfs(descriptor_) != 0)
-        return systemFailure(path_, "sync");
+        return systemFailure(shownPath(), "sync");
     return {};
 }
 
@@ -219,7 +220,7 @@ Result<> File::link(const QString& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, native(path).constData(), AT_SYMLINK_FOLLOW) != 0)
         return systemFailure(path, "create");
-    path_ = path;
+    noteRenamed(path);
     return {};
 }
 
@@ -235,31 +236,31 @@ void File::inheritPermissions(const QString& from) {
 Result<unsigned> File::permissions() const {
     struct stat info {};
     if (::fstat(descriptor_, &info) != 0)
-        return systemFailure(path_, "examine");
+        return systemFailure(shownPath(), "examine");
     return info.st_mode & 07777;
 }
 
 Result<> File::setPermissions(unsigned permissions) {
     if (::fchmod(descriptor_, permissions) != 0)
-        return systemFailure(path_, "change the permissions of");
+        return systemFailure(shownPath(), "change the permissions of");
     return {};
 }
 
 Result<bool> File::tryLock(std::int64_t offset, std::int64_t length, LockKind kind) {
     if (kind == LockKind::Exclusive && !writable_)
-        return fail(Error::Failed, qn::tr("%1: cannot lock: the file is write-protected").arg(path_));
+        return fail(Error::Failed, qn::tr("%1: cannot lock: the file is write-protected").arg(shownPath()));
     struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, length);
     if (::fcntl(descriptor_, F_OFD_SETLK, &request) == 0)
         return true;
     if (errno == EAGAIN || errno == EACCES)
         return false;
-    return systemFailure(path_, "lock");
+    return systemFailure(shownPath(), "lock");
 }
 
 Result<bool> File::isLockedByOthers(std::int64_t offset, std::int64_t length) const {
     struct flock request = lockRequest(F_WRLCK, offset, length);
     if (::fcntl(descriptor_, F_OFD_GETLK, &request) != 0)
-        return systemFailure(path_, "lock");
+        return systemFailure(shownPath(), "lock");
     return request.l_type != F_UNLCK;
 }
 
@@ -273,7 +274,7 @@ Result<bool> File::tryLockOpening(LockKind kind) {
         return true;
     if (errno == EWOULDBLOCK)
         return false;
-    return systemFailure(path_, "lock");
+    return systemFailure(shownPath(), "lock");
 }
 
 Result<std::optional<FileStatus>> fileStatus(const QString& path) {

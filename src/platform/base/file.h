@@ -55,7 +55,13 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     bool isWritable() const { return writable_; }
     const QString& path() const { return path_; }
-    void noteRenamed(const QString& path) { path_ = path; }
+    /// The name that failures give: for a hidden file that will replace another, the other's, which its user knows.
+    const QString& shownPath() const { return shown_.isEmpty() ? path_ : shown_; }
+    void showAs(const QString& path) { shown_ = path; }
+    void noteRenamed(const QString& path) {
+        path_ = path;
+        shown_.clear();
+    }
     Result<FileStatus> status() const;
 
     /// Fills the buffer; a file that ends too early is damaged.
@@ -89,6 +95,7 @@ private:
     int descriptor_ = -1;
     bool writable_ = false;
     QString path_;
+    QString shown_;
 };
 
 /// None when nothing has that path.

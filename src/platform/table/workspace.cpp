@@ -70,10 +70,25 @@ std::shared_ptr<Table> Workspace::opened(const QString& path) {
     return found == open_.end() ? nullptr : found->second.lock();
 }
 
+std::unexpected<Error> Workspace::missing(const QString& name) const {
+    const QString file = withExtension(name);
+    const QString unixName = QString{file}.replace(u'\\', u'/');
+    const QString folder = unixName.contains(u'/') ? folderOf(unixName) : QString{};
+    // The builders make the tables of our databases in the data folder, and only there.
+    if (declaredTable(QFileInfo{unixName}.completeBaseName()) &&
+        (folder.isEmpty() || folder.compare("data", Qt::CaseInsensitive) == 0))
+        return fail(Error::Missing,
+                    qn::tr("%1: there is no such table. It is one of our databases' tables: run launcher do autondx "
+                           "and press Data update with the code BAK\\, which builds it again, empty, and keeps the "
+                           "rows of the others")
+                        .arg(file));
+    return fail(Error::Missing, qn::tr("%1: there is no such table").arg(file));
+}
+
 Result<std::shared_ptr<Table>> Workspace::open(const QString& name, Access access) {
     const std::optional<QString> path = locate(name);
     if (!path)
-        return fail(Error::Missing, qn::tr("%1: there is no such table").arg(withExtension(name)));
+        return missing(name);
     TRY(recover(folderOf(*path)));
     if (std::shared_ptr<Table> table = opened(*path); table && TRY(table->files().isInPlace())) {
         if (access != Access::Shared && table->access() == Access::Shared)

@@ -60,6 +60,8 @@ private:
     Result<> commitLevel(int depth) override;
     void rollBackLevel(int depth) override;
     Result<std::shared_ptr<Table>> openFile(const QString& path, Access access);
+    /// A table that is not there, with how to build it again where it is one of ours.
+    std::unexpected<Error> missing(const QString& name) const;
     void endTransaction();
     void mendIndexes();
 

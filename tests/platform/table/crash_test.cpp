@@ -3,6 +3,8 @@
 #include "support/faults.h"
 #include "support/processes.h"
 
+#include <QRegularExpression>
+
 #include <thread>
 
 namespace qn {
@@ -46,6 +48,10 @@ Result<> appendOneRow(User& user) {
 
 Result<> packHeads(User& user) {
     return pack(*TRY(user.tables.open("heads", Access::Exclusive)));
+}
+
+Result<> reindexHeads(User& user) {
+    return reindex(*TRY(user.tables.open("heads", Access::Exclusive)));
 }
 
 Result<> replaceBoth(User& user) {
@@ -112,6 +118,11 @@ TEST_P(AllOrNothing, WhenAnyOperationFails) {
                 result = GetParam().work(user);
                 struck = fault.struck();
             }
+            // A failure names the table's own files, never the hidden ones that are written to replace them.
+            static const QRegularExpression workFile{R"(/\.[^/]*\.(new|work)\b)"};
+            if (!result) {
+                ASSERT_FALSE(workFile.match(result.error().message).hasMatch()) << result.error().message.toStdString();
+            }
             const QStringList rows = checkedRows(user);
             if (result || kind != Fault::ForGood)
                 ASSERT_EQ(rows, result ? whole : absent);
@@ -142,7 +153,8 @@ TEST_P(AllOrNothing, WhenTheProcessDiesOrThePowerFails) {
 
 INSTANTIATE_TEST_SUITE_P(, AllOrNothing,
                          testing::Values(Case{"Transaction", saveInvoice}, Case{"OneRow", appendOneRow},
-                                         Case{"Pack", packHeads}, Case{"Replacement", replaceBoth}),
+                                         Case{"Pack", packHeads}, Case{"Reindex", reindexHeads},
+                                         Case{"Replacement", replaceBoth}),
                          testing::PrintToStringParamName());
 
 /// The operations of `saveInvoice` at which a kill leaves its journal behind.

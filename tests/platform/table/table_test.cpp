@@ -270,6 +270,19 @@ TEST_F(Tables, ATransactionIsSeenOnlyByItselfUntilItCommits) {
     must(heads->check());
 }
 
+TEST_F(Tables, ABuildThatItsKeyRefusesNamesTheTableNotItsWorkFile) {
+    we.create(headsDefinition(), someHeads(2));
+    {
+        TableBuilder builder = must(TableBuilder::begin(we.tables, "heads", headsDefinition()));
+        for (int copy = 0; copy < 2; ++copy)
+            must(builder.append({{"no", "AB3"}}));
+        EXPECT_TRUE(failed(builder.install(), Error::Duplicate,
+                           "The table heads has another row with no 'AB3' (its key byno, in " +
+                               folder.path("heads.dbf") + ")."));
+    }
+    EXPECT_EQ(we.dump("heads", {"no"}), QStringList({"AB00000001", "AB00000002"}));
+}
+
 TEST_F(Tables, PackEmptyAndCopy) {
     we.create(headsDefinition(), someHeads(10));
     EXPECT_TRUE(failed(pack(*we.open("heads")), Error::Invalid, "exclusively"));

@@ -75,7 +75,7 @@ std::unexpected<Error> IndexFile::damage(const QString& reason) const {
     return fail(Error::Damaged,
                 qn::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3. "
                        "Where that fails too, the program that made the table must make its index anew.")
-                    .arg(file_.path(), reason, fileNameOf(file_.path()).section(u'.', 0, 0)));
+                    .arg(file_.shownPath(), reason, fileNameOf(file_.shownPath()).section(u'.', 0, 0)));
 }
 
 Result<> IndexFile::load() {
@@ -163,7 +163,7 @@ void IndexFile::put(PageOffset page, std::shared_ptr<Node> node) {
 
 Result<PageOffset> IndexFile::allocate() {
     if (end_ >= lockByte - 2 * pageSize)
-        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
+        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.shownPath()));
     return std::exchange(end_, end_ + pageSize);
 }
 

@@ -27,7 +27,7 @@ Result<Node> writeLevel(File& file, PageOffset& end, Node node, std::size_t coun
         for (PageRoom room{node.shape, node.leaf}; next < count && room.take(itemAt(next));)
             node.items += itemAt(next++);
         if (end >= IndexFile::lockByte - 2 * pageSize)
-            return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file.path()));
+            return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file.shownPath()));
         const PageOffset page = std::exchange(end, end + pageSize);
         node.right = next < count ? end : noPage;
         node.root = node.left == noPage && node.right == noPage;
@@ -106,7 +106,7 @@ Result<PageOffset> copyTag(const File& from, const StoredTag& tag, File& to, Pag
     putLittleEndian(header, 4, 4, 0);
     const PageOffset at = end;
     if (at + StoredTag::headerSize + written.size() >= IndexFile::lockByte - 2 * pageSize)
-        return fail(Error::Invalid, to.path() + ": the file would grow beyond 2 GB");
+        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(to.shownPath()));
     TRY(to.write(at, header + written));
     end = at + StoredTag::headerSize + static_cast<PageOffset>(written.size());
     return at;
@@ -193,7 +193,7 @@ Result<> writeIndexFile(File& file, const RowFile& rows, const std::vector<Tag>&
         const SortedEntries entries = TRY(SortedEntries::of(rows, tag));
         if (tag.definition().candidate && repeatedKeys == RepeatedKeys::Refuse)
             if (const std::optional<RowNumber> row = entries.repeatedKey())
-                return duplicateKey(rows.path(), tag, TRY(rows.read(*row)));
+                return duplicateKey(rows.shownPath(), tag, TRY(rows.read(*row)));
         const StoredTag stored{tag.definition(), true, end, tag.keyWidth()};
         const PageOffset root = TRY(writeTree(file, end + StoredTag::headerSize, shapeOf(tag), entries));
         TRY(file.write(stored.header, stored.encode(root)));

@@ -12,6 +12,13 @@ namespace {
 constexpr std::int64_t lockByte = 0x7FFFFFFE;
 constexpr int memoHeadSize = 8;
 
+/// The memo repair sets only the next free block, and blanks memos that the file lost: damage inside the file it
+/// cannot mend.
+QString fromBackUp() {
+    return qn::tr("launcher do UFIXFPT does not mend this; put the table's .DBF and .FPT back together from the "
+                  "back-up that launcher do backup7 made");
+}
+
 } // namespace
 
 std::string MemoFile::header(std::uint32_t nextFreeBlock) {
@@ -39,7 +46,8 @@ Result<> MemoFile::open() {
     File file = TRY(File::openBestEffort(memoPathOf(tablePath_)));
     blockSize_ = static_cast<int>(bigEndian(TRY(file.read(0, headerSize)), 6, 2));
     if (blockSize_ == 0)
-        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: its block size is 0").arg(file.path()));
+        return fail(Error::Damaged,
+                    qn::tr("%1: the memo file is damaged: its block size is 0. %2").arg(file.path(), fromBackUp()));
     file_ = std::move(file);
     return {};
 }
@@ -52,13 +60,30 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
     const std::int64_t size = TRY(file_.status()).size;
     const std::string head = offset + memoHeadSize <= size ? TRY(file_.read(offset, memoHeadSize)) : std::string{};
     if (offset < headerSize || head.size() < memoHeadSize || bigEndian(head, 0, 4) > 2)
-        return fail(
-            Error::Damaged,
-            qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled").arg(file_.path()).arg(block));
+        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled. %3")
+                                        .arg(file_.path())
+                                        .arg(block)
+                                        .arg(fromBackUp()));
     // The length is what the file says, so it is checked before any memory is taken for it.
     const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
-    TRY(checkSize(qn::tr("%1, the memo in block %2").arg(file_.path()).arg(block), length, size - offset - memoHeadSize,
-                  largestMemo));
+    if (length > size - offset - memoHeadSize)
+        return fail(Error::Damaged,
+                    qn::tr("%1: the memo file is cut short: the memo in block %2 gives %3 bytes, but the file holds "
+                           "only %4 after it. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to "
+                           "keep the text, put the table's .DBF and .FPT back together from the back-up that "
+                           "launcher do backup7 made")
+                        .arg(file_.path())
+                        .arg(block)
+                        .arg(length)
+                        .arg(size - offset - memoHeadSize));
+    if (length > largestMemo)
+        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: the memo in block %2 gives %3 MB, more than "
+                                           "the %4 MB that any memo of ours holds. %5")
+                                        .arg(file_.path())
+                                        .arg(block)
+                                        .arg(length >> 20)
+                                        .arg(largestMemo >> 20)
+                                        .arg(fromBackUp()));
     QByteArray content{length, Qt::Uninitialized};
     TRY(file_.read(offset + memoHeadSize, {content.data(), static_cast<std::size_t>(length)}));
     return content;

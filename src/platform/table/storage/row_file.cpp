@@ -10,20 +10,20 @@ Result<TableLayout> RowFile::readLayout(const File& file) {
     Result<TableLayout> layout =
         TableLayout::parse(TRY(file.read(0, littleEndian(start, TableLayout::lengthsOffset, 2))));
     if (!layout)
-        return fail(file.path(), layout.error());
+        return fail(file.shownPath(), layout.error());
     return layout;
 }
 
 Result<> RowFile::refresh() {
     const std::string start = TRY(file_.read(0, TableLayout::lengthsOffset + 4));
     if (start.compare(TableLayout::lengthsOffset, 4, layout_.header, TableLayout::lengthsOffset, 4) != 0)
-        return fail(Error::Damaged, qn::tr("%1: its structure changed while it was open").arg(path()));
+        return fail(Error::Damaged, qn::tr("%1: its structure changed while it was open").arg(shownPath()));
     const auto count = static_cast<RowNumber>(littleEndian(start, TableLayout::countOffset, 4));
     if (count != count_ && layout_.offsetOf(count + 1) > TRY(file_.status()).size)
         return fail(
             Error::Damaged,
             qn::tr("%1: the file is too short for its %2 rows; repair the table's header: launcher do FixTable %1")
-                .arg(path())
+                .arg(shownPath())
                 .arg(count));
     count_ = count;
     return {};
@@ -31,7 +31,7 @@ Result<> RowFile::refresh() {
 
 Result<Record> RowFile::read(RowNumber row) const {
     if (row < 1 || row > count_)
-        return fail(Error::Missing, qn::tr("%1: there is no row %2").arg(path()).arg(row));
+        return fail(Error::Missing, qn::tr("%1: there is no row %2").arg(shownPath()).arg(row));
     std::string bytes = TRY(file_.read(layout_.offsetOf(row), layout_.rowLength()));
     return Record{row, std::move(bytes)};
 }

@@ -15,6 +15,7 @@ public:
     RowFile(File& file, TableLayout layout) : file_(file), layout_(std::move(layout)) {}
 
     const QString& path() const { return file_.path(); }
+    const QString& shownPath() const { return file_.shownPath(); }
     const TableLayout& layout() const { return layout_; }
 
     /// Reads the count afresh.
