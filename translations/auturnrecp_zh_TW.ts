@@ -2275,5 +2275,17 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>Nothing of this order was sent: %1. The order stays on the screen; send it again.</source>
         <translation>這筆點餐完全沒有送出：%1。點餐仍留在畫面上，請再送出一次。</translation>
     </message>
+    <message>
+        <source>invoice number</source>
+        <translation>發票號碼</translation>
+    </message>
+    <message>
+        <source>line serial</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>phrase group</source>
+        <translation>片語群組</translation>
+    </message>
 </context>
 </TS>

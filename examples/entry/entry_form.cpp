@@ -52,14 +52,22 @@ Result<> EntryForm::load() {
             const auto link = TRY(runtime().server());
             // When the server refuses a row by a key, the key that the catalogue declares for the table names it.
             keep("outp_v",
-                 TRY(remoteView(link, {"select * from outp where recpno = ?", "outp", {key}, declaredKey("outp")},
+                 TRY(remoteView(link,
+                                {"select * from outp where recpno = ?",
+                                 "outp",
+                                 {key},
+                                 declaredKey("outp"),
+                                 [this](const QString& field) { return runtime().tables().captionOf("outp", field); }},
                                 [this] { return Parameters{pDispkey}; })));
-            keep("opitem_v", TRY(remoteView(link,
-                                            {"select * from opitem where recpno = ? order by line_no",
-                                             "opitem",
-                                             {key, "pkno"},
-                                             declaredKey("opitem")},
-                                            [this] { return Parameters{head()->value(key)}; })));
+            keep(
+                "opitem_v",
+                TRY(remoteView(link,
+                               {"select * from opitem where recpno = ? order by line_no",
+                                "opitem",
+                                {key, "pkno"},
+                                declaredKey("opitem"),
+                                [this](const QString& field) { return runtime().tables().captionOf("opitem", field); }},
+                               [this] { return Parameters{head()->value(key)}; })));
             return {};
         };
         // A server that cannot be reached gets the message of a connection that fails, as at the last record.

@@ -128,6 +128,7 @@ struct Languages : Programs {
 
 TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
     launch({"sql", "insert into outp (recpno, recpdate) values ('AB1', '2024-05-17');"
+                   "insert into opitem (recpno, pkno) values ('AB1', 1);"
                    "insert into goods (goodno, goodname, rem) values ('G1', '茶', 'a long note');"
                    "insert into company (titleno, idno, titlename) values ('01', '12345678', 'Shop')"});
     folder.write("note.xls", "");
@@ -152,6 +153,11 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "FIN",
          "OUTP.DBF：發票號碼 FIN：找不到這筆記錄",
          "OUTP.DBF: invoice number FIN: there is no such record"},
+        {"row refused by its key",
+         {"sql", "insert into opitem (recpno, pkno) values ('AB1', 1)"},
+         "opitem",
+         "發票號碼 'AB1'、序號 1",
+         "invoice number 'AB1' and line serial 1"},
         {"missing allowance",
          {"do", "recptranxml", "FIN", "D0401"},
          "FIN",

@@ -199,7 +199,7 @@ TEST_F(LocalEntry, ASaveRefusedByAKeyNamesItAndStoresNothing) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().front().startsWith(
         "存檔不成功!請檢查及重新輸入!(10111111111)\n"
-        "The table opitem has another row with recpno 'AB3' and pkno 1 (its key opitempk, in "))
+        "The table opitem has another row with invoice number 'AB3' and line serial 1 (its key opitempk, in "))
         << prompts.messages().front().toStdString();
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1\nAB2 C001 | T001x1");
     EXPECT_EQ(storedLines(folder.path()), "'AB1' 1 1 T001\n'AB1' 2 2 W001\n'AB2' 1 1 T001\n'AB3' 1 1 W001");

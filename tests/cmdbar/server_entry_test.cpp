@@ -134,9 +134,10 @@ TEST_F(ServerEntry, AFailedSavePutsTheEntryBackForTheNextTry) {
     enterInvoice("AB3", "0000", {{"T001", "2"}});
     user::click(form->xbrowse1->Scmdbtn3);
     press("savebtn");
-    EXPECT_THAT(prompts.messages(),
-                ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)\n"
-                            "The table opitem on the server has another row with recpno 'AB3' and pkno 1."));
+    EXPECT_THAT(
+        prompts.messages(),
+        ElementsAre("存檔不成功!請檢查及重新輸入!(10111111111)\n"
+                    "The table opitem on the server has another row with invoice number 'AB3' and line serial 1."));
     EXPECT_EQ(form->pCondflag(), Mode::New);
     EXPECT_EQ(enabledButtons(), "save abort");
     EXPECT_EQ(shown(), "AB3 0000 | T001x2 T001x2");
@@ -160,11 +161,11 @@ TEST_F(ServerEntry, ASaveRefusedByAKeyNamesItAndStoresNothing) {
     } cases[] = {
         {"insert into opitem (recpno, line_no, pkno, goodno, tradeqty) values ('AB3', 1, 1, 'W001', 9)",
          "存檔不成功!請檢查及重新輸入!(10111111111)\n"
-         "The table opitem on the server has another row with recpno 'AB3' and pkno 1.",
+         "The table opitem on the server has another row with invoice number 'AB3' and line serial 1.",
          "", "W001|9.000"},
         {"insert into outp (recpno, ctmno, titleno, imaxno) values ('AB3', 'C001', 'B02', 0)",
          "存檔不成功!請檢查及重新輸入!(01111111111)\n"
-         "The table outp on the server has another row with recpno 'AB3'.",
+         "The table outp on the server has another row with invoice number 'AB3'.",
          "C001", ""},
     };
     open();

@@ -143,7 +143,7 @@ private:
         QStringList key;
         for (const QString& field : view_.uniqueKey) {
             const Value value = row[field];
-            key << field + ' ' +
+            key << (view_.captionOf ? view_.captionOf(field) : field) + ' ' +
                        (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
         }
         return fail(

@@ -2,6 +2,8 @@
 
 #include "platform/sql/server_link.h"
 
+#include <functional>
+
 namespace qn {
 
 struct RemoteViewDefinition {
@@ -13,6 +15,8 @@ struct RemoteViewDefinition {
     /// The fields of the table's unique key, as the schema declares it. When the server refuses a row by a key, they
     /// and the row's values make the message; without them, it says only that a row with the same key exists.
     QStringList uniqueKey;
+    /// What the user calls a field of the table, for that message; without it, the field's name.
+    std::function<QString(const QString& field)> captionOf;
 };
 
 /// Row-buffered. The parameters are asked for each time the view is opened or requeried.

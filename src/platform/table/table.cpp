@@ -354,7 +354,8 @@ Result<> Table::admit(const Record* before, const Record& after) {
         const std::string key = tag.entry(after).substr(0, tag.keyWidth());
         const auto isOther = [&](const Record& record) { return record.number != after.number; };
         if (!TRY(search({tag, {key, key + std::string(5, '\xFF')}, Direction::Forward, 1, isOther})).empty())
-            return duplicateKey(path(), tag, after);
+            return duplicateKey(path(), tag, after,
+                                [this](const QString& field) { return workspace_.captionOf(name(), field); });
     }
     return {};
 }

@@ -46,6 +46,14 @@ const TableDefinition* Workspace::declaredTable(const QString& name) const {
     return named(tables_, name);
 }
 
+QString Workspace::captionOf(const QString& table, const QString& field) const {
+    if (const TableDefinition* declared = declaredTable(table))
+        for (const auto& [name, caption] : declared->captions)
+            if (name == field)
+                return qn::tr(caption);
+    return field;
+}
+
 const ViewDefinition* Workspace::declaredView(const QString& name) const {
     return named(views_, name);
 }

@@ -24,6 +24,8 @@ public:
     const std::vector<TableDefinition>& declaredTables() const { return tables_; }
     /// Null when none was declared under that name, in any case.
     const TableDefinition* declaredTable(const QString& name) const;
+    /// The caption of a field of a declared table, in the user's language; else the field's name.
+    QString captionOf(const QString& table, const QString& field) const;
     const ViewDefinition* declaredView(const QString& name) const;
 
     /// How long a lock is waited for.

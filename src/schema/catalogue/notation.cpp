@@ -37,6 +37,11 @@ TableDefinition table(const QString& name, const QString& fields, std::vector<Ta
     return {name, *structure, std::move(tags)};
 }
 
+TableDefinition captioned(TableDefinition table, std::vector<std::pair<QString, const char*>> captions) {
+    table.captions = std::move(captions);
+    return table;
+}
+
 TagDefinition candidate(const QString& name, const QString& expression) {
     return {.name = name, .expression = expression, .filter = liveRowsOnly, .candidate = true};
 }

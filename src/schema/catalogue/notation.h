@@ -13,6 +13,8 @@ DatabaseDefinition database(const QString& name, std::vector<TableDefinition> ta
 
 /// Field clauses separated by a comma and a blank. "rem1..5 C(60)" stands for the fields `rem1` to `rem5`.
 TableDefinition table(const QString& name, const QString& fields, std::vector<TagDefinition> tags = {});
+/// The table with the captions of the fields that messages name, such as those of its candidate key.
+TableDefinition captioned(TableDefinition table, std::vector<std::pair<QString, const char*>> captions);
 /// Refuses a second live row with the same key.
 TagDefinition candidate(const QString& name, const QString& expression);
 

@@ -4,6 +4,7 @@ namespace qn {
 
 DatabaseDefinition taxDatabase() {
     using namespace notation;
+    const char* invoiceNumber = QT_TRANSLATE_NOOP("qn", "invoice number");
     std::vector tables{
         table("recpseq",
               "tradeno C(10), datadate D, titleno C(10), brecpmoth C(6), erecpmoth C(6), rphead3 C(2), rphead2 C(2), "
@@ -16,7 +17,8 @@ DatabaseDefinition taxDatabase() {
         table("usermark", "logno C(10), logid C(20), smark I", {{"usern", "logno"}}),
         table("wordset", "wdname C(10), s1..5 C(10)", {{"wordsetn", "wdname"}}),
         table("wordset8", "wdname1..8 C(10), line_no I"),
-        table("phmst", "phmstno C(40), imaxno I, datadate D", {candidate("phmstn", "phmstno")}),
+        captioned(table("phmst", "phmstno C(40), imaxno I, datadate D", {candidate("phmstn", "phmstno")}),
+                  {{"phmstno", QT_TRANSLATE_NOOP("qn", "phrase group")}}),
         table("phrase", "phraseno C(20), phrasename C(60), phmstno C(40), pkno I",
               {{"phrasen", "phmstno+STR(pkno,10,0)", liveRowsOnly}}),
         table("taxseqno", "recpseqno C(10), obrseqno C(10)"),
@@ -25,22 +27,28 @@ DatabaseDefinition taxDatabase() {
               "monthno C(10), recpno C(10), otradeno C(10), titleno C(10), pkno I, datadate D, bridno C(8), "
               "tradeno C(10), rphead3 C(2), init3 C(8), final3 C(8)",
               {{"brecpin", "monthno"}}),
-        table("opitem",
-              "recpno C(10), recpdate D, line_no N(5,1), goodno C(20), tradeqty N(13,3), saleprice N(14,4), "
-              "amount N(14,4), rem C(60), pkno I, tax2price N(14,4), dtype C(2), stax N(14,4), oprice N(14,4), "
-              "oamount N(14,4)",
-              {{"outritemn", "line_no"}, candidate("opitempk", "recpno+STR(pkno,5,0)")}),
-        table("outp",
-              "recpno C(10), recpdate D, recptype N(1), ctmno C(10), ctmname C(80), addressr C(60), taxmark N(1), "
-              "titleno C(10), idno C(9), outmark N(1), amount N(14,4), tax N(10), tamount N(14,4), brecpmoth C(6), "
-              "erecpmoth C(6), monthno C(10), tradeno C(25), taxrate N(10,4), tax2 N(14,4), chkcode C(4), "
-              "tradetime C(8), brecpdate D, btime C(8), badrem C(50), saleamo N(14,4), freeamo N(14,4), "
-              "zeroamo N(14,4), tax3 N(14,4), prtmark I, uptmark I, transmark I, btransmark I, donamark I, remark M, "
-              "imaxno I, loveid C(10), carryid1 C(10), carryid2 C(10), upbtmark I, moneypay N(14,4), cashpay N(14,4), "
-              "retcash N(14,4), debtamt N(14,4), staxamo N(14,4), taxamount N(14,4), taxamount0 N(14,4), "
-              "muamt N(14,4), oclass I, exrate N(10,4), curtype C(3), oamount N(14,4), otradeno C(25), serno C(10), "
-              "rem1..5 C(60), importway I, salerrem C(26), amt1..5 N(14,4), totamt N(14,4)",
-              {{"outpd", "recpdate"}, candidate("outpn", "recpno"), {"outprt", "recpno+tradeno"}}),
+        captioned(
+            table("opitem",
+                  "recpno C(10), recpdate D, line_no N(5,1), goodno C(20), tradeqty N(13,3), saleprice N(14,4), "
+                  "amount N(14,4), rem C(60), pkno I, tax2price N(14,4), dtype C(2), stax N(14,4), oprice N(14,4), "
+                  "oamount N(14,4)",
+                  {{"outritemn", "line_no"}, candidate("opitempk", "recpno+STR(pkno,5,0)")}),
+            {{"recpno", invoiceNumber}, {"pkno", QT_TRANSLATE_NOOP("qn", "line serial")}}),
+        captioned(
+            table(
+                "outp",
+                "recpno C(10), recpdate D, recptype N(1), ctmno C(10), ctmname C(80), addressr C(60), taxmark N(1), "
+                "titleno C(10), idno C(9), outmark N(1), amount N(14,4), tax N(10), tamount N(14,4), brecpmoth C(6), "
+                "erecpmoth C(6), monthno C(10), tradeno C(25), taxrate N(10,4), tax2 N(14,4), chkcode C(4), "
+                "tradetime C(8), brecpdate D, btime C(8), badrem C(50), saleamo N(14,4), freeamo N(14,4), "
+                "zeroamo N(14,4), tax3 N(14,4), prtmark I, uptmark I, transmark I, btransmark I, donamark I, remark M, "
+                "imaxno I, loveid C(10), carryid1 C(10), carryid2 C(10), upbtmark I, moneypay N(14,4), cashpay "
+                "N(14,4), "
+                "retcash N(14,4), debtamt N(14,4), staxamo N(14,4), taxamount N(14,4), taxamount0 N(14,4), "
+                "muamt N(14,4), oclass I, exrate N(10,4), curtype C(3), oamount N(14,4), otradeno C(25), serno C(10), "
+                "rem1..5 C(60), importway I, salerrem C(26), amt1..5 N(14,4), totamt N(14,4)",
+                {{"outpd", "recpdate"}, candidate("outpn", "recpno"), {"outprt", "recpno+tradeno"}}),
+            {{"recpno", invoiceNumber}}),
         table("obrecp",
               "tradeno C(10), datadate D, recpno C(10), recpdate D, tradetime C(8), ctmno C(10), ctmname C(80), "
               "titleno C(10), idno C(10), addressr C(60), recptype N(1), taxmark I, amount N(14,4), tax N(14,4), "

@@ -162,12 +162,13 @@ Result<Coverage> coverageUpTo(RowNumber last, const RowFile& rows, const std::ve
     return coverageUpTo(&record, tags);
 }
 
-std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record) {
-    // In the words of the table's fields, as its user knows them: "recpno 'AB3' and pkno 1".
+std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record,
+                                    const std::function<QString(const QString& field)>& captionOf) {
+    // In the words of the table's fields, as its user knows them: "invoice number 'AB3' and line serial 1".
     QStringList key;
     for (const Field* field : tag.fields()) {
         const Value value = record.value(*field);
-        key << field->name + ' ' +
+        key << (captionOf ? captionOf(field->name) : field->name) + ' ' +
                    (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
     }
     const QString table = QFileInfo{QString{tablePath}.replace(u'\\', u'/')}.completeBaseName().toLower();

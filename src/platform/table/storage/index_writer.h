@@ -3,6 +3,8 @@
 #include "platform/table/storage/index_file.h"
 #include "platform/table/storage/row_file.h"
 
+#include <functional>
+
 namespace qn {
 
 /// The entries that a tag should hold, in order, worked out from the rows.
@@ -27,8 +29,9 @@ KeyShape shapeOf(const Tag& tag);
 /// The note that these tags hold the table's rows up to `last`; null for no rows.
 Coverage coverageUpTo(const Record* last, const std::vector<Tag>& tags);
 Result<Coverage> coverageUpTo(RowNumber last, const RowFile& rows, const std::vector<Tag>& tags);
-/// The error for a row whose candidate key is taken.
-std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record);
+/// The error for a row whose candidate key is taken; the fields are named by `captionOf` where it is given.
+std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, const Record& record,
+                                    const std::function<QString(const QString& field)>& captionOf = {});
 
 /// Writes a whole tree of full pages from an offset on. The root is the last page, and its offset is the answer.
 Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const SortedEntries& entries);
