@@ -12,6 +12,18 @@
 namespace qn::orderpad {
 namespace {
 
+/// An open order of one lunch box of 100, its counters at 7 lines and 3 groups.
+void openLunchBoxOrder(Runtime& runtime, const QString& customer) {
+    must(openOrderInMemory(runtime, {{"imaxno", 7}, {"bmaxno", 3}, {"taxrate", 5}, {"ctmno", customer}},
+                           {{{"line_no", 1},
+                             {"pkno", 7},
+                             {"bpkno", 3},
+                             {"goodname2", "便當"},
+                             {"tradeqty", 1},
+                             {"saleprice", 100},
+                             {"saleprice2", 100}}}));
+}
+
 /// A tea shop menu: 紅茶 comes in two sizes, with ice levels and toppings, and a set meal of two groups.
 struct TeaShop : testing::TestWithParam<bool>, TestRuntime {
     TeaShop() {
@@ -100,14 +112,7 @@ struct TeaShop : testing::TestWithParam<bool>, TestRuntime {
         make("goods", "goodno C(20), listprice N(14,4), cost N(14,4), scost N(14,4)",
              {{{"goodno", "TEA"}, {"listprice", 30}, {"cost", 9}}}, {"goodno"});
         make("ctm", "ctmno C(10), discrate N(10,4)", {{{"ctmno", "C1"}, {"discrate", 85}}}, {"ctmno"});
-        must(openOrderInMemory(runtime, {{"imaxno", 7}, {"bmaxno", 3}, {"taxrate", 5}, {"ctmno", "C1"}},
-                               {{{"line_no", 1},
-                                 {"pkno", 7},
-                                 {"bpkno", 3},
-                                 {"goodname2", "便當"},
-                                 {"tradeqty", 1},
-                                 {"saleprice", 100},
-                                 {"saleprice2", 100}}}));
+        openLunchBoxOrder(runtime, "C1");
         store.emplace(runtime, GetParam());
     }
 
@@ -371,14 +376,7 @@ struct Bakery : TeaShop {
     /// The order as it stood before the touches: one lunch box of 100, and a store that has closed its tables.
     void startAgain() {
         store.emplace(runtime, GetParam());
-        must(openOrderInMemory(runtime, {{"imaxno", 7}, {"bmaxno", 3}, {"taxrate", 5}},
-                               {{{"line_no", 1},
-                                 {"pkno", 7},
-                                 {"bpkno", 3},
-                                 {"goodname2", "便當"},
-                                 {"tradeqty", 1},
-                                 {"saleprice", 100},
-                                 {"saleprice2", 100}}}));
+        openLunchBoxOrder(runtime, "");
         document = must(sales::Document::open(runtime));
     }
 
