@@ -92,6 +92,8 @@ public:
     Result<bool> tryLockOpening(LockKind kind);
 
 private:
+    friend class Folder;
+
     int descriptor_ = -1;
     bool writable_ = false;
     QString path_;

@@ -68,6 +68,18 @@ bool isPlainName(QStringView name) {
     return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, unsafe);
 }
 
+QString escapedName(QStringView name) {
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            shown += QString{"\\x%1"}.arg(c.unicode(), 2, 16, QChar{u'0'});
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString folderOf(const QString& path) {
     const qsizetype separator = path.lastIndexOf(u'/');
     return separator < 0 ? "." : path.left(std::max<qsizetype>(separator, 1));

@@ -35,6 +35,9 @@ QString entryIgnoringCase(const QString& folder, const QString& name);
 
 /// Whether a name from outside can stand in a file name: no separator, ':' or control character, and not "." or "..".
 bool isPlainName(QStringView name);
+/// A name from outside as a message may show it: each control character as \xNN, so that a newline or a NUL in it
+/// can neither break the message nor hide what follows.
+QString escapedName(QStringView name);
 
 /// The parts of a real path before and after its last separator.
 QString folderOf(const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/file.h"
+#include "platform/base/folder.h"
 
 #include <QString>
 
@@ -13,8 +14,8 @@ namespace qn {
 // what lies in them may have been put there by anyone. These are the checks that every caller there goes through:
 //
 // - a name read from a file stands for an entry of the folder it belongs to, or is refused (`entryIn`);
-// - what we create, empty, remove or list there is never reached through a link (`File::open` with `Links::Refuse`,
-//   `listFolder`, `removeTree`, `refuseLink`);
+// - what we create, empty, remove, move, copy or list there is reached through a `Folder` opened once, and never
+//   through a link (`Folder`, `File::open` with `Links::Refuse`, `refuseLink`);
 // - a size read from a file is checked against the file and a limit before memory is taken (`readBounded`,
 //   `checkSize`).
 //
@@ -28,22 +29,6 @@ Result<QString> entryIn(const QString& folder, const QString& name, const QStrin
 Result<bool> isLink(const QString& path);
 /// Fails, naming the path, when it is a link.
 Result<> refuseLink(const QString& path);
-
-enum class EntryKind { File, Folder, Link, Other };
-
-struct FolderEntry {
-    QString name;
-    QString path;
-    EntryKind kind = EntryKind::Other;
-};
-
-/// The entries of a folder but "." and "..", by name, each as what it is itself: a link is a `Link`, whatever it
-/// points to. With `Links::Refuse`, a folder that is itself a link is refused.
-Result<std::vector<FolderEntry>> listFolder(const QString& folder, Links links = Links::Follow);
-
-/// Removes a file, or a folder with all it holds. A link, at the top or anywhere below, is removed itself and never
-/// followed. What is missing counts as removed.
-Result<> removeTree(const QString& path);
 
 /// Checks a size that a file gives, of itself or of a part of it, before memory is taken for it: it may be neither
 /// negative, nor more than `available` (what the file really holds), nor more than `limit`, which no real data reaches.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qn {
@@ -186,8 +187,8 @@ TEST(SharedFolder, ListsLinksAsLinks) {
         found.emplace_back(entry.name, entry.kind);
     EXPECT_EQ(found, (std::vector<std::pair<QString, EntryKind>>{
                          {"own", EntryKind::File}, {"to-file", EntryKind::Link}, {"to-folder", EntryKind::Link}}));
-    EXPECT_TRUE(failed(listFolder(folder.path("shared/to-folder"), Links::Refuse), Error::Failed,
-                       folder.path("shared/to-folder") + ": cannot list: it is a link"));
+    EXPECT_TRUE(failed(listFolder(folder.path("shared/to-folder"), Links::Refuse), Error::Damaged,
+                       folder.path("shared/to-folder") + ": it is a link"));
     EXPECT_TRUE(must(isLink(folder.path("shared/to-file"))) && !must(isLink(folder.path("shared/own"))));
     EXPECT_TRUE(failed(refuseLink(folder.path("shared/to-file")), Error::Damaged, "it is a link"));
 }
@@ -199,6 +200,42 @@ TEST(SharedFolder, NeverMakesOrEmptiesAFileThroughALink) {
         EXPECT_FALSE(File::open(folder.path("shared/to-file"), mode));
     EXPECT_FALSE(File::open(folder.path("shared/to-file"), File::Update, 0666, Links::Refuse));
     EXPECT_TRUE(File::open(folder.path("shared/to-file"), File::Read));
+    planted.expectVictimsUntouched();
+}
+
+TEST(SharedFolder, ActsOnTheFolderItOpenedWhateverIsSwappedInForIt) {
+    const PlantedLinks planted;
+    const TestFolder& folder = planted.folder;
+    const Folder shared = must(Folder::open(folder.path("shared")));
+    // Once open, the folder's path is made a link to the victim's folder: every act still lands in the real one.
+    QDir{}.rename(folder.path("shared"), folder.path("moved"));
+    QFile::link(folder.path("victim"), folder.path("shared"));
+    must(shared.removeFile("own"));
+    File made = must(shared.openFile("made", File::CreateNew));
+    must(made.write(0, "new"));
+    must(shared.rename("made", shared, "renamed"));
+    EXPECT_FALSE(folder.exists("moved/own"));
+    EXPECT_EQ(folder.read("moved/renamed"), "new");
+    planted.expectVictimsUntouched();
+    EXPECT_FALSE(folder.exists("victim/renamed"));
+
+    // Entries that are links, or that are no plain files, are neither followed nor waited for.
+    ::mkfifo(folder.path("moved/fifo").toUtf8().constData(), 0600);
+    for (const File::Mode mode : {File::Read, File::Update, File::Create})
+        EXPECT_TRUE(failed(shared.openFile("to-file", mode), Error::Damaged, "to-file: it is a link"));
+    EXPECT_TRUE(failed(shared.openFile("fifo", File::Read), Error::Damaged, "fifo: it is not a plain file"));
+    EXPECT_TRUE(failed(shared.folder("to-folder"), Error::Damaged, "to-folder: it is a link"));
+    EXPECT_TRUE(failed(shared.folder("renamed"), Error::Damaged, "renamed: it is a file where a folder belongs"));
+    EXPECT_TRUE(failed(shared.makeFolder("renamed"), Error::Damaged, "renamed: it is a file where a folder belongs"));
+    EXPECT_TRUE(failed(Folder::open(folder.path("shared")), Error::Damaged, "shared: it is a link"));
+    must(shared.removeTree("to-folder"));
+    must(shared.removeFile("to-file"));
+    planted.expectVictimsUntouched();
+
+    // Names from outside are plain names, and are shown with their control characters escaped.
+    EXPECT_TRUE(failed(shared.removeFile("../victim.txt"), Error::Invalid, "not a plain name"));
+    EXPECT_TRUE(failed(shared.openFile(QString{"a\nb"}, File::Read), Error::Invalid, "\"a\\x0ab\""));
+    EXPECT_TRUE(failed(shared.renameNew("renamed", shared, "renamed"), Error::Failed, "the file already exists"));
     planted.expectVictimsUntouched();
 }
 
