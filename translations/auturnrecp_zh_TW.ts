@@ -2287,5 +2287,21 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>phrase group</source>
         <translation>片語群組</translation>
     </message>
+    <message>
+        <source>%1: it is a file where a folder belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這裡應該是資料夾，卻是一個檔案，而這個檔案不是本系統的，不會刪除；請把它移到別處</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain name of a file of the folder %2; nothing was done</source>
+        <translation>「%1」不是資料夾 %2 中的檔案名稱；沒有做任何處理</translation>
+    </message>
+    <message>
+        <source>%1: it is not a plain file, and is not used; move it aside</source>
+        <translation>%1：這不是一般的檔案，不會使用；請把它移到別處</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這裡應該是檔案，卻是一個資料夾，而這個資料夾不是本系統的，不會刪除；請把它移到別處</translation>
+    </message>
 </context>
 </TS>
