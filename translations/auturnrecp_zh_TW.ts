@@ -798,6 +798,10 @@ No table was maintained.</source>
         <translation>%1：%2已被其他程式或工作站鎖定，請稍後再試</translation>
     </message>
     <message>
+        <source>%1: another program or station is adding rows; try again later</source>
+        <translation>%1：其他程式或工作站正在新增記錄，請稍後再試</translation>
+    </message>
+    <message>
         <source>the table</source>
         <translation>這個資料表</translation>
     </message>
@@ -1434,6 +1438,10 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>The table %1 has another row with %2 (its key %3, in %4).</source>
         <translation>資料表 %1 已有另一筆 %2 的記錄（索引鍵 %3，在 %4）。</translation>
+    </message>
+    <message>
+        <source>Rows %1 and %2 both hold it. The index is written anew and shows both; change or delete one of them.</source>
+        <translation>第 %1 筆與第 %2 筆記錄都是這個鍵值。索引已重建，兩筆都在其中；請修改或刪除其中一筆。</translation>
     </message>
     <message>
         <source> and </source>

@@ -6,6 +6,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
+#include "platform/table/maintenance.h"
 #include "platform/table/workspace.h"
 
 #include <algorithm>
@@ -15,7 +16,12 @@ namespace qn {
 namespace {
 
 constexpr int rowCountOffset = 4;
+constexpr int flagsOffset = 28;
 constexpr int shortestHeader = 65;
+/// What follows the last row.
+constexpr char endMark = '\x1A';
+/// How long a repair waits for a program that is appending a row.
+constexpr std::chrono::seconds appendingPatience{2};
 
 /// The start of a table file. What a file is too short to hold reads as 0.
 struct TableHeader {
@@ -24,15 +30,18 @@ struct TableHeader {
     int length = 0;
     int rowLength = 0;
     std::int64_t fileSize = 0;
+    bool namesIndexFile = false;
 
     static Result<TableHeader> read(const File& file) {
-        std::string bytes(12, '\0');
+        std::string bytes(flagsOffset + 1, '\0');
         TRY(file.readSome(0, bytes));
         const std::int64_t fileSize = TRY(file.status()).size;
         return TableHeader{static_cast<int>(littleEndian(bytes, 0, 1)),
                            static_cast<std::int64_t>(littleEndian(bytes, rowCountOffset, 4)),
-                           static_cast<int>(littleEndian(bytes, 8, 2)), static_cast<int>(littleEndian(bytes, 10, 2)),
-                           fileSize};
+                           static_cast<int>(littleEndian(bytes, 8, 2)),
+                           static_cast<int>(littleEndian(bytes, 10, 2)),
+                           fileSize,
+                           (bytes[flagsOffset] & 1) != 0};
     }
 
     bool hasKnownType() const {
@@ -41,6 +50,7 @@ struct TableHeader {
     }
 
     std::int64_t rowsInFile() const { return std::max<std::int64_t>(fileSize - length, 0) / rowLength; }
+    std::int64_t endOfRows() const { return length + rowsInFile() * rowLength; }
 };
 
 Result<> writeDurably(File& file, std::int64_t offset, std::string_view bytes) {
@@ -48,8 +58,35 @@ Result<> writeDurably(File& file, std::int64_t offset, std::string_view bytes) {
     return file.sync();
 }
 
-Result<> mendRowCount(File& file, const TableHeader& header) {
-    return writeDurably(file, rowCountOffset, toLittleEndian(header.rowsInFile(), 4));
+/// Whether the file holds more after its whole rows than the end mark: the start of a row that a writer did not
+/// finish, which outside readers take for a row.
+Result<bool> hasHalfRow(const File& file, const TableHeader& header) {
+    const std::int64_t after = header.fileSize - header.endOfRows();
+    if (after != 1)
+        return after > 1;
+    std::string mark(1, '\0');
+    TRY(file.readSome(header.endOfRows(), mark));
+    return mark.front() != endMark;
+}
+
+/// The count of the rows that the file holds whole, and the end mark after them. A half row goes: a whole row is
+/// never lost. Under the lock that a program takes to append, so that a row being added is not taken for half a row.
+Result<bool> mendRows(File& file, const TableHeader& header) {
+    if (!TRY(lockAppending(file, header.namesIndexFile, appendingPatience)))
+        return fail(Error::Busy,
+                    qn::tr("%1: another program or station is adding rows; try again later").arg(file.path()));
+    const TableHeader now = TRY(TableHeader::read(file));
+    // Where the rows end is only as sure as the header's length: a doubtful one mends the count alone.
+    const bool endIsKnown = now.length >= shortestHeader && now.length <= now.fileSize;
+    const bool halfRow = endIsKnown && TRY(hasHalfRow(file, now));
+    if (now.rowCount == now.rowsInFile() && !halfRow)
+        return false;
+    if (halfRow)
+        TRY(file.truncate(now.endOfRows()));
+    if (endIsKnown)
+        TRY(file.write(now.endOfRows(), std::string(1, endMark)));
+    TRY(writeDurably(file, rowCountOffset, toLittleEndian(now.rowsInFile(), 4)));
+    return true;
 }
 
 QString realPath(const Paths& paths, const QString& file) {
@@ -71,10 +108,7 @@ Result<int> repairQuietly(const QString& path) {
         return repair::unknownType;
     if (header.length > header.fileSize || header.length < shortestHeader || header.rowLength == 0)
         return repair::badLengths;
-    if (header.rowCount == header.rowsInFile())
-        return 0;
-    TRY(mendRowCount(file, header));
-    return header.type;
+    return TRY(mendRows(file, header)) ? header.type : 0;
 }
 
 constexpr std::int64_t memoHeaderSize = 512;
@@ -190,10 +224,9 @@ Result<int> repairInSteps(File& file, const ShowStep& show) {
         TRY(writeDurably(file, 0, toLittleEndian(0x30, 1)));
         ++repairs;
     }
-    if (header.rowCount == header.rowsInFile()) {
+    if (!TRY(mendRows(file, header))) {
         show("D 2、檢查表記錄數目     正常", "D 2、Check the number of table records     normal");
     } else {
-        TRY(mendRowCount(file, header));
         ++repairs;
         show("D 2、檢查表記錄數目     錯誤！！已修復！",
              "D 2、Check the number of table records     error！！fiexed！");

@@ -18,10 +18,11 @@ struct Header {
     int fileSize = 447;
 };
 
+/// The header, filler, and the end mark as the last byte.
 QByteArray tableFile(Header header) {
     const QByteArray start = ToMSBLSB(header.type) + "ymd" + Dec2Word(header.rows) + Dec2Word(header.rows >> 16) +
                              Dec2Word(header.length) + Dec2Word(header.rowLength);
-    return start.leftJustified(header.fileSize, 'x', true);
+    return start.leftJustified(header.fileSize - 1, 'x', true) + '\x1A';
 }
 
 struct HeaderRepair : testing::Test, TestRuntime {};
@@ -37,6 +38,8 @@ TEST_F(HeaderRepair, MendsWhatItCanAndLeavesTheRestUntouched) {
     const Case cases[] = {
         {"sound", {.type = 0x32}, 0, 0},
         {"wrong count", {.rows = 5}, 0x30, 1, Header{}},
+        {"half a last row", {.fileSize = 466}, 0x30, 1, Header{}},
+        {"half a last row, counted", {.rows = 4, .fileSize = 466}, 0x30, 1, Header{}},
         {"large count", {3, 0, 65, 2, 131'148}, 3, 1, Header{3, 65'541, 65, 2, 131'148}},
         {"wrong type and count", {.type = 5, .rows = 0}, -12, 2, Header{}},
         {"cut inside the header", {.fileSize = 64}, -11, 1, Header{.rows = 0, .fileSize = 64}},

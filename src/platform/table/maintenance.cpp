@@ -63,7 +63,10 @@ Result<> removeAllRows(Table& table) {
     return TRY(TableBuilder::beginLike(table)).install(table.access());
 }
 
-Result<> reindex(Table& table) {
+namespace {
+
+/// Writes the index anew from the rows.
+Result<> rebuildIndex(Table& table) {
     TRY(checkOursAlone(table));
     const std::vector<Tag> tags = TRY(table.tags());
     const std::optional<Error>& lacking = table.files().index.unreadable();
@@ -80,6 +83,32 @@ Result<> reindex(Table& table) {
                                              "its index anew")
                                           .arg(table.path()));
     return tags.empty() ? Result<>{} : replaceIndexFile(table, tags);
+}
+
+/// A candidate key that two rows share, which another program may have written: the index shows both rows, and the
+/// failure names them.
+Result<> checkCandidateKeys(Table& table) {
+    for (const Tag& tag : TRY(table.tags())) {
+        if (!tag.definition().candidate || !tag.isEvaluable())
+            continue;
+        const std::optional rows = TRY(SortedEntries::of(table.files().rows, tag)).repeatedRows();
+        if (!rows)
+            continue;
+        Error error = duplicateKey(table.path(), tag, TRY(table.read(rows->second))).error();
+        error.message += ' ' + qn::tr("Rows %1 and %2 both hold it. The index is written anew and shows both; change "
+                                      "or delete one of them.")
+                                   .arg(rows->first)
+                                   .arg(rows->second);
+        return fail(std::move(error));
+    }
+    return {};
+}
+
+} // namespace
+
+Result<> reindex(Table& table) {
+    TRY(rebuildIndex(table));
+    return checkCandidateKeys(table);
 }
 
 Result<> copyStructure(Table& model, const QString& name) {
@@ -106,6 +135,12 @@ Result<> appendFrom(Table& target, Table& source) {
         return true;
     }));
     return transaction.commit();
+}
+
+Result<bool> lockAppending(File& tableFile, bool headerNamesIndexFile, std::chrono::milliseconds patience) {
+    const std::int64_t byte =
+        TableLocks::headerByte(TRY(TableFiles::isIndexed(tableFile.path(), headerNamesIndexFile)));
+    return keepTrying(patience, [&] { return tableFile.tryLock(byte, 1); });
 }
 
 void removeAbandonedWork(const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/file.h"
 #include "platform/table/cursor.h"
 #include "platform/table/table.h"
 
@@ -21,6 +22,10 @@ Result<> appendFrom(Table& target, Table& source);
 /// The cursor's rows as UTF-8 with a byte-order mark, under a line of field names; memo and general fields are left
 /// out. The file is safely on disk when this succeeds.
 Result<> exportCsv(const Cursor& rows, const QString& realPath);
+
+/// Takes, on a table file that is open outside the engine, the lock that every program takes to append rows; it lasts
+/// until the file closes. False when another held it for all of `patience`.
+Result<bool> lockAppending(File& tableFile, bool headerNamesIndexFile, std::chrono::milliseconds patience);
 
 /// Removes what killed processes left in a folder: the hidden files of their replacements (exports, tables being
 /// built) once no journal there needs them, and the work files of ended processes. By lock alone, never by age.

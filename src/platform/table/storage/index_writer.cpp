@@ -130,9 +130,14 @@ Result<SortedEntries> SortedEntries::of(const RowFile& rows, const Tag& tag) {
 }
 
 std::optional<RowNumber> SortedEntries::repeatedKey() const {
+    const auto rows = repeatedRows();
+    return rows ? std::optional{rows->second} : std::nullopt;
+}
+
+std::optional<std::pair<RowNumber, RowNumber>> SortedEntries::repeatedRows() const {
     for (std::size_t i = 1; i < size(); ++i)
         if ((*this)[i].starts_with((*this)[i - 1].substr(0, entrySize_ - 4)))
-            return rowOfEntry((*this)[i]);
+            return std::pair{rowOfEntry((*this)[i - 1]), rowOfEntry((*this)[i])};
     return {};
 }
 

@@ -16,6 +16,8 @@ public:
     std::string_view operator[](std::size_t i) const { return unsorted(order_[i]); }
     /// A row whose key another row has too.
     std::optional<RowNumber> repeatedKey() const;
+    /// The first two rows, in the tag's order, that have one key.
+    std::optional<std::pair<RowNumber, RowNumber>> repeatedRows() const;
 
 private:
     std::string_view unsorted(std::size_t i) const { return {bytes_.data() + i * entrySize_, entrySize_}; }

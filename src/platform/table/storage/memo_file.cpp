@@ -9,7 +9,8 @@
 namespace qn {
 namespace {
 
-constexpr std::int64_t lockByte = 0x7FFFFFFE;
+/// Other programs cannot read a memo file beyond it.
+constexpr std::int64_t largestFile = 0x7FFFFFFE;
 constexpr int memoHeadSize = 8;
 
 /// The memo repair sets only the next free block, and blanks memos that the file lost: damage inside the file it
@@ -98,11 +99,9 @@ Result<std::uint32_t> MemoFile::append(const Field& field, QByteArrayView conten
                                         .arg(content.size() >> 20)
                                         .arg(largestMemo >> 20));
     TRY(open());
-    if (!TRY(keepTrying(patience, [&] { return file_.tryLock(lockByte, 1); })))
-        return fail(Error::Busy,
-                    qn::tr("%1: another program or station has locked the file; try again later").arg(file_.path()));
+    TRY(locks_.lockHeader(TableLocks::Memos, patience));
     Result<std::uint32_t> block = appendLocked(blocks(field, content, blockSize_));
-    file_.unlock(lockByte, 1);
+    locks_.release(TableLocks::Memos);
     return block;
 }
 
@@ -114,7 +113,7 @@ Result<std::uint32_t> MemoFile::appendLocked(const std::string& blocks) {
         return fail(Error::Damaged,
                     qn::tr("%1: the memo file is cut short; repair it: launcher do UFIXFPT %1").arg(file_.path()));
     const std::int64_t end = block * blockSize_ + std::ssize(blocks);
-    if (end >= lockByte)
+    if (end >= largestFile)
         return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
     unsynced_ = true;
     TRY(file_.write(block * blockSize_, blocks));

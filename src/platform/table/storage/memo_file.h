@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/base/file.h"
+#include "platform/table/storage/table_locks.h"
 #include "platform/table/structure.h"
 
 namespace qn {
 
 /// A table's memos. A memo is never overwritten, so a row that is put back still finds its old one; a pack wins
-/// the room back. The file is opened when a memo is first needed.
+/// the room back. The file is opened when a memo is first needed. Blocks are taken under the table's append lock,
+/// as every program that shares the table takes them.
 class MemoFile {
 public:
     static constexpr int headerSize = 512;
@@ -20,7 +22,8 @@ public:
     /// The bytes to store for a value that `Field::fit` gave.
     static QByteArray contentOf(const Value& fitted);
 
-    MemoFile(QString tablePath, bool durable) : tablePath_(std::move(tablePath)), durable_(durable) {}
+    MemoFile(QString tablePath, TableLocks& locks, bool durable)
+        : tablePath_(std::move(tablePath)), locks_(locks), durable_(durable) {}
 
     /// Block 0 is the empty memo. A memo larger than the file holds after it, or than `largestMemo`, is refused.
     Result<QByteArray> read(std::uint32_t block);
@@ -33,6 +36,7 @@ private:
     Result<std::uint32_t> appendLocked(const std::string& blocks);
 
     QString tablePath_;
+    TableLocks& locks_;
     bool durable_;
     File file_;
     int blockSize_ = 0;

@@ -11,10 +11,14 @@ Result<File> TableFiles::openTableFile(const QString& path, Access access) {
     return file;
 }
 
+Result<bool> TableFiles::isIndexed(const QString& tablePath, bool headerNamesIndexFile) {
+    // Some programs that know nothing of indexes clear the header's flag.
+    return headerNamesIndexFile || TRY(fileStatus(indexPathOf(tablePath))).has_value();
+}
+
 Result<std::unique_ptr<TableFiles>> TableFiles::over(File file, Access access, TableLayout layout,
                                                      const std::vector<TagDefinition>& declaredTags) {
-    // Some programs that know nothing of indexes clear the header's flag.
-    const bool indexed = layout.namesIndexFile() || TRY(fileStatus(indexPathOf(file.path()))).has_value();
+    const bool indexed = TRY(isIndexed(file.path(), layout.namesIndexFile()));
     return std::unique_ptr<TableFiles>{
         new TableFiles{std::move(file), access, std::move(layout), indexed, declaredTags}};
 }
@@ -22,8 +26,8 @@ Result<std::unique_ptr<TableFiles>> TableFiles::over(File file, Access access, T
 TableFiles::TableFiles(File opened, Access access, TableLayout layout, bool indexed,
                        const std::vector<TagDefinition>& declared)
     : access(access), file(std::move(opened)), rows(file, std::move(layout)),
-      locks(file, rows.layout(), indexed, access == Access::Shared), memos(file.path(), access != Access::Scratch),
-      index(rows, locks, indexed, declared) {}
+      locks(file, rows.layout(), indexed, access == Access::Shared),
+      memos(file.path(), locks, access != Access::Scratch), index(rows, locks, indexed, declared) {}
 
 Result<bool> TableFiles::isInPlace() const {
     const std::optional<FileStatus> named = TRY(fileStatus(file.path()));

@@ -11,6 +11,8 @@ class TableFiles {
 public:
     /// The table file, locked as shared or exclusive. `Busy` when someone's opening is in the way.
     static Result<File> openTableFile(const QString& path, Access access);
+    /// Whether the table's locks are those of a table with an index file.
+    static Result<bool> isIndexed(const QString& tablePath, bool headerNamesIndexFile);
     static Result<std::unique_ptr<TableFiles>> over(File file, Access access, TableLayout layout,
                                                     const std::vector<TagDefinition>& declaredTags);
 

@@ -16,8 +16,8 @@ constexpr std::size_t manyLocks = 1024;
 
 } // namespace
 
-std::int64_t TableLocks::headerByte() const {
-    return indexed_ ? indexedHeader : plainHeader;
+std::int64_t TableLocks::headerByte(bool indexed) {
+    return indexed ? indexedHeader : plainHeader;
 }
 
 Result<> TableLocks::take(Owner owner, Range range, Patience patience, const QString& what) {

@@ -12,13 +12,15 @@ namespace qn {
 class TableLocks {
 public:
     using Patience = std::chrono::milliseconds;
-    enum Owner { User, Transaction, Repair };
+    enum Owner { User, Transaction, Repair, Memos };
 
     /// A table that is open exclusively needs none.
     TableLocks(File& file, const TableLayout& layout, bool indexed, bool needed)
         : file_(file), layout_(layout), indexed_(indexed), needed_(needed) {}
 
-    std::int64_t headerByte() const;
+    /// The byte that every program locks to append: to a table with an index file, or to one without.
+    static std::int64_t headerByte(bool indexed);
+    std::int64_t headerByte() const { return headerByte(indexed_); }
 
     /// The right to append.
     Result<> lockHeader(Owner owner, Patience patience);
@@ -44,7 +46,7 @@ private:
     const TableLayout& layout_;
     bool indexed_;
     bool needed_;
-    std::array<Held, 3> held_;
+    std::array<Held, 4> held_;
 };
 
 } // namespace qn
