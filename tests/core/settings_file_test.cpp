@@ -11,6 +11,8 @@
 #include <QJsonObject>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <functional>
 #include <tuple>
@@ -154,15 +156,23 @@ TEST_F(SavedSettings, TakeNoKeyFileThatIsNotAPlainFileOfItsOwn) {
     QDir{folder.path()}.mkpath("key");
     QFile::setPermissions(folder.path("elsewhere"), QFileDevice::Permissions{0x6644});
     const auto makeFifo = [&] { return ::mkfifo(folder.path(key).toUtf8().constData(), 0644) == 0; };
+    // A null device of our own, as the machine's is; only root may make one.
+    const auto makeNullDevice = [&] {
+        return ::mknod(folder.path(key).toUtf8().constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 || ::geteuid() != 0;
+    };
     const auto makeLink = [&] { return QFile::link(folder.path("elsewhere"), folder.path(key)); };
     const auto makeEmptyLink = [&] {
         folder.write("empty", "");
         return QFile::link(folder.path("empty"), folder.path(key));
     };
-    for (const std::function<bool()>& plant : std::vector<std::function<bool()>>{makeFifo, makeLink, makeEmptyLink}) {
+    for (const std::function<bool()>& plant :
+         std::vector<std::function<bool()>>{makeNullDevice, makeFifo, makeLink, makeEmptyLink}) {
         QFile::remove(folder.path(key));
         ASSERT_TRUE(plant());
-        const QFileInfo planted{folder.path(key)};
+        if (!QFileInfo::exists(folder.path(key)))
+            continue;
+        const QFileInfo found{folder.path(key)};
+        const auto planted = std::tuple(found.isSymLink(), found.isFile(), found.permissions());
         const QByteArray before = folder.read("sysinit.ovl");
         settings.set(setting::mailPassword, "mail");
         const Result<> refused = runtime.saveSettings();
@@ -171,8 +181,7 @@ TEST_F(SavedSettings, TakeNoKeyFileThatIsNotAPlainFileOfItsOwn) {
         EXPECT_TRUE(refused.error().message.contains("Nothing was saved"));
         EXPECT_EQ(folder.read("sysinit.ovl"), before);
         const QFileInfo after{folder.path(key)};
-        EXPECT_EQ(std::tuple(after.isSymLink(), after.isFile(), after.permissions()),
-                  std::tuple(planted.isSymLink(), planted.isFile(), planted.permissions()));
+        EXPECT_EQ(std::tuple(after.isSymLink(), after.isFile(), after.permissions()), planted);
         EXPECT_EQ(folder.read("elsewhere"), "outside");
         EXPECT_EQ(QFile::permissions(folder.path("elsewhere")), QFileDevice::Permissions{0x6644});
         if (folder.exists("empty")) {
