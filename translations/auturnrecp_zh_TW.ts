@@ -2310,6 +2310,40 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
         <translation>%1：這裡應該是檔案，卻是一個資料夾，而這個資料夾不是本系統的，不會刪除；請把它移到別處</translation>
+        <source>argument %1, "%2", is not a number that it can take</source>
+        <translation>第 %1 個參數「%2」不是它能接受的數字</translation>
+    </message>
+    <message>
+        <source>not run: an earlier script used up the memory; start the program again</source>
+        <translation>未執行：先前的程式用盡了記憶體；請重新啟動程式</translation>
+    </message>
+    <message>
+        <source>stopped: it used up the memory; the program goes on without it</source>
+        <translation>已停止：它用盡了記憶體；程式不再執行它，照常繼續</translation>
+    </message>
+    <message>
+        <source>stopped: it took more than %1 MB of memory</source>
+        <translation>已停止：它佔用了超過 %1 MB 的記憶體</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <translation>%1。沒有儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>it is not the key that sealed them</source>
+        <translation>它不是加密這些密碼的金鑰</translation>
+    </message>
+    <message>
+        <source>%1 cannot open the passwords that the settings already hold (%2): %3. Copy the key file of the first station, which sealed them, to %1, or give those passwords anew</source>
+        <translation>%1 無法解開設定裡已有的密碼（%2）：%3。請把加密它們的第一台工作站的金鑰檔複製到 %1，或重新輸入這些密碼</translation>
+    </message>
+    <message>
+        <source>%1: not a file but a device, a pipe or a folder; it is left as it is</source>
+        <translation>%1：這不是檔案，而是裝置、管道或資料夾；保持原狀，不予變動</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to another user; it is left as it is</source>
+        <translation>%1：這個檔案屬於另一個使用者；保持原狀，不予變動</translation>
     </message>
 </context>
 </TS>

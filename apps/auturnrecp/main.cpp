@@ -27,6 +27,7 @@ Result<> runMainProgram(Program& program) {
 } // namespace qn
 
 int main() {
+    qn::keepMemoryPrivate();
     qn::Program program{"auturnrecp", qn::Program::Kind::Windows, qn::allRoutines()};
     return program.exitStatus(qn::runMainProgram(program));
 }

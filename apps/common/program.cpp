@@ -42,6 +42,10 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
+void keepMemoryPrivate() {
+    ::prctl(PR_SET_DUMPABLE, 0);
+}
+
 bool isPlatformNotice(const QString& message) {
     return message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths:");
 }
@@ -52,9 +56,7 @@ bool hasDisplay() {
 }
 
 Program::QtArguments::QtArguments(const char* name, Kind kind) : texts{name} {
-    // The passwords lie unsealed in memory: no core dump may hold them, and no other process of the user may read
-    // them through the debugging interface.
-    ::prctl(PR_SET_DUMPABLE, 0);
+    keepMemoryPrivate();
     qInstallMessageHandler(dropOffscreenNotices);
     if (kind == Kind::Terminal || !hasDisplay())
         texts.insert(texts.end(), {"-platform", "offscreen"});

@@ -10,6 +10,11 @@
 
 namespace qn {
 
+/// The passwords lie unsealed in memory, and standard input may bring more: no core dump may hold them, and no other
+/// process of the user may read them through the debugging interface. Each program's `main` calls this first, before
+/// it reads anything; a `Program` calls it again.
+void keepMemoryPrivate();
+
 /// Whether the environment names a display, or a Qt platform that is to stand in for one.
 bool hasDisplay();
 /// What Qt says of what the offscreen platform, or a machine without a runtime folder, cannot do: not for the user.

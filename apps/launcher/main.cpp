@@ -114,6 +114,7 @@ Result<std::optional<Command>> readCommand(const QStringList& words, const Regis
 
 int main(int argc, char** argv) {
     using namespace qn;
+    keepMemoryPrivate();
     const QStringList words(argv + 1, argv + argc);
     const Registry registry = allRoutines();
     // What follows the request for help does not turn it into an unknown command.

@@ -7,6 +7,7 @@
 /// would host them. `restaurant area` shows the older map of one row an area.
 int main(int argc, char** argv) {
     using namespace qn;
+    keepMemoryPrivate();
     Registry registry = allRoutines();
     registry.add(restaurantRoutine());
     Program program{"restaurant", Program::Kind::Windows, registry};

@@ -7,6 +7,7 @@
 /// The touch sales screen on the data of the current folder, as a program of the family would host it.
 int main() {
     using namespace qn;
+    keepMemoryPrivate();
     Registry registry = allRoutines();
     registry.add(retailRoutine());
     Program program{"retail", Program::Kind::Windows, registry};

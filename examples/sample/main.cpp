@@ -35,6 +35,7 @@ Result<> addRows(Runtime& runtime, const QString& table, const std::vector<Chang
 
 /// Makes the sample company in the current folder.
 int main() {
+    qn::keepMemoryPrivate();
     qn::Program program{"make_sample", qn::Program::Kind::Terminal, qn::allRoutines()};
     return program.exitStatus(qn::sample::makeSample(program));
 }

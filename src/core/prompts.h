@@ -16,8 +16,9 @@ struct Box {
     QString text; ///< plain; a carriage return breaks the line
     Icon icon = Icon::Information;
     std::vector<Answer> buttons{Answer::Ok}; ///< the first is the default
-    /// The answer when nobody is there to give one: a box on screen takes it after a minute. With `None` such a box
-    /// waits, and a terminal without input takes the button that does least.
+    /// The answer when nobody is there to give one: a box on screen takes it after a minute, and so does a program
+    /// without a screen or an input. With `None` such a box waits, or takes the button that does least. A terminal
+    /// whose input ends, or gives an empty line, always takes the button that does least.
     Answer unattended = Answer::None;
 };
 

@@ -1,5 +1,8 @@
 #include "core/registry.h"
 
+#include "platform/base/text.h"
+#include "platform/base/tr.h"
+
 #include <algorithm>
 
 namespace qn {
@@ -17,6 +20,20 @@ QString textArgument(const Arguments& arguments, std::size_t index) {
 
 Decimal numberArgument(const Arguments& arguments, std::size_t index) {
     return Decimal::leading(textArgument(arguments, index));
+}
+
+Result<Decimal> exactNumberArgument(const Arguments& arguments, std::size_t index) {
+    if (index >= arguments.size())
+        return Decimal{0};
+    if (arguments[index].type() == Value::Type::Number && arguments[index].number().isValid())
+        return arguments[index].number();
+    const QString text = arguments[index].toString();
+    if (isBlank(text))
+        return Decimal{0};
+    if (const std::optional<Decimal> number = Decimal::parse(QStringView{text}))
+        return *number;
+    return fail(Error::Invalid,
+                qn::tr("argument %1, \"%2\", is not a number that it can take").arg(QString::number(index + 1), text));
 }
 
 void Registry::add(Routine routine) {

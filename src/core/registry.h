@@ -17,6 +17,9 @@ using Arguments = std::vector<Value>;
 QString textArgument(const Arguments& arguments, std::size_t index);
 /// Also reads a text that spells a number.
 Decimal numberArgument(const Arguments& arguments, std::size_t index);
+/// For a procedure that computes with the number: a text must spell one whole, within what a decimal holds, or it is
+/// refused, naming the argument. One that was not given, or is blank, is 0.
+Result<Decimal> exactNumberArgument(const Arguments& arguments, std::size_t index);
 
 /// A form or a stand-alone procedure that can be reached by its name.
 struct Routine {

@@ -34,7 +34,7 @@ Result<> startLibrary() {
 Result<> makeKey(const QString& keyFile) {
     TRY(startLibrary());
     TRY(makeFolder(folderOf(keyFile)));
-    File file = TRY(File::open(keyFile, File::Create, 0600));
+    File file = TRY(File::openOwnFile(keyFile, File::Create, 0600));
     if (!TRY(keepTrying(std::chrono::seconds{10}, [&] { return file.tryLockOpening(LockKind::Exclusive); })))
         return fail(Error::Busy, qn::tr("%1: in use by another program or station; try again later").arg(keyFile));
     if (TRY(file.status()).size == 0) {
@@ -58,7 +58,7 @@ QString usualKeyFile() {
 
 Result<SealingKey> SealingKey::load(const QString& keyFile) {
     TRY(startLibrary());
-    const File file = TRY(File::open(keyFile, File::Read));
+    const File file = TRY(File::openOwnFile(keyFile, File::Read));
     if (TRY(file.status()).size != keySize)
         return fail(Error::Damaged, qn::tr("%1: not a key file").arg(keyFile));
     // As for a private key of ssh: one that others could have read or replaced is no secret.

@@ -13,6 +13,8 @@ QString usualKeyFile();
 /// Seals texts so that only a holder of the same key file can read them, or alter them unnoticed.
 class SealingKey {
 public:
+    /// The key file is a plain file of the user who runs us, reached without a link, and readable by its owner alone:
+    /// anything else is refused, named, and left as it is.
     static Result<SealingKey> load(const QString& keyFile);
     /// Makes the file, for its owner only, when there is no key yet. Never replaces one.
     static Result<SealingKey> loadOrMake(const QString& keyFile);

@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace qn {
 namespace {
 
@@ -190,15 +192,35 @@ std::optional<Error> SettingsFile::unseal(Settings& settings, const Sealed& seal
 
 Result<SettingsFile::Sealed> SettingsFile::seal(Settings& settings) const {
     Sealed sealed;
-    std::optional<SealingKey> key;
+    QStringList keptUnread;
+    std::vector<std::pair<SecretPlace, QString>> given;
     for (const SecretPlace& place : secretPlaces()) {
         const QString secret = place.read(settings);
-        if (isBlank(secret) && unread_.contains(place.name()))
+        if (isBlank(secret) && unread_.contains(place.name())) {
             sealed[place.name()] = unread_[place.name()];
-        if (isBlank(secret) || place.isFiller(secret))
-            continue;
-        if (!key)
-            key = TRY(SealingKey::loadOrMake(keyFile_));
+            keptUnread << place.name();
+        }
+        if (!isBlank(secret) && !place.isFiller(secret))
+            given.emplace_back(place, secret);
+    }
+    if (given.empty())
+        return sealed;
+    const auto nothingSaved = [](const Error& cause) {
+        return fail(cause.kind, qn::tr("%1. Nothing was saved.").arg(cause.message));
+    };
+    // A password sealed under one key beside others sealed under another would leave no key file that opens them all.
+    Result<SealingKey> key = keptUnread.isEmpty() ? SealingKey::loadOrMake(keyFile_) : SealingKey::load(keyFile_);
+    if (key && std::ranges::any_of(keptUnread, [&](const QString& name) { return !key->open(name, sealed[name]); }))
+        key = fail(Error::Invalid, qn::tr("it is not the key that sealed them"));
+    if (!key && !keptUnread.isEmpty())
+        return nothingSaved(
+            {key.error().kind, qn::tr("%1 cannot open the passwords that the settings already hold (%2): %3. Copy the "
+                                      "key file of the first station, which sealed them, to %1, or give those "
+                                      "passwords anew")
+                                   .arg(keyFile_, keptUnread.join(", "), key.error().message)});
+    if (!key)
+        return nothingSaved(key.error());
+    for (const auto& [place, secret] : given) {
         sealed[place.name()] = key->seal(place.name(), secret);
         place.write(settings, {});
     }

@@ -34,15 +34,13 @@ QString shownName(Answer button) {
     return *name ? qn::tr(name) : QString{};
 }
 
-/// An answer may begin the button's English word or be its word in the user's language.
+/// An answer may begin the button's English word or be its word in the user's language. An empty one is none.
 bool answers(const QString& typed, Answer button) {
-    return nameOf(button).startsWith(typed, Qt::CaseInsensitive) ||
-           (!typed.isEmpty() && shownName(button).startsWith(typed));
+    return !typed.isEmpty() &&
+           (nameOf(button).startsWith(typed, Qt::CaseInsensitive) || shownName(button).startsWith(typed));
 }
 
-Answer unattendedAnswer(const Box& box) {
-    if (box.unattended != Answer::None)
-        return box.unattended;
+Answer harmlessAnswer(const Box& box) {
     for (const Answer harmless : {Answer::Cancel, Answer::No, Answer::Abort})
         if (std::ranges::count(box.buttons, harmless) > 0)
             return harmless;
@@ -59,12 +57,20 @@ Answer TerminalPrompts::show(const Box& box) {
     QStringList names;
     for (const Answer button : box.buttons)
         names << shownName(button);
-    while (const std::optional<QString> typed = ask(u'[' + names.join(u'/') + u']'))
+    // Without an input nobody is meant to answer, and the box takes what it would take on a screen after its
+    // minute. Just Enter, or an input that ends before an answer that we understand, agrees to nothing.
+    Answer answer = input_ ? harmlessAnswer(box) : box.unattended;
+    if (answer == Answer::None)
+        answer = harmlessAnswer(box);
+    while (const std::optional<QString> typed = ask(u'[' + names.join(u'/') + u']')) {
+        if (typed->isEmpty())
+            break;
         for (const Answer button : box.buttons)
             if (answers(*typed, button))
                 return button;
-    print(shownName(unattendedAnswer(box)));
-    return unattendedAnswer(box);
+    }
+    print(shownName(answer));
+    return answer;
 }
 
 QString TerminalPrompts::chooseFile(const FileRequest& request) {

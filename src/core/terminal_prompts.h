@@ -7,11 +7,12 @@
 
 namespace qn {
 
-/// Prompts as lines of text. An answer is a line that begins the name of a button; an empty one takes the default.
+/// Prompts as lines of text. An answer is a line that begins the name of a button; an empty line, or the end of the
+/// input, takes the button that does least (cancel, no, abort).
 class TerminalPrompts final : public Prompts {
 public:
-    /// Without `input`, or at its end, nobody is there to answer. Wait texts come and go on one line, and are
-    /// left out unless the output is a screen.
+    /// Without `input` nobody is there to answer, and a box takes its unattended answer. Wait texts come and go on one
+    /// line, and are left out unless the output is a screen.
     TerminalPrompts(std::istream* input, std::ostream& output, bool isScreen = false)
         : input_(input), output_(output), isScreen_(isScreen) {}
     ~TerminalPrompts() override { clearWait(); }

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <poll.h>
 #include <sys/resource.h>
@@ -34,8 +36,16 @@ TEST_F(Programs, MainProgramArchivesTheLog) {
     setSwitch("_xsysmark", 104, u'1');
     launch({"sql", "insert into sysqnlog (tradeno) with recursive n(i) as "
                    "(select 1 union all select i + 1 from n where i < 10001) select 'N' || i from n"});
+    // Texts that a spreadsheet would run are kept from it as the CSV export keeps them.
+    launch({"sql", "insert into sysqnlog (tradeno, sysname) values ('=cmd|'' /C calc''!A0', '+SUM(1,2)'), "
+                   "('@x', char(9) || 'tab'), (char(13) || 'cr', '-2+3'), ('a=b', ' =c')"});
     EXPECT_EQ(run("auturnrecp").status, 0);
-    EXPECT_EQ(folder.files("upd").size(), 1);
+    const QMap<QString, QByteArray> archives = folder.files("upd");
+    ASSERT_EQ(archives.size(), 1);
+    const QByteArray archive = archives.first();
+    for (const QByteArray cell :
+         {"'=cmd|' /C calc'!A0", "\"'+SUM(1,2)", ",'@x", ",'\ttab", "\"'\rcr", ",'-2+3", ",a=b", ", =c"})
+        EXPECT_TRUE(archive.contains(cell)) << cell.toStdString();
     EXPECT_EQ(launch({"sql", "select count(*) as n from sysqnlog"}), "n\n0\n");
 }
 
@@ -129,6 +139,26 @@ TEST_F(Programs, LauncherSpeaksThroughTheTerminal) {
     EXPECT_EQ(asked.errors, "繼續?\n[是/否] ");
 }
 
+TEST_F(Programs, LauncherTakesNoAnswerForAYes) {
+    run("auturnrecp");
+    QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+    settings["_xbkdisk"] = "D";
+    settings["_xbkdir"] = "BACK";
+    settings["_xprogram"] = "01TAX";
+    folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+    ASSERT_TRUE(QDir{folder.path()}.mkpath("drives/D"));
+    // Asked whether to make the missing back-up folder: Enter, no input at all, or words it does not understand up
+    // to the end of the input make nothing.
+    for (const QByteArray input : {"\n", "", "what\n", "what\nmaybe"}) {
+        const ProgramRun asked = run("launcher", {"do", "backup7"}, input);
+        EXPECT_EQ(asked.status, 1) << input.toStdString();
+        EXPECT_TRUE(asked.errors.contains("[是/否]")) << asked.errors.toStdString();
+        EXPECT_FALSE(folder.exists("drives/D/BACK")) << input.toStdString();
+    }
+    EXPECT_EQ(run("launcher", {"do", "backup7"}, "是\n").status, 0);
+    EXPECT_TRUE(folder.exists("drives/D/BACK/TAX/1"));
+}
+
 TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
     EXPECT_TRUE(launch({"--help"}).contains("backup7"));
     EXPECT_FALSE(folder.exists("sysinit.ovl"));
@@ -138,6 +168,10 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
         {{"do", "nowhere"}, "nowhere"},
         {{"sql", "select nofield from outp"}, "nofield"},
         {{"reindex", "notable"}, "notable"},
+        // A number that a procedure cannot take is not read as the digits that it begins with, or as 0.
+        {{"do", "getcomma", "1e300", "14", "2"}, "1e300"},
+        {{"do", "getcomma", "abc", "14", "2"}, "abc"},
+        {{"do", "getcomma", "5", "14x", "2"}, "14x"},
     };
     for (const auto& [arguments, named] : cases) {
         const ProgramRun failure = run("launcher", arguments);
@@ -145,49 +179,84 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
         EXPECT_EQ(failure.output, "");
         EXPECT_TRUE(failure.errors.contains(named)) << failure.errors.toStdString();
     }
+    EXPECT_EQ(launch({"do", "getcomma", " -1234.5 ", "14", "2"}).trimmed(), "-1,234.50");
+    EXPECT_EQ(launch({"do", "getcomma", "1e3", "", "2"}).trimmed(),
+              launch({"do", "getcomma", "1000", "0", "2"}).trimmed());
+}
+
+TEST_F(Programs, AScriptThatUsesUpTheMemoryIsRefusedInTheUsersWords) {
+    launch({"sql", "select 1"});
+    // One asks for the memory in ever larger pieces, which the machine refuses; the other in small ones.
+    folder.write("prg/greedy.js", "var s = 'x'; for (;;) s = s + s;");
+    folder.write("prg/hoard.js", "var a = []; for (;;) a.push({n: a.length});");
+    for (const QString script : {"greedy", "hoard"}) {
+        // Under a limit of its address space, so that the test does not take the machine's memory.
+        const ProgramRun refused =
+            runProgram("prlimit",
+                       {"--as=3000000000", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                        "QN_KEY_FILE=" + folder.path("secrets.key"), QN_PROGRAMS "/launcher", "do", script},
+                       folder.path());
+        EXPECT_EQ(refused.status, 1) << script.toStdString();
+        EXPECT_TRUE(refused.errors.contains("prg/" + script + ".js")) << refused.errors.toStdString();
+        EXPECT_TRUE(refused.errors.contains("記憶體")) << refused.errors.toStdString();
+        EXPECT_FALSE(refused.errors.contains("terminate")) << refused.errors.toStdString();
+    }
+}
+
+/// Whether the process waits in a read of its standard input.
+bool readsItsInput(pid_t process) {
+    QFile call{"/proc/" + QString::number(process) + "/syscall"};
+    return call.open(QIODevice::ReadOnly) && call.readAll().startsWith("0 0x0 ");
 }
 
 TEST_F(Programs, LeavesNoCoreDumpWithTheSecretsInIt) {
     launch({"sql", "select 1"});
     folder.write("prg/ask.js", "msgbox('Y繼續?')");
-    std::array<int, 2> input{}, errors{};
-    ASSERT_EQ(::pipe(input.data()), 0);
-    ASSERT_EQ(::pipe(errors.data()), 0);
-    const QByteArray home = folder.path().toUtf8(), key = ("QN_KEY_FILE=" + folder.path("secrets.key")).toUtf8();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // As a user whose shell allows core dumps.
-        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_CORE, &unlimited);
-        ::dup2(input[0], STDIN_FILENO);
-        ::dup2(errors[1], STDERR_FILENO);
-        if (::chdir(home.constData()) != 0)
+    // Killed while it waits for an answer with its settings read, or for statements that may hold a password.
+    for (const char* command : {"ask", "-"}) {
+        std::array<int, 2> input{}, errors{};
+        ASSERT_EQ(::pipe(input.data()), 0);
+        ASSERT_EQ(::pipe(errors.data()), 0);
+        const QByteArray home = folder.path().toUtf8(), key = ("QN_KEY_FILE=" + folder.path("secrets.key")).toUtf8();
+        const bool asks = std::string_view{command} == "ask";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // As a user whose shell allows core dumps.
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_CORE, &unlimited);
+            ::dup2(input[0], STDIN_FILENO);
+            ::dup2(errors[1], STDERR_FILENO);
+            if (::chdir(home.constData()) != 0)
+                std::_Exit(127);
+            ::execl("/usr/bin/env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                    key.constData(), QN_PROGRAMS "/launcher", asks ? "do" : "sql", command, nullptr);
             std::_Exit(127);
-        ::execl("/usr/bin/env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                key.constData(), QN_PROGRAMS "/launcher", "do", "ask", nullptr);
-        std::_Exit(127);
+        }
+        ::close(input[0]);
+        ::close(errors[1]);
+        if (asks) {
+            QByteArray said;
+            pollfd readable{errors[0], POLLIN, 0};
+            while (!said.contains("[是/否]") && ::poll(&readable, 1, 20'000) == 1) {
+                std::array<char, 256> chunk{};
+                const ssize_t got = ::read(errors[0], chunk.data(), chunk.size());
+                if (got <= 0)
+                    break;
+                said.append(chunk.data(), got);
+            }
+            EXPECT_TRUE(said.contains("[是/否]")) << said.toStdString();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return readsItsInput(child); }, 20'000));
+        }
+        ::kill(child, SIGQUIT);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(input[1]);
+        ::close(errors[0]);
+        EXPECT_TRUE(WIFSIGNALED(status)) << command;
+        EXPECT_FALSE(WCOREDUMP(status)) << command;
+        EXPECT_EQ(QDir{folder.path()}.entryList({"core*"}), QStringList{}) << command;
     }
-    ::close(input[0]);
-    ::close(errors[1]);
-    // Killed while it waits for an answer, with its settings read.
-    QByteArray said;
-    pollfd readable{errors[0], POLLIN, 0};
-    while (!said.contains("[是/否]") && ::poll(&readable, 1, 20'000) == 1) {
-        std::array<char, 256> chunk{};
-        const ssize_t got = ::read(errors[0], chunk.data(), chunk.size());
-        if (got <= 0)
-            break;
-        said.append(chunk.data(), got);
-    }
-    EXPECT_TRUE(said.contains("[是/否]")) << said.toStdString();
-    ::kill(child, SIGQUIT);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(input[1]);
-    ::close(errors[0]);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_FALSE(WCOREDUMP(status));
-    EXPECT_EQ(QDir{folder.path()}.entryList({"core*"}), QStringList{});
 }
 } // namespace
 } // namespace qn

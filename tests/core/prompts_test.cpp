@@ -52,16 +52,28 @@ TEST_F(Messages, TakeTheirKindFromTheFirstCharacter) {
 const Box question{"title", "one\rtwo", Box::Icon::Question, {Yes, No}};
 
 TEST(TerminalPrompts, NeverAgreeInTheUsersAbsence) {
-    std::istringstream typed{"what\nN\n\n"};
+    std::istringstream typed{"what\nN\ny\n"};
     std::ostringstream shown;
     TerminalPrompts prompts{&typed, shown};
     prompts.showWait("not for a log file");
     EXPECT_EQ(prompts.show(question), No);
     EXPECT_EQ(shown.str(), "one\ntwo\n[yes/no] [yes/no] ");
     EXPECT_EQ(prompts.show(question), Yes);
-    EXPECT_EQ(prompts.show(question), No);
-    EXPECT_EQ(prompts.show({.buttons = {Yes, No}, .unattended = Yes}), Yes);
     EXPECT_EQ(prompts.chooseFile({}), "");
+
+    // Just Enter, the end of the input, or words it does not understand before the end agree to nothing, whatever a
+    // box would take on a screen after its minute.
+    const Box unattendedYes{.buttons = {Yes, No}, .unattended = Yes};
+    for (const char* input : {"", "\n", " \nyes", "what\n", "what\nmaybe"})
+        for (const Box& box : {question, unattendedYes, Box{.buttons = {Retry, Cancel}}}) {
+            std::istringstream given{input};
+            std::ostringstream said;
+            EXPECT_EQ(TerminalPrompts(&given, said).show(box), box.buttons.back()) << input;
+        }
+    // A program that has no input at all takes the unattended answer, as a box on a screen does.
+    std::ostringstream said;
+    EXPECT_EQ(TerminalPrompts(nullptr, said).show(unattendedYes), Yes);
+    EXPECT_EQ(TerminalPrompts(nullptr, said).show(question), No);
 }
 
 struct Windows : testing::Test {

@@ -4,10 +4,18 @@
 #include "support/faults.h"
 #include "support/runtime/test_runtime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <functional>
+#include <tuple>
 
 namespace qn {
 namespace {
@@ -93,7 +101,9 @@ TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
     must(runtime.saveSettings());
     const QByteArray rightKey = folder.read(key);
 
-    for (const QByteArray& otherKey : {QByteArray{}, QByteArray(32, 'k'), QByteArray{"short"}}) {
+    const std::pair<QByteArray, Error::Kind> otherKeys[] = {
+        {QByteArray{}, Error::Missing}, {QByteArray(32, 'k'), Error::Invalid}, {QByteArray{"short"}, Error::Damaged}};
+    for (const auto& [otherKey, kind] : otherKeys) {
         QFile::remove(folder.path(key));
         if (!otherKey.isEmpty())
             writeKey(otherKey);
@@ -104,19 +114,91 @@ TEST_F(SavedSettings, KeepTheirSecretsWhileTheKeyIsAway) {
         EXPECT_TRUE(prompts.boxes[0].text.contains(key));
         EXPECT_EQ(prompts.boxes[0].unattended, Answer::Ok);
         must(runtime.saveSettings());
-    }
-    settings.setVariable("_xftppwd", "new");
-    EXPECT_TRUE(failed(runtime.saveSettings(), Error::Damaged, key));
-    EXPECT_EQ(folder.read(key), "short");
 
+        // A new password would be sealed under another key than the one that sealed the mail's.
+        const QByteArray before = folder.read("sysinit.ovl");
+        settings.setVariable("_xftppwd", "new");
+        const Result<> refused = runtime.saveSettings();
+        EXPECT_TRUE(failed(refused, kind, key));
+        for (const QString said : {"first station", "Nothing was saved"})
+            EXPECT_TRUE(!refused && refused.error().message.contains(said)) << said.toStdString();
+        EXPECT_EQ(folder.read("sysinit.ovl"), before);
+        EXPECT_EQ(folder.exists(key) ? folder.read(key) : QByteArray{}, otherKey);
+        settings.setVariable("_xftppwd", "");
+    }
+
+    // With the right key back, the new password joins the old ones.
     writeKey(rightKey);
+    settings.setVariable("_xftppwd", "new");
+    must(runtime.saveSettings());
     must(restart());
     EXPECT_EQ(settings.text(setting::mailPassword), "mail");
+    EXPECT_EQ(settings.variable("_xftppwd"), "new");
+
+    // Given anew, the passwords that another key sealed need it no more.
+    QFile::remove(folder.path(key));
+    must(restart());
+    settings.set(setting::mailPassword, "mail 2");
+    settings.setVariable("_xftppwd", "new 2");
+    must(runtime.saveSettings());
+    must(restart());
+    EXPECT_EQ(settings.text(setting::mailPassword), "mail 2");
+    EXPECT_EQ(settings.variable("_xftppwd"), "new 2");
 
     settings.set(setting::mailPassword, "");
     must(runtime.saveSettings());
     must(restart());
     EXPECT_EQ(settings.text(setting::mailPassword), "");
+}
+
+TEST_F(SavedSettings, TakeNoKeyFileThatIsNotAPlainFileOfItsOwn) {
+    folder.write("elsewhere", "outside");
+    QDir{folder.path()}.mkpath("key");
+    QFile::setPermissions(folder.path("elsewhere"), QFileDevice::Permissions{0x6644});
+    const auto makeFifo = [&] { return ::mkfifo(folder.path(key).toUtf8().constData(), 0644) == 0; };
+    // A null device of our own, as the machine's is; only root may make one.
+    const auto makeNullDevice = [&] {
+        return ::mknod(folder.path(key).toUtf8().constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 || ::geteuid() != 0;
+    };
+    const auto makeLink = [&] { return QFile::link(folder.path("elsewhere"), folder.path(key)); };
+    const auto makeEmptyLink = [&] {
+        folder.write("empty", "");
+        return QFile::link(folder.path("empty"), folder.path(key));
+    };
+    for (const std::function<bool()>& plant :
+         std::vector<std::function<bool()>>{makeNullDevice, makeFifo, makeLink, makeEmptyLink}) {
+        QFile::remove(folder.path(key));
+        ASSERT_TRUE(plant());
+        if (!QFileInfo::exists(folder.path(key)))
+            continue;
+        const QFileInfo found{folder.path(key)};
+        const auto planted = std::tuple(found.isSymLink(), found.isFile(), found.permissions());
+        const QByteArray before = folder.read("sysinit.ovl");
+        settings.set(setting::mailPassword, "mail");
+        const Result<> refused = runtime.saveSettings();
+        ASSERT_FALSE(refused);
+        EXPECT_TRUE(refused.error().message.contains(key + ": ")) << refused.error().message.toStdString();
+        EXPECT_TRUE(refused.error().message.contains("Nothing was saved"));
+        EXPECT_EQ(folder.read("sysinit.ovl"), before);
+        const QFileInfo after{folder.path(key)};
+        EXPECT_EQ(std::tuple(after.isSymLink(), after.isFile(), after.permissions()), planted);
+        EXPECT_EQ(folder.read("elsewhere"), "outside");
+        EXPECT_EQ(QFile::permissions(folder.path("elsewhere")), QFileDevice::Permissions{0x6644});
+        if (folder.exists("empty")) {
+            EXPECT_EQ(folder.read("empty"), "");
+        }
+    }
+    // Nor is one read through a link, whatever it holds.
+    QFile::remove(folder.path(key));
+    settings.set(setting::mailPassword, "mail");
+    must(runtime.saveSettings());
+    QFile::rename(folder.path(key), folder.path("real.key"));
+    QFile::link(folder.path("real.key"), folder.path(key));
+    prompts = {};
+    must(restart());
+    EXPECT_EQ(settings.text(setting::mailPassword), "");
+    ASSERT_EQ(prompts.boxes.size(), 1);
+    EXPECT_TRUE(prompts.boxes[0].text.contains("link")) << prompts.boxes[0].text.toStdString();
 }
 
 TEST_F(SavedSettings, KeepTheKeyFileToItsOwner) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -158,6 +159,20 @@ TEST_F(Console, ShowsNoSecretAndLosesNone) {
         EXPECT_FALSE(screen.contains(u'§') || screen.contains("hunter")) << screen.toStdString();
     EXPECT_EQ(settings.text(setting::cloudKey), "§Ecret");
     EXPECT_EQ(settings.variable("_xftppwd"), "§ecret");
+}
+
+TEST_F(Console, SealsNoPasswordUnderAKeyThatCannotOpenTheOthers) {
+    settings.setVariable("_xftppwd", "§ecret");
+    must(runtime.saveSettings());
+    QFile::rename(folder.path("key/secrets.key"), folder.path("first station.key"));
+    const QByteArray saved = folder.read("sysinit.ovl");
+
+    session("b\n_xcpyaeskey\nnew\n\n");
+    EXPECT_EQ(folder.read("sysinit.ovl"), saved);
+    EXPECT_FALSE(folder.exists("key/secrets.key"));
+    const QString refusal = prompts.messages().filter("Nothing was saved").value(0);
+    for (const QString said : {"key/secrets.key", "_xftppwd", "first station"})
+        EXPECT_TRUE(refusal.contains(said)) << refusal.toStdString();
 }
 
 TEST_F(Console, RunsCommandsAndShowsRowsOrTheError) {

@@ -18,10 +18,11 @@ struct Given {
     const Arguments& arguments;
 
     QString text(std::size_t index) const { return textArgument(arguments, index); }
-    Decimal number(std::size_t index) const { return numberArgument(arguments, index); }
+    /// Blank, or the whole text a number.
+    Result<Decimal> number(std::size_t index) const { return exactNumberArgument(arguments, index); }
     /// A width, a count or a position.
-    int count(std::size_t index) const {
-        return std::clamp<std::int64_t>(number(index).toInteger().value_or(0), -1, 9999);
+    Result<int> count(std::size_t index) const {
+        return std::clamp<std::int64_t>(TRY(number(index)).toInteger().value_or(0), -1, 9999);
     }
     /// From yyyymmdd, with any separators.
     QDate date(std::size_t index) const {
@@ -32,24 +33,28 @@ struct Given {
 };
 
 void addFunctions(Registry& registry) {
-    const std::pair<const char*, Value (*)(Given)> functions[] = {
-        {"getcomma", [](Given a) -> Value { return getcomma(a.number(0), a.count(1), a.count(2)); }},
-        {"getpiccomma", [](Given a) -> Value { return getpiccomma(a.count(0), a.count(1)); }},
-        {"getimk", [](Given a) -> Value { return getimk(a.count(0), a.text(1)); }},
-        {"ntop", [](Given a) -> Value { return ntop(a.number(0), a.text(1), a.count(2)); }},
+    const std::pair<const char*, Result<Value> (*)(Given)> functions[] = {
+        {"getcomma",
+         [](Given a) -> Result<Value> { return getcomma(TRY(a.number(0)), TRY(a.count(1)), TRY(a.count(2))); }},
+        {"getpiccomma", [](Given a) -> Result<Value> { return getpiccomma(TRY(a.count(0)), TRY(a.count(1))); }},
+        {"getimk", [](Given a) -> Result<Value> { return getimk(TRY(a.count(0)), a.text(1)); }},
+        {"ntop", [](Given a) -> Result<Value> { return ntop(TRY(a.number(0)), a.text(1), TRY(a.count(2))); }},
         // The first argument is the date form, on which the length of a month does not depend.
-        {"GetMmaxday", [](Given a) -> Value { return GetMmaxday(a.text(1), a.text(2)); }},
-        {"capdate", [](Given a) -> Value { return capdate(a.date(0)); }},
-        {"chkid", [](Given a) -> Value { return chkid(a.text(0), a.text(1)); }},
-        {"getMarkStr", [](Given a) -> Value { return getMarkStr(a.text(0), a.text(1), a.count(2)); }},
-        {"getmemotrim", [](Given a) -> Value { return getmemotrim(a.text(0)); }},
-        {"getOS", [](Given) -> Value { return getOS(); }},
-        {"ISTS", [](Given) -> Value { return ISTS(); }},
-        {"GetLoIp", [](Given) -> Value { return GetLoIp(); }},
+        {"GetMmaxday", [](Given a) -> Result<Value> { return GetMmaxday(a.text(1), a.text(2)); }},
+        {"capdate", [](Given a) -> Result<Value> { return capdate(a.date(0)); }},
+        {"chkid", [](Given a) -> Result<Value> { return chkid(a.text(0), a.text(1)); }},
+        {"getMarkStr", [](Given a) -> Result<Value> { return getMarkStr(a.text(0), a.text(1), TRY(a.count(2))); }},
+        {"getmemotrim", [](Given a) -> Result<Value> { return getmemotrim(a.text(0)); }},
+        {"getOS", [](Given) -> Result<Value> { return getOS(); }},
+        {"ISTS", [](Given) -> Result<Value> { return ISTS(); }},
+        {"GetLoIp", [](Given) -> Result<Value> { return GetLoIp(); }},
     };
     for (const auto& [name, function] : functions)
         registry.add({name, Routine::Procedure,
-                      [call = function](Runtime&, const Arguments& arguments) { return call({arguments}); }});
+                      [call = function, name = QString{name}](Runtime&, const Arguments& arguments) -> Result<Value> {
+                          Result<Value> value = call({arguments});
+                          return value ? value : fail(name, value.error());
+                      }});
 }
 
 void addTableProcedures(Registry& registry) {
@@ -59,8 +64,8 @@ void addTableProcedures(Registry& registry) {
                   }});
     registry.add({"Gengraph", Routine::Procedure, [](Runtime& runtime, const Arguments& arguments) -> Result<Value> {
                       const Given a{arguments};
-                      TRY(Gengraph(runtime, {a.text(0), a.count(1), a.text(2), a.text(3), a.text(4), a.text(5),
-                                             a.text(6), a.count(7)}));
+                      TRY(Gengraph(runtime, {a.text(0), TRY(a.count(1)), a.text(2), a.text(3), a.text(4), a.text(5),
+                                             a.text(6), TRY(a.count(7))}));
                       return {};
                   }});
 }

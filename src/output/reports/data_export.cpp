@@ -24,7 +24,7 @@ public:
     void add(const std::vector<Value>& values) {
         QStringList cells;
         for (const Value& value : values)
-            cells << (looksLikeFormula(value.text()) ? u'\'' + value.text() : value.toString());
+            cells << spreadsheetCell(value);
         content_ += csvLine(cells).toStdString() + "\r\n";
     }
 
@@ -36,10 +36,6 @@ public:
     }
 
 private:
-    static bool looksLikeFormula(const QString& text) {
-        return !text.isEmpty() && QStringView{u"=+-@"}.contains(text.front());
-    }
-
     std::string content_;
 };
 

@@ -12,4 +12,11 @@ QString csvLine(const QStringList& cells) {
     return written.join(u',');
 }
 
+QString spreadsheetCell(const Value& value) {
+    const QString text = value.text();
+    if (!text.isEmpty() && QStringView{u"=+-@\t\r"}.contains(text.front()))
+        return u'\'' + text;
+    return value.toString();
+}
+
 } // namespace qn

@@ -126,6 +126,26 @@ Result<File> File::open(const QString& path, Mode mode, unsigned permissions, Li
     return file;
 }
 
+Result<File> File::openOwnFile(const QString& path, Mode mode, unsigned permissions) {
+    static constexpr std::array flags{O_RDONLY, O_RDWR, O_RDWR | O_CREAT, O_RDWR | O_CREAT | O_EXCL};
+    File file;
+    file.path_ = path;
+    file.writable_ = mode != Read;
+    file.descriptor_ = ::open(native(path).constData(), flags[mode] | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, permissions);
+    if (!file.isOpen())
+        return systemFailure(path, mode == CreateNew ? "create" : "open");
+    struct stat info {};
+    if (::fstat(file.descriptor_, &info) != 0)
+        return systemFailure(path, "examine");
+    if (!S_ISREG(info.st_mode))
+        return fail(Error::Invalid,
+                    qn::tr("%1: not a file but a device, a pipe or a folder; it is left as it is").arg(path));
+    if (info.st_uid != ::geteuid())
+        return fail(Error::Invalid, qn::tr("%1: the file belongs to another user; it is left as it is").arg(path));
+    ::fcntl(file.descriptor_, F_SETFL, ::fcntl(file.descriptor_, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
 Result<File> File::openBestEffort(const QString& path, Links links) {
     Result<File> file = open(path, Update, 0666, links);
     if (!file && ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) != 0)

@@ -47,6 +47,10 @@ public:
     /// `permissions` apply to a new file, less the user's mask. A file that may be made is never reached through a
     /// link, whatever `links` says: what we create or empty is ours.
     static Result<File> open(const QString& path, Mode mode, unsigned permissions = 0666, Links links = Links::Follow);
+    /// A file that its owner alone keeps, as a key: never reached through a link, nor a device, a pipe or a folder
+    /// (which are not even waited for), nor a file of another user. Such a thing is refused, naming it, and left as
+    /// it is; all checks are made on the file that was opened.
+    static Result<File> openOwnFile(const QString& path, Mode mode, unsigned permissions = 0600);
     /// For update, or for reading where the file or its disk is write-protected.
     static Result<File> openBestEffort(const QString& path, Links links = Links::Follow);
     /// A new file that its folder does not list until `link`, and that goes with the process. Not on every file system.

@@ -11,6 +11,9 @@
 #include <QJSEngine>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <new>
+
 namespace qn {
 
 class ScriptEngine::Machine {
@@ -24,19 +27,38 @@ public:
         if (auto* events = QAbstractEventDispatcher::instance())
             QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, &engine, [this] {
                 if (depth_ > 0)
-                    watchdog_.start(patience);
+                    allowed_ = watchdog_.start(patience, memory);
             });
     }
 
     Result<QJSValue> watched(const std::function<QJSValue()>& work) {
-        if (depth_++ == 0)
-            watchdog_.start(patience);
-        QJSValue result = work();
+        if (spoiled_)
+            return fail(Error::Failed, qn::tr("not run: an earlier script used up the memory; start the program "
+                                              "again"));
+        if (depth_++ == 0) {
+            tooMuchMemory_ = false;
+            allowed_ = watchdog_.start(patience, memory);
+        }
+        QJSValue result;
+        try {
+            result = work();
+        } catch (const std::bad_alloc&) {
+            // The engine is left half way and may not run again; only the outermost call leaves it, so that no
+            // script goes on in it.
+            if (--depth_ > 0)
+                throw;
+            watchdog_.stop();
+            spoiled_ = true;
+            return fail(Error::Failed, qn::tr("stopped: it used up the memory; the program goes on without it"));
+        }
         if (--depth_ == 0)
             watchdog_.stop();
         if (!engine.isInterrupted())
             return result;
         engine.setInterrupted(depth_ > 0);
+        if (tooMuchMemory_)
+            return fail(Error::Failed,
+                        qn::tr("stopped: it took more than %1 MB of memory").arg(QString::number(allowed_ >> 20)));
         return fail(Error::Failed, qn::tr("interrupted: it ran for too long"));
     }
 
@@ -73,11 +95,18 @@ public:
     QJSEngine engine;
     ScriptBridge bridge{engine};
     std::chrono::milliseconds patience{10'000};
+    std::int64_t memory = std::int64_t{1} << 30;
 
 private:
     QHash<QString, Expression> expressions_;
     int depth_ = 0; ///< a function that a script calls may run another
-    Watchdog watchdog_{[this] { engine.setInterrupted(true); }};
+    bool spoiled_ = false;
+    std::int64_t allowed_ = 0; ///< what the running script may take
+    std::atomic<bool> tooMuchMemory_ = false;
+    Watchdog watchdog_{[this](Watchdog::Cause cause) {
+        tooMuchMemory_ = cause == Watchdog::Cause::TooMuchMemory;
+        engine.setInterrupted(true);
+    }};
 };
 
 namespace {
@@ -164,6 +193,10 @@ std::optional<SyntaxError> ScriptEngine::checkSyntax(const QString& source) {
 
 void ScriptEngine::setPatience(std::chrono::milliseconds patience) {
     machine_->patience = patience;
+}
+
+void ScriptEngine::setMemoryLimit(std::int64_t bytes) {
+    machine_->memory = bytes;
 }
 
 } // namespace qn

@@ -3,6 +3,7 @@
 #include "platform/table/row.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 class QObject;
@@ -51,6 +52,10 @@ public:
 
     /// A script that computes for this long without waiting for the user is interrupted and has failed.
     void setPatience(std::chrono::milliseconds patience);
+    /// A script that makes the program take this much more memory (1 GB unless set), or half of what its limit on
+    /// memory leaves, is stopped and has failed. One that the memory fails even so is stopped too, and the engine
+    /// then runs no more scripts; the program goes on.
+    void setMemoryLimit(std::int64_t bytes);
 
 private:
     class Machine;

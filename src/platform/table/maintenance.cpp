@@ -162,7 +162,7 @@ Result<> exportCsv(const Cursor& rows, const QString& realPath) {
     TRY(appendLine([](const Field& field) { return field.name; }));
     for (auto row = TRY(rows.neighbour(nullptr, Direction::Forward)); row;
          row = TRY(rows.neighbour(&*row, Direction::Forward)))
-        TRY(appendLine([&](const Field& field) { return row->value(field).toString(); }));
+        TRY(appendLine([&](const Field& field) { return spreadsheetCell(row->value(field)); }));
     return file.commit();
 }
 

@@ -20,7 +20,8 @@ Result<> copyStructure(Table& model, const QString& name);
 Result<> appendFrom(Table& target, Table& source);
 
 /// The cursor's rows as UTF-8 with a byte-order mark, under a line of field names; memo and general fields are left
-/// out. The file is safely on disk when this succeeds.
+/// out. Texts that a spreadsheet would run as formulas are written as the CSV export writes them
+/// (`spreadsheetCell`). The file is safely on disk when this succeeds.
 Result<> exportCsv(const Cursor& rows, const QString& realPath);
 
 /// Takes, on a table file that is open outside the engine, the lock that every program takes to append rows; it lasts

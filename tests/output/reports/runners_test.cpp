@@ -100,9 +100,9 @@ TEST_F(Runners, TheTurnListPrintsEveryRowWithItsSums) {
 
 TEST_F(Runners, WithoutAnExportProgramTheRowsOrTheTemplateAreOffered) {
     rows = Cursor::inMemory(must(Structure::parse({"name C(20)", "amount N(8,2)"})),
-                            {{"=cmd|x", -1.5_d}, {"hidden", 0}, {"@許,a", 2}});
+                            {{"=cmd|x", -1.5_d}, {"hidden", 0}, {"@許,a", 2}, {"\t+1", 3}, {"\r=1", 4}});
     rows.setFilter([](const Row& row) { return row["name"] != "hidden"; });
-    const QByteArray sheet = "\uFEFFname,amount\r\n'=cmd|x,-1.5\r\n\"'@許,a\",2\r\n";
+    const QByteArray sheet = "\uFEFFname,amount\r\n'=cmd|x,-1.5\r\n\"'@許,a\",2\r\n'\t+1,3\r\n\"'\r=1\",4\r\n";
 
     prompts.answers = {Answer::No, Answer::No};
     must(exportData());

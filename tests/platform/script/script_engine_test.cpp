@@ -101,5 +101,12 @@ TEST_F(Scripts, ARunawayIsInterrupted) {
     EXPECT_EQ(must(engine.evaluate("1 + 1")), 2);
 }
 
+TEST_F(Scripts, OneThatTakesTooMuchMemoryIsStoppedAndTheNextRuns) {
+    engine.setMemoryLimit(std::int64_t{64} << 20);
+    for (const char* greedy : {"var a = []; for (;;) a.push({n: a.length});", "var s = 'x'; for (;;) s += s + 'y';"})
+        EXPECT_TRUE(failed(run(greedy), Error::Failed, "more than 64 MB")) << greedy;
+    EXPECT_EQ(must(run("var b = []; for (var i = 0; i < 1000; ++i) b.push(i); b.length")), 1000);
+}
+
 } // namespace
 } // namespace qn
