@@ -66,12 +66,18 @@ TEST_F(OutsideTables, ATextKeepsEveryCharacterInItsTablesCodePageOrIsRefusedLosi
             EXPECT_EQ(folder.read("data/POLTAB.DBF"), before) << name.toStdString();
         }
     }
-    // What we read is what the other reader reads.
+    // The other writer and we take turns on one table, and each reads what the other wrote.
     python("t = dbf.Table('data/POLTAB.DBF', 'nc C(12)', codepage='cp1250', dbf_type='vfp')\n"
            "t.open(dbf.READ_WRITE)\n"
            "t.append(('Łódź',))\n"
            "t.close()\n");
-    EXPECT_EQ(launch({"sql", "select nc, length(nc) from poltab"}), "nc,length(nc)\nŁódź,4\n");
+    launch({"sql", "insert into poltab values ('Żółw')"});
+    python("t = dbf.Table('data/POLTAB.DBF')\n"
+           "t.open(dbf.READ_WRITE)\n"
+           "t.append(('Ćma',))\n"
+           "t.close()\n");
+    EXPECT_EQ(launch({"sql", "select nc, length(nc) from poltab"}), "nc,length(nc)\nŁódź,4\nŻółw,4\nĆma,3\n");
+    EXPECT_EQ(readByDbfread("POLTAB", "NC"), "'Łódź'\n'Żółw'\n'Ćma'\n");
 }
 
 TEST_F(OutsideTables, ValuesReadAsTheOtherEnginesReadThem) {
