@@ -418,8 +418,16 @@ No table was maintained.</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>the character '%1' cannot be stored: code page 950 has no such character</source>
-        <translation>「%1」這個字無法存入：Big5（字碼頁 950）沒有這個字</translation>
+        <source>the character '%1' cannot be stored: code page %2 has no such character</source>
+        <translation>「%1」這個字無法存入：字碼頁 %2 沒有這個字</translation>
+    </message>
+    <message>
+        <source>the character '%1' cannot be stored: the table's code page (mark %2) is not one that we can convert, so its texts take ASCII only</source>
+        <translation>「%1」這個字無法存入：這個資料表的字碼頁（標記 %2）無法轉換，所以它的文字只能存 ASCII 字元</translation>
+    </message>
+    <message>
+        <source>%1: field %2 of row %3 holds bytes that code page %4 cannot read, and a new text made from what could be read would lose them; the row is left as it is (a blank text replaces them)</source>
+        <translation>%1：第 %3 筆的欄位 %2 含有字碼頁 %4 讀不出的位元組，用讀得出的部分做成的新文字會遺失它們；這筆資料維持原樣（存入空白才會取代它們）</translation>
     </message>
     <message>
         <source>%1: the program is not installed</source>

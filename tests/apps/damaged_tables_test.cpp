@@ -49,7 +49,8 @@ TEST_F(DamagedTables, AFieldOfAKindThatWeDoNotKnowRefusesTheTable) {
     const QByteArray sound = folder.read("data/OUTP.DBF");
     const QByteArray index = folder.read("data/OUTP.CDX");
     const qsizetype kind = sound.indexOf("CTMNAME") + 11;
-    for (const char letter : {'P', '@', '+', 'O', '?', 'X', 'V'}) {
+    // Kind 0 is the null flags only in the hidden field of that name.
+    for (const char letter : {'P', '@', '+', 'O', '?', 'X', 'V', '0'}) {
         QByteArray damaged = sound;
         damaged[kind] = letter;
         folder.write("data/OUTP.DBF", damaged);

@@ -1,6 +1,7 @@
 #include "platform/table/record.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/code_page.h"
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
 
@@ -55,8 +56,8 @@ std::string encode(const Field& field, const Value& value) {
     switch (field.type) {
     case FieldType::Text:
         if (value.type() == Value::Type::Bytes)
-            return std::string{cp950::left(value.bytes().toStdString(), field.width)};
-        return cp950::sortKey(value.text());
+            return std::string{field.texts().left(value.bytes().toStdString(), field.width)};
+        return field.texts().sortKey(value.text());
     case FieldType::Number:
     case FieldType::Float:
         return value.isNull() ? std::string{} : rightAligned(value.number().toAscii(field.decimals), field.width);
@@ -79,12 +80,18 @@ std::string encode(const Field& field, const Value& value) {
 
 } // namespace
 
+Value inCodePageOf(const Field& field, const Value& fitted) {
+    if (fitted.type() != Value::Type::Text)
+        return fitted;
+    return QByteArray::fromStdString(field.texts().sortKey(fitted.text()));
+}
+
 bool Record::isNull(const Field& field) const {
     return field.nullable && (bytes[field.nullPosition / 8] >> (field.nullPosition % 8) & 1) != 0;
 }
 
 QString Record::text(const Field& field) const {
-    return trimRight(cp950::decode(withoutFill(raw(field))));
+    return trimRight(field.texts().decode(withoutFill(raw(field))));
 }
 
 Decimal Record::decimal(const Field& field) const {
@@ -93,11 +100,15 @@ Decimal Record::decimal(const Field& field) const {
     if (field.type == FieldType::Currency)
         return Decimal{static_cast<std::int64_t>(littleEndian(bytes, field.offset, 8))}.shifted(-4);
     if (field.type == FieldType::Double) {
-        const double number = std::bit_cast<double>(littleEndian(bytes, field.offset, 8));
+        const double number = binary(field);
         return std::isfinite(number) ? shortestDecimal(number) : Decimal::invalid();
     }
     const std::string_view digits = withoutFill(raw(field));
     return digits.empty() ? Decimal{} : Decimal::parse(digits).value_or(Decimal::invalid());
+}
+
+double Record::binary(const Field& field) const {
+    return std::bit_cast<double>(littleEndian(bytes, field.offset, 8));
 }
 
 QDate Record::date(const Field& field) const {
@@ -121,6 +132,9 @@ Value Record::value(const Field& field) const {
     case FieldType::DateTime:
         return momentFrom(raw(field));
     case FieldType::Logical:
+        // '?' is the engines' "not yet known", which they read as null.
+        if (bytes[field.offset] == '?')
+            return {};
         return std::string_view{"TtYy"}.contains(bytes[field.offset]);
     default:
         return field.isInMemoFile() ? field.blank() : QByteArray{&bytes[field.offset], field.width};

@@ -12,6 +12,9 @@ using RowNumber = std::int64_t;
 
 enum class Direction { Forward, Backward };
 
+/// A fitted text as the bytes of its field's code page; any other value as it is.
+Value inCodePageOf(const Field& field, const Value& fitted);
+
 /// One row of a table file as it was read. Its fields are those of that table's structure.
 struct Record {
     RowNumber number = 0;
@@ -26,6 +29,8 @@ struct Record {
     QString text(const Field& field) const;
     /// Of a numeric field: 0 when blank, the invalid number when unreadable (as "*****").
     Decimal decimal(const Field& field) const;
+    /// Of a binary field: the double as it is stored, which may lie beyond what a `Decimal` holds.
+    double binary(const Field& field) const;
     QDate date(const Field& field) const;
     /// A field that lies in the memo file reads blank here; `Table::value` fetches it.
     Value value(const Field& field) const;

@@ -23,7 +23,7 @@ Value Row::value(const QString& field) const {
 
 void Row::set(const Field& field, Value value) {
     if (value.type() == Value::Type::Bytes && (field.type == FieldType::Text || field.type == FieldType::Memo))
-        value = cp950::decode(value.bytes().toStdString());
+        value = field.texts().decode(value.bytes().toStdString());
     if (field.index >= std::ssize(given_))
         given_.resize(field.index + 1);
     given_[field.index] = std::move(value);

@@ -36,8 +36,8 @@ Value::Type valueTypeOf(FieldType type) {
 Result<Value> fitText(const Field& field, const QString& text) {
     if (field.type == FieldType::Text && field.width == 0)
         return trimRight(text);
-    QString kept = field.type == FieldType::Memo ? text : trimRight(cp950::left(text, field.width));
-    TRY(cp950::encode(kept));
+    QString kept = field.type == FieldType::Memo ? text : trimRight(field.texts().left(text, field.width));
+    TRY(field.texts().encode(kept));
     return kept;
 }
 

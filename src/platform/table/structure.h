@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/code_page.h"
 #include "platform/base/result.h"
 #include "platform/base/value.h"
 
@@ -37,18 +38,23 @@ struct Field {
     int index = 0;        ///< among the fields of its structure
     int offset = 0;       ///< in a stored row
     int nullPosition = 0; ///< of its null flag in a stored row, in bits
+    /// That of its table's header; none for code page 950.
+    const CodePage* codePage = nullptr;
 
     /// Reads a clause such as "tamount N(14,4)", "rem M" or "recpdate D(8) NULL".
     static Result<Field> parse(const QString& clause);
     /// "C(10)", "N(14,4)", "N(2)", "D".
     QString typeText() const;
 
+    /// In which its texts are stored.
+    const CodePage& texts() const { return codePage ? *codePage : CodePage::big5(); }
+
     /// Whether a row holds only the number of a block in the memo file.
     bool isInMemoFile() const;
     /// What a new row holds.
     Value blank() const;
     /// The value as this field would keep it: a text cut and without trailing blanks, a number rounded.
-    /// Refuses a number that is too wide, a character that code page 950 lacks, another type, and a needless null.
+    /// Refuses a number that is too wide, a character that its code page lacks, another type, and a needless null.
     /// Bytes given to a text or memo field are kept as they are.
     Result<Value> fit(const Value& value) const;
 };

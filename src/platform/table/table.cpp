@@ -20,7 +20,7 @@ public:
     Bound(const Field& field, const Value& value) : field_(field), value_(value) {
         if (field.type != FieldType::Text)
             return;
-        text_ = value.type() == Value::Type::Bytes ? value.bytes().toStdString() : cp950::sortKey(value.text());
+        text_ = value.type() == Value::Type::Bytes ? value.bytes().toStdString() : field.texts().sortKey(value.text());
         text_.resize(std::max<std::size_t>(trimRight(std::string_view{text_}).size(), field.width), ' ');
     }
 
@@ -41,6 +41,10 @@ private:
 
 bool isLive(const Record& record) {
     return !record.isDeleted();
+}
+
+bool holdsText(const Field& field) {
+    return field.type == FieldType::Text || field.type == FieldType::Memo;
 }
 
 } // namespace
@@ -138,7 +142,7 @@ Result<Value> Table::value(const Record& record, const Field& field) {
     if (!field.isInMemoFile() || record.isNull(field))
         return record.value(field);
     const QByteArray content = TRY(memoBytes(record, field));
-    return field.type == FieldType::Memo ? Value{cp950::decode(content.toStdString())} : Value{content};
+    return field.type == FieldType::Memo ? Value{field.texts().decode(content.toStdString())} : Value{content};
 }
 
 Result<> Table::scan(const Visitor& visit, RowNumber from, Direction direction) {
@@ -308,11 +312,28 @@ Result<> Table::setDeleted(RowNumber row, bool deleted) {
     });
 }
 
+Result<> Table::keepsWholeText(const Record& record, const Field& field, const Value& fitted) {
+    if (fitted.type() != Value::Type::Text || fitted.text().isEmpty() || record.isNull(field))
+        return {};
+    // A memo that cannot be read is refused as damage where it is read, with what mends it.
+    const Result<QByteArray> memo = field.isInMemoFile() ? memoBytes(record, field) : QByteArray{};
+    if (!memo || field.texts().readsWhole(field.isInMemoFile() ? memo->toStdString() : std::string{record.raw(field)}))
+        return {};
+    return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds bytes that code page %4 cannot read, and a new "
+                                       "text made from what could be read would lose them; the row is left as it "
+                                       "is (a blank text replaces them)")
+                                    .arg(path(), field.name.toUpper())
+                                    .arg(record.number)
+                                    .arg(field.texts().name()));
+}
+
 Result<> Table::write(const RowChange* pending, Record record, const Changes& changes) {
     std::vector<std::pair<const Field*, QByteArray>> memos;
     for (const Change& change : changes) {
         const Field& field = *TRY(this->field(change.field));
         const Result<Value> fitted = field.fit(change.value);
+        if (!fitted && holdsText(field) && change.value.type() == Value::Type::Text)
+            return fail(qn::tr("%1, row %2").arg(path()).arg(record.number), fitted.error());
         if (!fitted)
             return fail(path(), fitted.error());
         // Some characters have two codes, so a text that did not change must keep its bytes.
@@ -320,10 +341,11 @@ Result<> Table::write(const RowChange* pending, Record record, const Changes& ch
             const Result<Value> present = value(record, field);
             if (present && !present->isNull() && present->text() == fitted->text())
                 continue;
+            TRY(keepsWholeText(record, field, *fitted));
         }
         record.put(field, *fitted);
         if (field.isInMemoFile()) {
-            memos.emplace_back(&field, MemoFile::contentOf(*fitted));
+            memos.emplace_back(&field, MemoFile::contentOf(inCodePageOf(field, *fitted)));
             // Until its block is known, any other number shows the tags that the field changes.
             record.putMemoBlock(field, record.memoBlock(field) == 1 ? 2 : 1);
         }

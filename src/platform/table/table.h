@@ -110,6 +110,8 @@ private:
     Result<std::vector<Record>> search(Search search);
     Result<const RowChange*> lockAndRead(RowNumber row);
     Result<> write(const RowChange* pending, Record record, const Changes& changes);
+    /// Refuses to replace a stored text that its code page cannot read whole with one made from what it could.
+    Result<> keepsWholeText(const Record& record, const Field& field, const Value& fitted);
     Result<> inTransaction(const std::function<Result<>()>& work);
 
     Workspace& workspace_;

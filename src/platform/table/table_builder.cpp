@@ -78,7 +78,7 @@ Result<> TableBuilder::Work::put(Record& record, const Field& field, const Value
     record.put(field, *fitted);
     if (!field.isInMemoFile())
         return {};
-    const QByteArray content = MemoFile::contentOf(*fitted);
+    const QByteArray content = MemoFile::contentOf(inCodePageOf(field, *fitted));
     if (memos->size() + content.size() >= IndexFile::lockByte - MemoFile::headerSize)
         return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(memos->target()));
     record.putMemoBlock(field, content.isEmpty() ? 0 : memos->size() / MemoFile::usualBlockSize);
@@ -264,6 +264,9 @@ Result<> TableBuilder::install(std::span<TableBuilder> builders, Access access) 
 Result<Value> carriedValue(Table& source, const Record& record, const Field& from, const Field& to) {
     if (record.isNull(from))
         return to.nullable ? Value{} : to.blank();
+    // Bytes go as they are, so that none that the code page cannot read is lost; between code pages, the text.
+    if (isText(from) && isText(to) && &from.texts() != &to.texts())
+        return source.value(record, from);
     if (isText(from) && isText(to)) {
         if (from.isInMemoFile())
             return TRY(source.memoBytes(record, from));

@@ -1,6 +1,7 @@
 #include "platform/table/tag.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/dates.h"
 #include "platform/base/text.h"
 
 #include <QRegularExpression>
@@ -30,15 +31,16 @@ std::string integerKey(Decimal number) {
     return toBigEndian(kept.toInteger().value_or(0) - Limits::min(), 4);
 }
 
-std::string printedKey(Decimal number, int width) {
-    const std::string digits = number.toAscii(0);
-    return std::ssize(digits) > width ? std::string(width, '*') : std::string(width - digits.size(), ' ') + digits;
+/// As STR() prints it: with fewer decimals where the number would not fit with them, stars where it never fits.
+std::string printedKey(Decimal number, int width, int decimals) {
+    for (int places = decimals; places >= 0; --places)
+        if (const std::string digits = number.toAscii(places); std::ssize(digits) <= width)
+            return std::string(width - digits.size(), ' ') + digits;
+    return std::string(width, '*');
 }
 
-std::string partKey(const Field& field, int printedWidth, const Value& value) {
+std::string bareKey(const Field& field, const Value& value) {
     const Decimal number = value.number().isValid() ? value.number() : 0;
-    if (printedWidth > 0)
-        return printedKey(number, printedWidth);
     switch (field.type) {
     case FieldType::Number:
     case FieldType::Float:
@@ -49,13 +51,49 @@ std::string partKey(const Field& field, int printedWidth, const Value& value) {
         return doubleKey(value.date().isValid() ? static_cast<double>(value.date().toJulianDay()) : 0);
     default:
         std::string key =
-            value.type() == Value::Type::Bytes ? value.bytes().toStdString() : cp950::sortKey(value.text());
+            value.type() == Value::Type::Bytes ? value.bytes().toStdString() : field.texts().sortKey(value.text());
         key.resize(field.width, ' ');
         return key;
     }
 }
 
 } // namespace
+
+int Tag::Part::width() const {
+    if (printedWidth > 0)
+        return printedWidth;
+    if (!isText())
+        return static_cast<int>(bareKey(*field, {}).size());
+    int width = printedDate ? 8 : field->width;
+    for (const TextStep& step : steps)
+        if (!step.upper)
+            width = std::clamp(std::min(step.length, width - step.from + 1), 0, width);
+    return width;
+}
+
+std::string Tag::Part::textKey(std::string bytes) const {
+    bytes.resize(printedDate ? 8 : field->width, ' ');
+    for (const TextStep& step : steps) {
+        if (step.upper)
+            bytes = field->texts().upper(bytes);
+        else
+            bytes = std::string{std::string_view{bytes}.substr(std::min<std::size_t>(step.from - 1, bytes.size()),
+                                                               static_cast<std::size_t>(step.length))};
+    }
+    bytes.resize(width(), ' ');
+    return bytes;
+}
+
+std::string Tag::Part::key(const Value& value) const {
+    if (printedWidth > 0)
+        return printedKey(value.number().isValid() ? value.number() : 0, printedWidth, printedDecimals);
+    if (printedDate)
+        return textKey(value.date().isValid() ? toDigits(value.date()).toStdString() : std::string{});
+    if (field->type != FieldType::Text)
+        return bareKey(*field, value);
+    return textKey(value.type() == Value::Type::Bytes ? value.bytes().toStdString()
+                                                      : field->texts().sortKey(value.text()));
+}
 
 KeyRange KeyRange::beyond(const std::string& entry, Direction direction) const {
     if (direction == Direction::Forward)
@@ -70,23 +108,61 @@ Tag::Tag(TagDefinition definition, const Structure& structure)
     findDependencies();
 }
 
+std::optional<Tag::Part> Tag::parseTerm(const QString& term, bool alone) const {
+    static const QRegularExpression printed{R"(^str\((\w+)(?:,([1-9]\d?)(?:,(\d\d?))?)?\)$)"};
+    static const QRegularExpression date{R"(^dtos\((\w+)\)$)"};
+    static const QRegularExpression upper{R"(^upper\((.+)\)$)"};
+    static const QRegularExpression part{R"(^(substr|left)\((.+?),([1-9]\d{0,2})(?:,([1-9]\d{0,2}))?\)$)"};
+    const auto fieldOf = [&](const QString& name) -> const Field* {
+        const Field* field = structure_.find(name);
+        return field && !field->nullable ? field : nullptr;
+    };
+    const auto isNumeric = [](const Field& field) {
+        return field.type == FieldType::Number || field.type == FieldType::Float || field.type == FieldType::Integer;
+    };
+    if (const QRegularExpressionMatch match = upper.match(term); match.hasMatch()) {
+        std::optional<Part> inner = parseTerm(match.captured(1), false);
+        if (inner && inner->isText())
+            inner->steps.push_back({true});
+        return inner && inner->isText() ? inner : std::nullopt;
+    }
+    if (const QRegularExpressionMatch match = part.match(term); match.hasMatch()) {
+        std::optional<Part> inner = parseTerm(match.captured(2), false);
+        const bool isLeft = match.captured(1) == "left";
+        if (!inner || !inner->isText() || (isLeft == match.hasCaptured(4)))
+            return std::nullopt;
+        const int from = isLeft ? 1 : match.captured(3).toInt();
+        const int length = isLeft ? match.captured(3).toInt() : match.hasCaptured(4) ? match.captured(4).toInt() : 255;
+        inner->steps.push_back({false, from, length});
+        return inner->width() > 0 ? inner : std::nullopt;
+    }
+    if (const QRegularExpressionMatch match = printed.match(term); match.hasMatch()) {
+        const Field* field = fieldOf(match.captured(1));
+        if (!field || !isNumeric(*field))
+            return std::nullopt;
+        const int width = match.hasCaptured(2) ? match.captured(2).toInt() : 10;
+        const int decimals = match.hasCaptured(3) ? match.captured(3).toInt() : 0;
+        return decimals < width ? std::optional{Part{field, width, decimals}} : std::nullopt;
+    }
+    if (const QRegularExpressionMatch match = date.match(term); match.hasMatch()) {
+        const Field* field = fieldOf(match.captured(1));
+        return field && field->type == FieldType::Date ? std::optional{Part{field, 0, 0, true}} : std::nullopt;
+    }
+    const Field* field = fieldOf(term);
+    if (!field || (field->type != FieldType::Text && !(alone && (isNumeric(*field) || field->type == FieldType::Date))))
+        return std::nullopt;
+    return Part{field};
+}
+
 bool Tag::parse() {
     static const QStringList filters{"", ".not.deleted()", "!deleted()", "notdeleted()"};
-    static const QRegularExpression printed{R"(^str\((\w+)(?:,([1-9]\d?)(?:,0)?)?\)$)"};
     const QStringList terms = normalised(definition_.expression).split(u'+');
     for (const QString& term : terms) {
-        const QRegularExpressionMatch match = printed.match(term);
-        const Field* field = structure_.find(match.hasMatch() ? match.captured(1) : term);
-        if (!field || field->nullable)
+        std::optional<Part> part = parseTerm(term, terms.size() == 1);
+        if (!part)
             return false;
-        const bool numeric =
-            field->type == FieldType::Number || field->type == FieldType::Float || field->type == FieldType::Integer;
-        const bool standsAlone = terms.size() == 1 && (numeric || field->type == FieldType::Date);
-        if (match.hasMatch() ? !numeric : field->type != FieldType::Text && !standsAlone)
-            return false;
-        const int printedWidth = !match.hasMatch() ? 0 : match.hasCaptured(2) ? match.captured(2).toInt() : 10;
-        parts_.push_back({field, printedWidth});
-        keyWidth_ += static_cast<int>(partKey(*field, printedWidth, {}).size());
+        keyWidth_ += part->width();
+        parts_.push_back(std::move(*part));
     }
     return keyWidth_ > 0 && keyWidth_ <= maxKeyWidth && filters.contains(normalised(definition_.filter));
 }
@@ -126,11 +202,11 @@ std::vector<const Field*> Tag::fields() const {
 }
 
 bool Tag::leadsWith(const Field& field) const {
-    return isEvaluable() && parts_.front().field->name == field.name && parts_.front().printedWidth == 0;
+    return isEvaluable() && parts_.front().field->name == field.name && parts_.front().isBare();
 }
 
 char Tag::fillByte() const {
-    return parts_.front().printedWidth > 0 || parts_.front().field->type == FieldType::Text ? ' ' : '\0';
+    return parts_.front().printedWidth > 0 || parts_.front().isText() ? ' ' : '\0';
 }
 
 std::string Tag::entry(const Record& record) const {
@@ -140,11 +216,13 @@ std::string Tag::entry(const Record& record) const {
 }
 
 void Tag::appendEntry(const Record& record, std::string& entries) const {
-    for (const auto& [field, printedWidth] : parts_) {
-        if (field->type == FieldType::Text)
-            entries += record.raw(*field);
+    for (const Part& part : parts_) {
+        if (part.field->type == FieldType::Text && part.isBare())
+            entries += record.raw(*part.field);
+        else if (part.isText())
+            entries += part.textKey(std::string{record.raw(*part.field)});
         else
-            entries += partKey(*field, printedWidth, record.value(*field));
+            entries += part.key(record.value(*part.field));
     }
     entries += toBigEndian(record.number, 4);
 }
@@ -152,7 +230,7 @@ void Tag::appendEntry(const Record& record, std::string& entries) const {
 std::string Tag::keyOf(std::span<const Value> values) const {
     std::string key;
     for (std::size_t i = 0; i < std::min(values.size(), parts_.size()); ++i)
-        key += partKey(*parts_[i].field, parts_[i].printedWidth, values[i]);
+        key += parts_[i].key(values[i]);
     return key;
 }
 

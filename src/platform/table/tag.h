@@ -9,9 +9,11 @@ namespace qn {
 inline const QString liveRowsOnly = ".NOT.DELETED()";
 
 struct TagDefinition {
-    QString name;       ///< lower case
-    QString expression; ///< we evaluate fields and `STR(field, width[, 0])`, joined by `+`
-    QString filter;     ///< we evaluate none, and `liveRowsOnly`
+    QString name; ///< lower case
+    /// We evaluate fields, `STR(field[, width[, decimals]])`, `DTOS(date)`, and `UPPER()` and `SUBSTR()` of a text,
+    /// joined by `+`.
+    QString expression;
+    QString filter; ///< we evaluate none, and `liveRowsOnly`
     bool candidate = false;
     bool descending = false;
 
@@ -60,12 +62,28 @@ public:
     KeyRange range(std::span<const Value> from, std::span<const Value> to) const;
 
 private:
+    /// UPPER() or SUBSTR() over the bytes of a text, from the innermost out.
+    struct TextStep {
+        bool upper = false;
+        int from = 1;
+        int length = 0;
+    };
     struct Part {
         const Field* field = nullptr;
         int printedWidth = 0; ///< of STR(); 0 for the bare field
+        int printedDecimals = 0;
+        bool printedDate = false; ///< DTOS()
+        std::vector<TextStep> steps;
+
+        bool isText() const { return field->type == FieldType::Text || printedDate; }
+        bool isBare() const { return printedWidth == 0 && !printedDate && steps.empty(); }
+        int width() const;
+        std::string key(const Value& value) const;
+        std::string textKey(std::string bytes) const;
     };
 
     bool parse();
+    std::optional<Part> parseTerm(const QString& term, bool alone) const;
     void findDependencies();
     std::string keyOf(std::span<const Value> values) const;
 

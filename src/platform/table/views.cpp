@@ -27,9 +27,9 @@ Result<std::vector<Record>> selectRecords(Table& table, Rows rows, const Field& 
         return table.select(field, parameter.isEmpty() ? Value{} : parameter, {});
     case Rows::BeginningWithParameter: {
         // A key as wide as the field is a whole key, trailing blanks and all: "B1" filled to the width is not "B10".
-        if (cp950::width(parameter.text()) >= field.width)
+        if (field.texts().width(parameter.text()) >= field.width)
             return table.select(field, parameter);
-        const QByteArray prefix = QByteArray::fromStdString(cp950::sortKey(trimRight(parameter.text())));
+        const QByteArray prefix = QByteArray::fromStdString(field.texts().sortKey(trimRight(parameter.text())));
         return table.select(field, prefix, prefix.leftJustified(field.width, '\xFF'));
     }
     default:

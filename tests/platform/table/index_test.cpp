@@ -312,9 +312,9 @@ TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     TableDefinition definition = headsDefinition();
     definition.tags.push_back({"strange", "name + name"});
     we.create(definition, someHeads(3));
-    folder.write("heads.cdx", folder.read("heads.cdx").replace("name + name", "UPPER(name)"));
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("name + name", "LTRIM(name)"));
     const auto strangeBytes = [&] {
-        return folder.read("heads.cdx").mid(tagHeader(folder.read("heads.cdx"), "UPPER(name)"), 1536);
+        return folder.read("heads.cdx").mid(tagHeader(folder.read("heads.cdx"), "LTRIM(name)"), 1536);
     };
     const QByteArray before = strangeBytes();
 
@@ -324,7 +324,8 @@ TEST_F(Indexes, ATagThatWeCannotEvaluateIsLeftAlone) {
     EXPECT_TRUE(failed(pack(*heads), Error::Invalid, "strange"));
     must(heads->update(1, {{"no", "ZZ"}}));
     must(heads->setDeleted(2));
-    must(reindex(*heads));
+    // The other tags are built anew, but the table stays unwritable: that is no success.
+    EXPECT_TRUE(failed(reindex(*heads), Error::Invalid, "strange"));
     EXPECT_THAT(dumpedRows(folder.path("heads.cdx"), "byno", "char"), ElementsAre(3, 1));
     EXPECT_EQ(strangeBytes(), before);
 }
@@ -334,7 +335,7 @@ TEST_F(Indexes, ReindexingADeclaredTableBuildsItsTagsAsDeclaredAndFailsWhileOneS
     definition.tags.push_back({"strange", "name + name"});
     we.create(definition, someHeads(3));
     // The declared tag on the number garbled, and another program's tag that we cannot evaluate.
-    folder.write("heads.cdx", folder.read("heads.cdx").replace("no\0", "nX\0").replace("name + name", "UPPER(name)"));
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("no\0", "nX\0").replace("name + name", "LTRIM(name)"));
     User informed{folder};
     informed.tables.declare({headsDefinition()}, {});
     const auto heads = informed.open("heads", Access::Exclusive);
@@ -348,7 +349,7 @@ TEST_F(Indexes, ReindexingCarriesATagThatWeCannotEvaluateAndKeepsTheFileCompact)
     TableDefinition definition = headsDefinition();
     definition.tags.push_back({"noamt", "no+str(amount,14,0)"});
     we.create(definition, someHeads(3000));
-    folder.write("heads.cdx", folder.read("heads.cdx").replace("no+str(amount,14,0)", "NO+STR(AMOUNT,14,4)"));
+    folder.write("heads.cdx", folder.read("heads.cdx").replace("no+str(amount,14,0)", "NO+PADL(AMOUNT, 14)"));
     const QString file = folder.path("heads.cdx");
     const std::vector<RowNumber> carried = dumpedRows(file, "noamt", "char");
     const std::int64_t built = QFileInfo{file}.size();
@@ -360,7 +361,7 @@ TEST_F(Indexes, ReindexingCarriesATagThatWeCannotEvaluateAndKeepsTheFileCompact)
     for (int run = 0; run < 4; ++run) {
         if (run == 1)
             must(we.open("heads", Access::Exclusive)->setDeleted(5));
-        must(reindex(*we.open("heads", Access::Exclusive)));
+        EXPECT_TRUE(failed(reindex(*we.open("heads", Access::Exclusive)), Error::Invalid, "noamt"));
         sizes.push_back(QFileInfo{file}.size());
         EXPECT_EQ(dumpedRows(file, "noamt", "char"), carried);
         EXPECT_EQ(dumpedRows(file, "byamount", "num"), byNumber);

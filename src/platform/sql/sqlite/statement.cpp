@@ -190,7 +190,10 @@ Result<Cursor> Statement::readRows() {
         std::vector<Value>& row = rows.emplace_back(columns);
         for (int i = 0; i < columns; ++i) {
             sqlite3_value* value = sqlite3_column_value(statement_, i);
-            row[i] = binary[i] ? plainValue(value) : TRY(exchange_.values.take(value));
+            if (binary[i] && sqlite3_value_type(value) == SQLITE_FLOAT)
+                row[i] = doubleValue(sqlite3_value_double(value));
+            else
+                row[i] = binary[i] ? plainValue(value) : TRY(exchange_.values.take(value));
         }
     }
     std::vector<Field> fields;

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace qn::sqlite {
 namespace {
@@ -23,6 +25,8 @@ struct Plan {
     std::optional<Direction> order;
     double rows = 0;
     double cost = 0;
+    /// The fields that a condition of the statement compares, by index.
+    std::vector<bool> compared;
 };
 
 struct VirtualTable : sqlite3_vtab {
@@ -35,6 +39,7 @@ struct VirtualTable : sqlite3_vtab {
 
 struct VirtualCursor : sqlite3_vtab_cursor {
     TableReader reader;
+    int plan = -1; ///< among the table's
 };
 
 VirtualTable& tableOf(sqlite3_vtab* table) {
@@ -43,6 +48,22 @@ VirtualTable& tableOf(sqlite3_vtab* table) {
 
 TableReader& readerOf(sqlite3_vtab_cursor* cursor) {
     return static_cast<VirtualCursor*>(cursor)->reader;
+}
+
+/// Those that compare a value, which a value that cannot be read must meet as a null does: it matches none.
+std::vector<bool> comparedFields(const sqlite3_index_info& query, std::size_t fields) {
+    static constexpr std::array comparisons{SQLITE_INDEX_CONSTRAINT_EQ,   SQLITE_INDEX_CONSTRAINT_GT,
+                                            SQLITE_INDEX_CONSTRAINT_LE,   SQLITE_INDEX_CONSTRAINT_LT,
+                                            SQLITE_INDEX_CONSTRAINT_GE,   SQLITE_INDEX_CONSTRAINT_NE,
+                                            SQLITE_INDEX_CONSTRAINT_LIKE, SQLITE_INDEX_CONSTRAINT_GLOB};
+    std::vector<bool> compared(fields);
+    for (int i = 0; i < query.nConstraint; ++i) {
+        const auto& condition = query.aConstraint[i];
+        if (condition.iColumn >= 0 && std::cmp_less(condition.iColumn, fields) &&
+            std::ranges::count(comparisons, condition.op) > 0)
+            compared[condition.iColumn] = true;
+    }
+    return compared;
 }
 
 int status(sqlite3_vtab* table, const Result<>& result) {
@@ -143,6 +164,7 @@ Result<> choosePlan(VirtualTable& self, sqlite3_index_info& query) {
         argument = argument > 0 ? argument : ++arguments;
         *bound = argument - 1;
     }
+    plan.compared = comparedFields(query, self.fields().size());
     query.idxNum = static_cast<int>(self.plans.size());
     query.orderByConsumed = plan.order.has_value();
     query.estimatedRows = static_cast<sqlite3_int64>(plan.rows);
@@ -182,20 +204,29 @@ Result<> filter(VirtualTable& self, TableReader& reader, const Plan& plan, sqlit
     return plan.way == Plan::LookedUp ? lookUp(self, reader, search) : reader.start(search);
 }
 
-Result<> giveColumn(VirtualTable& self, const Record& record, const Field& field, sqlite3_context* result) {
+Result<> giveColumn(VirtualTable& self, const VirtualCursor& cursor, const Field& field, sqlite3_context* result) {
     if (sqlite3_vtab_nochange(result))
         return {};
-    const Value value = TRY(self.table.value(record, field));
-    if (field.type != FieldType::Double || value.isNull()) {
-        self.exchange.values.give(result, value, field.decimals);
+    const Record& record = cursor.reader.record();
+    if (field.type == FieldType::Double && !record.isNull(field)) {
+        // The double as it stands: one beyond a decimal's range (1e300, 5e-324) is still a number.
+        const double number = record.binary(field);
+        // An infinity or a NaN would pass through arithmetic, or compare, as no number that the field can hold.
+        if (!std::isfinite(number))
+            return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds no finite number")
+                                            .arg(self.table.path(), field.name.toUpper())
+                                            .arg(record.number));
+        self.exchange.values.giveBinary(result, number);
         return {};
     }
-    // An infinity or a NaN would pass through arithmetic, or compare, as no number that the field can hold.
-    if (!value.number().isValid())
-        return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds no finite number")
-                                        .arg(self.table.path(), field.name.toUpper())
-                                        .arg(record.number));
-    self.exchange.values.giveBinary(result, value.number().toDouble());
+    const Value value = TRY(self.table.value(record, field));
+    // An amount written as stars goes on as the invalid number, which a sum shows; compared, it matches nothing.
+    const bool isCompared = cursor.plan >= 0 && self.plans[cursor.plan].compared[field.index];
+    if (isCompared && value.type() == Value::Type::Number && !value.number().isValid()) {
+        sqlite3_result_null(result);
+        return {};
+    }
+    self.exchange.values.give(result, value, field.decimals);
     return {};
 }
 
@@ -241,7 +272,7 @@ constexpr sqlite3_module module{
     .xDisconnect = [](sqlite3_vtab*) { return SQLITE_OK; },
     .xOpen =
         [](sqlite3_vtab* table, sqlite3_vtab_cursor** cursor) {
-            *cursor = new VirtualCursor{{}, TableReader{tableOf(table).table}};
+            *cursor = new VirtualCursor{{}, TableReader{tableOf(table).table}, -1};
             return SQLITE_OK;
         },
     .xClose =
@@ -252,6 +283,7 @@ constexpr sqlite3_module module{
     .xFilter =
         [](sqlite3_vtab_cursor* cursor, int plan, const char*, int, sqlite3_value** arguments) {
             VirtualTable& self = tableOf(cursor->pVtab);
+            static_cast<VirtualCursor*>(cursor)->plan = plan;
             return status(&self, filter(self, readerOf(cursor), self.plans[plan], arguments));
         },
     .xNext = [](sqlite3_vtab_cursor* cursor) { return status(cursor->pVtab, readerOf(cursor).next()); },
@@ -259,7 +291,7 @@ constexpr sqlite3_module module{
     .xColumn =
         [](sqlite3_vtab_cursor* cursor, sqlite3_context* result, int column) {
             VirtualTable& self = tableOf(cursor->pVtab);
-            return status(&self, giveColumn(self, readerOf(cursor).record(), self.fields()[column], result));
+            return status(&self, giveColumn(self, *static_cast<VirtualCursor*>(cursor), self.fields()[column], result));
         },
     .xRowid =
         [](sqlite3_vtab_cursor* cursor, sqlite3_int64* number) {

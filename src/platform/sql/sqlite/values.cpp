@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,6 +38,12 @@ Decimal shortestDecimal(double number) {
     std::array<char, 32> text{};
     const char* end = std::to_chars(text.begin(), text.end(), number).ptr;
     return Decimal::parse(std::string_view{text.data(), end}).value_or(Decimal::invalid());
+}
+
+/// The places that keep 15 significant digits of a number.
+int significantPlaces(double number) {
+    const int magnitude = number == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(number)))) + 1;
+    return std::clamp(binaryDigits - magnitude, 0, 30);
 }
 
 std::unexpected<Error> tooLong(const QString& number) {
@@ -104,6 +111,15 @@ std::optional<Value> asTypeOf(const Field& field, const Value& value) {
     default:
         return isText ? std::optional{value} : std::nullopt;
     }
+}
+
+Value doubleValue(double number) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.begin(), text.end(), number).ptr;
+    const std::string_view shortest{text.data(), end};
+    if (const std::optional<Decimal> decimal = Decimal::parse(shortest); decimal && decimal->isValid())
+        return *decimal;
+    return QString::fromLatin1(shortest.data(), std::ssize(shortest));
 }
 
 Value plainValue(sqlite3_value* value) {
@@ -174,9 +190,11 @@ Result<Value> Values::take(sqlite3_value* value) const {
     const int soundPlaces = binaryDigits - wholeDigits;
     if (soundPlaces < 0 || (soundPlaces < places_ && (metWide_ || plain.number().places() > soundPlaces)))
         return tooLong(plain.toString());
-    // A small difference of large amounts carries their noise.
-    const Decimal number =
-        plain.number().rounded(std::min(soundPlaces, std::max(binaryDigits - wholeDigits_, places_)));
+    // A small difference of large amounts carries their noise; a binary field's number has 15 digits of its own,
+    // and a product of it keeps them.
+    const int kept = metBinary_ ? significantPlaces(sqlite3_value_double(value))
+                                : std::min(soundPlaces, std::max(binaryDigits - wholeDigits_, places_));
+    const Decimal number = plain.number().rounded(kept);
     return number.rounded(placesOf(number));
 }
 

@@ -16,6 +16,9 @@ Result<> checkLiterals(const QString& statement);
 std::optional<Value> asTypeOf(const Field& field, const Value& value);
 /// A binary number is read as the shortest decimal that gives it, with no regard to where it came from.
 Value plainValue(sqlite3_value* value);
+/// A binary field's number as it is: the shortest decimal that gives it, or beyond a decimal's range its text,
+/// as "1e+300".
+Value doubleValue(double number);
 
 /// Carries the values of one statement into SQLite and out of it.
 ///

@@ -154,8 +154,8 @@ Result<> TableIndex::rewrite() {
     forget();
     TRY(lock(lockKind_, patience_));
     TRY(load());
-    // Of a table whose tags we declare, a tag that we cannot keep up leaves it unwritable: that is no success.
-    if (!declared_.empty() && !carried.empty())
+    // A tag that we cannot keep up leaves the table unwritable: that is no success.
+    if (!carried.empty())
         return fail(Error::Invalid,
                     qn::tr("%1: the index is written anew, but we cannot evaluate its tag %2 (%3), "
                            "so a write that may change it is still refused")

@@ -18,6 +18,11 @@ constexpr int codePageOffset = 29;
 constexpr char endOfFields = '\x0D';
 
 enum TableFlag { HasIndexFile = 1, HasMemoFile = 2 };
+
+/// Only the hidden field of this name holds the null flags; kind 0 on any other is a kind we do not know.
+bool isNullFlags(const Field& field) {
+    return field.type == FieldType{'0'} && field.name.compare("_NullFlags", Qt::CaseInsensitive) == 0;
+}
 enum FieldFlag { Hidden = 1, Nullable = 2, Binary = 4 };
 
 bool hasDatabaseName(std::string_view header) {
@@ -65,7 +70,7 @@ Field parseDescriptor(std::string_view bytes) {
 /// Only the kinds whose layout we know exactly: a guess at another would read blanks, or write over its bytes.
 Result<> checkKind(const Field& field) {
     const auto kind = static_cast<char>(field.type);
-    if (kind != '\0' && std::string_view{"CNDLIMGFYBT0"}.contains(kind))
+    if ((kind != '\0' && std::string_view{"CNDLIMGFYBT"}.contains(kind)) || isNullFlags(field))
         return {};
     if (kind <= ' ' || kind >= '\x7F')
         return fail(Error::Damaged,
@@ -149,7 +154,7 @@ Result<TableLayout> TableLayout::parse(std::string header) {
         field.nullPosition = field.nullable ? flagBits++ : 0;
         field.offset = static_cast<int>(blankRow.size());
         blankRow.append(field.width, blankByteOf(field));
-        if (field.type == FieldType{'0'})
+        if (isNullFlags(field))
             nullFlags = field;
         else if ((flags & Hidden) == 0)
             fields.push_back(field);
@@ -159,7 +164,9 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     if (fields.empty() || rowLength != blankRow.size())
         return fail(Error::Damaged,
                     qn::tr("the table's header is damaged: the fields do not add up to the row's length"));
+    const CodePage& codePage = CodePage::ofMark(static_cast<unsigned char>(header[codePageOffset]));
     for (Field& field : fields) {
+        field.codePage = &codePage;
         field.nullable = field.nullable && nullFlags && field.nullPosition < nullFlags->width * 8;
         field.nullPosition = field.nullable ? nullFlags->offset * 8 + field.nullPosition : 0;
     }
