@@ -1576,6 +1576,22 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1 指向 %2，那是一個連結；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
     </message>
     <message>
+        <source>%1 names %2, which lies outside the company's folders; nothing was done. Someone has put a damaged or forged file there: check the folder, then move the journal aside.</source>
+        <translation>%1 指向 %2，那在公司的資料夾之外；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1 points to itself; the journal is damaged or forged, and nothing was done. Check the tables of its folder, then move the journal aside.</source>
+        <translation>%1 指向它自己；交易日誌已損壞或遭偽造，沒有執行任何動作。請檢查它所在資料夾的資料表，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1 points to %2, which leads back to it: the journals are damaged or forged, and nothing was done. Check the tables of their folders, then move the journals aside.</source>
+        <translation>%1 指向 %2，而它又繞回來：這些交易日誌已損壞或遭偽造，沒有執行任何動作。請檢查它們所在資料夾的資料表，再把這些日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1: it is a link, and tables are never opened through a link, since a pack or a repair would put a copy of its own in the link's place. Put the file itself there, or reach the folder that holds it through a drive (drives/X)</source>
+        <translation>%1：這是一個連結，資料表一律不經由連結開啟，因為重整或修復會在連結的位置放上一份自己的複本。請把檔案本身放在那裡，或經由磁碟機（drives/X）連到存放它的資料夾</translation>
+    </message>
+    <message>
         <source>Item</source>
         <translation>項次</translation>
     </message>
