@@ -1576,6 +1576,22 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1 指向 %2，那是一個連結；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
     </message>
     <message>
+        <source>%1: it is a file where a folder belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這是一個檔案，卻放在資料夾的位置，而且不是我們可以移除的；請把它移開</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain name of a file of the folder %2; nothing was done</source>
+        <translation>「%1」不是資料夾 %2 裡的檔案的單純名稱；沒有執行任何動作</translation>
+    </message>
+    <message>
+        <source>%1: it is not a plain file, and is not used; move it aside</source>
+        <translation>%1：這不是一般的檔案，不予使用；請把它移開</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這是一個資料夾，卻放在檔案的位置，而且不是我們可以移除的；請把它移開</translation>
+    </message>
+    <message>
         <source>%1 names %2, which lies outside the company's folders; nothing was done. Someone has put a damaged or forged file there: check the folder, then move the journal aside.</source>
         <translation>%1 指向 %2，那在公司的資料夾之外；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
     </message>
