@@ -1592,6 +1592,38 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1 指向 %2，那是一個連結；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
     </message>
     <message>
+        <source>%1: it is a file where a folder belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這是一個檔案，卻放在資料夾的位置，而且不是我們可以移除的；請把它移開</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain name of a file of the folder %2; nothing was done</source>
+        <translation>「%1」不是資料夾 %2 裡的檔案的單純名稱；沒有執行任何動作</translation>
+    </message>
+    <message>
+        <source>%1: it is not a plain file, and is not used; move it aside</source>
+        <translation>%1：這不是一般的檔案，不予使用；請把它移開</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
+        <translation>%1：這是一個資料夾，卻放在檔案的位置，而且不是我們可以移除的；請把它移開</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which lies outside the company's folders; nothing was done. Someone has put a damaged or forged file there: check the folder, then move the journal aside.</source>
+        <translation>%1 指向 %2，那在公司的資料夾之外；沒有執行任何動作。有人在那裡放了損壞或偽造的檔案：請檢查資料夾，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1 points to itself; the journal is damaged or forged, and nothing was done. Check the tables of its folder, then move the journal aside.</source>
+        <translation>%1 指向它自己；交易日誌已損壞或遭偽造，沒有執行任何動作。請檢查它所在資料夾的資料表，再把這個日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1 points to %2, which leads back to it: the journals are damaged or forged, and nothing was done. Check the tables of their folders, then move the journals aside.</source>
+        <translation>%1 指向 %2，而它又繞回來：這些交易日誌已損壞或遭偽造，沒有執行任何動作。請檢查它們所在資料夾的資料表，再把這些日誌檔移開。</translation>
+    </message>
+    <message>
+        <source>%1: it is a link, and tables are never opened through a link, since a pack or a repair would put a copy of its own in the link's place. Put the file itself there, or reach the folder that holds it through a drive (drives/X)</source>
+        <translation>%1：這是一個連結，資料表一律不經由連結開啟，因為重整或修復會在連結的位置放上一份自己的複本。請把檔案本身放在那裡，或經由磁碟機（drives/X）連到存放它的資料夾</translation>
+    </message>
+    <message>
         <source>Item</source>
         <translation>項次</translation>
     </message>
@@ -2304,24 +2336,6 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>片語群組</translation>
     </message>
     <message>
-        <source>%1: it is a file where a folder belongs, and not ours to remove; move it aside</source>
-        <translation>%1：這裡應該是資料夾，卻是一個檔案，而這個檔案不是本系統的，不會刪除；請把它移到別處</translation>
-    </message>
-    <message>
-        <source>"%1" is not a plain name of a file of the folder %2; nothing was done</source>
-        <translation>「%1」不是資料夾 %2 中的檔案名稱；沒有做任何處理</translation>
-    </message>
-    <message>
-        <source>%1: it is not a plain file, and is not used; move it aside</source>
-        <translation>%1：這不是一般的檔案，不會使用；請把它移到別處</translation>
-    </message>
-    <message>
-        <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
-        <translation>%1：這裡應該是檔案，卻是一個資料夾，而這個資料夾不是本系統的，不會刪除；請把它移到別處</translation>
-        <source>argument %1, "%2", is not a number that it can take</source>
-        <translation>第 %1 個參數「%2」不是它能接受的數字</translation>
-    </message>
-    <message>
         <source>not run: an earlier script used up the memory; start the program again</source>
         <translation>未執行：先前的程式用盡了記憶體；請重新啟動程式</translation>
     </message>
@@ -2352,6 +2366,10 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1: the file belongs to another user; it is left as it is</source>
         <translation>%1：這個檔案屬於另一個使用者；保持原狀，不予變動</translation>
+    </message>
+    <message>
+        <source>argument %1, "%2", is not a number that it can take</source>
+        <translation>第 %1 個參數「%2」不是它能接受的數字</translation>
     </message>
 </context>
 </TS>

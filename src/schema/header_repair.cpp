@@ -100,7 +100,7 @@ int codeOf(const Result<int>& outcome) {
 }
 
 Result<int> repairQuietly(const QString& path) {
-    File file = TRY(File::open(path, File::Update));
+    File file = TRY(File::open(path, File::Update, 0666, Links::Refuse));
     const TableHeader header = TRY(TableHeader::read(file));
     if (header.fileSize < shortestHeader)
         return repair::tooShort;
@@ -170,7 +170,7 @@ Result<MemoReach> reachOfMemos(Table& table, const File& memos, std::int64_t blo
 
 Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
     const QString path = realPath(runtime.paths(), storedPath);
-    File file = TRY(File::open(path, File::Update));
+    File file = TRY(File::open(path, File::Update, 0666, Links::Refuse));
     const std::int64_t size = TRY(file.status()).size;
     if (size < 8)
         return repair::tooShort;
@@ -266,7 +266,7 @@ int FixTable(Runtime& runtime, const QString& file, FixOptions options) {
     };
 
     const QString path = realPath(runtime.paths(), name);
-    Result<File> table = File::open(path, File::Update);
+    Result<File> table = File::open(path, File::Update, 0666, Links::Refuse);
     if (!table) {
         show("W表格開啟確誤!", "WTable open error!");
         return repair::cannotOpen;

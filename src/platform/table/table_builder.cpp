@@ -239,14 +239,20 @@ Result<> TableBuilder::install(std::span<TableBuilder> builders, Access access) 
         TRY(builder.work_->finishFiles(durable));
         plan.swaps << TRY(builder.work_->swap());
     }
+    PlanFolders folders;
+    for (const Swap& swap : plan.swaps)
+        for (const auto& [from, to] : swap.renames)
+            for (const QString& path : {from, to})
+                if (!path.isEmpty())
+                    TRY(folders.open(folderOf(path)));
+    const Workspace& workspace = builders.front().work_->workspace;
     std::optional<Journal> journal{
-        TRY(Journal::begin(durable ? plan : Plan{}, builders.front().work_->workspace.patience()))};
-
+        TRY(Journal::begin(durable ? plan : Plan{}, workspace.paths().workingFolder(), workspace.patience()))};
     const auto swapAll = [&]() -> Result<> {
         for (const Swap& swap : plan.swaps)
-            TRY(finish(swap));
+            TRY(finish(swap, folders));
         for (const Swap& swap : durable ? plan.swaps : QList<Swap>{})
-            TRY(syncFolder(folderOf(swap.renames.first().second)));
+            TRY(folders.entryOf(swap.renames.first().second).first.sync());
         return journal->end();
     };
     // From here on there is no way back: what fails twice is finished by the next to use the folder.

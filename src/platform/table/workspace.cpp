@@ -135,7 +135,7 @@ Result<Cursor> Workspace::cursor(const QString& name, ViewParameter parameter) {
 }
 
 Result<> Workspace::recover(const QString& folder) {
-    toMend_ += TRY(Journal::recover(folder, patience_));
+    toMend_ += TRY(Journal::recover(folder, paths_.workingFolder(), patience_));
     if (!swept_.contains(folder)) {
         swept_ << folder;
         removeAbandonedWork(folder);

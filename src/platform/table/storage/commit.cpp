@@ -129,7 +129,7 @@ Result<> apply(const std::vector<Part>& parts) {
 Result<> takeBackAll(const std::vector<Part>& parts, Journal& journal) {
     for (const Part& part : parts) {
         part.files().index.forget();
-        TRY(takeBack(part.writes, part.files().file));
+        TRY(takeBack(part.writes, part.files().file, TRY(indexToDistrust(part.writes.index))));
     }
     TRY(journal.end());
     for (const Part& part : parts) {
@@ -159,7 +159,8 @@ Result<> commitPendingRows(std::vector<std::shared_ptr<Table>> tables) {
             plan.writes << parts.back().writes;
     }
 
-    Journal journal = TRY(Journal::begin(plan, tables.front()->workspace().patience()));
+    const Workspace& workspace = tables.front()->workspace();
+    Journal journal = TRY(Journal::begin(plan, workspace.paths().workingFolder(), workspace.patience()));
     Result<> result = apply(parts);
     if (result) {
         result = journal.end();

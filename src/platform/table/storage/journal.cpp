@@ -1,5 +1,6 @@
 #include "platform/table/storage/journal.h"
 
+#include "platform/base/folder.h"
 #include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
@@ -9,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 
 #include <map>
 
@@ -152,45 +154,131 @@ Result<Content> decodeStored(const std::string& stored, const QString& journal) 
     return content;
 }
 
-/// The folder that the journal of another folder points to, if it points to one.
-std::optional<QString> pointerIn(const QString& folder) {
-    const QString path = journalIn(folder);
-    const Result<std::string> stored = readBounded(path, largestJournal, Links::Refuse);
-    const Result<Content> content = stored ? decodeStored(*stored, path) : Result<Content>{};
-    if (!content || content->planFolder.isEmpty())
-        return {};
-    return QDir::cleanPath(folder + u'/' + content->planFolder);
+/// Where a recovery may reach. A journal that names files beside its own folder's, or points to the plan of
+/// another folder, may name only folders of the company: those below its working folder, reached from it through
+/// folders alone. The folders whose journals led to this one are kept, so that a loop among them is seen.
+class Reach {
+public:
+    Reach(QString company, std::chrono::milliseconds patience) : company_(std::move(company)), patience_(patience) {}
+
+    std::chrono::milliseconds patience() const { return patience_; }
+
+    /// The folder at `path`, a cleaned path; none when it lies outside the company's folders.
+    Result<std::optional<Folder>> companyFolder(const QString& path) {
+        if (root_.isEmpty()) {
+            // The tables' paths are canonical, so the working folder is compared as such too.
+            const QString canonical = QFileInfo{company_}.canonicalFilePath();
+            root_ = canonical.isEmpty() ? QDir::cleanPath(company_) : canonical;
+        }
+        if (path != root_ && !path.startsWith(root_ + u'/'))
+            return std::nullopt;
+        const QStringList names = path.mid(root_.size()).split(u'/', Qt::SkipEmptyParts);
+        if (!std::ranges::all_of(names, isPlainName))
+            return std::nullopt;
+        Folder folder = TRY(Folder::open(root_));
+        for (const QString& name : names)
+            folder = TRY(folder.folder(name));
+        return folder;
+    }
+
+    /// Whether the journal of `folder` was met on the way here.
+    Result<bool> hasPassed(const Folder& folder) const {
+        for (const Folder* passed : chain_)
+            if (TRY(passed->isSameAs(folder)))
+                return true;
+        return false;
+    }
+    void pass(const Folder& folder) { chain_.push_back(&folder); }
+    void leave() { chain_.pop_back(); }
+
+private:
+    QString company_;
+    QString root_;
+    std::chrono::milliseconds patience_;
+    std::vector<const Folder*> chain_;
+};
+
+QString journalOf(const Folder& folder) {
+    return folder.pathOf(journalFileName);
 }
 
-/// A journal names only files of its own folder, and of the folders whose journals point to it, which is how a plan
-/// that spans several folders is written. None of them may be a link. Anything else is damage, and nothing is done.
-Result<Content> decode(const std::string& bytes, const QString& folder) {
-    const QString journal = journalIn(folder);
+std::unexpected<Error> notOfItsFolder(const QString& journal, const QString& stored, const QString& folder) {
+    return fail(Error::Damaged, qn::tr("%1 names \"%2\", which is not a file of its own folder %3; nothing was "
+                                       "done. Someone has put a damaged or forged file there: check the folder, "
+                                       "then move the file aside.")
+                                    .arg(journal, escapedName(stored), folder));
+}
+
+std::unexpected<Error> outsideTheCompany(const QString& journal, const QString& path) {
+    return fail(Error::Damaged, qn::tr("%1 names %2, which lies outside the company's folders; nothing was done. "
+                                       "Someone has put a damaged or forged file there: check the folder, then move "
+                                       "the journal aside.")
+                                    .arg(journal, escapedName(path)));
+}
+
+/// The folder that the journal of another folder points to, if it points to one.
+std::optional<QString> pointerIn(const Folder& folder) {
+    const Result<File> file = folder.openFile(journalFileName, File::Read);
+    const Result<FileStatus> status = file ? file->status() : Result<FileStatus>{};
+    if (!status || status->size == 0 || status->size > largestJournal)
+        return {};
+    const Result<std::string> stored = file->read(0, status->size);
+    const Result<Content> content = stored ? decodeStored(*stored, journalOf(folder)) : Result<Content>{};
+    if (!content || content->planFolder.isEmpty())
+        return {};
+    return QDir::cleanPath(folder.path() + u'/' + content->planFolder);
+}
+
+/// Opens the folder of another path that a plan names, and holds it, when that folder's own journal points back to
+/// the plan's.
+Result<> holdOtherFolder(const QString& path, const QString& stored, const Folder& home, PlanFolders& folders,
+                         Reach& scope) {
+    const QString other = folderOf(path);
+    if (folders.find(other))
+        return {};
+    const QString journal = journalOf(home);
+    Result<std::optional<Folder>> opened = scope.companyFolder(other);
+    if (!opened && opened.error().kind != Error::Missing && opened.error().kind != Error::Damaged)
+        return fail(opened.error());
+    if (opened && !*opened)
+        return outsideTheCompany(journal, path);
+    if (!opened || pointerIn(**opened) != home.path())
+        return notOfItsFolder(journal, stored, home.path());
+    folders.add(std::move(**opened));
+    return {};
+}
+
+/// A journal names only files of its own folder, and of the company's folders whose journals point to it, which is
+/// how a plan that spans several folders is written. None of them may be a link. Anything else is damage, and
+/// nothing is done. Each of those folders is opened once, into `folders`, and the recovery acts through them alone.
+Result<Content> decode(const std::string& bytes, const Folder& home, PlanFolders& folders, Reach& scope) {
+    const QString journal = journalOf(home);
     Content content = TRY(decodeStored(bytes, journal));
     if (!content.planFolder.isEmpty()) {
-        content.planFolder = QDir::cleanPath(folder + u'/' + content.planFolder);
+        content.planFolder = QDir::cleanPath(home.path() + u'/' + content.planFolder);
         return content;
     }
-    const QString home = QDir::cleanPath(folder);
-    std::map<QString, bool> pointsHere;
-    const auto isInside = [&](const QString& stored, const QString& path) {
-        const QString other = folderOf(path);
-        if (other == home)
-            return isPlainName(stored);
-        if (!pointsHere.contains(other))
-            pointsHere[other] = pointerIn(other) == home;
-        return isPlainName(fileNameOf(path)) && pointsHere[other];
+    const auto check = [&](const QString& stored, const QString& path) -> Result<> {
+        const bool isHome = folderOf(path) == home.path();
+        if (!isPlainName(isHome ? stored : fileNameOf(path)))
+            return notOfItsFolder(journal, stored, home.path());
+        if (!isHome)
+            TRY(holdOtherFolder(path, stored, home, folders, scope));
+        const auto& [folder, name] = folders.entryOf(path);
+        if (const std::optional<EntryStatus> status = TRY(folder.status(name));
+            status && status->kind == EntryKind::Link)
+            return fail(Error::Damaged,
+                        qn::tr("%1 names %2, which is a link; nothing was done. Someone has put a damaged or "
+                               "forged file there: check the folder, then move the journal aside.")
+                            .arg(journal, escapedName(path)));
+        return {};
     };
     std::optional<Error> refusal;
     mapPaths(content, [&](const QString& stored) {
-        const QString path = QDir::cleanPath(folder + u'/' + stored);
-        if (!refusal && !isInside(stored, path))
-            refusal = entryIn(folder, isPlainName(stored) ? QString{"/"} : stored, journal).error();
-        else if (const Result<bool> link = isLink(path); !refusal && (!link || *link))
-            refusal = Error{Error::Damaged,
-                            qn::tr("%1 names %2, which is a link; nothing was done. Someone has put a damaged or "
-                                   "forged file there: check the folder, then move the journal aside.")
-                                .arg(journal, path)};
+        const QString path = QDir::cleanPath(home.path() + u'/' + stored);
+        if (!refusal)
+            if (const Result<> checked = check(stored, path); !checked)
+                refusal = checked.error();
         return path;
     });
     if (refusal)
@@ -203,17 +291,46 @@ Result<> store(File& file, std::string_view content) {
     return file.sync();
 }
 
-Result<QStringList> recoverLocked(File& file, std::chrono::milliseconds patience) {
+Result<QStringList> recoverIn(Folder home, Reach& scope);
+
+/// A pointer leads to the folder whose journal holds the plan, which is then finished first. A pointer to a folder
+/// outside the company's, or one that leads back to a journal on the way, is damage.
+Result<QStringList> followPointer(const Folder& home, const QString& planFolder, Reach& scope) {
+    const QString journal = journalOf(home);
+    Result<std::optional<Folder>> target = scope.companyFolder(planFolder);
+    // The plan's folder is gone, and with it the plan.
+    if (!target && target.error().kind == Error::Missing)
+        return QStringList{};
+    if (!target)
+        return fail(journal, target.error());
+    if (!*target)
+        return outsideTheCompany(journal, planFolder);
+    if (TRY(home.isSameAs(**target)))
+        return fail(Error::Damaged, qn::tr("%1 points to itself; the journal is damaged or forged, and nothing was "
+                                           "done. Check the tables of its folder, then move the journal aside.")
+                                        .arg(journal));
+    if (TRY(scope.hasPassed(**target)))
+        return fail(Error::Damaged,
+                    qn::tr("%1 points to %2, which leads back to it: the journals are damaged or forged, and nothing "
+                           "was done. Check the tables of their folders, then move the journals aside.")
+                        .arg(journal, journalOf(**target)));
+    scope.pass(home);
+    Result<QStringList> toMend = recoverIn(std::move(**target), scope);
+    scope.leave();
+    return toMend;
+}
+
+Result<QStringList> recoverLocked(File& file, const Folder& home, PlanFolders& folders, Reach& scope) {
     const std::int64_t size = TRY(file.status()).size;
     if (size == 0)
         return QStringList{};
     TRY(checkSize(file.path(), size, size, largestJournal));
-    const Content content = TRY(decode(TRY(file.read(0, size)), folderOf(file.path())));
+    const Content content = TRY(decode(TRY(file.read(0, size)), home, folders, scope));
     QStringList toMend;
     if (content.planFolder.isEmpty())
-        toMend = TRY(recoverFromCrash(content.plan));
+        toMend = TRY(recoverFromCrash(content.plan, folders));
     else
-        toMend = TRY(Journal::recover(content.planFolder, patience));
+        toMend = TRY(followPointer(home, content.planFolder, scope));
     TRY(store(file, {}));
     return toMend;
 }
@@ -222,23 +339,50 @@ std::unexpected<Error> busy(const QString& path) {
     return fail(Error::Busy, qn::tr("%1: another program or station is still writing; try again later").arg(path));
 }
 
-Result<File> openEmptyAndLocked(const QString& folder, const QString& model, std::chrono::milliseconds patience) {
-    const QString path = journalIn(folder);
-    const bool isNew = !TRY(fileStatus(path));
-    File file = TRY(File::open(path, File::Create));
+Result<File> openEmptyAndLocked(const QString& path, const QString& model, Reach& scope) {
+    PlanFolders folders;
+    const Folder& folder = folders.add(TRY(Folder::open(QDir::cleanPath(path))));
+    const bool isNew = !TRY(folder.status(journalFileName));
+    File file = TRY(folder.openFile(journalFileName, File::Create));
     if (isNew) {
         file.inheritPermissions(model);
-        TRY(syncFolder(folder));
+        TRY(folder.sync());
     }
-    if (!TRY(keepTrying(patience, [&] { return file.tryLock(0, 1); })))
-        return busy(path);
-    TRY(recoverLocked(file, patience));
+    if (!TRY(keepTrying(scope.patience(), [&] { return file.tryLock(0, 1); })))
+        return busy(file.path());
+    TRY(recoverLocked(file, folder, folders, scope));
     return file;
+}
+
+/// For update, or for reading where the journal or its disk is write-protected.
+Result<File> openJournal(const Folder& folder) {
+    Result<File> file = folder.openFile(journalFileName, File::Update);
+    if (!file && file.error().kind != Error::Damaged)
+        return folder.openFile(journalFileName, File::Read);
+    return file;
+}
+
+Result<QStringList> recoverIn(Folder home, Reach& scope) {
+    PlanFolders folders;
+    const Folder& folder = folders.add(std::move(home));
+    const std::optional<EntryStatus> status = TRY(folder.status(journalFileName));
+    if (!status || (status->kind == EntryKind::File && status->file.size == 0))
+        return QStringList{};
+
+    File file = TRY(openJournal(folder));
+    bool empty = false;
+    const auto isOver = [&]() -> Result<bool> {
+        empty = TRY(file.status()).size == 0;
+        return empty || (!TRY(file.isLockedByOthers(0, 1)) && TRY(file.status()).size > 0 && TRY(file.tryLock(0, 1)));
+    };
+    if (!TRY(keepTrying(scope.patience(), isOver)))
+        return busy(file.path());
+    return empty ? QStringList{} : recoverLocked(file, folder, folders, scope);
 }
 
 } // namespace
 
-Result<Journal> Journal::begin(const Plan& plan, std::chrono::milliseconds patience) {
+Result<Journal> Journal::begin(const Plan& plan, const QString& company, std::chrono::milliseconds patience) {
     std::map<QString, QString> tableOfFolder;
     for (const TableWrites& writes : plan.writes)
         tableOfFolder[folderOf(writes.table)] = writes.table;
@@ -248,8 +392,9 @@ Result<Journal> Journal::begin(const Plan& plan, std::chrono::milliseconds patie
     Journal journal;
     if (tableOfFolder.empty())
         return journal;
+    Reach scope{company, patience};
     for (const auto& [folder, table] : tableOfFolder)
-        journal.files_.push_back(TRY(openEmptyAndLocked(folder, table, patience)));
+        journal.files_.push_back(TRY(openEmptyAndLocked(folder, table, scope)));
     const QString& planFolder = tableOfFolder.begin()->first;
     for (File& file : std::span{journal.files_}.subspan(1))
         TRY(store(file, encode({{}, planFolder}, folderOf(file.path()))));
@@ -275,21 +420,14 @@ Result<> Journal::end() {
     return {};
 }
 
-Result<QStringList> Journal::recover(const QString& folder, std::chrono::milliseconds patience) {
-    const QString path = journalIn(folder);
-    const std::optional<FileStatus> status = TRY(fileStatus(path));
+Result<QStringList> Journal::recover(const QString& folder, const QString& company,
+                                     std::chrono::milliseconds patience) {
+    // The common case, with nothing to do, costs one look.
+    const std::optional<FileStatus> status = TRY(fileStatus(journalIn(folder)));
     if (!status || status->size == 0)
         return QStringList{};
-
-    File file = TRY(File::openBestEffort(path, Links::Refuse));
-    bool empty = false;
-    const auto isOver = [&]() -> Result<bool> {
-        empty = TRY(file.status()).size == 0;
-        return empty || (!TRY(file.isLockedByOthers(0, 1)) && TRY(file.status()).size > 0 && TRY(file.tryLock(0, 1)));
-    };
-    if (!TRY(keepTrying(patience, isOver)))
-        return busy(path);
-    return empty ? QStringList{} : recoverLocked(file, patience);
+    Reach scope{company, patience};
+    return recoverIn(TRY(Folder::open(QDir::cleanPath(folder))), scope);
 }
 
 bool Journal::holdsNoPlan(const QString& folder) {

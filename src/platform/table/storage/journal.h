@@ -47,8 +47,9 @@ struct Plan {
 /// journal that holds a plan and is not locked is what a crash leaves.
 class Journal {
 public:
-    /// Once this has succeeded, the plan is on disk.
-    static Result<Journal> begin(const Plan& plan, std::chrono::milliseconds patience);
+    /// Once this has succeeded, the plan is on disk. `company` is the working folder, below which lie the only folders
+    /// that a journal may name beside its own.
+    static Result<Journal> begin(const Plan& plan, const QString& company, std::chrono::milliseconds patience);
     /// The moment at which the plan counts as done, or as taken back. After a failure the journal may or may not
     /// still hold the plan.
     Result<> end();
@@ -56,8 +57,11 @@ public:
     Result<> renew();
 
     /// Returns when no plan that was under way in this folder at the call is left half done. Gives the tables whose
-    /// tags need mending.
-    static Result<QStringList> recover(const QString& folder, std::chrono::milliseconds patience);
+    /// tags need mending. A journal that names anything but files of its own folder and of the folders below
+    /// `company` whose journals point back to it is damage, and so is a pointer that leads back to a journal on its
+    /// way.
+    static Result<QStringList> recover(const QString& folder, const QString& company,
+                                       std::chrono::milliseconds patience);
     /// Whether no plan is under way or left half done in the folder, so that no new file there waits for its rename.
     static bool holdsNoPlan(const QString& folder);
 

@@ -44,7 +44,7 @@ QByteArray MemoFile::contentOf(const Value& fitted) {
 Result<> MemoFile::open() {
     if (file_.isOpen())
         return {};
-    File file = TRY(File::openBestEffort(memoPathOf(tablePath_)));
+    File file = TRY(File::openBestEffort(memoPathOf(tablePath_), Links::Refuse));
     blockSize_ = static_cast<int>(bigEndian(TRY(file.read(0, headerSize)), 6, 2));
     if (blockSize_ == 0)
         return fail(Error::Damaged,

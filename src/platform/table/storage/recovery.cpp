@@ -76,13 +76,22 @@ Result<> takeBackNewRows(const TableWrites& writes, File& file) {
     return {};
 }
 
-Result<> distrustTags(const QString& indexPath) {
-    const std::optional<FileStatus> status = indexPath.isEmpty() ? std::nullopt : TRY(fileStatus(indexPath));
-    if (!status || status->size < StoredTag::headerSize)
+Result<> distrustTags(std::optional<File> index) {
+    if (!index)
         return {};
-    File index = TRY(File::open(indexPath, File::Update, 0666, Links::Refuse));
-    TRY(Coverage{}.writeTo(index));
-    return index.sync();
+    TRY(Coverage{}.writeTo(*index));
+    return index->sync();
+}
+
+/// The index file of the plan's folders, as `indexToDistrust` gives it.
+Result<std::optional<File>> indexToDistrust(const QString& path, const PlanFolders& folders) {
+    if (path.isEmpty())
+        return std::nullopt;
+    const auto& [folder, name] = folders.entryOf(path);
+    const std::optional<EntryStatus> status = TRY(folder.status(name));
+    if (!status || (status->kind == EntryKind::File && status->file.size < StoredTag::headerSize))
+        return std::nullopt;
+    return TRY(folder.openFile(name, File::Update));
 }
 
 Result<bool> hasSameLayout(const TableWrites& writes, const File& file) {
@@ -99,21 +108,28 @@ Result<bool> isWholeSingleRow(const Plan& plan, const File& file) {
            TRY(readAt(file, writes.offsetAfter(writes.rowsBefore), writes.rowLength)) == view(writes.newRows);
 }
 
-Result<bool> exists(const QString& path) {
-    return TRY(fileStatus(path)).has_value();
+/// What a path of the plan names now, looked at in the folder that was opened for it.
+Result<std::optional<EntryStatus>> statusOf(const QString& path, const PlanFolders& folders) {
+    const auto& [folder, name] = folders.entryOf(path);
+    return folder.status(name);
+}
+
+Result<bool> exists(const QString& path, const PlanFolders& folders) {
+    return TRY(statusOf(path, folders)).has_value();
 }
 
 /// Whether the old table is still in place and another program has written to it since the swap was planned.
-Result<bool> isOvertaken(const Swap& swap) {
+Result<bool> isOvertaken(const Swap& swap, const PlanFolders& folders) {
     const auto& [from, to] = swap.renames.first();
-    const std::optional<FileStatus> old = TRY(fileStatus(to));
-    return TRY(exists(from)) && old && (old->size != swap.oldSize || old->changed != swap.oldTime);
+    const std::optional<EntryStatus> old = TRY(statusOf(to, folders));
+    return !from.isEmpty() && TRY(exists(from, folders)) && old &&
+           (old->file.size != swap.oldSize || old->file.changed != swap.oldTime);
 }
 
 } // namespace
 
-Result<> takeBack(const TableWrites& writes, File& file) {
-    TRY(distrustTags(writes.index));
+Result<> takeBack(const TableWrites& writes, File& file, std::optional<File> index) {
+    TRY(distrustTags(std::move(index)));
     for (const QList<Span>& spans : writes.changedRows)
         TRY(takeBackRow(spans, file));
     if (!writes.newRows.isEmpty())
@@ -121,41 +137,77 @@ Result<> takeBack(const TableWrites& writes, File& file) {
     return file.sync();
 }
 
-Result<> finish(const Swap& swap) {
+Result<std::optional<File>> indexToDistrust(const QString& path) {
+    const std::optional<FileStatus> status = path.isEmpty() ? std::nullopt : TRY(fileStatus(path));
+    if (!status || status->size < StoredTag::headerSize)
+        return std::nullopt;
+    return TRY(File::open(path, File::Update, 0666, Links::Refuse));
+}
+
+Result<> finish(const Swap& swap, const PlanFolders& folders) {
     for (const auto& [from, to] : swap.renames) {
-        if (from.isEmpty())
-            TRY(removeFile(to));
-        else if (TRY(exists(from)))
-            TRY(renameFile(from, to));
+        const auto& [into, name] = folders.entryOf(to);
+        if (from.isEmpty()) {
+            TRY(into.removeFile(name));
+        } else if (TRY(exists(from, folders))) {
+            const auto& [folder, fromName] = folders.entryOf(from);
+            TRY(folder.rename(fromName, into, name));
+        }
     }
     return {};
 }
 
-Result<QStringList> recoverFromCrash(const Plan& plan) {
+Result<QStringList> recoverFromCrash(const Plan& plan, const PlanFolders& folders) {
     QStringList toMend;
     for (const TableWrites& writes : plan.writes) {
-        if (!TRY(exists(writes.table)))
+        const auto& [folder, name] = folders.entryOf(writes.table);
+        if (!TRY(folder.status(name)))
             continue;
-        File file = TRY(File::open(writes.table, File::Update, 0666, Links::Refuse));
+        File file = TRY(folder.openFile(name, File::Update));
         if (!TRY(hasSameLayout(writes, file)))
             continue;
-        TRY(TRY(isWholeSingleRow(plan, file)) ? distrustTags(writes.index) : takeBack(writes, file));
+        std::optional<File> index = TRY(indexToDistrust(writes.index, folders));
+        TRY(TRY(isWholeSingleRow(plan, file)) ? distrustTags(std::move(index))
+                                              : takeBack(writes, file, std::move(index)));
         TRY(file.sync());
         if (!writes.index.isEmpty())
             toMend << writes.table;
     }
     for (const Swap& swap : plan.swaps) {
-        if (TRY(isOvertaken(swap))) {
+        if (TRY(isOvertaken(swap, folders))) {
             // The new table file goes last: while it is there, the swap counts as not begun.
-            for (auto rename = swap.renames.rbegin(); rename != swap.renames.rend(); ++rename)
-                if (!rename->first.isEmpty())
-                    TRY(removeFile(rename->first));
+            for (auto rename = swap.renames.rbegin(); rename != swap.renames.rend(); ++rename) {
+                if (!rename->first.isEmpty()) {
+                    const auto& [folder, name] = folders.entryOf(rename->first);
+                    TRY(folder.removeFile(name));
+                }
+            }
         } else {
-            TRY(finish(swap));
+            TRY(finish(swap, folders));
         }
-        TRY(syncFolder(folderOf(swap.renames.first().second)));
+        TRY(folders.entryOf(swap.renames.first().second).first.sync());
     }
     return toMend;
+}
+
+Result<const Folder*> PlanFolders::open(const QString& path) {
+    if (const Folder* held = find(path))
+        return held;
+    return &add(TRY(Folder::open(path)));
+}
+
+const Folder& PlanFolders::add(Folder folder) {
+    const QString path = folder.path();
+    return folders_.try_emplace(path, std::move(folder)).first->second;
+}
+
+const Folder* PlanFolders::find(const QString& path) const {
+    const auto found = folders_.find(path);
+    return found == folders_.end() ? nullptr : &found->second;
+}
+
+std::pair<const Folder&, QString> PlanFolders::entryOf(const QString& path) const {
+    return {folders_.at(folderOf(path)), fileNameOf(path)};
 }
 
 } // namespace qn

@@ -1,10 +1,27 @@
 #include "platform/table/storage/table_files.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 namespace qn {
+namespace {
+
+/// A table is used only where it lies. Through a link, a pack or a repair would put a copy of its own in the link's
+/// place, and a set-up that shares the table so would quietly split; what the link points to may lie anywhere.
+Result<> refuseLinkedFile(const QString& path) {
+    if (TRY(isLink(path)))
+        return fail(Error::Damaged,
+                    qn::tr("%1: it is a link, and tables are never opened through a link, since a pack or a repair "
+                           "would put a copy of its own in the link's place. Put the file itself there, or reach the "
+                           "folder that holds it through a drive (drives/X)")
+                        .arg(path));
+    return {};
+}
+
+} // namespace
 
 Result<File> TableFiles::openTableFile(const QString& path, Access access) {
-    File file = TRY(File::openBestEffort(path));
+    TRY(refuseLinkedFile(path));
+    File file = TRY(File::openBestEffort(path, Links::Refuse));
     if (!TRY(file.tryLockOpening(access == Access::Shared ? LockKind::Shared : LockKind::Exclusive)))
         return fail(Error::Busy,
                     qn::tr("%1: the table is in use by another program or station; try again later").arg(path));
@@ -18,6 +35,10 @@ Result<bool> TableFiles::isIndexed(const QString& tablePath, bool headerNamesInd
 
 Result<std::unique_ptr<TableFiles>> TableFiles::over(File file, Access access, TableLayout layout,
                                                      const std::vector<TagDefinition>& declaredTags) {
+    // The memo and the index file are opened later, and likewise never through a link.
+    TRY(refuseLinkedFile(indexPathOf(file.path())));
+    if (layout.hasMemoFields())
+        TRY(refuseLinkedFile(memoPathOf(file.path())));
     const bool indexed = TRY(isIndexed(file.path(), layout.namesIndexFile()));
     return std::unique_ptr<TableFiles>{
         new TableFiles{std::move(file), access, std::move(layout), indexed, declaredTags}};

@@ -24,7 +24,7 @@ Result<> TableIndex::open() {
             return {};
         file_.reset();
     }
-    Result<File> file = File::openBestEffort(indexPathOf(rows_.path()));
+    Result<File> file = File::openBestEffort(indexPathOf(rows_.path()), Links::Refuse);
     if (!file && file.error().kind == Error::Missing) {
         unreadable_ = file.error();
         return {};
