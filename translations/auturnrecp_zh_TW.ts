@@ -1860,8 +1860,12 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>更多</translation>
     </message>
     <message>
-        <source>its file name %1 is, but for case, that of another record of this pass</source>
-        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名只差在大小寫</translation>
+        <source>its file name %1 is that of another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名相同</translation>
+    </message>
+    <message>
+        <source>its file name %1 is, but for case, that of %2, another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名 %2 只差在大小寫</translation>
     </message>
     <message>
         <source>its file name %1 is, but for case, that of %2, which the folder %3 still holds</source>
