@@ -458,6 +458,14 @@ No table was maintained.</source>
         <translation>文件已損壞</translation>
     </message>
     <message>
+        <source>the document unpacks to more than the %1 MB that a report document may hold</source>
+        <translation>文件解壓後超過報表文件最多可有的 %1 MB</translation>
+    </message>
+    <message>
+        <source>the document cannot be unpacked: there is not enough memory</source>
+        <translation>文件無法解壓：記憶體不足</translation>
+    </message>
+    <message>
         <source>%1: the page is too large for a picture</source>
         <translation>%1：頁面太大，無法轉成圖片</translation>
     </message>
@@ -1892,8 +1900,12 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>更多</translation>
     </message>
     <message>
-        <source>its file name %1 is, but for case, that of another record of this pass</source>
-        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名只差在大小寫</translation>
+        <source>its file name %1 is that of another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名相同</translation>
+    </message>
+    <message>
+        <source>its file name %1 is, but for case, that of %2, another record of this pass</source>
+        <translation>它的檔名 %1 與這次轉檔中另一筆記錄的檔名 %2 只差在大小寫</translation>
     </message>
     <message>
         <source>its file name %1 is, but for case, that of %2, which the folder %3 still holds</source>
@@ -1936,8 +1948,8 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1：第 %3 筆的欄位 %2</translation>
     </message>
     <message>
-        <source>%1: rows that pointed at memos which the file no longer holds: %2. They now read blank, and new memos are written after them.</source>
-        <translation>%1：指向檔案中已不存在之備註的記錄共 %2 筆。這些記錄的備註現在是空白，新的備註會寫在它們之後。</translation>
+        <source>%1: rows that pointed at memos which the file does not hold: %2. Their pointers are cleared, so that they read blank.</source>
+        <translation>%1：指向檔案中沒有的備註的記錄共 %2 筆。已清除這些記錄的備註指標，它們的備註現在是空白。</translation>
     </message>
     <message>
         <source>The box has no room for the phrase "%1": it holds %2 bytes at most.</source>

@@ -55,7 +55,7 @@ Result<> recptranxml(Runtime& runtime, const QString& lcoutno, const QString& lc
                                        : recordMessage(runtime.tables(), *type, sender, lcoutno));
     MessageFolder folder = TRY(MessageFolder::open(runtime, *type, messages.size()));
     for (const Message& message : messages) {
-        TRY(folder.claim(message.fileName));
+        TRY(folder.claim(message));
         TRY(folder.add(message));
     }
     for (const Result<>& delivered : folder.deliver())

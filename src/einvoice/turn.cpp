@@ -4,7 +4,6 @@
 #include "einvoice/marker.h"
 #include "einvoice/message/message_folder.h"
 #include "einvoice/message/mig31.h"
-#include "platform/base/text.h"
 #include "platform/base/tr.h"
 
 #include <QElapsedTimer>
@@ -126,9 +125,8 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
                 runtime.prompts().showWait(waitText(kind, source));
                 Result<Message> message = composeRecord(kind, sender, reader, source);
                 // Two records must never share a file.
-                if (const Result<> claimed = message ? folder.claim(message->fileName) : Result<>{}; !claimed)
-                    message = fail(Error::Invalid,
-                                   reader.heads().path() + ": " + trim(source.number) + ": " + claimed.error().message);
+                if (const Result<> claimed = message ? folder.claim(*message) : Result<>{}; !claimed)
+                    message = fail(claimed.error());
                 if (message)
                     batch.add(std::move(*message), std::move(source.heads));
                 else

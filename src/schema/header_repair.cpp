@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/maintenance.h"
+#include "platform/table/transaction.h"
 #include "platform/table/workspace.h"
 
 #include <algorithm>
@@ -113,14 +114,12 @@ Result<int> repairQuietly(const QString& path) {
 
 constexpr std::int64_t memoHeaderSize = 512;
 constexpr std::int64_t memoHeadSize = 8;
-/// Other programs cannot read a memo file beyond it.
-constexpr std::int64_t largestMemoFile = 0x7FFFFFFE;
 
-/// How far the memos that rows point to reach into a memo file, and how many of them it no longer holds.
-struct MemoReach {
-    std::int64_t endBlock = 0;
-    int lost = 0;
-    std::vector<std::int64_t> cutHeads; ///< memos whose heads are there and the rest is not
+/// A row's pointer at a memo that the file does not hold: the memo's head lies beyond the file's end, or its
+/// length runs past it.
+struct LostMemo {
+    RowNumber row;
+    const Field* field;
 };
 
 /// The table whose memo file this is: the table file of the same name beside it. None when there is no such file.
@@ -136,9 +135,8 @@ Result<std::shared_ptr<Table>> tableOfMemos(Runtime& runtime, const QString& sto
 }
 
 /// Every row counts, deleted ones too: they can be recalled.
-Result<MemoReach> reachOfMemos(Table& table, const File& memos, std::int64_t blockSize, std::int64_t size) {
-    MemoReach reach;
-    const auto blocksUpTo = [&](std::int64_t end) { return (end + blockSize - 1) / blockSize; };
+Result<std::vector<LostMemo>> lostMemos(Table& table, const File& memos, std::int64_t blockSize, std::int64_t size) {
+    std::vector<LostMemo> lost;
     std::vector<const Field*> fields;
     for (const Field& field : table.structure().fields())
         if (field.isInMemoFile())
@@ -147,25 +145,26 @@ Result<MemoReach> reachOfMemos(Table& table, const File& memos, std::int64_t blo
     for (RowNumber row = 1; row <= rows && !fields.empty(); ++row) {
         const Record record = TRY(table.read(row));
         for (const Field* field : fields) {
-            const std::int64_t offset = std::int64_t{record.memoBlock(*field)} * blockSize;
-            // A pointer into the header or beyond what any file may hold is garbled, and nothing here mends it.
-            if (offset < memoHeaderSize || offset + memoHeadSize >= largestMemoFile)
+            const std::uint32_t block = record.memoBlock(*field);
+            const std::int64_t offset = std::int64_t{block} * blockSize;
+            // A pointer into the header is garbled in a way that the file's end cannot tell; it is left as it is.
+            if (block == 0 || offset < memoHeaderSize)
                 continue;
-            if (offset + memoHeadSize > size) {
-                ++reach.lost;
-                reach.endBlock = std::max(reach.endBlock, blocksUpTo(offset + memoHeadSize));
-                continue;
-            }
-            const auto length = static_cast<std::int64_t>(bigEndian(TRY(memos.read(offset, memoHeadSize)), 4, 4));
-            if (offset + memoHeadSize + length > size) {
-                ++reach.lost;
-                reach.cutHeads.push_back(offset);
-            }
-            reach.endBlock =
-                std::max(reach.endBlock, blocksUpTo(offset + memoHeadSize + std::min(length, size - offset)));
+            if (offset + memoHeadSize > size ||
+                static_cast<std::int64_t>(bigEndian(TRY(memos.read(offset, memoHeadSize)), 4, 4)) >
+                    size - offset - memoHeadSize)
+                lost.push_back({row, field});
         }
     }
-    return reach;
+    return lost;
+}
+
+/// The rows lose their pointers, all or none, and read blank.
+Result<> clearPointers(Table& table, const std::vector<LostMemo>& lost) {
+    Transaction transaction{table.workspace()};
+    for (const auto& [row, field] : lost)
+        TRY(table.update(row, {{field->name, field->blank()}}));
+    return transaction.commit();
 }
 
 Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
@@ -176,29 +175,25 @@ Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
         return repair::tooShort;
     const std::string storedBlockSize = TRY(file.read(6, 2));
     const std::int64_t blockSize = std::max<std::int64_t>(bigEndian(storedBlockSize, 0, 2), 1);
-    // A partly filled last block is in use: the next memo would otherwise be written over it.
-    std::int64_t nextFree = (size + blockSize - 1) / blockSize;
-    // A row may still point past the end, at a memo that the file lost. A new memo written there would become that
-    // row's too, so the new ones go past every block that a row points to, and the lost ones read blank: the file
-    // is filled up with zeros to there, which read as empty memos, and a memo cut short keeps no length.
-    MemoReach reach;
+    // A row may still point past the end, at a memo that the file lost, or at one cut short. Its pointer is cleared,
+    // so that it reads blank and no new memo becomes its memo too: the file keeps its size, however far a garbled
+    // pointer points. A partly filled last block is in use, so the next memo goes after it.
+    const std::int64_t nextFree = (size + blockSize - 1) / blockSize;
+    std::vector<LostMemo> lost;
     const Result<std::shared_ptr<Table>> table = tableOfMemos(runtime, storedPath);
     // The codes of the result cannot say that the table is in use, or why it cannot be read.
     if (!table)
         msgbox(runtime, u'W' + table.error().message);
-    if (TRY(table))
-        reach = TRY(reachOfMemos(**table, file, blockSize, size));
-    nextFree = std::max(nextFree, reach.endBlock);
-    for (const std::int64_t head : reach.cutHeads)
-        TRY(file.write(head + 4, toBigEndian(0, 4)));
-    if (reach.endBlock * blockSize > size)
-        TRY(file.truncate(reach.endBlock * blockSize));
+    if (TRY(table)) {
+        lost = TRY(lostMemos(**table, file, blockSize, size));
+        TRY(clearPointers(**table, lost));
+    }
     TRY(writeDurably(file, 0, toBigEndian(nextFree, 4) + std::string(2, '\0') + storedBlockSize));
-    if (reach.lost > 0)
-        msgbox(runtime, u'S' + qn::tr("%1: rows that pointed at memos which the file no longer holds: %2. They now "
-                                      "read blank, and new memos are written after them.")
+    if (!lost.empty())
+        msgbox(runtime, u'S' + qn::tr("%1: rows that pointed at memos which the file does not hold: %2. Their "
+                                      "pointers are cleared, so that they read blank.")
                                    .arg(path)
-                                   .arg(reach.lost));
+                                   .arg(lost.size()));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/table/workspace.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace qn {
 namespace {
@@ -136,6 +137,43 @@ TEST_F(DamagedTables, TheMemoRepairLeavesNoRowReadingAnothersMemo) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.errors.contains("GOODS.DBF")) << refused.errors.toStdString();
     EXPECT_EQ(folder.read("data/GOODS.FPT"), before);
+}
+
+TEST_F(DamagedTables, TheMemoRepairClearsPointersAtWhatTheFileDoesNotHold) {
+    launch({"sql", "update outp set remark = 'first remark' where recpno = 'AB1';"
+                   "update outp set remark = 'second remark' where recpno = 'AB2';"
+                   "insert into outp (recpno, remark) values ('AB3', 'third remark')"});
+    QByteArray table = folder.read("data/OUTP.DBF");
+    const std::string header = table.left(littleEndian(table.toStdString(), 8, 2)).toStdString();
+    int offset = 1;
+    int width = 0;
+    for (std::size_t descriptor = 32; header[descriptor] != '\r'; descriptor += 32, offset += width) {
+        width = static_cast<unsigned char>(header[descriptor + 16]);
+        if (header.substr(descriptor, 7) == std::string{"REMARK\0", 7})
+            break;
+    }
+    // AB2 points 1 GB into the file, and AB3's memo, the last, claims more than the file holds after it.
+    const std::int64_t row2 = std::ssize(header) + littleEndian(header, 10, 2) + offset;
+    const std::uint32_t garbled = 0x01000000;
+    table.replace(row2, width,
+                  width == 4 ? QByteArray::fromStdString(toLittleEndian(garbled, 4))
+                             : QByteArray::number(garbled).rightJustified(width));
+    folder.write("data/OUTP.DBF", table);
+    QByteArray memos = folder.read("data/OUTP.FPT");
+    memos.replace(memos.indexOf("third remark") - 4, 4, QByteArray::fromStdString(toBigEndian(0x00FFFFFF, 4)));
+    folder.write("data/OUTP.FPT", memos);
+
+    const ProgramRun repaired = run("launcher", {"do", "UFIXFPT", "data\\outp.fpt"});
+    EXPECT_EQ(repaired.status, 0) << repaired.errors.toStdString();
+    EXPECT_TRUE(repaired.errors.contains(" 2")) << repaired.errors.toStdString();
+    EXPECT_EQ(QFileInfo{folder.path("data/OUTP.FPT")}.size(), memos.size());
+    EXPECT_EQ(launch({"sql", "select recpno, remark from outp"}), "recpno,remark\nAB1,first remark\nAB2,\nAB3,\n");
+    launch({"sql", "update outp set remark = 'new remark' where recpno = 'AB2'"});
+    EXPECT_EQ(runPython("import dbfread\n"
+                        "for row in dbfread.DBF('data/OUTP.DBF', encoding='cp950'):\n"
+                        "    print(row['RECPNO'], row['REMARK'] or '-')\n",
+                        folder.path()),
+              "AB1 first remark\nAB2 new remark\nAB3 -\n");
 }
 
 } // namespace

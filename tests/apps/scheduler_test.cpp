@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace qn {
 namespace {
@@ -152,6 +153,42 @@ TEST_F(MainProgram, TwoRecordsOfAPassNeverShareAMessageFile) {
         EXPECT_TRUE(errors.contains(named)) << errors.toStdString();
 }
 
+TEST_F(MainProgram, ABlankBeforeANumberKeepsItsRecordFromAnothersFile) {
+    const auto buyerIn = [&](const QString& file) {
+        return QRegularExpression{"<Buyer>.*<Name>(.*)</Name>"}.match(folder.read("xml/" + file)).captured(1);
+    };
+    sql("insert into outp (recpno, recpdate, ctmname) values ('AB000009', '2024-05-17', '甲'), "
+        "('  AB000009', '2024-05-17', '乙'), ('QQ000001', '2024-05-17', '丙');"
+        "insert into obrecp (tradeno, recpdate, recptype, outmark, ctmname) values "
+        "('LX000001', '2024-05-17', 1, 0, '戊'), (' LX000001', '2024-05-17', 1, 0, '己')");
+    start();
+    ASSERT_TRUE(awaitMessages(2));
+    letTicksPass();
+    // Added later, beside a file that an earlier pass wrote.
+    sql("insert into outp (recpno, recpdate, ctmname) values (' QQ000001', '2024-05-17', '丁')");
+    letTicksPass();
+    // The allowances' time.
+    setClock("2024-05-17 10:00:30");
+    ASSERT_TRUE(awaitMessages(3));
+    letTicksPass();
+    stop("autopturn.set");
+    const QString errors = program.readAllStandardError();
+
+    EXPECT_EQ(messages(), (QStringList{"C0401/C0401_v31_AB000009.xml", "C0401/C0401_v31_QQ000001.xml",
+                                       "D0401/D0401_v31_LX000001.xml"}));
+    EXPECT_EQ(buyerIn("C0401/C0401_v31_AB000009.xml"), "甲");
+    EXPECT_EQ(buyerIn("C0401/C0401_v31_QQ000001.xml"), "丙");
+    EXPECT_EQ(buyerIn("D0401/D0401_v31_LX000001.xml"), "戊");
+    EXPECT_EQ(sql("select ctmname, transmark from outp; select ctmname, transmark from obrecp"),
+              "ctmname,transmark\n甲,1\n乙,0\n丙,1\n丁,0\nctmname,transmark\n戊,1\n己,0\n");
+    // Each refusal names its record as stored, in the user's terms.
+    for (const QString line : {"發票號碼   AB000009：它存放的號碼 \\x20\\x20AB000009 無法完整放進檔名",
+                               "發票號碼  QQ000001：它存放的號碼 \\x20QQ000001 無法完整放進檔名",
+                               "折讓單號  LX000001：它存放的號碼 \\x20LX000001 無法完整放進檔名"})
+        EXPECT_EQ(errors.count(line), 1) << line.toStdString() << '\n' << errors.toStdString();
+    EXPECT_FALSE(errors.contains("大小寫")) << errors.toStdString();
+}
+
 TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
     sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
         "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
@@ -191,6 +228,40 @@ TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
         EXPECT_EQ(refused.status, 1) << refused.errors.toStdString();
         EXPECT_TRUE(refused.errors.contains("REMARK")) << refused.errors.toStdString();
     }
+}
+
+TEST_F(MainProgram, TheWriterRefusesANumberThatItsFileNameWouldChange) {
+    sql("insert into outp (recpno, ctmname) values ('QQ000001', '丙'), (' QQ000001', '丁'), ('qq000001', '戊')");
+    const QString file = "xml/C0401/C0401_v31_QQ000001.xml";
+    const ProgramRun written = run("launcher", {"do", "recptranxml", "QQ000001", "C0401"});
+    ASSERT_EQ(written.status, 0) << written.errors.toStdString();
+    const QByteArray message = folder.read(file);
+    ASSERT_TRUE(message.contains("<Name>丙</Name>"));
+
+    const QString folderPath = folder.path("xml/C0401");
+    const std::tuple<QChar, const char*, QString> cases[] = {
+        {u' ', " QQ000001", "發票號碼  QQ000001：它存放的號碼 \\x20QQ000001 無法完整放進檔名"},
+        {u'!', " QQ000001",
+         "invoice number  QQ000001: its number as stored, \\x20QQ000001, does not stand whole in a "
+         "file name"},
+        {u' ', "qq000001",
+         "發票號碼 qq000001：它的檔名 C0401_v31_qq000001.xml 與資料夾 " + folderPath +
+             " 中還留著的 C0401_v31_QQ000001.xml 只差在大小寫"},
+        {u'!', "qq000001",
+         "invoice number qq000001: its file name C0401_v31_qq000001.xml is, but for case, that of "
+         "C0401_v31_QQ000001.xml, which the folder " +
+             folderPath + " still holds"},
+    };
+    for (const auto& [english, number, refusal] : cases) {
+        setSwitch("_xsysmark0", 97, english);
+        const ProgramRun refused = run("launcher", {"do", "recptranxml", number, "C0401"});
+        EXPECT_EQ(refused.status, 1) << number;
+        EXPECT_TRUE(refused.errors.contains(refusal) && refused.errors.contains("OUTP.DBF"))
+            << refusal.toStdString() << '\n'
+            << refused.errors.toStdString();
+        EXPECT_TRUE(folder.read(file) == message) << number;
+    }
+    EXPECT_EQ(folder.files("xml").keys(), QStringList{"C0401/C0401_v31_QQ000001.xml"});
 }
 
 TEST_F(MainProgram, LauncherAnswersForTheWriter) {

@@ -16,6 +16,17 @@ bool isAllowedInXml(char byte) {
 
 } // namespace
 
+QString escapedControls(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QString{"\\x%1"}.arg(c.unicode(), 2, 16, QChar{u'0'});
+        else
+            shown += c;
+    return shown;
+}
+
 Draft::Draft(MessageType type, const char* root, QString subject)
     : type_(type), root_(root), subject_(std::move(subject)) {
     const std::string space = std::string{"urn:GEINV:eInvoiceMessage:"} + codeOf(type) + ":3.1";
@@ -93,7 +104,7 @@ Result<Message> Draft::finish(const QString& number) {
     if (failure_)
         return fail(*failure_);
     close(root_);
-    return Message{fileName, std::move(xml_)};
+    return Message{fileName, std::move(xml_), subject_};
 }
 
 Result<const Field*> NamedFields::field(const char* name) const {
@@ -124,7 +135,13 @@ QString SourceRow::text(const char* name) const {
 
 std::string SourceRow::storedBytes(const char* name) const {
     const Field* found = field(name);
-    return found ? std::string{trim(record_.raw(*found))} : std::string{};
+    if (!found)
+        return {};
+    // Only the pad: a blank or any other byte before the text belongs to the number.
+    std::string_view bytes = record_.raw(*found);
+    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0'))
+        bytes.remove_suffix(1);
+    return std::string{bytes};
 }
 
 QString SourceRow::stored(const char* name) const {

@@ -8,7 +8,11 @@ namespace qn {
 struct Message {
     QString fileName;
     std::string content;
+    QString subject; ///< names its record in a failure
 };
+
+/// For a failure line: a control character as \\xNN, so that a line break cannot pass for the next line.
+QString escapedControls(QStringView text);
 
 /// A message while it is being built. It keeps the first thing that goes wrong for `finish`, so that the code of a
 /// message can read as the list of its elements.
@@ -77,7 +81,7 @@ public:
     QString text(const char* name) const;
     /// With its blanks.
     QString stored(const char* name) const;
-    /// The field's bytes without the blanks around them.
+    /// The field's bytes without the blanks or zero bytes that pad them at the end.
     std::string storedBytes(const char* name) const;
     Decimal number(const char* name) const;
     QDate date(const char* name) const;

@@ -21,17 +21,21 @@ Result<MessageFolder> MessageFolder::open(const Runtime& runtime, MessageType ty
     return folder;
 }
 
-Result<> MessageFolder::claim(const QString& fileName) {
-    const QString name = namePrefix_ + fileName;
+Result<> MessageFolder::claim(const Message& message) {
+    const QString name = namePrefix_ + message.fileName;
     const QString folded = name.toCaseFolded();
-    if (claimed_.contains(folded))
-        return fail(Error::Invalid,
-                    qn::tr("its file name %1 is, but for case, that of another record of this pass").arg(name));
+    const auto refuse = [&](const QString& reason) {
+        return fail(Error::Invalid, qn::tr("%1: %2").arg(message.subject, reason));
+    };
+    if (const auto taken = claimed_.constFind(folded); taken != claimed_.cend())
+        return refuse(*taken == name
+                          ? qn::tr("its file name %1 is that of another record of this pass").arg(escapedControls(name))
+                          : qn::tr("its file name %1 is, but for case, that of %2, another record of this pass")
+                                .arg(escapedControls(name), escapedControls(*taken)));
     if (const auto found = present_.constFind(folded); found != present_.cend() && *found != name)
-        return fail(Error::Invalid, qn::tr("its file name %1 is, but for case, that of %2, which the folder %3 still "
-                                           "holds")
-                                        .arg(name, *found, path()));
-    claimed_.insert(folded);
+        return refuse(qn::tr("its file name %1 is, but for case, that of %2, which the folder %3 still holds")
+                          .arg(escapedControls(name), escapedControls(*found), path()));
+    claimed_.insert(folded, name);
     return {};
 }
 

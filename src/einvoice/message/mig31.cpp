@@ -220,10 +220,12 @@ constexpr std::array layouts{
 
 Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, const SourceReader& reader,
                               const Source& source) {
-    // The record by the name that its user knows its key by.
+    // The record by the name that its user knows its key by, and as it is stored: a blank before the number tells
+    // it from the record without.
     const QString keyName =
         std::string_view{kind.key} == "recpno" ? qn::tr("invoice number %1") : qn::tr("allowance number %1");
-    const QString subject = qn::tr("%1: %2").arg(reader.heads().path(), keyName.arg(trim(source.number)));
+    const QString subject =
+        qn::tr("%1: %2").arg(reader.heads().path(), keyName.arg(escapedControls(trimRight(source.number))));
     if (source.heads.empty())
         return fail(Error::Missing, qn::tr("%1: there is no such record").arg(subject));
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
@@ -231,7 +233,8 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
     (RecordMessage{draft, sender, reader, source}.*layout.children)();
     const SourceRow head{draft, reader.headFields(), source.heads.front()};
     const QString number = head.text(kind.key);
-    // A byte that the code page drops would let two records share one file, and the first message be lost.
+    // A byte that the code page drops, or a blank before the number, would let two records share one file, and the
+    // first message be lost.
     if (const std::string stored = head.storedBytes(kind.key); cp950::encode(number).value_or("") != stored)
         draft.refuse(qn::tr("its number as stored, %1, does not stand whole in a file name").arg(escaped(stored)));
     return draft.finish(number);

@@ -1,17 +1,25 @@
 #include "platform/report/document_file.h"
+#include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+// The input that zlib is given is never written.
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <memory>
 #include <utility>
 
 namespace qn::report {
 namespace {
 
 constexpr QByteArrayView signature{"QNREPORT1\n"};
-constexpr quint32 largestXml = 1U << 30;
+/// Unpacked, a document may be as large as one saved as XML.
+constexpr qint64 largestXml = largestReportFile;
+constexpr qint64 firstBuffer = 64 << 10;
 
 QString number(double value) {
     return QString::number(value, 'g', 8);
@@ -147,12 +155,46 @@ QByteArray packed(const QByteArray& xml) {
 }
 
 Result<QByteArray> unpacked(const QByteArray& file) {
-    const QByteArray deflated = file.mid(signature.size());
-    if (!file.startsWith(signature) || deflated.size() < 4 || qFromBigEndian<quint32>(deflated.data()) > largestXml)
+    if (!file.startsWith(signature) || file.size() < signature.size() + 4)
         return fail(Error::Damaged, qn::tr("not a report document"));
-    QByteArray xml = qUncompress(deflated);
-    if (xml.isEmpty())
+    const char* const lengthBytes = file.constData() + signature.size();
+    const QByteArrayView deflated = QByteArrayView{file}.sliced(signature.size() + 4);
+    const auto tooLarge = [] {
+        return fail(Error::Damaged, qn::tr("the document unpacks to more than the %1 MB that a report document may "
+                                           "hold")
+                                        .arg(largestXml >> 20));
+    };
+    // The length is only what the file says: it sizes the first buffer, and the limit bounds what is unpacked.
+    const qint64 claimed = qFromBigEndian<quint32>(lengthBytes);
+    if (claimed > largestXml)
+        return tooLarge();
+
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return fail(Error::Failed, qn::tr("the document cannot be unpacked: there is not enough memory"));
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending{&stream, inflateEnd};
+    stream.next_in = reinterpret_cast<const Bytef*>(deflated.data());
+    stream.avail_in = static_cast<uInt>(deflated.size());
+    // The buffer holds a byte more than the limit, so that a document that goes on beyond it is told at once.
+    QByteArray xml{std::max<qint64>(claimed, firstBuffer) + 1, Qt::Uninitialized};
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (stream.total_out == uLong(xml.size())) {
+            // Reserved first, since a plain resize would round the buffer up to twice the limit.
+            const qint64 larger = std::min<qint64>(xml.size() * 2, largestXml + 1);
+            xml.reserve(larger);
+            xml.resize(larger);
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(xml.data()) + stream.total_out;
+        stream.avail_out = static_cast<uInt>(xml.size() - qsizetype(stream.total_out));
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            return fail(Error::Damaged, qn::tr("the document is damaged"));
+        if (qint64(stream.total_out) > largestXml)
+            return tooLarge();
+    }
+    if (stream.total_out == 0)
         return fail(Error::Damaged, qn::tr("the document is damaged"));
+    xml.truncate(static_cast<qsizetype>(stream.total_out));
     return xml;
 }
 

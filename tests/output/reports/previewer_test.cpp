@@ -3,9 +3,17 @@
 #include "output/reports/ui/page_view.h"
 #include "output/reports/ui/previewer.h"
 
+#include "platform/base/bytes.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+
+// The input that zlib is given is never written.
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <iostream>
 
 namespace qn {
 namespace {
@@ -154,6 +162,72 @@ TEST_F(Preview, EachButtonWritesItsFormat) {
         must(static_cast<Previewer*>(window)->cmdExport("XML"));
         EXPECT_EQ(folder.read("output.XML").count("<page>"), 5);
     });
+}
+
+/// One of our packed documents whose XML would be `megabytes` of zero bytes, though it says that it holds 1 MB. Each
+/// piece that ends in a full flush stands alone, so the same piece deflated once is repeated.
+QByteArray packedBomb(int megabytes) {
+    constexpr int piece = 4 << 20;
+    const QByteArray zeros(piece, '\0');
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, Z_BEST_COMPRESSION), Z_OK);
+    const auto deflated = [&] {
+        QByteArray out(static_cast<qsizetype>(deflateBound(&stream, piece)), '\0');
+        stream.next_in = reinterpret_cast<const Bytef*>(zeros.data());
+        stream.avail_in = piece;
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        EXPECT_EQ(deflate(&stream, Z_FULL_FLUSH), Z_OK);
+        out.truncate(out.size() - stream.avail_out);
+        return out;
+    };
+    QByteArray bomb = QByteArray{"QNREPORT1\n"} + QByteArray::fromStdString(toBigEndian(1 << 20, 4)) + deflated();
+    const QByteArray next = deflated();
+    deflateEnd(&stream);
+    const int pieces = megabytes / (piece >> 20);
+    for (int i = 1; i < pieces; ++i)
+        bomb += next;
+    // The last, empty block, and the checksum of so many zeros.
+    const std::int64_t length = std::int64_t{pieces} * piece;
+    return bomb + QByteArray{"\x03\x00", 2} + QByteArray::fromStdString(toBigEndian(length % 65521 << 16 | 1, 4));
+}
+
+// Run by the test below, in a process of its own under a cap on its memory.
+TEST_F(Preview, DISABLED_OpensTheDocumentThatItsEnvironmentNames) {
+    inWindow(run_code::toFile, [&] {
+        open(qEnvironmentVariable("QN_DOCUMENT"));
+        std::cout << "[[" << prompts.messages().join(u'\n').toStdString() << "]]" << std::flush;
+    });
+}
+
+TEST_F(Preview, APackedDocumentIsUnpackedOnlyUpToALimit) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than the cap allows";
+#endif
+    // 2 MB that unpack to 2 GB, and unpacked in full before they were refused.
+    const QByteArray bomb = packedBomb(2048);
+    ASSERT_LT(bomb.size(), 3 << 20);
+    folder.write("bomb.XFF", bomb);
+    // Under the cap a sound document opens, and the bomb is refused as it passes the limit. With one malloc arena,
+    // the threads do not each reserve 64 MB of address space, so the cap measures what the document takes.
+    const QString cap = QString::number(640 << 20);
+    const auto openUnderCap = [&](const QString& name) {
+        return runProgram("env", {"QN_DOCUMENT=" + folder.path(name), "MALLOC_ARENA_MAX=1", "prlimit", "--as=" + cap,
+                                  QCoreApplication::applicationFilePath(),
+                                  "--gtest_filter=Preview.DISABLED_OpensTheDocumentThatItsEnvironmentNames",
+                                  "--gtest_also_run_disabled_tests", "--gtest_brief=1"});
+    };
+    inWindow(run_code::toFile, [&] { convert("Xffbtn"); });
+    const ProgramRun sound = openUnderCap("output.XFF");
+    EXPECT_EQ(sound.status, 0) << sound.errors.toStdString();
+    EXPECT_TRUE(sound.output.contains("[[]]")) << sound.output.toStdString();
+    const ProgramRun refused = openUnderCap("bomb.XFF");
+    EXPECT_EQ(refused.status, 0) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.output.contains("[[" + folder.path("bomb.XFF") +
+                                        ": the document unpacks to more than the 256 MB that a report document may "
+                                        "hold]]"))
+        << refused.output.toStdString();
+    EXPECT_EQ(folder.read("bomb.XFF"), bomb);
 }
 
 TEST_F(Preview, TheWorkbookAddsUpToTheReportsTotal) {
