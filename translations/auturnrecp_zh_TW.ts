@@ -2383,5 +2383,9 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>argument %1, "%2", is not a number that it can take</source>
         <translation>第 %1 個參數「%2」不是它能接受的數字</translation>
     </message>
+    <message>
+        <source>%1: the memo file is cut short: the memo in block %2 lies beyond its end. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table&apos;s .DBF and .FPT back together from the back-up that launcher do backup7 made</source>
+        <translation>%1：備註檔被截短了：第 %2 區塊的備註在檔案結尾之後。launcher do UFIXFPT %1 會讓它讀成空白，內容就會遺失；要保留內容，請從 launcher do backup7 做的備份把這個資料表的 .DBF 和 .FPT 一起取回</translation>
+    </message>
 </context>
 </TS>

@@ -59,8 +59,15 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
     TRY(open());
     const std::int64_t offset = std::int64_t{block} * blockSize_;
     const std::int64_t size = TRY(file_.status()).size;
-    const std::string head = offset + memoHeadSize <= size ? TRY(file_.read(offset, memoHeadSize)) : std::string{};
-    if (offset < headerSize || head.size() < memoHeadSize || bigEndian(head, 0, 4) > 2)
+    if (offset >= headerSize && offset + memoHeadSize > size)
+        return fail(Error::Damaged,
+                    qn::tr("%1: the memo file is cut short: the memo in block %2 lies beyond its end. launcher do "
+                           "UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table's "
+                           ".DBF and .FPT back together from the back-up that launcher do backup7 made")
+                        .arg(file_.path())
+                        .arg(block));
+    const std::string head = offset >= headerSize ? TRY(file_.read(offset, memoHeadSize)) : std::string{};
+    if (head.size() < memoHeadSize || bigEndian(head, 0, 4) > 2)
         return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled. %3")
                                         .arg(file_.path())
                                         .arg(block)
