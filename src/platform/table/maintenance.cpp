@@ -109,8 +109,7 @@ Result<> appendFrom(Table& target, Table& source) {
 }
 
 void removeAbandonedWork(const QString& folder) {
-    removeAbandonedWorkFiles(folder);
-    removeAbandonedReplacements(folder, [&] { return Journal::holdsNoPlan(folder); });
+    removeAbandoned(folder, [&] { return Journal::holdsNoPlan(folder); });
 }
 
 Result<> exportCsv(const Cursor& rows, const QString& realPath) {
