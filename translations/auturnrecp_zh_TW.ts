@@ -2303,5 +2303,21 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>%1: it is a folder where a file belongs, and not ours to remove; move it aside</source>
         <translation>%1：這裡應該是檔案，卻是一個資料夾，而這個資料夾不是本系統的，不會刪除；請把它移到別處</translation>
     </message>
+    <message>
+        <source>These files were not copied, since they had gone or were no plain files any longer when their turn came; links are never followed: %1</source>
+        <translation>這些檔案未複製，因為輪到它們時已不存在或已不是一般檔案；連結一律不跟隨：%1</translation>
+    </message>
+    <message>
+        <source>%1: others keep removing the register of this program's work files</source>
+        <translation>%1：本程式工作檔的登記檔一再被其他程式移除</translation>
+    </message>
+    <message>
+        <source>%1: not a name that this program gave a work file; it is not noted for removal</source>
+        <translation>%1：這不是本程式給工作檔的名稱，不登記為要移除的檔案</translation>
+    </message>
+    <message>
+        <source>%1: something that is not a back-up stands where this weekday's copy goes; it is not ours to remove. Move it aside, then back up again.</source>
+        <translation>%1：這一天備份的位置上有一個不是備份的東西，不是本系統可以移除的。請把它移開，再備份一次。</translation>
+    </message>
 </context>
 </TS>
