@@ -99,7 +99,7 @@ QString reasonOf(const QJSValue& thrown) {
 } // namespace
 
 Result<std::optional<QString>> findScript(const Paths& paths, const QString& name) {
-    if (!isPlainName(name))
+    if (!isPlainName(name) || name.contains(".."))
         return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a program").arg(name));
     return paths.find("prg\\" + name + ".js");
 }
