@@ -2387,5 +2387,21 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <source>%1: the memo file is cut short: the memo in block %2 lies beyond its end. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table&apos;s .DBF and .FPT back together from the back-up that launcher do backup7 made</source>
         <translation>%1：備註檔被截短了：第 %2 區塊的備註在檔案結尾之後。launcher do UFIXFPT %1 會讓它讀成空白，內容就會遺失；要保留內容，請從 launcher do backup7 做的備份把這個資料表的 .DBF 和 .FPT 一起取回</translation>
     </message>
+    <message>
+        <source>These files were not copied, since they had gone or were no plain files any longer when their turn came; links are never followed: %1</source>
+        <translation>這些檔案未複製，因為輪到它們時已不存在或已不是一般檔案；連結一律不跟隨：%1</translation>
+    </message>
+    <message>
+        <source>%1: others keep removing the register of this program's work files</source>
+        <translation>%1：本程式工作檔的登記檔一再被其他程式移除</translation>
+    </message>
+    <message>
+        <source>%1: not a name that this program gave a work file; it is not noted for removal</source>
+        <translation>%1：這不是本程式給工作檔的名稱，不登記為要移除的檔案</translation>
+    </message>
+    <message>
+        <source>%1: something that is not a back-up stands where this weekday's copy goes; it is not ours to remove. Move it aside, then back up again.</source>
+        <translation>%1：這一天備份的位置上有一個不是備份的東西，不是本系統可以移除的。請把它移開，再備份一次。</translation>
+    </message>
 </context>
 </TS>

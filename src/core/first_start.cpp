@@ -4,14 +4,21 @@
 #include "core/runtime.h"
 #include "core/start_values.h"
 #include "platform/base/file.h"
+#include "platform/base/folder.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace qn {
 namespace {
 
 bool holdsData(const QString& folder) {
-    return !QDir{folder}.entryList({"*.dbf", "*.dbc"}, QDir::Files).isEmpty();
+    const auto isDatabase = [](const FolderEntry& entry) {
+        return entry.kind != EntryKind::Folder &&
+               (entry.name.endsWith(".dbf", Qt::CaseInsensitive) || entry.name.endsWith(".dbc", Qt::CaseInsensitive));
+    };
+    return std::ranges::any_of(listFolder(folder).value_or(std::vector<FolderEntry>{}), isDatabase);
 }
 
 /// In both languages, as there is no setting yet to choose one.

@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/sql/local_database.h"
 #include "platform/sql/server_link.h"
+#include "platform/table/maintenance.h"
 #include "platform/table/workspace.h"
 
 class QWidget;
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<SettingsFile> settingsFile_;
     Environment environment_;
     Workspace tables_{paths_};
-    WorkFiles workFiles_;
+    WorkFiles workFiles_{removeAbandonedWork};
     LocalDatabase sql_{tables_};
     ServerLinks links_;
     OpenCursors cursors_;

@@ -3,19 +3,12 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/file.h"
+#include "platform/base/folder.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
-#include <QDir>
-#include <QRandomGenerator>
-
 namespace qn {
 namespace {
-
-QString uniqueName() {
-    constexpr quint64 nineDigitsOfBase36 = 101'559'956'668'416;
-    return u'_' + QString::number(QRandomGenerator::system()->bounded(nineDigitsOfBase36), 36).rightJustified(9, u'0');
-}
 
 QString lastPartOf(const QString& stored) {
     const qsizetype separator =
@@ -45,7 +38,7 @@ Result<> insist(Runtime& runtime, const QString& refusal, const std::function<Re
 } // namespace
 
 QString tempfile(Runtime& runtime, TempKind kind) {
-    QString name = uniqueName();
+    QString name = newWorkName();
     runtime.settings().setVariable("_xalias", name);
     if (kind == TempKind::Cursor)
         return name;
@@ -58,10 +51,12 @@ Result<> erasetemp(Runtime& runtime, const QString& name) {
     if (!isPlainName(stem))
         return {};
     runtime.cursors().close(aliasOf(name));
-    const QDir folder{folderOf(runtime.paths().real(trim(name)))};
-    for (const QString& file : folder.entryList(QDir::Files))
-        if ((file + u'.').startsWith(stem + u'.', Qt::CaseInsensitive))
-            TRY(removeFile(folder.filePath(file)));
+    const Result<Folder> folder = Folder::open(folderOf(runtime.paths().real(trim(name))), Links::Follow);
+    if (!folder)
+        return folder.error().kind == Error::Missing ? Result<>{} : fail(folder.error());
+    for (const FolderEntry& file : TRY(folder->list()))
+        if (file.kind != EntryKind::Folder && (file.name + u'.').startsWith(stem + u'.', Qt::CaseInsensitive))
+            TRY(folder->removeFile(file.name));
     return {};
 }
 
@@ -71,10 +66,12 @@ QString aliasOf(const QString& name) {
 
 Result<std::shared_ptr<Cursor>> createdbf(Runtime& runtime, const QString& path, const QStringList& fields) {
     Structure structure = TRY(Structure::parse(fields));
-    // What a killed run leaves is removed by the next to look at the folder.
+    // What a killed run leaves is removed by the next to look at the folder; a table of any other name than those
+    // that `tempfile` gives is its caller's, and stays.
     const QString real = runtime.paths().real(trim(path));
     TRY(makeFolder(folderOf(real)));
-    TRY(runtime.workFiles().note(folderOf(real), fileNameOf(real).section(u'.', 0, 0)));
+    if (const QString stem = fileNameOf(real).section(u'.', 0, 0); isWorkName(stem))
+        TRY(runtime.workFiles().note(folderOf(real), stem));
     const TableDefinition definition{aliasOf(path), std::move(structure)};
     return underAlias(runtime, path, TRY(runtime.tables().create(path, definition, Access::Scratch)));
 }

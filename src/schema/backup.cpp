@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "schema/weekday_copy.h"
@@ -122,7 +123,10 @@ private:
         }
         showProgress(done);
         TRY(copy.addFile("SYSINIT.OVL"));
-        return copy.commit();
+        TRY(copy.commit());
+        if (!copy.skipped().isEmpty())
+            msgbox(runtime_, u'W' + skippedCopies(copy.skipped()));
+        return {};
     }
 
     void showProgress(int done) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/file.h"
+#include "platform/base/folder.h"
 #include "platform/base/paths.h"
 
 #include <QStringList>
@@ -14,7 +15,8 @@ inline const QStringList backedUpFolders{"rpt", "data", "prg"};
 /// until `commit`; one that is dropped leaves nothing behind.
 class WeekdayCopy {
 public:
-    /// `root` is a real path. `Busy` while another back-up is going there.
+    /// `root` is a real path. `Busy` while another back-up is going there; refused when something that is not a
+    /// back-up stands where the weekday's folder goes.
     static Result<WeekdayCopy> begin(const Paths& paths, const QString& root, int weekday);
 
     WeekdayCopy(WeekdayCopy&&) noexcept = default;
@@ -29,18 +31,26 @@ public:
     /// Sub-folders that someone has put into the earlier copy move over into the new one.
     Result<> commit();
 
-private:
-    WeekdayCopy(const Paths& paths, QString target, File lock)
-        : paths_(paths), target_(std::move(target)), lock_(std::move(lock)) {}
+    /// The files that were listed but not copied, since by then they had gone or were no plain files any longer.
+    const QStringList& skipped() const { return skipped_; }
 
+private:
+    WeekdayCopy(const Paths& paths, Folder root, QString target, File lock)
+        : paths_(paths), root_(std::move(root)), target_(std::move(target)), lock_(std::move(lock)) {}
+
+    /// Names in the back-up root, all ours but `target_`, which may be the user's too.
     QString hiddenName(const char* suffix) const;
     QString staging() const { return hiddenName("new"); }
     QString retired() const { return hiddenName("old"); }
+    /// A file of the user's where the weekday's folder goes.
+    Result<> refuseWhatIsNotOurs() const;
     Result<> finishSwap();
 
     const Paths& paths_;
+    Folder root_;
     QString target_;
     File lock_;
+    QStringList skipped_;
 };
 
 } // namespace qn

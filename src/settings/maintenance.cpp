@@ -28,22 +28,29 @@ Result<> ofTable(const QString& table, const Result<>& result) {
 
 /// The files of a real folder that a copy of it holds; the journal of the commits is never copied. With `links`, the
 /// links among them, which are no part of a copy, since what they point to may lie anywhere.
-Result<QStringList> filesIn(const QString& folder, bool links = false) {
+Result<QStringList> filesIn(const Folder& folder, bool links = false) {
     QStringList files;
-    for (const FolderEntry& entry : TRY(listFolder(folder)))
+    for (const FolderEntry& entry : TRY(folder.list()))
         if ((entry.kind == EntryKind::File || (links && entry.kind == EntryKind::Link)) &&
             !entry.name.startsWith(u'.') && entry.name.compare(journalFileName, Qt::CaseInsensitive) != 0)
             files << entry.name;
     return files;
 }
 
-/// Into a folder that must not exist yet, or be anything in its place.
-Result<> copyFiles(const QString& from, const QString& to) {
-    TRY(refuseLink(to));
-    TRY(makeFolder(to));
-    for (const QString& name : TRY(filesIn(from)))
-        TRY(copyFile(from + u'/' + name, to + u'/' + name));
-    return syncFolder(to);
+/// Into the new folder `name` of `copies`, which must not exist yet, or be anything in its place. What is no plain
+/// file any longer when its turn comes is not copied, and is named in a message.
+Result<> copyFiles(Runtime& runtime, const Folder& source, const Folder& copies, const QString& name) {
+    if (TRY(copies.status(name)))
+        return fail(Error::Duplicate,
+                    qn::tr("%1: the dated back-up exists already; try again later").arg(copies.pathOf(name)));
+    const Folder into = TRY(copies.makeFolder(name));
+    QStringList skipped;
+    for (const QString& file : TRY(filesIn(source)))
+        if (TRY(copyNewFile(source, file, into, file)) == Copied::Skipped)
+            skipped << source.pathOf(file);
+    if (!skipped.isEmpty())
+        msgbox(runtime, u'W' + skippedCopies(skipped));
+    return into.sync();
 }
 
 bool isAbsolute(const QString& stored) {
@@ -283,24 +290,25 @@ Result<> Maintenance::backUp(bool dated) {
         dated ? runtime_.text("資料備份中(1)......,請稍後!", "Backing up the data (1)......, please wait!")
               : runtime_.text("資料整理中,請稍後!", "Data compilation, please wait!"));
     // The earlier copy stands until the new one is whole.
-    const QString staging = copies + "/.new";
-    TRY(removeTree(staging));
-    TRY(copyFiles(data, staging));
-    for (const QString& name : TRY(filesIn(copies, true)))
-        TRY(removeFile(copies + u'/' + name));
-    for (const QString& name : TRY(filesIn(staging)))
-        TRY(renameFile(staging + u'/' + name, copies + u'/' + name));
-    TRY(syncFolder(copies));
-    TRY(removeTree(staging));
+    const Folder source = TRY(Folder::open(data, Links::Follow));
+    TRY(makeFolder(copies));
+    const Folder backUps = TRY(Folder::open(copies, Links::Follow));
+    const QString staging = ".new";
+    TRY(backUps.removeTree(staging));
+    TRY(copyFiles(runtime_, source, backUps, staging));
+    for (const QString& name : TRY(filesIn(backUps, true)))
+        TRY(backUps.removeFile(name));
+    const Folder staged = TRY(backUps.folder(staging));
+    for (const QString& name : TRY(filesIn(staged)))
+        TRY(staged.rename(name, backUps, name));
+    TRY(backUps.sync());
+    TRY(backUps.removeTree(staging));
     if (!dated)
         return {};
 
     runtime_.prompts().showWait(
         runtime_.text("資料備份中(2)......,請稍後!", "Backing up the data (2)......, please wait!"));
-    const QString datedFolder = copies + u'/' + runtime_.clock().now().toString("yyyyMMdd_HHmmss");
-    if (QFileInfo::exists(datedFolder) || TRY(isLink(datedFolder)))
-        return fail(Error::Duplicate, qn::tr("%1: the dated back-up exists already; try again later").arg(datedFolder));
-    return copyFiles(data, datedFolder);
+    return copyFiles(runtime_, source, backUps, runtime_.clock().now().toString("yyyyMMdd_HHmmss"));
 }
 
 Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {

@@ -3,6 +3,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
+#include "platform/base/work_files.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -34,7 +35,7 @@ constexpr std::size_t fewFiles = 8;
 constexpr std::int64_t abandonedAfter = 600'000;
 
 /// The file in a hidden folder that its outbox keeps locked while it lives.
-const QString lockName = "/.lock";
+const QString lockName = ".lock";
 
 QString markOf(const QByteArray& what) {
     return QString::fromLatin1(QCryptographicHash::hash(what, QCryptographicHash::Sha1).toHex().left(8));
@@ -45,9 +46,10 @@ bool isRunning(qint64 process) {
 }
 
 /// Whether an outbox still holds the folder's lock; a file system without locks leaves the other signs to tell.
-bool isHeld(const QString& folder) {
-    Result<File> lock = File::open(folder + lockName, File::Read, 0666, Links::Refuse);
-    return lock && !lock->tryLockOpening(LockKind::Exclusive).value_or(true);
+bool isHeld(const Folder& place, const QString& name) {
+    const Result<Folder> folder = place.folder(name);
+    Result<File> lock = folder ? folder->openFile(lockName, File::Read) : fail(folder.error());
+    return lock && !takeIfAbandoned(*lock).value_or(true);
 }
 
 /// Should this ever take the folder of a live process, its renames fail and its messages are written again. A folder
@@ -60,15 +62,18 @@ void removeAbandonedFolders(const QString& place) {
     const QString host = markOf(QSysInfo::machineHostName().toUtf8()), boot = markOf(QSysInfo::bootUniqueId());
     const std::int64_t now = sinceBoot();
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addMSecs(-abandonedAfter);
-    for (const FolderEntry& found : listFolder(place).value_or(std::vector<FolderEntry>{})) {
-        if (found.kind != EntryKind::Folder || !found.name.startsWith(hiddenPrefix) || isHeld(found.path))
+    const Result<Folder> folder = Folder::open(place, Links::Follow);
+    if (!folder)
+        return;
+    for (const FolderEntry& found : folder->list().value_or(std::vector<FolderEntry>{})) {
+        if (found.kind != EntryKind::Folder || !found.name.startsWith(hiddenPrefix) || isHeld(*folder, found.name))
             continue;
         const QRegularExpressionMatch stamp = stamped.match(found.name);
         const bool ours = stamp.hasMatch() && stamp.captured(1) == host;
         const bool ended = ours && (stamp.captured(2) != boot || !isRunning(stamp.captured(3).toLongLong()));
         if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter
                  : QFileInfo{found.path}.lastModified() < longAgo)
-            ignore(removeTree(found.path));
+            ignore(folder->removeTree(found.name));
     }
 }
 
@@ -129,8 +134,8 @@ Result<> Outbox::makeHiddenFolder(const QString& place) {
     const QString path = place + u'/' + hiddenFolderName(sinceBoot());
     const auto make = [&]() -> Result<> {
         TRY(makeFolder(path));
-        hiddenLock_ = TRY(File::open(path + lockName, File::CreateNew));
-        ignore(hiddenLock_.tryLockOpening(LockKind::Exclusive));
+        hiddenLock_ = TRY(File::open(path + u'/' + lockName, File::CreateNew));
+        ignore(claimAsOwner(hiddenLock_));
         for (const QString& half : halves)
             TRY(makeFolder(path + half));
         return {};

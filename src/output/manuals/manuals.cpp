@@ -3,7 +3,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/tr.h"
 
-#include <QDir>
+#include "platform/base/folder.h"
 
 namespace qn {
 
@@ -14,7 +14,12 @@ Result<QString> manualPath(const Paths& paths, const QString& fileName) {
 }
 
 QStringList manualFiles(const Paths& paths) {
-    return QDir{paths.real("DOC")}.entryList({"*.pdf"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList manuals;
+    for (const FolderEntry& entry : listFolder(paths.real("DOC")).value_or(std::vector<FolderEntry>{}))
+        if (entry.kind != EntryKind::Folder && entry.name.endsWith(".pdf", Qt::CaseInsensitive))
+            manuals << entry.name;
+    manuals.sort(Qt::CaseInsensitive);
+    return manuals;
 }
 
 } // namespace qn

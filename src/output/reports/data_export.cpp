@@ -9,8 +9,6 @@
 #include "platform/base/durable_file.h"
 #include "platform/script/script_engine.h"
 
-#include <QDir>
-
 #include <utility>
 
 namespace qn {
@@ -85,9 +83,11 @@ Result<> runProgram(Runtime& runtime, const ReportJob& job, const QString& path)
 
 Result<> copyTemplate(Runtime& runtime, const QString& program) {
     TRY(supplyShippedFile(runtime.paths(), QString{"prg/%1.js"}.arg(templateName)));
-    const QDir folder{runtime.paths().real("prg")};
-    for (const QString& file : folder.entryList({templateName + QString{".*"}}, QDir::Files))
-        TRY(copyFile(folder.filePath(file), folder.filePath(program + u'.' + file.section(u'.', 1))));
+    // A link of that name is not the template: what it points to may lie anywhere.
+    const Folder folder = TRY(Folder::open(runtime.paths().real("prg"), Links::Follow));
+    for (const FolderEntry& file : TRY(folder.list()))
+        if (file.kind == EntryKind::File && file.name.startsWith(templateName + QString{"."}, Qt::CaseInsensitive))
+            TRY(copyFile(folder, file.name, folder.pathOf(program + u'.' + file.name.section(u'.', 1))));
     const QString copies = "prg\\" + program + ".*";
     msgbox(runtime, "S自生匯出格式檔:" + copies + " 已完成,修改格式請至調整功能修改",
            "SAutomatically generate the export format file:" + copies +

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/base/file.h"
-
-#include <map>
+#include "platform/base/folder.h"
+#include "platform/base/work_files.h"
 
 namespace qn {
 
 /// The next content of a file, written beside it under a hidden name. Until `commit` the old file stands, and a
 /// replacement that is dropped leaves nothing behind. (QSaveFile reports success on a full disk.)
 ///
-/// While the hidden file is open here it is locked, so that whoever finds one that nobody locks knows that its
-/// writer died, and may remove it with `removeAbandonedReplacements`.
+/// While the hidden file is open here its writer holds it as its owner (`claimAsOwner`), so that whoever finds one that
+/// nobody holds knows that its writer died, and may remove it with `removeAbandoned`.
 class FileReplacement {
 public:
     /// Without `permissions`, the new file gets those of the old one.
@@ -44,35 +44,23 @@ private:
     std::int64_t written_ = 0;
 };
 
-/// Removes the hidden files of replacements in a folder that nobody is writing any longer, as a process that was
-/// killed leaves them. Ownership is decided by the writer's lock alone, never by age. `mayRemove` is asked with the
-/// file locked, and can keep files that something else (a journal that has yet to be finished) still names.
-void removeAbandonedReplacements(const QString& folder, const std::function<bool()>& mayRemove = {});
-
-/// The work files that one process makes in shared folders for itself alone, such as work tables. Each folder gets a
-/// hidden register (`.<random>.work`) that names them and stays locked while the process lives, so that whoever
-/// finds one that nobody locks knows that its process has ended, and may remove what it names with
-/// `removeAbandonedWorkFiles`. The process removes its files itself; at its end only the registers go.
-class WorkFiles {
-public:
-    WorkFiles() = default;
-    WorkFiles(WorkFiles&&) noexcept = default;
-    WorkFiles& operator=(WorkFiles&&) noexcept = default;
-    ~WorkFiles();
-
-    /// Notes that the files `stem` and `stem.<extension>` of `folder` are this process's work. `stem` is a plain name.
-    Result<> note(const QString& folder, const QString& stem);
-
-private:
-    std::map<QString, File> registers_;
-};
-
-/// Removes the files that the registers of ended processes name, and those registers. By lock alone, never by age.
-void removeAbandonedWorkFiles(const QString& folder);
-
 /// Writes, checks, syncs, renames, and syncs the folder.
 Result<> replaceFile(const QString& path, std::string_view content, std::optional<unsigned> permissions = {});
-/// `replaceFile` with the content of another file.
+/// `replaceFile` with the content and permissions of another file, which must be a plain file and not a link.
 Result<> copyFile(const QString& from, const QString& to);
+/// `copyFile` of the entry `name` of a folder that was listed: it is opened through the folder, and copied only when
+/// it is still a plain file, so that nothing swapped in for it since (a link, a fifo) is read.
+Result<> copyFile(const Folder& from, const QString& name, const QString& to);
+
+/// The message that names what `copyNewFile` skipped.
+QString skippedCopies(const QStringList& paths);
+
+/// How a copy of a listed entry ended.
+enum class Copied { Whole, Skipped };
+
+/// Copies the entry `name` of `from` as the new file `as` of `into`, with its permissions, synced; `into` must be
+/// synced after. `Skipped` when the entry is no longer a plain file (it went, or became a link or anything else), so
+/// that the caller can name it: nothing is read then, and nothing is made.
+Result<Copied> copyNewFile(const Folder& from, const QString& name, const Folder& into, const QString& as);
 
 } // namespace qn

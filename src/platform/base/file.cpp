@@ -26,6 +26,13 @@ QByteArray native(const QString& path) {
     return path.toUtf8();
 }
 
+/// Takes over the owner, where allowed, and the permissions of what `info` describes.
+void inheritFrom(int descriptor, const struct stat& info) {
+    if (::fchown(descriptor, info.st_uid, info.st_gid) != 0)
+        std::ignore = ::fchown(descriptor, -1, info.st_gid);
+    ::fchmod(descriptor, info.st_mode & 0666);
+}
+
 FileStatus statusFrom(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
@@ -246,11 +253,14 @@ Result<> File::link(const QString& path) {
 
 void File::inheritPermissions(const QString& from) {
     struct stat info {};
-    if (::stat(native(from).constData(), &info) != 0)
-        return;
-    if (::fchown(descriptor_, info.st_uid, info.st_gid) != 0)
-        std::ignore = ::fchown(descriptor_, -1, info.st_gid);
-    ::fchmod(descriptor_, info.st_mode & 0666);
+    if (::stat(native(from).constData(), &info) == 0)
+        inheritFrom(descriptor_, info);
+}
+
+void File::inheritPermissions(const File& from) {
+    struct stat info {};
+    if (::fstat(from.descriptor_, &info) == 0)
+        inheritFrom(descriptor_, info);
 }
 
 Result<unsigned> File::permissions() const {

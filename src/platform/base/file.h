@@ -84,6 +84,8 @@ public:
     Result<> link(const QString& path);
     /// Takes over the permissions and, where allowed, the owner of the file at a path, if there is one.
     void inheritPermissions(const QString& from);
+    /// The same, from a file that is open: what was read is what the permissions come from.
+    void inheritPermissions(const File& from);
     /// The permission bits, as `chmod` shows them.
     Result<unsigned> permissions() const;
     Result<> setPermissions(unsigned permissions);

@@ -119,10 +119,11 @@ Result<std::vector<FolderEntry>> entriesOf(int descriptor, const QString& path) 
 
 } // namespace
 
-Result<Folder> Folder::open(const QString& path) {
+Result<Folder> Folder::open(const QString& path, Links links) {
     Folder folder;
     folder.path_ = path;
-    folder.descriptor_ = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    folder.descriptor_ = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | noFollow | O_CLOEXEC);
     if (!folder.isOpen())
         return notAFolder(AT_FDCWD, native(path), path, "open");
     return folder;

@@ -33,8 +33,9 @@ struct EntryStatus {
 class Folder {
 public:
     /// The folder at `path`, which may not itself be a link. The folders above it are taken as the path gives them:
-    /// they are the user's set-up, not something found in a shared folder.
-    static Result<Folder> open(const QString& path);
+    /// they are the user's set-up, not something found in a shared folder. With `Links::Follow` the folder itself may
+    /// be a link too, for a folder that a setting names, which is set-up as well.
+    static Result<Folder> open(const QString& path, Links links = Links::Refuse);
 
     Folder() = default;
     Folder(Folder&& other) noexcept { *this = std::move(other); }

@@ -144,8 +144,7 @@ Result<bool> lockAppending(File& tableFile, bool headerNamesIndexFile, std::chro
 }
 
 void removeAbandonedWork(const QString& folder) {
-    removeAbandonedWorkFiles(folder);
-    removeAbandonedReplacements(folder, [&] { return Journal::holdsNoPlan(folder); });
+    removeAbandoned(folder, [&] { return Journal::holdsNoPlan(folder); });
 }
 
 Result<> exportCsv(const Cursor& rows, const QString& realPath) {

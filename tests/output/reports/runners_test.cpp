@@ -115,10 +115,14 @@ TEST_F(Runners, WithoutAnExportProgramTheRowsOrTheTemplateAreOffered) {
     EXPECT_EQ(openedSheet(), sheet);
 
     folder.write("prg/stdrptexport.txt", "notes");
+    // A link named like the template is not copied: what it points to may lie anywhere.
+    folder.write("secret", "private");
+    QFile::link(folder.path("secret"), folder.path("prg/stdrptexport.key"));
     prompts.answers = {Answer::No, Answer::Yes};
     must(exportData());
     EXPECT_EQ(prompts.messages().back(), "自生匯出格式檔:prg\\ex_form.* 已完成,修改格式請至調整功能修改");
     EXPECT_EQ(folder.read("prg/ex_form.txt"), "notes");
+    EXPECT_FALSE(folder.exists("prg/ex_form.key"));
 
     desktop.calls.clear();
     must(exportData());

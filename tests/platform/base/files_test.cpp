@@ -107,7 +107,7 @@ TEST(ReplaceFile, OnlyWhatAKilledWriterLeftIsTakenForAbandoned) {
         }};
         Child cleaner{[&] {
             for (int i = 0; i < 3000; ++i)
-                removeAbandonedReplacements(folder.path());
+                removeAbandoned(folder.path());
         }};
         EXPECT_TRUE(writer.succeeded());
         EXPECT_TRUE(cleaner.succeeded());
@@ -116,7 +116,7 @@ TEST(ReplaceFile, OnlyWhatAKilledWriterLeftIsTakenForAbandoned) {
     ASSERT_EQ(hidden().size(), 1);
 
     killed.kill();
-    removeAbandonedReplacements(folder.path());
+    removeAbandoned(folder.path());
     EXPECT_THAT(hidden(), testing::IsEmpty());
     EXPECT_TRUE(folder.exists(".keep.new"));
     EXPECT_EQ(folder.read("f"), "new 299");
