@@ -129,7 +129,11 @@ TEST_F(Outboxes, ClearAwayWhatACrashLeftLongAgo) {
 TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
     const std::int64_t minute = 60'000;
     const QString elevenMinutesAgo = hiddenFolderName(sinceBoot() - 11 * minute);
-    const QString aMinuteAgo = hiddenFolderName(sinceBoot() - minute);
+    // Of another process that still runs: this one's own are left over once no outbox of it holds them.
+    QString aMinuteAgo = hiddenFolderName(sinceBoot() - minute);
+    aMinuteAgo.replace(QRegularExpression{"^(\\.outgoing-\\w+-\\w+-)[0-9]+-"}, QString{"\\1%1-"}.arg(::getppid()));
+    // Of this process, whose outbox could not remove it.
+    const QString ownLeftOver = hiddenFolderName(sinceBoot() - minute);
     QString earlierBoot = hiddenFolderName(sinceBoot());
     earlierBoot.replace(19, 8, "00000000");
     QString otherMachine = hiddenFolderName(sinceBoot() - 11 * minute);
@@ -142,6 +146,7 @@ TEST_F(Outboxes, TellWhatACrashLeftByTheTimeElapsedWhateverTheWallClockDid) {
         {elevenMinutesAgo, QDateTime::currentSecsSinceEpoch() + 86'400},
         // Made a minute ago, after the clock was set forward.
         {aMinuteAgo, 0},
+        {ownLeftOver, 0},
         {earlierBoot, QDateTime::currentSecsSinceEpoch()},
         // Of another machine only the wall clock tells.
         {otherMachine, QDateTime::currentSecsSinceEpoch()},

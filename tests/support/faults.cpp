@@ -27,6 +27,11 @@ int __real_linkat(int, const char*, int, const char*, int);
 int __real_rename(const char*, const char*);
 int __real_unlink(const char*);
 int __real_mkdir(const char*, mode_t);
+int __real_openat(int, const char*, int, ...);
+int __real_renameat(int, const char*, int, const char*);
+int __real_renameat2(int, const char*, int, const char*, unsigned);
+int __real_unlinkat(int, const char*, int);
+int __real_mkdirat(int, const char*, mode_t);
 }
 
 namespace {
@@ -180,6 +185,33 @@ int __wrap_unlink(const char* path) {
 int __wrap_mkdir(const char* path, mode_t mode) {
     const std::scoped_lock held{planned};
     return goesWrong(true) ? -1 : __real_mkdir(path, mode);
+}
+
+// The same operations below a folder that is open, as `Folder` makes them.
+int __wrap_openat(int folder, const char* path, int flags, mode_t mode) {
+    const std::scoped_lock held{planned};
+    const bool makes = (flags & O_CREAT) != 0 && ::faccessat(folder, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0;
+    return goesWrong(makes) ? -1 : __real_openat(folder, path, flags, mode);
+}
+
+int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    const std::scoped_lock held{planned};
+    return goesWrong() ? -1 : __real_renameat(fromFolder, from, toFolder, to);
+}
+
+int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    const std::scoped_lock held{planned};
+    return goesWrong() ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+int __wrap_unlinkat(int folder, const char* path, int flags) {
+    const std::scoped_lock held{planned};
+    return goesWrong() ? -1 : __real_unlinkat(folder, path, flags);
+}
+
+int __wrap_mkdirat(int folder, const char* path, mode_t mode) {
+    const std::scoped_lock held{planned};
+    return goesWrong(true) ? -1 : __real_mkdirat(folder, path, mode);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -2,8 +2,9 @@
 
 namespace qn {
 
-/// While one lives, operation N of `platform/base/file.h` goes wrong: an open, read, write, resize, sync, rename,
-/// removal or new folder. Try N = 1, 2, 3… until the fault no longer strikes, and check the files after each.
+/// While one lives, operation N of `platform/base/file.h` and `folder.h` goes wrong: an open, read, write, resize,
+/// sync, rename, removal or new folder. Try N = 1, 2, 3… until the fault no longer strikes, and check the files after
+/// each.
 class Fault {
 public:
     enum Kind {

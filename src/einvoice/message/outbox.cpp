@@ -54,9 +54,9 @@ bool isHeld(const Folder& place, const QString& name) {
 
 /// Should this ever take the folder of a live process, its renames fail and its messages are written again. A folder
 /// whose lock an outbox holds is never taken, however long its delivery lasts. Else a folder that this machine made
-/// is left over when the process that made it has ended, or when the time elapsed since it was made says so, whatever
-/// the wall clock did meanwhile; one of an earlier boot is left over for certain. Of another machine's only the wall
-/// clock tells.
+/// is left over when the process that made it has ended or is this one, or when the time elapsed since it was made says
+/// so, whatever the wall clock did meanwhile; one of an earlier boot is left over for certain. Of another machine's
+/// only the wall clock tells.
 void removeAbandonedFolders(const QString& place) {
     static const QRegularExpression stamped{R"(^\.outgoing-([0-9a-f]{8})-([0-9a-f]{8})-([0-9]+)-(-?[0-9]+)-)"};
     const QString host = markOf(QSysInfo::machineHostName().toUtf8()), boot = markOf(QSysInfo::bootUniqueId());
@@ -70,7 +70,10 @@ void removeAbandonedFolders(const QString& place) {
             continue;
         const QRegularExpressionMatch stamp = stamped.match(found.name);
         const bool ours = stamp.hasMatch() && stamp.captured(1) == host;
-        const bool ended = ours && (stamp.captured(2) != boot || !isRunning(stamp.captured(3).toLongLong()));
+        // A folder of this very process that no outbox holds is one whose outbox could not remove it.
+        const qint64 process = stamp.captured(3).toLongLong();
+        const bool ended =
+            ours && (stamp.captured(2) != boot || !isRunning(process) || process == QCoreApplication::applicationPid());
         if (ours ? ended || now - stamp.captured(4).toLongLong() > abandonedAfter
                  : QFileInfo{found.path}.lastModified() < longAgo)
             ignore(folder->removeTree(found.name));
