@@ -23,6 +23,7 @@ struct HostilePlants : Programs {
         QDir{folder.path()}.mkpath(company);
         launch({"sql", "insert into outp (recpno, recpdate) values ('AB1', '2024-05-17')"});
         launch({"sql", "insert into opitem (recpno) values ('AB1')"});
+        launch({"sql", "insert into company (idno) values ('12345675')"});
         QJsonObject settings = QJsonDocument::fromJson(folder.read(inCompany("sysinit.ovl"))).object();
         settings["_xbkdisk"] = "C";
         settings["_xbkdir"] = "QN_BACK";
@@ -50,7 +51,7 @@ struct HostilePlants : Programs {
     /// pack or reindex, the settings, and the registers of work files, whoever put them there.
     QMap<QString, QByteArray> notOurs() const {
         static const QRegularExpression ours{
-            R"(^company/(drives/C/QN_BACK/|data/GOODS\.|sysinit\.ovl$)|/\.[0-9a-z]+\.work$)"};
+            R"(^company/(drives/C/QN_BACK/|data/GOODS\.|xml/C0401/|sysinit\.ovl$)|/\.[0-9a-z]+\.work$)"};
         QMap<QString, QByteArray> files = folder.files();
         files.removeIf([](const auto& file) { return ours.match(file.key()).hasMatch(); });
         return files;
@@ -93,17 +94,16 @@ TEST_F(HostilePlants, NoPlantMakesAnyProgramTouchAFileThatWeDidNotMake) {
          }},
     };
     const std::pair<const char*, QStringList> programs[] = {
-        {"a select", {"sql", "select count(*) as n from outp"}},
-        {"pack", {"pack", "goods"}},
-        {"reindex", {"reindex", "goods"}},
-        {"backup7", {"do", "backup7"}},
+        {"the main program's start", {}}, {"a select", {"sql", "select count(*) as n from outp"}},
+        {"pack", {"pack", "goods"}},      {"reindex", {"reindex", "goods"}},
+        {"backup7", {"do", "backup7"}},   {"the message writer", {"do", "recptranxml", "AB1", "C0401"}},
     };
     for (const Plant& plant : plants) {
         for (const auto& [program, arguments] : programs) {
             SCOPED_TRACE(std::string{plant.name} + ", " + program);
             plant.put(*this);
             const auto before = notOurs();
-            const ProgramRun done = run("launcher", arguments);
+            const ProgramRun done = run(arguments.isEmpty() ? "auturnrecp" : "launcher", arguments);
             EXPECT_EQ(done.status, 0) << done.errors.toStdString();
             EXPECT_EQ(notOurs(), before);
         }
