@@ -131,7 +131,8 @@ TEST_F(DamagedTables, TheMemoRepairLeavesNoRowReadingAnothersMemo) {
     }
     // Another station that has the table open keeps the repair from counting its rows.
     const QByteArray before = folder.read("data/GOODS.FPT");
-    Workspace other{Paths{folder.path()}};
+    const Paths otherPaths{folder.path()};
+    Workspace other{otherPaths};
     const auto held = must(other.open("data\\goods"));
     const ProgramRun refused = run("launcher", {"do", "UFIXFPT", "data\\goods.fpt"});
     EXPECT_EQ(refused.status, 1);

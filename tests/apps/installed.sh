@@ -11,8 +11,16 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null
+# A debug build keeps the names of our sources in its debugging sections and, under the sanitizers, beside each check
+# that reports a fault in them: no program opens those. Any other path of the build or the source tree it would.
+pattern() { printf '%s' "$1" | sed 's/[][\\.*^$+?(){}|]/\\&/g'; }
+ownSource="^$(pattern "$source")/(src|apps|examples)/[^[:cntrl:]]*\\.(cpp|h)$"
 for program in auturnrecp launcher; do
-    ! grep -qF -e "$build" -e "$source" "$work/usr/bin/$program" || fail "$program names the build or the source tree"
+    objcopy --strip-debug "$work/usr/bin/$program" "$work/$program"
+    named=$(grep -aoE -e "$(pattern "$build")[^[:cntrl:]]*" -e "$(pattern "$source")[^[:cntrl:]]*" "$work/$program" |
+        grep -vE "$ownSource" | sort -u || true)
+    [[ -z $named ]] || fail "$program names the build or the source tree: $named"
+    rm "$work/$program"
 done
 desktop-file-validate "$work"/usr/share/applications/*.desktop
 [[ -s $work/usr/share/icons/hicolor/scalable/apps/auturnrecp.svg ]] || fail "no icon"

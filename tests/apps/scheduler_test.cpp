@@ -190,6 +190,8 @@ TEST_F(MainProgram, ABlankBeforeANumberKeepsItsRecordFromAnothersFile) {
 }
 
 TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
+    if (underAddressSanitizer)
+        GTEST_SKIP() << addressCapSkipped;
     sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
         "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
     // AB2's memo says that it is 2 GB long, in a sparse file that seems to hold as much.

@@ -646,15 +646,15 @@ TEST_P(RestaurantScreens, ARoomOfTwoHundredTablesScrollsSoThatEveryTableCanBeTou
 
     // A finger drags the room up.
     QWidget* room = screen.room()->viewport();
-    QPointingDevice* finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> finger{QTest::createTouchDevice()};
     QPoint at{600, 400};
-    QTest::touchEvent(room, finger).press(0, at);
+    QTest::touchEvent(room, finger.get()).press(0, at);
     for (int step = 0; step < 12; ++step) {
         QTest::qWait(15);
         at.ry() -= 25;
-        QTest::touchEvent(room, finger).move(0, at);
+        QTest::touchEvent(room, finger.get()).move(0, at);
     }
-    QTest::touchEvent(room, finger).release(0, at);
+    QTest::touchEvent(room, finger.get()).release(0, at);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 100; }, 5'000)) << bar->value();
 
     bar->setValue(bar->maximum());

@@ -23,6 +23,26 @@ inline void PrintTo(QDate date, std::ostream* out) {
 
 namespace qn {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+/// Whether this build runs under the address sanitizer. It reserves terabytes of address space for its shadow memory
+/// as a program starts, so a program under a cap on its address space (`prlimit --as`, RLIMIT_AS) fails.
+#ifdef QN_ADDRESS_SANITIZER
+inline constexpr bool underAddressSanitizer = true;
+#else
+inline constexpr bool underAddressSanitizer = false;
+#endif
+
+/// Why a test that caps the address space is skipped under the address sanitizer.
+inline constexpr const char* addressCapSkipped =
+    "the address sanitizer takes terabytes of address space for its shadow memory, more than any cap on it leaves";
+
 inline void PrintTo(Decimal number, std::ostream* out) {
     *out << number.toString().toStdString();
 }

@@ -88,7 +88,11 @@ void Draft::date(std::string_view name, QDate value) {
 }
 
 void Draft::refuse(const QString& reason) {
-    const QString subject = place_.isEmpty() ? subject_ : qn::tr("%1, %2").arg(subject_, place_);
+    const QString subject =
+        place_ ? qn::tr("%1, %2").arg(subject_, qn::tr("line %1 of %2")
+                                                    .arg(place_->line.toString(),
+                                                         fileNameOf(place_->table).section(u'.', 0, 0).toLower()))
+               : subject_;
     spoil({Error::Invalid, qn::tr("%1: %2").arg(subject, reason)});
 }
 

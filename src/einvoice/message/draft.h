@@ -36,8 +36,11 @@ public:
 
     /// Spoils the message for what its record holds.
     void refuse(const QString& reason);
-    /// The line that the elements now written come from, named in a refusal while it is set; blank for the head.
-    void setPlace(QString place) { place_ = std::move(place); }
+    /// The line that the elements now written come from, by its number in the table of lines at `table`, named in a
+    /// refusal while it is set; none for the head. It is worded only when a refusal needs it: a pass writes thousands
+    /// of lines, and wording each took a sixth of its time.
+    void setPlace(const QString& table, Decimal line) { place_ = Place{table, line}; }
+    void clearPlace() { place_.reset(); }
     void spoil(const Error& error);
 
     /// `number` is the part of the file name that tells it from the others of its type.
@@ -47,9 +50,14 @@ private:
     void open(std::string_view name);
     void close(std::string_view name);
 
+    struct Place {
+        QString table;
+        Decimal line;
+    };
+
     MessageType type_;
     const char* root_;
-    QString place_;
+    std::optional<Place> place_;
     QString subject_;
     std::string xml_;
     std::optional<Error> failure_;

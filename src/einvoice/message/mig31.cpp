@@ -1,6 +1,5 @@
 #include "einvoice/message/mig31.h"
 
-#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 
@@ -161,14 +160,12 @@ private:
             int position = 0;
             for (const auto& [lineNo, line] : orderedLines()) {
                 const QString sequenceNumber = QString::number(1000 + ++position).right(3);
-                xml_.setPlace(
-                    qn::tr("line %1 of %2")
-                        .arg(lineNo.toString(), fileNameOf(reader_.lines().path()).section(u'.', 0, 0).toLower()));
+                xml_.setPlace(reader_.lines().path(), lineNo);
                 xml_.element("ProductItem", [&, line = line] {
                     describe({rowOf(*line), line->description, sequenceNumber});
                 });
             }
-            xml_.setPlace({});
+            xml_.clearPlace();
         });
     }
 

@@ -15,7 +15,10 @@ using ViewParameter = std::function<Value()>;
 /// keep out of each other's way exactly as two programs do. Not for use from several threads.
 class Workspace final : public Transactional {
 public:
+    /// The workspace holds the paths, not a copy, so that it follows a change of the search path: they must outlive
+    /// it, and a temporary cannot be given.
     explicit Workspace(const Paths& paths) : paths_(paths) {}
+    explicit Workspace(const Paths&&) = delete;
 
     const Paths& paths() const { return paths_; }
 

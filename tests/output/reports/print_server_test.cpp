@@ -69,7 +69,7 @@ public:
             return;
         }
         const bool answers =
-            QTest::qWaitFor([&] { return server_.state() != QProcess::Running || runLpstat().status == 0; }, 30'000);
+            QTest::qWaitFor([&] { return server_.state() != QProcess::Running || answersRequests(); }, 30'000);
         if (!answers || server_.state() != QProcess::Running)
             trouble_ = "/usr/sbin/cupsd did not come up: " + QString::fromUtf8(server_.readAllStandardError()) +
                        runProgram("/usr/bin/tail", {"-5", root_ + "/log/error_log"}).output;
@@ -87,7 +87,19 @@ private:
         if (file.open(QIODevice::WriteOnly))
             file.write(text.toUtf8());
     }
-    ProgramRun runLpstat() const { return runProgram("/usr/bin/lpstat", {"-h", socket_, "-r"}); }
+    /// Whether the server takes a connection on its socket and answers a request over it. `lpstat -r` cannot tell:
+    /// it exits with 0 when it finds no server as well.
+    bool answersRequests() const {
+        http_t* connection =
+            httpConnect2(qUtf8Printable(socket_), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+        if (!connection)
+            return false;
+        ipp_t* answer = cupsDoRequest(connection, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        const bool answered = answer != nullptr;
+        ippDelete(answer);
+        httpClose(connection);
+        return answered;
+    }
     void lpadmin(const QStringList& arguments) const {
         const ProgramRun run = runProgram("/usr/sbin/lpadmin", QStringList{"-h", socket_} + arguments);
         EXPECT_EQ(run.status, 0) << run.errors.toStdString();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <list>
+#include <type_traits>
 
 namespace qn {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using Sharing = TableTest;
+
+// A workspace holds its paths, so it cannot be made over a temporary that would be gone before it.
+static_assert(std::is_constructible_v<Workspace, const Paths&> && !std::is_constructible_v<Workspace, Paths> &&
+              !std::is_constructible_v<Workspace, const Paths>);
 
 TEST_F(Sharing, FourProcessesLoseNoRowAndNoUpdate) {
     constexpr int processes = 4;

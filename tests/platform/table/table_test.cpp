@@ -336,6 +336,8 @@ TEST_F(Tables, CsvExport) {
 }
 
 TEST_F(Tables, AMemoThatClaimsMoreThanAnyRealOneIsRefusedUnread) {
+    if (underAddressSanitizer)
+        GTEST_SKIP() << addressCapSkipped;
     // Row 5 holds the memo; the length of a memo follows its kind.
     const auto claim = [](std::uint32_t length, std::int64_t fileSize) {
         return [=](QFile& file) {
