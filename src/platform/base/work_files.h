@@ -64,6 +64,6 @@ private:
 /// work files that their registers name, with those registers. `mayRemoveReplacement` is asked with such a file held,
 /// and can keep files that something else (a journal that has yet to be finished) still names. Everything is found
 /// and removed through one descriptor of the folder.
-void removeAbandoned(const QString& folder, const std::function<bool()>& mayRemoveReplacement = {});
+void removeAbandoned(const QString& path, const std::function<bool()>& mayRemoveReplacement = {});
 
 } // namespace qn

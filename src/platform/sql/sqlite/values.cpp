@@ -119,7 +119,7 @@ Value doubleValue(double number) {
     const std::string_view shortest{text.data(), end};
     if (const std::optional<Decimal> decimal = Decimal::parse(shortest); decimal && decimal->isValid())
         return *decimal;
-    return QString::fromLatin1(shortest.data(), std::ssize(shortest));
+    return QString::fromLatin1(QByteArrayView{shortest.data(), std::ssize(shortest)});
 }
 
 Value plainValue(sqlite3_value* value) {

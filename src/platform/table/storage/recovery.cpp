@@ -6,6 +6,7 @@
 #include "platform/table/storage/table_layout.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qn {
 namespace {
@@ -176,9 +177,9 @@ Result<QStringList> recoverFromCrash(const Plan& plan, const PlanFolders& folder
     for (const Swap& swap : plan.swaps) {
         if (TRY(isOvertaken(swap, folders))) {
             // The new table file goes last: while it is there, the swap counts as not begun.
-            for (auto rename = swap.renames.rbegin(); rename != swap.renames.rend(); ++rename) {
-                if (!rename->first.isEmpty()) {
-                    const auto& [folder, name] = folders.entryOf(rename->first);
+            for (const auto& [made, replaced] : std::ranges::reverse_view(swap.renames)) {
+                if (!made.isEmpty()) {
+                    const auto& [folder, name] = folders.entryOf(made);
                     TRY(folder.removeFile(name));
                 }
             }
