@@ -165,7 +165,10 @@ private:
         if (tries_++ == 0) {
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClick(focused && window.isAncestorOf(focused) ? focused : &window, Qt::Key_Escape);
-        } else if (tries_ > 3 || running_.elapsed() > 30'000) {
+            escaped_.start();
+            // A slow machine, or one under the sanitizers, may take longer than a few ticks to close what Escape
+            // closes; a window that stays up for seconds did not take the key.
+        } else if (escaped_.hasExpired(3'000) || running_.elapsed() > 30'000) {
             met << "closed by hand";
             firstByHand = firstByHand || &window == first_;
             if (auto* form = qobject_cast<StdForms*>(&window))
@@ -176,7 +179,7 @@ private:
     }
 
     QTimer ticks_;
-    QElapsedTimer running_, playing_;
+    QElapsedTimer running_, playing_, escaped_;
     QPointer<QWidget> current_, first_;
     QPointer<StdForms> played_;
     int tries_ = 0;

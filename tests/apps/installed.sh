@@ -11,10 +11,11 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null
-# A debug build keeps the names of our sources in its debugging sections and, under the sanitizers, beside each check
-# that reports a fault in them: no program opens those. Any other path of the build or the source tree it would.
+# A debug build keeps the names of our sources, and of the sources that moc makes of them in the build, in its
+# debugging sections and, under the sanitizers, beside each check that reports a fault in them: no program opens
+# those. Any other path of the build or the source tree it would.
 pattern() { printf '%s' "$1" | sed 's/[][\\.*^$+?(){}|]/\\&/g'; }
-ownSource="^$(pattern "$source")/(src|apps|examples)/[^[:cntrl:]]*\\.(cpp|h)$"
+ownSource="^($(pattern "$source")/(src|apps|examples)/|$(pattern "$build")/[^[:cntrl:]]*_autogen/)[^[:cntrl:]]*\\.(cpp|h)$"
 for program in auturnrecp launcher; do
     objcopy --strip-debug "$work/usr/bin/$program" "$work/$program"
     named=$(grep -aoE -e "$(pattern "$build")[^[:cntrl:]]*" -e "$(pattern "$source")[^[:cntrl:]]*" "$work/$program" |

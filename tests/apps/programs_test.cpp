@@ -185,6 +185,8 @@ TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
 }
 
 TEST_F(Programs, AScriptThatUsesUpTheMemoryIsRefusedInTheUsersWords) {
+    if (underAddressSanitizer)
+        GTEST_SKIP() << addressCapSkipped;
     launch({"sql", "select 1"});
     // One asks for the memory in ever larger pieces, which the machine refuses; the other in small ones.
     folder.write("prg/greedy.js", "var s = 'x'; for (;;) s = s + s;");

@@ -126,6 +126,15 @@ void ConsoleWindow::closeEvent(QCloseEvent* /*event*/) {
         loop_->exit();
 }
 
+// Escape leaves a question also when no box has the focus, as before the window has been activated.
+void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && loop_) {
+        loop_->exit();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         for (std::size_t i = 0; i < reading_.size(); ++i)

@@ -41,6 +41,7 @@ private:
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QRect cells(int row, int column, int columns, int rows = 1) const;
