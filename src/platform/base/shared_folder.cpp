@@ -24,15 +24,6 @@ QString megabytes(std::int64_t bytes) {
 
 } // namespace
 
-Result<QString> entryIn(const QString& folder, const QString& name, const QString& source) {
-    if (!isPlainName(name))
-        return fail(Error::Damaged, qn::tr("%1 names \"%2\", which is not a file of its own folder %3; nothing was "
-                                           "done. Someone has put a damaged or forged file there: check the folder, "
-                                           "then move the file aside.")
-                                        .arg(source, name, folder));
-    return folder + u'/' + name;
-}
-
 Result<bool> isLink(const QString& path) {
     struct stat info {};
     if (::lstat(native(path).constData(), &info) == 0)

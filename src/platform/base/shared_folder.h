@@ -13,17 +13,14 @@ namespace qn {
 // The data, message, back-up, drive, program and report folders are shared with other programs and stations, and
 // what lies in them may have been put there by anyone. These are the checks that every caller there goes through:
 //
-// - a name read from a file stands for an entry of the folder it belongs to, or is refused (`entryIn`);
+// - a name read from a file stands for an entry of the folder it belongs to, or is refused (`isPlainName`, which
+//   `Folder` applies to every name it is given);
 // - what we create, empty, remove, move, copy or list there is reached through a `Folder` opened once, and never
 //   through a link (`Folder`, `File::open` with `Links::Refuse`, `refuseLink`);
 // - a size read from a file is checked against the file and a limit before memory is taken (`readBounded`,
 //   `checkSize`).
 //
 // A refusal is `Error::Damaged`, and its message names the file and what to do about it.
-
-/// The path of the entry `name` of `folder`, where `name` was read from the file `source`. Only a plain name is
-/// taken: no separator, no drive, no "." or "..".
-Result<QString> entryIn(const QString& folder, const QString& name, const QString& source);
 
 /// Whether the path itself is a link; a missing path is none.
 Result<bool> isLink(const QString& path);

@@ -158,13 +158,14 @@ TEST(SharedFolder, TakesOnlyPlainNamesFromAFile) {
         {"a/b", false},     {"a\\b", false},
         {"C:x", false},     {"", false},
     };
+    // Folder takes no other name, so that a name from a file cannot reach outside the folder it opened.
+    const TestFolder folder;
+    const Folder data = must(Folder::open(folder.path()));
     for (const auto& [name, isTaken] : cases) {
-        const Result<QString> path = entryIn("/f/data", name, "/f/data/tables.jnl");
-        EXPECT_EQ(path.has_value(), isTaken) << name;
-        if (isTaken)
-            EXPECT_EQ(*path, QString{"/f/data/"} + name);
-        else
-            EXPECT_TRUE(path.error().kind == Error::Damaged && path.error().message.contains("/f/data/tables.jnl"));
+        EXPECT_EQ(isPlainName(QString::fromUtf8(name)), isTaken) << name;
+        if (!isTaken) {
+            EXPECT_TRUE(failed(data.status(QString::fromUtf8(name)), Error::Invalid, "not a plain name")) << name;
+        }
     }
 }
 
