@@ -35,6 +35,7 @@ public:
         process_.waitForFinished(-1);
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
+    QString errors() { return QString::fromUtf8(process_.readAllStandardError()); }
 
 private:
     QProcess process_;
@@ -86,7 +87,11 @@ TEST_F(Programs, MaintenanceKilledAtAnyMomentLeavesNoWorkFileAndWholeTables) {
         const ProgramRun other = run("launcher", {"sql", "select count(*) from goods"});
         EXPECT_TRUE(other.status == 0 || other.errors.contains("使用中")) << other.errors.toStdString();
         overlapped += !written.isEmpty() && maintenance.isRunning() ? 1 : 0;
-        EXPECT_EQ(maintenance.waitForEnd(), 0) << command.join(' ').toStdString();
+        // Likewise the maintenance may find the table that the other reads at that moment in use, and says so.
+        const int ended = maintenance.waitForEnd();
+        const QString refused = maintenance.errors();
+        EXPECT_TRUE(ended == 0 || (ended == 1 && refused.contains("GOODS.DBF") && refused.contains("使用中")))
+            << command.join(' ').toStdString() << ": " << refused.toStdString();
     }
     EXPECT_GT(overlapped, 0);
     EXPECT_THAT(workFiles(), IsEmpty());
