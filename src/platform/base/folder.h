@@ -74,9 +74,6 @@ public:
     /// Makes the folder's own entries (what was made, removed or renamed in it) survive a power cut.
     Result<> sync() const;
 
-    /// The descriptor, for calls of the system that this class does not wrap; it stays this folder's.
-    int descriptor() const { return descriptor_; }
-
 private:
     Result<> checkName(const QString& name) const;
 
