@@ -150,8 +150,8 @@ No table was maintained.</source>
         <translation>發票輸入</translation>
     </message>
     <message>
-        <source>%1: %2. Move the file aside and put back SYSINIT.OVL from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
-        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 SYSINIT.OVL；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+        <source>%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
+        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 sysinit.ovl；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
     </message>
     <message>
         <source>the file is of no known table type; launcher do FixTable mends its type byte</source>

@@ -151,7 +151,7 @@ Result<SettingsFile::Restored> SettingsFile::load() {
     Result<Stored> stored = decode(content);
     if (!stored)
         return fail(stored.error().kind,
-                    qn::tr("%1: %2. Move the file aside and put back SYSINIT.OVL from a back-up of launcher do "
+                    qn::tr("%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do "
                            "backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a "
                            "new settings file, to be set up anew through \"launcher do setmark\".")
                         .arg(path(), stored.error().message));

@@ -122,7 +122,9 @@ private:
             TRY(copy.addFolder(folder, runtime_.tables().patience()));
         }
         showProgress(done);
-        TRY(copy.addFile("SYSINIT.OVL"));
+        // Under the name that start-up reads, so that a copy put back replaces the settings file rather than
+        // standing beside it as a second one that nothing reads.
+        TRY(copy.addFile("sysinit.ovl"));
         TRY(copy.commit());
         if (!copy.skipped().isEmpty())
             msgbox(runtime_, u'W' + skippedCopies(copy.skipped()));

@@ -340,7 +340,7 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
         {"damaged settings file",
          {"sql", "select 1"},
          "sysinit.ovl",
-         "SYSINIT.OVL",
+         "中的 sysinit.ovl",
          "",
          [&] { folder.write("sysinit.ovl", "{"); },
          restorer("sysinit.ovl"),

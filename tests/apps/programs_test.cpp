@@ -159,6 +159,39 @@ TEST_F(Programs, LauncherTakesNoAnswerForAYes) {
     EXPECT_TRUE(folder.exists("drives/D/BACK/TAX/1"));
 }
 
+TEST_F(Programs, ADaysBackUpCopiedBackRestoresTheCompanyUnderOneSettingsFile) {
+    run("auturnrecp");
+    const auto setTitle = [&](const QString& title) {
+        QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+        settings["_xbkdisk"] = "D";
+        settings["_xbkdir"] = "BACK";
+        settings["_xprogram"] = "01TAX";
+        settings["_xtitle"] = title;
+        folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+    };
+    setTitle("backed up");
+    ASSERT_TRUE(QDir{folder.path()}.mkpath("drives/D"));
+    launch({"sql", "insert into goods (goodno, goodname) values ('G1', '手工皂')"});
+    ASSERT_EQ(run("launcher", {"do", "backup7"}, "是\n").status, 0);
+    QString day;
+    for (const QString& weekday : QDir{folder.path("drives/D/BACK/TAX")}.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QDir{folder.path("drives/D/BACK/TAX/" + weekday + "/data")}.exists())
+            day = folder.path("drives/D/BACK/TAX/" + weekday);
+    ASSERT_FALSE(day.isEmpty());
+
+    // The disk loses the tables after the back-up; the day's folder is copied back as it is.
+    setTitle("changed since");
+    ASSERT_TRUE(QDir{folder.path("data")}.removeRecursively());
+    ASSERT_EQ(runProgram("cp", {"-R", day + "/.", folder.path()}).status, 0);
+    launch({"reindex"});
+
+    EXPECT_EQ(launch({"sql", "select goodname from goods"}), "goodname\n手工皂\n");
+    QStringList settingsFiles = QDir{folder.path()}.entryList(QDir::Files);
+    settingsFiles.removeIf([](const QString& name) { return name.compare("sysinit.ovl", Qt::CaseInsensitive) != 0; });
+    EXPECT_EQ(settingsFiles, QStringList{"sysinit.ovl"});
+    EXPECT_EQ(QJsonDocument::fromJson(folder.read("sysinit.ovl"))["_xtitle"].toString(), "backed up");
+}
+
 TEST_F(Programs, LauncherReportsFailuresOnStandardError) {
     EXPECT_TRUE(launch({"--help"}).contains("backup7"));
     EXPECT_FALSE(folder.exists("sysinit.ovl"));

@@ -53,14 +53,14 @@ TEST_F(Backup, FillsTodaysFolderAndReplacesItAWeekLater) {
     EXPECT_EQ(prompts.waits[8], "資料整理中>1>>2>>3>>4>>5>>6>>7>>OK");
     EXPECT_THAT(QDir{folder.path(root)}.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                 ElementsAre("1", "2", "3", "4", "5", "6", "7"));
-    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt", "rpt/old.frx"));
-    EXPECT_EQ(QFile::permissions(folder.path(friday + "/SYSINIT.OVL")), QFile::permissions(folder.path("sysinit.ovl")));
+    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("data/notes.txt", "rpt/old.frx", "sysinit.ovl"));
+    EXPECT_EQ(QFile::permissions(folder.path(friday + "/sysinit.ovl")), QFile::permissions(folder.path("sysinit.ovl")));
 
     QDir{folder.path("rpt")}.removeRecursively();
     folder.write("data/notes.txt", "second");
     folder.write(friday + "/data/mine/kept.txt", "someone's own");
     must(backup7(runtime));
-    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/mine/kept.txt", "data/notes.txt"));
+    EXPECT_THAT(folder.files(friday).keys(), ElementsAre("data/mine/kept.txt", "data/notes.txt", "sysinit.ovl"));
     EXPECT_EQ(folder.read(friday + "/data/notes.txt"), "second");
 }
 
@@ -198,7 +198,7 @@ TEST_F(Backup, NeverFollowsALinkInTheBackUpOrTheData) {
             ASSERT_TRUE(done) << done.error().message.toStdString();
         }
         EXPECT_EQ(outside.files(), untouched);
-        EXPECT_THAT(folder.files(friday).keys(), ElementsAre("SYSINIT.OVL", "data/notes.txt"));
+        EXPECT_THAT(folder.files(friday).keys(), ElementsAre("data/notes.txt", "sysinit.ovl"));
         EXPECT_FALSE(QFileInfo{folder.path(root + u'/' + name)}.isSymLink());
     }
     // A lock file that points nowhere yet would be made wherever it points.
