@@ -367,7 +367,7 @@ No table was maintained.</source>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation>磁碟為唯讀，無法寫入</translation>
+        <translation>磁碟為唯讀</translation>
     </message>
     <message>
         <source>there is no such file or folder</source>
@@ -2402,6 +2402,22 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1: something that is not a back-up stands where this weekday's copy goes; it is not ours to remove. Move it aside, then back up again.</source>
         <translation>%1：這一天備份的位置上有一個不是備份的東西，不是本系統可以移除的。請把它移開，再備份一次。</translation>
+    </message>
+    <message>
+        <source>do NAME [ARG...]</source>
+        <translation>do 名稱 [參數...]</translation>
+    </message>
+    <message>
+        <source>sql STATEMENTS</source>
+        <translation>sql 指令</translation>
+    </message>
+    <message>
+        <source>reindex [TABLE]</source>
+        <translation>reindex [資料表]</translation>
+    </message>
+    <message>
+        <source>pack [TABLE]</source>
+        <translation>pack [資料表]</translation>
     </message>
 </context>
 </TS>

@@ -25,10 +25,10 @@ struct Syntax {
 
 constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
 constexpr std::array syntaxes{
-    Syntax{"do", Command::Verb::Do, 1, any, "do NAME [ARG...]"},
-    Syntax{"sql", Command::Verb::Sql, 1, any, "sql STATEMENTS"},
-    Syntax{"reindex", Command::Verb::Reindex, 0, 1, "reindex [TABLE]"},
-    Syntax{"pack", Command::Verb::Pack, 0, 1, "pack [TABLE]"},
+    Syntax{"do", Command::Verb::Do, 1, any, QT_TRANSLATE_NOOP("qn", "do NAME [ARG...]")},
+    Syntax{"sql", Command::Verb::Sql, 1, any, QT_TRANSLATE_NOOP("qn", "sql STATEMENTS")},
+    Syntax{"reindex", Command::Verb::Reindex, 0, 1, QT_TRANSLATE_NOOP("qn", "reindex [TABLE]")},
+    Syntax{"pack", Command::Verb::Pack, 0, 1, QT_TRANSLATE_NOOP("qn", "pack [TABLE]")},
 };
 
 Result<QStringList> splitWords(const QString& line) {
@@ -129,7 +129,7 @@ Result<Command> Command::fromWords(const QStringList& words) {
     if (syntax == syntaxes.end())
         return fail(Error::Invalid, qn::tr("\"%1\": not a command (do, sql, reindex, pack)").arg(words.value(0)));
     if (words.size() - 1 < syntax->fewest || words.size() - 1 > syntax->most)
-        return fail(Error::Invalid, qn::tr("usage: %1").arg(syntax->usage));
+        return fail(Error::Invalid, qn::tr("usage: %1").arg(qn::tr(syntax->usage)));
     return Command{syntax->verb, words.mid(1)};
 }
 

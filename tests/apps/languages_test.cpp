@@ -382,6 +382,9 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                 EXPECT_FALSE(text.contains(folder.path("xml/C0401") + colon)) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
+            // The reason does not repeat what its frame says.
+            for (const QString& line : text.split('\n'))
+                EXPECT_LE(line.count(u"無法寫入"), 1) << said;
         }
 }
 
@@ -416,6 +419,20 @@ TEST_F(Languages, TheLauncherAsksAndHelpsInTheUsersLanguage) {
             EXPECT_TRUE(helped.output.contains(english ? "launcher do NAME [ARG...]" : "launcher do 名稱 [參數...]"))
                 << said;
             EXPECT_EQ(hasChinese(helped.output), !english) << said;
+        }
+        // A command of the wrong shape is answered with its usage, in the user's words.
+        const std::vector<std::pair<QStringList, QString>> misused{
+            {{"do"}, english ? "usage: do NAME [ARG...]" : "用法：do 名稱 [參數...]"},
+            {{"sql"}, english ? "usage: sql STATEMENTS" : "用法：sql 指令"},
+            {{"reindex", "a", "b"}, english ? "usage: reindex [TABLE]" : "用法：reindex [資料表]"},
+            {{"pack", "a", "b"}, english ? "usage: pack [TABLE]" : "用法：pack [資料表]"},
+        };
+        for (const auto& [words, usage] : misused) {
+            const ProgramRun refused = run("launcher", words);
+            const std::string said = words.join(' ').toStdString() + ": " + refused.errors.toStdString();
+            EXPECT_EQ(refused.status, 1) << said;
+            EXPECT_TRUE(refused.errors.contains(usage)) << said;
+            EXPECT_EQ(hasChinese(refused.errors), !english) << said;
         }
     }
 }
