@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace qn {
 namespace {
@@ -231,6 +232,45 @@ TEST_F(Footing, AnAmountThatDoesNotFitIsRefusedInItsCellAndNeverStored) {
     EXPECT_EQ(shownLines(*form), "T001 2x2000 W001 1x315");
     EXPECT_EQ(storedFaults(number), "");
     EXPECT_EQ(messageFaults(number), "");
+}
+
+TEST_F(Footing, AMouseLeavesARefusedCellByUndoOrALineButtonAndStartsTheFirstLine) {
+    open();
+    QTableView& grid = form->xbrowse1->Grid1->table();
+    // Each button in turn, with goods that are not in the file typed in the first cell.
+    for (PictureButton* button : {form->xbrowse1->Scmdbtn1, form->xbrowse1->Scmdbtn2, form->xbrowse1->Scmdbtn3,
+                                  form->cmdmenu1->button("abortbtn")}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        prompts.boxes.clear();
+        press("editbtn");
+        user::clickCell(grid, 0, 0);
+        user::type("ZZZ9");
+        user::click(button);
+        EXPECT_THAT(prompts.messages(), ElementsAre());
+        if (form->pCondflag() == Mode::Edit) {
+            EXPECT_NE(form->xbrowse1->Grid1->box(1).text(), "ZZZ9");
+            press("abortbtn");
+        }
+        EXPECT_EQ(form->pCondflag(), Mode::Browse);
+        EXPECT_EQ(shownLines(*form), "T001 2x630 W001 1x315");
+    }
+
+    // A new invoice: the insert button on the empty grid, then a click into it, start the first line.
+    press("newbtn");
+    enterInvoice("AB00000010", "0000", {});
+    user::click(form->xbrowse1->Scmdbtn1);
+    user::click(grid.viewport());
+    user::type("T001");
+    user::press(Qt::Key_Tab);
+    EXPECT_EQ(shownLines(*form), "T001 1x630");
+    press("abortbtn");
+    press("newbtn");
+    enterInvoice("AB00000010", "0000", {});
+    user::click(grid.viewport());
+    user::click(grid.viewport());
+    user::type("W001");
+    user::press(Qt::Key_Tab);
+    EXPECT_EQ(shownLines(*form), "W001 1x315");
 }
 
 /// The same ways on the server, which stops in the middle of each write of the save in turn.

@@ -24,8 +24,8 @@ XBrowse::XBrowse(StdForms& form)
       Scmdbtn3(form.picture("Scmdbtn3", "qncopy.bmp", [this] { changeLines(copyLine); })), form_(form) {
     // A line button is a way out of a cell that is refused, as Esc is: a click does not first check the cell.
     for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3}) {
-        new EntryBehaviour{form, *button->compact(), EntryBehaviour::Gate};
-        StdForms::cancels(*button);
+        StdForms::cancels(*button->compact());
+        new EntryBehaviour{form, *button, EntryBehaviour::Gate};
     }
     // They look as dead as they are while the form only shows its lines.
     const auto showMode = [this] {
