@@ -266,8 +266,7 @@ TEST_F(Writer, WritesNothingForWhatHasNoForm) {
 
 TEST_F(Writer, TakesAStoredTimeWithItsSecondsAndRefusesOneThatNamesNoTime) {
     const std::pair<const char*, const char*> cases[] = {
-        {"08:15", "08:15:00"}, {"10:00:25", "10:00:25"}, {"8:05", "08:05:00"},
-        {"", ""},              {"25:00", ""},            {"10.30", ""},
+        {"08:15", "08:15:00"}, {"10:00:25", "10:00:25"}, {"8:05", "08:05:00"}, {"", ""}, {"25:00", ""}, {"10.30", ""},
     };
     int serial = 0;
     for (const auto& [stored, written] : cases) {
