@@ -302,19 +302,19 @@ Result<> EntryForm::keepFilledLines() {
 
 Result<> EntryForm::fillBlanks(Cursor& rows, const QString& table) const {
     const TableDefinition* declared = runtime().tables().declaredTable(table);
-    if (!overServer_ || !declared || !rows.hasRow())
+    // Only a new row: a stored one keeps what the server holds, which another station may have set meanwhile.
+    if (!overServer_ || !declared || !rows.hasRow() || rows.rowNumber() >= 0)
         return {};
-    // The server leaves a column that the form does not set null, where a local row holds its blank: a query for
+    // The server leaves a column that an insert does not name null, where a local row holds its blank: a query for
     // transmark = 0 would miss the invoice there.
-    // A new row sends only what was set, so its blanks are set too.
-    const bool isNew = rows.rowNumber() < 0;
     Changes blanks;
-    for (const Field& field : rows.structure().fields())
-        if (const Field* local = declared->structure.find(field.name);
-            local && (rows[field.name].isNull() || (isNew && rows[field.name].isEmpty())))
-            if (const Value blank = local->blank();
-                blank.type() == Value::Type::Number || blank.type() == Value::Type::Text)
-                blanks.push_back({field.name, blank});
+    for (const Field& field : rows.structure().fields()) {
+        const Field* local = declared->structure.find(field.name);
+        const Value blank = local ? local->blank() : Value{};
+        if (local && rows[field.name].isEmpty() &&
+            (blank.type() == Value::Type::Number || blank.type() == Value::Type::Text))
+            blanks.push_back({field.name, blank});
+    }
     return blanks.empty() ? Result<>{} : rows.set(blanks);
 }
 

@@ -40,7 +40,7 @@ private:
     void takeGoods();
     /// For the invoice's kind of buyer; none for goods that are not known.
     std::optional<Decimal> priceOf(const Value& goodno) const;
-    /// Over the server, the current row's columns that are null get the blank that a local row holds.
+    /// Over the server, a new row's empty columns get the blank that a local row holds.
     Result<> fillBlanks(Cursor& rows, const QString& table) const;
     /// `foot`, with its failure shown.
     void total();
