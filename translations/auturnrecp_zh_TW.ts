@@ -2418,6 +2418,28 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>pack [TABLE]</source>
         <translation>pack [資料表]</translation>
+        <source>Another station has changed this document since it was read here, and the server cannot be reached now to show it as stored. The connection can not be established, please re-enter.</source>
+        <translation>另一個工作站在本站讀取這份單據之後已經修改了它，目前又無法連上伺服器顯示存檔的內容。通道無法建立,請重新進入。</translation>
+    </message>
+    <message>
+        <source>Another station has deleted this document since it was read here. Nothing of this entry was saved; the last document is shown.</source>
+        <translation>另一個工作站在本站讀取這份單據之後已經刪除了它。本次輸入的內容都沒有存檔；畫面顯示的是最後一筆單據。</translation>
+    </message>
+    <message>
+        <source>Another station has deleted this document already; the last document is shown.</source>
+        <translation>另一個工作站已經刪除了這份單據；畫面顯示的是最後一筆單據。</translation>
+    </message>
+    <message>
+        <source>Another station has changed this document since it was read here, so it was not deleted; it is shown as it is stored now.</source>
+        <translation>另一個工作站在本站讀取這份單據之後已經修改了它，所以沒有刪除；畫面顯示的是目前存檔的單據。</translation>
+    </message>
+    <message>
+        <source>%1 of this line would be %2, which the table opitem cannot hold: %3</source>
+        <translation>這一行的%1會是 %2，資料表 opitem 存不下：%3</translation>
+    </message>
+    <message>
+        <source>%1 '%2' is not a time of day</source>
+        <translation>%1「%2」不是一個時刻</translation>
     </message>
 </context>
 </TS>

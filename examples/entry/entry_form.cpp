@@ -30,6 +30,11 @@ Decimal withoutTax(const Decimal& price) {
     return price.dividedBy(1.05_d, 0);
 }
 
+/// What the caption of the amount column says, for the messages that name it.
+QString amountCaption(const Runtime& runtime) {
+    return runtime.text("金額", "Amount");
+}
+
 } // namespace
 
 EntryForm::EntryForm(Runtime& runtime)
@@ -132,9 +137,24 @@ Result<> EntryForm::build() {
         return found->hasRow() || isBlank(goodno.text()) ? Verdict{}
                                                          : Refusal{runtime().text("此資料不在檔內", "Not in the file")};
     };
-    goods.onAccept = [this] { takeGoods(); };
-    xbrowse1->Grid1->box(2).onAccept = [this] { total(); };
-    xbrowse1->Grid1->box(3).onAccept = [this] { total(); };
+    // Only goods typed anew take their list price: passing the cell keeps a price that the user set.
+    goods.onChange = [this] { takeGoods(); };
+    // A quantity or a price whose line amount would not fit is refused in its cell, before it is stored.
+    EntryBox& quantity = xbrowse1->Grid1->box(2);
+    EntryBox& price = xbrowse1->Grid1->box(3);
+    const auto refusal = [](const Result<Decimal>& amount) {
+        return amount ? Verdict{} : Refusal{amount.error().message};
+    };
+    quantity.check = [this, refusal](const Value& typed) {
+        return refusal(amountOf(typed.number(), (*lines())["saleprice"].number()));
+    };
+    price.check = [this, refusal](const Value& typed) {
+        return refusal(amountOf((*lines())["tradeqty"].number(), typed.number()));
+    };
+    quantity.onAccept = [this] { total(); };
+    price.onAccept = [this] { total(); };
+    // The totals follow a line that is inserted, deleted or copied at once, not only at the save.
+    xbrowse1->afterChange = [this] { total(); };
 
     cmdmenu1 = add<CmdMenu>("cmdmenu1");
     // The bar disables its close while a record is being entered, and Esc with it.
@@ -170,7 +190,7 @@ void EntryForm::startHead() {
                          : company && company->hasRow() ? (*company)["titleno"]
                                                         : Value{""};
     succeeded(runtime(), invoice.set({{"recpdate", runtime().today()},
-                                      {"tradetime", runtime().clock().now().time().toString("HH:mm:ss")},
+                                      {"tradetime", runtime().clock().now().time().toString("HH:mm")},
                                       {"titleno", seller},
                                       {"recptype", 2},
                                       {"taxmark", 1},
@@ -193,8 +213,7 @@ void EntryForm::takeBuyer() {
     const auto reprice = [&]() -> Result<> {
         for (bool found = TRY(line.first()); found; found = TRY(line.next()))
             if (const std::optional<Decimal> price = priceOf(line["goodno"]))
-                TRY(line.set(
-                    {{"saleprice", *price}, {"tax2price", *price}, {"amount", line["tradeqty"].number() * *price}}));
+                TRY(line.set({{"saleprice", *price}, {"tax2price", *price}}));
         if (current != 0)
             TRY(line.goTo(current));
         return {};
@@ -250,7 +269,9 @@ Result<> EntryForm::keepFilledLines() {
             lastLine = place;
     }
     std::set<std::int64_t> taken;
+    TRY(fillBlanks(invoice, "outp"));
     for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
+        TRY(fillBlanks(line, "opitem"));
         Changes changes;
         if (trim(line[key].text()) != trim(invoice[key].text()))
             changes.push_back({key, invoice[key]});
@@ -274,22 +295,79 @@ Result<> EntryForm::keepFilledLines() {
     // Back on the line where the user was, unless it was dropped.
     if (current != 0 && !TRY(line.goTo(current)))
         TRY(line.last());
-    total();
+    TRY(foot());
+    refresh();
     return {};
 }
 
+Result<> EntryForm::fillBlanks(Cursor& rows, const QString& table) const {
+    const TableDefinition* declared = runtime().tables().declaredTable(table);
+    // Only a new row: a stored one keeps what the server holds, which another station may have set meanwhile.
+    if (!overServer_ || !declared || !rows.hasRow() || rows.rowNumber() >= 0)
+        return {};
+    // The server leaves a column that an insert does not name null, where a local row holds its blank: a query for
+    // transmark = 0 would miss the invoice there.
+    Changes blanks;
+    for (const Field& field : rows.structure().fields()) {
+        const Field* local = declared->structure.find(field.name);
+        const Value blank = local ? local->blank() : Value{};
+        if (local && rows[field.name].isEmpty() &&
+            (blank.type() == Value::Type::Number || blank.type() == Value::Type::Text))
+            blanks.push_back({field.name, blank});
+    }
+    return blanks.empty() ? Result<>{} : rows.set(blanks);
+}
+
 void EntryForm::total() {
+    succeeded(runtime(), foot());
+    refresh();
+}
+
+Result<Decimal> EntryForm::amountOf(const Decimal& quantity, const Decimal& price) const {
+    const Decimal amount = (quantity * price).rounded(decimalsOf(runtime().settings()).amount);
+    const TableDefinition* declared = runtime().tables().declaredTable("opitem");
+    const Field* field = declared ? declared->structure.find("amount") : lines()->structure().find("amount");
+    if (!field)
+        return amount;
+    if (const Result<Value> fits = field->fit(amount); !fits)
+        return fail(Error::Invalid, qn::tr("%1 of this line would be %2, which the table opitem cannot hold: %3")
+                                        .arg(amountCaption(runtime()), amount.toString(), fits.error().message));
+    return amount;
+}
+
+// Every change of a line, by a cell, a line button or a new buyer, and every save passes here: so no line is stored
+// whose amount is not its quantity times its price, and no head that is not the sum of its lines.
+Result<> EntryForm::foot() {
     Cursor& invoice = *head();
     Cursor& line = *lines();
-    if (line.hasRow())
-        succeeded(runtime(), line.set("amount", line["tradeqty"].number() * line["saleprice"].number()));
+    const RowNumber current = line.rowNumber();
     Decimal sum;
-    succeeded(runtime(), line.forEach([&](const Row& each) { sum += each["amount"].number(); }));
+    for (bool found = TRY(line.first()); found; found = TRY(line.next())) {
+        const Decimal price = line["saleprice"].number();
+        const Result<Decimal> amount = amountOf(line["tradeqty"].number(), price);
+        if (!amount) {
+            if (current != 0)
+                TRY(line.goTo(current));
+            return fail(amount.error().kind, qn::tr("%1, line %2: %3")
+                                                 .arg(trim(invoice[key].text()), line["line_no"].number().toString(),
+                                                      amount.error().message));
+        }
+        Changes changes;
+        if (line["amount"].number() != *amount)
+            changes.push_back({"amount", *amount});
+        if (line["tax2price"].number() != price)
+            changes.push_back({"tax2price", price});
+        if (!changes.empty())
+            TRY(line.set(changes));
+        sum += *amount;
+    }
+    if (current != 0)
+        TRY(line.goTo(current));
+    if (!invoice.hasRow())
+        return {};
     const bool business = invoice["recptype"].integer() == 1;
     const Decimal tax = business ? (sum * 0.05_d).rounded(0) : 0;
-    succeeded(runtime(),
-              invoice.set({{"amount", sum}, {"saleamo", sum}, {"tax", tax}, {"tax3", tax}, {"tamount", sum + tax}}));
-    refresh();
+    return invoice.set({{"amount", sum}, {"saleamo", sum}, {"tax", tax}, {"tax3", tax}, {"tamount", sum + tax}});
 }
 
 Routine entryRoutine() {

@@ -40,8 +40,14 @@ private:
     void takeGoods();
     /// For the invoice's kind of buyer; none for goods that are not known.
     std::optional<Decimal> priceOf(const Value& goodno) const;
-    /// Amounts of the line and of the invoice.
+    /// Over the server, a new row's empty columns get the blank that a local row holds.
+    Result<> fillBlanks(Cursor& rows, const QString& table) const;
+    /// `foot`, with its failure shown.
     void total();
+    /// Each line's amount and message price from its quantity and price, and the head's totals from the lines.
+    Result<> foot();
+    /// A line's amount, in the amount places; refused, naming the column and the table, when the table cannot hold it.
+    Result<Decimal> amountOf(const Decimal& quantity, const Decimal& price) const;
     /// Before a save: a line without goods is dropped, and each line kept belongs to the invoice under a number of
     /// its own.
     Result<> keepFilledLines();

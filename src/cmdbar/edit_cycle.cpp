@@ -19,9 +19,21 @@ QString failureText(const FailureCode& code) {
     return '(' + code + ')';
 }
 
-QString staleText() {
-    return '\n' + qn::tr("Another station has changed this document since it was read here. Nothing of this entry "
-                         "was saved; the document is shown as it is stored now.");
+/// What the user is told of a save or a delete that another station's change refused, by what is shown now.
+QString staleText(bool saving, StoredShown shown) {
+    if (shown == StoredShown::Unreachable)
+        return '\n' + qn::tr("Another station has changed this document since it was read here, and the server "
+                             "cannot be reached now to show it as stored. The connection can not be established, "
+                             "please re-enter.");
+    if (shown == StoredShown::Gone)
+        return '\n' + (saving ? qn::tr("Another station has deleted this document since it was read here. Nothing of "
+                                       "this entry was saved; the last document is shown.")
+                              : qn::tr("Another station has deleted this document already; the last document is "
+                                       "shown."));
+    return '\n' + (saving ? qn::tr("Another station has changed this document since it was read here. Nothing of "
+                                   "this entry was saved; the document is shown as it is stored now.")
+                          : qn::tr("Another station has changed this document since it was read here, so it was not "
+                                   "deleted; it is shown as it is stored now."));
 }
 
 } // namespace
@@ -248,17 +260,23 @@ void EditCycle::save() {
     transaction.rollBack();
     const Value key = entry->master->value(trim(setup_.pmainfield));
     discard(*entry, setup_.potom);
-    const QString why = written.stale                  ? staleText()
-                        : written.refusedKey.isEmpty() ? QString{}
-                                                       : '\n' + written.refusedKey;
-    msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code) + why,
-           "SSave unsuccessful,please check and re-input!!" + failureText(written.code) + why);
+    const auto tell = [&](const QString& why) {
+        msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code) + why,
+               "SSave unsuccessful,please check and re-input!!" + failureText(written.code) + why);
+    };
     if (written.stale) {
-        showStored(*entry, key, transaction);
-        toBrowse();
+        const StoredShown shown = showStored(*entry, key, transaction);
+        tell(staleText(true, shown));
+        // Without the stored document to show, the entry stays whole and says what it is.
+        if (shown == StoredShown::Unreachable) {
+            putBack(*entry, snapshot);
+        } else {
+            toBrowse();
+        }
         host_.refresh();
         return;
     }
+    tell(written.refusedKey.isEmpty() ? QString{} : '\n' + written.refusedKey);
     if (keepsEntry) {
         // After the end of the transaction, whose roll-back would take the renumbering back.
         transaction.end();
@@ -272,6 +290,9 @@ void EditCycle::save() {
         // Requeried out of the transaction, whose end would take the requery back.
         transaction.end();
         if (!found || !show(entry->master->requery())) {
+            // A server that is gone leaves nothing true to show in browse: the entry is put back whole, so that a
+            // later save writes what the user typed and nothing else.
+            putBack(*entry, snapshot);
             host_.refresh();
             return;
         }
@@ -285,12 +306,12 @@ void EditCycle::save() {
     host_.refresh();
 }
 
-void EditCycle::showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction) {
+StoredShown EditCycle::showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction) {
     Cursor& master = *entry.master;
     const QString field = trim(setup_.pmainfield);
     // Out of the transaction, whose end would take the requery back.
     transaction.end();
-    const auto find = [&]() -> Result<> {
+    const auto find = [&]() -> Result<StoredShown> {
         if (setup_.pSqlview) {
             host_.properties().pDispkey = key;
             TRY(master.requery());
@@ -299,19 +320,27 @@ void EditCycle::showStored(const OpenEntry& entry, const Value& key, EntryTransa
             TRY(master.locate({{field, key}}));
         }
         if (master.hasRow())
-            return {};
+            return StoredShown::Stored;
         if (!setup_.pSqlview) {
             TRY(master.last());
-            return {};
+            return StoredShown::Gone;
         }
         const auto server = runtime_.server();
-        if (server && takeLastKey(**server, keyQuery(true, true, false)))
-            TRY(master.requery());
-        return {};
+        if (!server)
+            return fail(server.error());
+        const auto last = TRY(KeyFinder(runtime_, **server, keyQuery(true, true, false)).greatest());
+        host_.properties().pDispkey = last.value_or("");
+        TRY(master.requery());
+        return StoredShown::Gone;
     };
-    show(find());
-    if (setup_.potom)
-        show(entry.requeryItems());
+    const Result<StoredShown> shown = find();
+    if (!shown) {
+        reportQuietly(shown.error());
+        return StoredShown::Unreachable;
+    }
+    if (setup_.potom && !show(entry.requeryItems()))
+        return StoredShown::Unreachable;
+    return *shown;
 }
 
 EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
@@ -338,8 +367,12 @@ EditCycle::Written EditCycle::deleteEntry(const OpenEntry& entry) {
 
 void EditCycle::remove() {
     const auto entry = openEntry();
-    if (!allows(commandButtons()[3].right) || !show(entry) || !entry->master->hasRow())
+    if (!allows(commandButtons()[3].right) || !show(entry))
         return;
+    if (!entry->master->hasRow()) {
+        msgbox(runtime_, "W檔內無任何資料", "WFile without any data");
+        return;
+    }
     setFlags(Mode::Delete, false, false, true);
     host_.switchBar(states::busy);
     const auto finish = [&] {
@@ -364,12 +397,12 @@ void EditCycle::remove() {
         transaction.rollBack();
         const Value key = master.value(trim(setup_.pmainfield));
         discard(*entry, itemsFollow);
-        msgbox(runtime_, "S存檔不成功!請重存!" + QString{written.stale ? staleText() : QString{}},
-               "SSave unsuccessful re-deposit!" + QString{written.stale ? staleText() : QString{}});
         if (written.stale) {
-            showStored(*entry, key, transaction);
+            const QString why = staleText(false, showStored(*entry, key, transaction));
+            msgbox(runtime_, "S存檔不成功!請重存!" + why, "SSave unsuccessful re-deposit!" + why);
             return finish();
         }
+        msgbox(runtime_, "S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
         if (setup_.pSqlview) {
             const auto server = runtime_.server();
             const bool found = server && takeLastKey(**server, keyQuery(false, true, false));

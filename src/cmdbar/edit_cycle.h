@@ -20,6 +20,13 @@ struct BarSetup : EntryCursors {
 /// the master first, then the ten item cursors.
 using FailureCode = QString;
 
+/// What a refused save or delete could show of the document as it is stored now.
+enum class StoredShown {
+    Stored,      ///< the document itself
+    Gone,        ///< another station deleted it: the last one is shown
+    Unreachable, ///< the server could not be asked
+};
+
 /// The edit cycle of a data-entry form, without its buttons: each action changes the cursors, the form's flags and
 /// the buttons through the host. Every user-facing message goes through the runtime's prompts.
 class EditCycle {
@@ -67,7 +74,7 @@ private:
     void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
     /// The document with this key as it is stored now, or the last when it is gone, with its items; the transaction
     /// ends first.
-    void showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction);
+    StoredShown showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction);
     /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
     /// Sets `pDispkey` to the greatest key, '' when there is none, which is said unless `quietWhenNone`.
     bool takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone = false);

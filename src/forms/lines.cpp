@@ -79,7 +79,8 @@ std::ptrdiff_t currentPlace(const Cursor& lines, const Rows& rows) {
 } // namespace
 
 Result<> insertLine(Cursor& lines) {
-    if (!lines.hasRow())
+    // Between lines, or the first of an empty grid; beyond the last one only by the Down key.
+    if (!lines.hasRow() && TRY(lines.count()) > 0)
         return {};
     return allOrNothing(lines, [&]() -> Result<> {
         Rows rows = TRY(lines.rows());

@@ -21,7 +21,7 @@ struct HostilePlants : Programs {
     HostilePlants() {
         company = "company";
         QDir{folder.path()}.mkpath(company);
-        launch({"sql", "insert into outp (recpno, recpdate) values ('AB1', '2024-05-17')"});
+        launch({"sql", "insert into outp (recpno, recpdate, tradetime) values ('AB1', '2024-05-17', '10:30')"});
         launch({"sql", "insert into opitem (recpno) values ('AB1')"});
         launch({"sql", "insert into company (idno) values ('12345675')"});
         QJsonObject settings = QJsonDocument::fromJson(folder.read(inCompany("sysinit.ovl"))).object();

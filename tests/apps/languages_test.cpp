@@ -127,7 +127,7 @@ struct Languages : Programs {
 };
 
 TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
-    launch({"sql", "insert into outp (recpno, recpdate) values ('AB1', '2024-05-17');"
+    launch({"sql", "insert into outp (recpno, recpdate, tradetime) values ('AB1', '2024-05-17', '10:30');"
                    "insert into opitem (recpno, pkno) values ('AB1', 1);"
                    "insert into goods (goodno, goodname, rem) values ('G1', '茶', 'a long note');"
                    "insert into company (titleno, idno, titlename) values ('01', '12345678', 'Shop')"});

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(MainProgram, TurnsWhatOtherProgramsWriteUntilItIsStopped) {
     const auto addInvoice = [&](const QString& values) {
-        sql("insert into outp (recpno, recpdate, outmark) values " + values);
+        sql("insert into outp (recpno, recpdate, outmark) values " + values + "; update outp set tradetime = '10:30'");
     };
     QDir{folder.path("xml")}.rmdir("C0401");
     startScreen();
@@ -85,10 +85,11 @@ TEST_F(MainProgram, NamesAtStartTheScheduleTimesThatNeverComeInTheUsersLanguage)
 
 TEST_F(MainProgram, KilledInALargePassLosesNothing) {
     constexpr int invoices = 4000;
-    sql("insert into outp (recpno, recpdate) with recursive n(i) as (select 1 union all select i + 1 from n where i "
+    sql("insert into outp (recpno, recpdate, tradetime) with recursive n(i) as (select 1 union all select i + 1 from n "
+        "where i "
         "< " +
         QString::number(invoices) +
-        ") select 'AB' || i, '2024-05-17' from n;"
+        ") select 'AB' || i, '2024-05-17', '10:30' from n;"
         "insert into opitem (recpno, goodno) select recpno, 'G' || recpno from outp");
     const auto checkMarked = [&] {
         const QMap<QString, QByteArray> files = folder.files("xml/C0401");
@@ -121,7 +122,7 @@ TEST_F(MainProgram, KilledInALargePassLosesNothing) {
 TEST_F(MainProgram, TwoRecordsOfAPassNeverShareAMessageFile) {
     sql("insert into outp (recpno, recpdate, ctmname) values ('AB0000001', '2024-05-17', '甲'), "
         "('AB0000002', '2024-05-17', '乙'), ('ab0000003', '2024-05-17', '丙'), ('AB0000003', '2024-05-17', '丁'), "
-        "('AB0000004', '2024-05-17', '戊')");
+        "('AB0000004', '2024-05-17', '戊'); update outp set tradetime = '10:30'");
     // A byte that code page 950 does not hold follows the first number; SQL shows both alike.
     QByteArray table = folder.read("data/OUTP.DBF");
     table.replace("AB0000002 ", "AB0000001\x80");
@@ -160,12 +161,14 @@ TEST_F(MainProgram, ABlankBeforeANumberKeepsItsRecordFromAnothersFile) {
     sql("insert into outp (recpno, recpdate, ctmname) values ('AB000009', '2024-05-17', '甲'), "
         "('  AB000009', '2024-05-17', '乙'), ('QQ000001', '2024-05-17', '丙');"
         "insert into obrecp (tradeno, recpdate, recptype, outmark, ctmname) values "
-        "('LX000001', '2024-05-17', 1, 0, '戊'), (' LX000001', '2024-05-17', 1, 0, '己')");
+        "('LX000001', '2024-05-17', 1, 0, '戊'), (' LX000001', '2024-05-17', 1, 0, '己'); update outp set tradetime = "
+        "'10:30'");
     start();
     ASSERT_TRUE(awaitMessages(2));
     letTicksPass();
     // Added later, beside a file that an earlier pass wrote.
-    sql("insert into outp (recpno, recpdate, ctmname) values (' QQ000001', '2024-05-17', '丁')");
+    sql("insert into outp (recpno, recpdate, ctmname) values (' QQ000001', '2024-05-17', '丁'); update outp set "
+        "tradetime = '10:30'");
     letTicksPass();
     // The allowances' time.
     setClock("2024-05-17 10:00:30");
@@ -193,7 +196,8 @@ TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
     if (underAddressSanitizer)
         GTEST_SKIP() << addressCapSkipped;
     sql("insert into outp (recpno, recpdate, taxmark, remark) values ('AB1', '2024-05-17', 2, 'first remark'), "
-        "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark')");
+        "('AB2', '2024-05-17', 2, 'second remark'), ('AB3', '2024-05-17', 2, 'third remark'); update outp set "
+        "tradetime = '10:30'");
     // AB2's memo says that it is 2 GB long, in a sparse file that seems to hold as much.
     QFile memos{folder.path("data/OUTP.FPT")};
     ASSERT_TRUE(memos.open(QIODevice::ReadWrite));
@@ -233,7 +237,8 @@ TEST_F(MainProgram, AMemoThatClaimsTwoGigabytesStopsOnlyItsOwnRecord) {
 }
 
 TEST_F(MainProgram, TheWriterRefusesANumberThatItsFileNameWouldChange) {
-    sql("insert into outp (recpno, ctmname) values ('QQ000001', '丙'), (' QQ000001', '丁'), ('qq000001', '戊')");
+    sql("insert into outp (recpno, ctmname) values ('QQ000001', '丙'), (' QQ000001', '丁'), ('qq000001', '戊'); update "
+        "outp set tradetime = '10:30'");
     const QString file = "xml/C0401/C0401_v31_QQ000001.xml";
     const ProgramRun written = run("launcher", {"do", "recptranxml", "QQ000001", "C0401"});
     ASSERT_EQ(written.status, 0) << written.errors.toStdString();
@@ -267,7 +272,7 @@ TEST_F(MainProgram, TheWriterRefusesANumberThatItsFileNameWouldChange) {
 }
 
 TEST_F(MainProgram, LauncherAnswersForTheWriter) {
-    sql("insert into outp (recpno, tamount) values ('AB1', 100)");
+    sql("insert into outp (recpno, tamount) values ('AB1', 100); update outp set tradetime = '10:30'");
     setSwitch("_xsysmark", 252, u'2');
     EXPECT_EQ(launch({"do", "recptranxml", "AB1", "C0401"}), "1\n");
     EXPECT_TRUE(folder.read("xml/C0401/C0401_v31_AB1.xml").contains("<TotalAmount>100.00<"));

@@ -263,8 +263,7 @@ TEST_F(LocalEntry, ADeleteOverLinesChangedElsewhereLeavesTheInvoiceWholeAndSaysW
     EXPECT_THAT(prompts.messages(),
                 ElementsAre("是否確定刪除?",
                             "存檔不成功!請重存!\nAnother station has changed this document since it was "
-                            "read here. Nothing of this entry was saved; the document is shown as it is "
-                            "stored now."));
+                            "read here, so it was not deleted; it is shown as it is stored now."));
     EXPECT_EQ(shown(), "AB1 0000 | T001x2 W001x1 W001x4");
     EXPECT_EQ(stored(), "AB1 0000 | T001x2 W001x1 W001x4\nAB2 C001 | T001x1");
     EXPECT_EQ(form->pCondflag(), Mode::Delete);

@@ -88,7 +88,7 @@ public:
 
     RowNumber add(const QString& table, const Changes& row) { return must(open(table)->append(row)); }
     void addInvoice(const QString& recpno, const Changes& more = {}) {
-        add("outp", Changes{{"recpno", recpno}, {"recpdate", today}} + more);
+        add("outp", Changes{{"recpno", recpno}, {"recpdate", today}, {"tradetime", "08:15"}} + more);
     }
     void addAllowance(const QString& tradeno, const Changes& more = {}) {
         add("obrecp", Changes{{"tradeno", tradeno}, {"recpdate", today}, {"recptype", 1}} + more);

@@ -264,6 +264,27 @@ TEST_F(Writer, WritesNothingForWhatHasNoForm) {
     EXPECT_EQ(folder.files("xml").size(), 0);
 }
 
+TEST_F(Writer, TakesAStoredTimeWithItsSecondsAndRefusesOneThatNamesNoTime) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"08:15", "08:15:00"}, {"10:00:25", "10:00:25"}, {"8:05", "08:05:00"}, {"", ""}, {"25:00", ""}, {"10.30", ""},
+    };
+    int serial = 0;
+    for (const auto& [stored, written] : cases) {
+        SCOPED_TRACE(stored);
+        const QString number = "T" + QString::number(++serial);
+        addInvoice(number, {{"tradetime", stored}});
+        const Result<> result = recptranxml(runtime, number, "C0401");
+        if (*written) {
+            ASSERT_TRUE(result) << result.error().message.toStdString();
+            EXPECT_EQ(contents(file("C0401", number), "InvoiceTime"), written);
+        } else {
+            EXPECT_TRUE(!result && result.error().message.contains(number) &&
+                        result.error().message.contains("tradetime"));
+            EXPECT_FALSE(folder.exists("xml/C0401/C0401_v31_" + number + ".xml"));
+        }
+    }
+}
+
 TEST_F(Writer, FolderSettingIsAPrefix) {
     addInvoice("AB1");
     folder.write("drives/D/Turnkey/keep", "");

@@ -115,10 +115,13 @@ TEST_F(Items, ARefusedCellKeepsItsLine) {
     user::press(Qt::Key_Tab);
     user::roll(browse->Grid1->table().viewport(), -1);
     clickCell(3, 0);
-    user::click(browse->Scmdbtn2);
-    EXPECT_EQ(prompts.messages().size(), 5);
+    EXPECT_EQ(prompts.messages().size(), 4);
     EXPECT_EQ(listed(*lines), "A1 [B2] C2.1 D3");
-    EXPECT_EQ(browse->Grid1->box(1).text(), "?");
+    // A line button is a way out, as Esc is: what was refused is dropped, and the button acts.
+    user::click(browse->Scmdbtn2);
+    EXPECT_EQ(prompts.messages().size(), 4);
+    EXPECT_EQ(listed(*lines), "[A1] C2.1 D3");
+    EXPECT_EQ(browse->Grid1->box(1).text(), "A");
 }
 
 TEST_F(Items, OnlyAnOpenDocumentGetsALineOrATick) {

@@ -21,7 +21,8 @@ TEST_F(NewUserTest, SwitchesTheSchedulerOnInTheFormsAndTheMainProgramTurnsAnInvo
     must(buildDatabases(runtime.tables(), "data", allDatabases()));
     // What the family's other programs write.
     must(runtime.sql().execute("insert into company (idno, titlename) values ('12345675', '青山茶行')"));
-    must(runtime.sql().execute("insert into outp (recpno, recpdate, outmark) values ('AB1', ?, 0)", {runtime.today()}));
+    must(runtime.sql().execute("insert into outp (recpno, recpdate, tradetime, outmark) values ('AB1', ?, '10:30', 0)",
+                               {runtime.today()}));
     QDir{folder.path()}.mkpath("發票資料/開立");
 
     AdvancedSettingsForm form{runtime};

@@ -70,4 +70,10 @@ void Child::kill() {
     succeeded();
 }
 
+QString invoiceSchemaErrors(const QString& file) {
+    const ProgramRun run =
+        runProgram("/usr/bin/xmllint", {"--noout", "--schema", QN_TEST_SCHEMAS "/invoice_message.xsd", file});
+    return run.status == 0 ? QString{} : run.errors + run.output;
+}
+
 } // namespace qn

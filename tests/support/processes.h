@@ -18,6 +18,8 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, cons
                       const QByteArray& input = {});
 /// What a script prints under Debian's own Python, which has the table readers. A failure ends the test.
 QString runPython(const QString& script, const QString& folder);
+/// What xmllint says against the invoice message's schema that the tests keep; empty when the file passes it.
+QString invoiceSchemaErrors(const QString& file);
 /// Makes the sample company in the folder with the real make_sample, its secrets sealed under `key/secrets.key`. A
 /// failure ends the test; the result is for initialising a member after the folder.
 bool makeSampleCompany(const QString& folder);

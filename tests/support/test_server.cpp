@@ -74,6 +74,41 @@ void TestServer::start() {
             throw std::runtime_error{"the server did not start: " + log().toStdString()};
 }
 
+void TestServer::stopAtWrite(const QStringList& tables, int n) {
+    // A superuser's program, run by the server itself, stops it as SIGQUIT does: every connection drops at once.
+    QString statements = "create table if not exists stop_at (n int);"
+                         "create sequence if not exists writes_seen;"
+                         "create or replace function stop_at_write() returns trigger language plpgsql as $$"
+                         " begin"
+                         "  if nextval('writes_seen') = (select n from stop_at) then"
+                         "   copy (select 1) to program 'touch ../stopped; kill -QUIT $(head -1 postmaster.pid)';"
+                         "   perform pg_sleep(30);"
+                         "  end if;"
+                         "  return null;"
+                         " end $$;";
+    for (const QString& table : tables)
+        statements += QString{"drop trigger if exists %1_written on %1;"
+                              "create trigger %1_written before insert or update or delete on %1"
+                              " for each statement execute function stop_at_write();"
+                              "drop trigger if exists %1_committed on %1;"
+                              "create constraint trigger %1_committed after insert or update or delete on %1"
+                              " deferrable initially deferred for each row execute function stop_at_write();"}
+                          .arg(table);
+    statements +=
+        QString{"delete from stop_at; insert into stop_at values (%1); alter sequence writes_seen restart;"}.arg(n);
+    QFile::remove(folder_.filePath("stopped"));
+    sql(statements);
+}
+
+bool TestServer::restartIfStopped() {
+    if (!QFile::exists(folder_.filePath("stopped")))
+        return false;
+    process_.waitForFinished(patience);
+    QFile::remove(folder_.filePath("stopped"));
+    start();
+    return true;
+}
+
 QByteArray TestServer::log() const {
     QFile file{folder_.filePath("log")};
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};

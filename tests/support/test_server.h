@@ -23,6 +23,11 @@ public:
 
     /// At once, as in a power cut.
     void stop();
+    /// From now on the server stops at once in the middle of the n-th statement that writes one of these tables, or
+    /// of a commit of such writes, when n is past them; 0 for never. The count starts here.
+    void stopAtWrite(const QStringList& tables, int n);
+    /// Whether it stopped so since `stopAtWrite`; it is started again then.
+    bool restartIfStopped();
     void start();
 
 private:

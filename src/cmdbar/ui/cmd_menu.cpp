@@ -23,6 +23,8 @@ CmdMenu::CmdMenu(StdForms& form) : ButtonRow{form, commandButtons()}, cycle_(for
         button("showbtn")->setEnabled(false);
         button("showbtn")->hide();
     }
+    // Undo drops the entry anyway, so a click on it is a way out of one that cannot be made right, as F4 is.
+    StdForms::cancels(*button("abortbtn"));
     guardRights();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 
+#include <QTime>
+
 #include <algorithm>
 
 namespace qn {
@@ -104,7 +106,7 @@ private:
     void invoiceMain() {
         xml_.text("InvoiceNumber", head_.text("recpno"));
         xml_.date("InvoiceDate", head_.date("recpdate"));
-        xml_.text("InvoiceTime", head_.text("tradetime") + ":00");
+        xml_.text("InvoiceTime", invoiceTime());
         parties();
         if (head_.number("taxmark") == zeroRated) {
             xml_.text("MainRemark", head_.text("salerrem") + head_.text("remark"));
@@ -113,6 +115,18 @@ private:
         xml_.text("InvoiceType", "07");
         carrierAndDonation();
         xml_.text("RandomNumber", head_.stored("chkcode"));
+    }
+
+    /// The time of issue is stored as hours and minutes, or by some programs with its seconds already; the message
+    /// wants all three. A stored time that names no time of day is refused, so that no message goes out that its
+    /// schema would turn away.
+    QString invoiceTime() {
+        const QString stored = head_.text("tradetime");
+        for (const char* form : {"H:mm", "H:mm:ss"})
+            if (const QTime time = QTime::fromString(stored, form); time.isValid())
+                return time.toString("HH:mm:ss");
+        xml_.refuse(qn::tr("%1 '%2' is not a time of day").arg("tradetime", escapedControls(stored)));
+        return {};
     }
 
     /// An invoice that was printed is neither on a carrier nor donated, whatever its row says.

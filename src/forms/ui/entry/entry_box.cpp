@@ -97,6 +97,10 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         return event->ignore();
     if (event->key() != Qt::Key_Escape || !isEdited())
         return QLineEdit::keyPressEvent(event);
+    takeBack();
+}
+
+void EntryBox::takeBack() {
     display(value_);
     notifyChange();
 }
@@ -125,6 +129,8 @@ Verdict EntryBox::commit() {
     }
     if (onAccept)
         onAccept();
+    if (edited && onChange)
+        onChange();
     return {};
 }
 

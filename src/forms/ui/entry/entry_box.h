@@ -25,6 +25,8 @@ public:
 
     /// As if it had been typed: it is checked and stored when the box is left.
     void enter(const Value& value);
+    /// What was typed since the value was shown is dropped, as by Esc.
+    void takeBack();
 
     const EntryFormat& format() const { return format_; }
     /// See `EntryFormat::mask`.
@@ -38,6 +40,8 @@ public:
     std::function<Verdict(const Value&)> check;
     /// After that, with the value stored.
     std::function<void()> onAccept;
+    /// After `onAccept`, only when the value was typed anew: leaving a box as it was changes nothing.
+    std::function<void()> onChange;
 
     QSize sizeHint() const override;
 

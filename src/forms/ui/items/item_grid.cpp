@@ -151,6 +151,10 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (type == QEvent::MouseButtonRelease)
         refresh();
+    // A click into a grid without lines starts the first, also when the focus was in the grid already.
+    if (type == QEvent::MouseButtonPress && watched == table().viewport() && inside_ && model().rowCount() == 0 &&
+        form_.acceptsInput())
+        Q_EMIT entered(true);
     if (type == QEvent::FocusIn && watched == &table() && !std::exchange(inside_, true)) {
         const bool byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         Q_EMIT entered(byClick);

@@ -5,6 +5,7 @@
 #include "forms/lines.h"
 #include "forms/positions.h"
 #include "forms/ui/entry/entry_behaviour.h"
+#include "forms/ui/entry/entry_box.h"
 #include "forms/ui/form/std_forms.h"
 #include "forms/ui/look/layouts.h"
 
@@ -21,8 +22,11 @@ XBrowse::XBrowse(StdForms& form)
                                 changeLines([renumber](Cursor& lines) { return deleteLine(lines, renumber); });
                             })),
       Scmdbtn3(form.picture("Scmdbtn3", "qncopy.bmp", [this] { changeLines(copyLine); })), form_(form) {
-    for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3})
-        new EntryBehaviour{form, *button->compact(), EntryBehaviour::Gate};
+    // A line button is a way out of a cell that is refused, as Esc is: a click does not first check the cell.
+    for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3}) {
+        StdForms::cancels(*button->compact());
+        new EntryBehaviour{form, *button, EntryBehaviour::Gate};
+    }
     // They look as dead as they are while the form only shows its lines.
     const auto showMode = [this] {
         for (PictureButton* button : {Scmdbtn1, Scmdbtn2, Scmdbtn3})
@@ -52,8 +56,14 @@ void XBrowse::hideLineButtons() {
 }
 
 void XBrowse::changeLines(const std::function<Result<>(Cursor&)>& operation) {
+    // What was typed in a cell is stored first when it passes, and dropped when it is refused.
+    if (auto* cell = qobject_cast<EntryBox*>(form_.focusWidget()); cell && Grid1->isAncestorOf(cell))
+        if (const EntryBehaviour& entry = cell->behaviour(); entry.commit && entry.commit())
+            cell->takeBack();
     if (!succeeded(form_.runtime(), operation(Grid1->model().cursor())))
         return;
+    if (afterChange)
+        afterChange();
     form_.refresh();
     Grid1->focusColumn(1);
 }
@@ -62,9 +72,12 @@ void XBrowse::enter(bool byClick) {
     const int row = pactiverow;
     const int column = pactivecol;
     Grid1->refresh();
-    if (form_.acceptsInput() && Grid1->model().rowCount() == 0) {
-        succeeded(form_.runtime(), Grid1->model().cursor().append());
+    const bool started = form_.acceptsInput() && Grid1->model().rowCount() == 0 &&
+                         succeeded(form_.runtime(), Grid1->model().cursor().append());
+    if (started) {
         Grid1->refresh();
+        Grid1->activateCell(0, 0);
+        return;
     }
     // Scrolling now would put another line under the finger.
     if (byClick)

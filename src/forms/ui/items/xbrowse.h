@@ -24,6 +24,9 @@ public:
     PictureButton* const Scmdbtn2; ///< deletes
     PictureButton* const Scmdbtn3; ///< copies
 
+    /// After a line is inserted, deleted or copied, before the grid is entered again: the host's totals, say.
+    std::function<void()> afterChange;
+
     QString pbrowselect = "opitem_v";
     QString pbrowmark = "1111111"; ///< a '0' makes the column at its place read-only
     // The cell, among those in sight and from 1, that was current last; entering the grid returns to it.
