@@ -114,6 +114,8 @@ int Program::exitStatus(const Result<>& result) {
     if (result)
         return 0;
     prompts_->clearWait();
+    if (result.error().shown)
+        return 1;
     reportQuietly(result.error());
     if (isOnScreen())
         msgbox(runtime_, u'W' + result.error().message, Answer::Ok);

@@ -54,7 +54,7 @@ Answer msgbox(Runtime& runtime, const QString& chinese, const QString& english) 
 }
 
 bool succeeded(Runtime& runtime, const Result<>& result) {
-    if (!result)
+    if (!result && !result.error().shown)
         msgbox(runtime, u'W' + result.error().message);
     return result.has_value();
 }

@@ -48,16 +48,14 @@ public:
     Result<> run() {
         msgbox(runtime_, "C備份執行中請稍候......", "CPlease wait while the backup execution......");
         if (!driveExists()) {
-            msgbox(runtime_, "S 設定備份磁碟不存在,請檢查設定",
-                   "S Setting the backup disk does not exist, check the settings");
-            return fail(Error::Missing,
-                        qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_));
+            return refuse(runtime_.text("S 設定備份磁碟不存在,請檢查設定",
+                                        "S Setting the backup disk does not exist, check the settings"),
+                          {Error::Missing,
+                           qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_)});
         }
         // A target that is refused is no fault of the rights or the disk, and the box says what it is.
-        if (const Result<> checked = checkTarget(); !checked) {
-            msgbox(runtime_, u'W' + checked.error().message);
-            return fail(checked.error());
-        }
+        if (const Result<> checked = checkTarget(); !checked)
+            return refuse("W", checked.error());
         runtime_.cursors().closeAll();
         if (!QFileInfo::exists(root_) && !mayMakeRoot())
             return fail(Error::Missing, qn::tr("%1: there is no such folder").arg(root_));
@@ -95,7 +93,7 @@ private:
 
     bool mayMakeRoot() const {
         const QString question =
-            runtime_.text("Y備份目錄不存,產生備份目錄", "YBackup directory not exist, generate backup directory");
+            runtime_.text("Y備份目錄不存,產生備份目錄", "YBackup directory not exist, generate backup directory ");
         return msgbox(runtime_, question + shownRoot_, Answer::Yes) == Answer::Yes;
     }
 
@@ -106,10 +104,22 @@ private:
         return WeekdayCopy::begin(runtime_.paths(), root_, weekday_);
     }
 
+    /// Another back-up at work is no fault of the rights or the disk either.
     Result<> refuseFolder(const Error& cause) const {
-        msgbox(runtime_, "W備份目錄無法產生,請確認權限或磁碟空間是否足夠",
-               "WBackup directory can not generate,please check authority or disk space is sufficient");
-        return fail(cause);
+        if (cause.kind == Error::Busy)
+            return refuse("W", cause);
+        return refuse(runtime_.text("W備份目錄無法產生,請確認權限或磁碟空間是否足夠",
+                                    "WBackup directory can not generate,please check authority or disk space is "
+                                    "sufficient"),
+                      cause);
+    }
+
+    /// One box for a refusal: its heading and the cause, which is then not reported again.
+    Result<> refuse(const QString& heading, Error cause) const {
+        const bool bare = heading.size() == 1;
+        msgbox(runtime_, bare ? heading + cause.message : heading + u'\n' + cause.message);
+        cause.shown = true;
+        return fail(std::move(cause));
     }
 
     Result<> fill(WeekdayCopy& copy) const {
@@ -142,10 +152,12 @@ private:
         if (outcome)
             msgbox(runtime_, "S備份完成,請離開系統,重新進入!", "SBackup is complete,please leave the system,re-enter!");
         else
-            msgbox(runtime_, "S " + shownRoot_ + "資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄",
-                   "S " + shownRoot_ +
-                       "Data temporary file not exist, make sure that other people have to exit the system or check "
-                       "the directory");
+            return refuse(
+                runtime_.text("S " + shownRoot_ + "資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄",
+                              "S " + shownRoot_ +
+                                  "Data temporary file not exist, make sure that other people have to "
+                                  "exit the system or check the directory"),
+                outcome.error());
         return outcome;
     }
 

@@ -1,5 +1,6 @@
 #include "apps/fixture.h"
 #include "apps/main_program.h"
+#include "platform/base/work_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,52 @@ TEST_F(Programs, LauncherTakesNoAnswerForAYes) {
     }
     EXPECT_EQ(run("launcher", {"do", "backup7"}, "是\n").status, 0);
     EXPECT_TRUE(folder.exists("drives/D/BACK/TAX/1"));
+}
+
+TEST_F(Programs, EachBackUpRefusalIsSaidOnceAndBlamesOnlyItsCause) {
+    run("auturnrecp");
+    const auto setTarget = [&](const QString& drive, const QString& name) {
+        QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+        settings["_xbkdisk"] = drive;
+        settings["_xbkdir"] = name;
+        settings["_xprogram"] = "01TAX";
+        folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+    };
+    ASSERT_TRUE(QDir{folder.path()}.mkpath("drives/D"));
+    setTarget("D", "BACK");
+    ASSERT_EQ(run("launcher", {"do", "backup7"}, "是\n").status, 0);
+    std::optional<Child> otherBackUp;
+    const QString lock = folder.path("drives/D/BACK/TAX/.lock");
+
+    struct Refusal {
+        const char* what;
+        QString drive;
+        QString name;
+        QString said;
+    };
+    const std::vector<Refusal> cases{
+        {"no such drive", "Q", "BACK", "沒有磁碟機「Q」"},
+        {"no folder set", "D", " ", "尚未設定備份目錄"},
+        {"another back-up under way", "D", "BACK", "另一個備份正在進行中"},
+    };
+    for (const Refusal& refusal : cases) {
+        setTarget(refusal.drive, refusal.name);
+        if (refusal.said.startsWith("另一個")) {
+            otherBackUp.emplace([&] {
+                Result<File> held = File::open(lock, File::Update);
+                EXPECT_TRUE(held && claimAsOwner(*held).value_or(false));
+                std::this_thread::sleep_for(std::chrono::minutes{1});
+            });
+            std::this_thread::sleep_for(std::chrono::seconds{1});
+        }
+        const ProgramRun refused = run("launcher", {"do", "backup7"}, "是\n");
+        otherBackUp.reset();
+        const std::string said = std::string{refusal.what} + ": " + refused.errors.toStdString();
+        EXPECT_EQ(refused.status, 1) << said;
+        EXPECT_EQ(refused.errors.count(refusal.said), 1) << said;
+        // Neither the rights nor the disk space are to blame.
+        EXPECT_FALSE(refused.errors.contains("權限")) << said;
+    }
 }
 
 TEST_F(Programs, ADaysBackUpCopiedBackRestoresTheCompanyUnderOneSettingsFile) {

@@ -133,7 +133,11 @@ TEST_F(Backup, FailsWhenATableIsHeldExclusivelyOrTheDataIsGone) {
     runtime.tables().setPatience({});
 
     EXPECT_TRUE(failed(backup7(runtime), Error::Busy, "line.dbf"));
-    EXPECT_EQ(prompts.messages().last(), R"(D:\QN BACK\TAX資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄)");
+    // The box says what the back-up says, and which table was held.
+    const QString box = prompts.messages().last();
+    EXPECT_TRUE(box.startsWith(R"(D:\QN BACK\TAX資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄)"))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains("line.dbf", Qt::CaseInsensitive)) << box.toStdString();
 
     QDir{folder.path()}.rename("data", "elsewhere");
     EXPECT_TRUE(failed(backup7(runtime), Error::Missing, "data"));

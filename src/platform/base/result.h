@@ -22,6 +22,8 @@ struct Error {
 
     Kind kind = Failed;
     QString message;
+    /// The user has been told in a box of its own; whoever reports failures says it no further.
+    bool shown = false;
 };
 
 template <typename T = void>
