@@ -2418,6 +2418,8 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>pack [TABLE]</source>
         <translation>pack [資料表]</translation>
+    </message>
+    <message>
         <source>Another station has changed this document since it was read here, and the server cannot be reached now to show it as stored. The connection can not be established, please re-enter.</source>
         <translation>另一個工作站在本站讀取這份單據之後已經修改了它，目前又無法連上伺服器顯示存檔的內容。通道無法建立,請重新進入。</translation>
     </message>
