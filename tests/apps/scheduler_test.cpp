@@ -10,15 +10,15 @@ namespace {
 
 TEST_F(MainProgram, TurnsWhatOtherProgramsWriteUntilItIsStopped) {
     const auto addInvoice = [&](const QString& values) {
-        sql("insert into outp (recpno, recpdate, outmark) values " + values + "; update outp set tradetime = '10:30'");
+        sql("insert into outp (recpno, recpdate, outmark) values " + values + "; update outp set tradetime = '10:30', btime = '10:45:00'");
     };
     QDir{folder.path("xml")}.rmdir("C0401");
     startScreen();
     start();
 
     addInvoice("('AB1', '2024-05-16', 0), ('AB2', '2024-05-17', 1), ('OLD', '2024-05-15', 0)");
-    sql("insert into obrecp (tradeno, recpdate, recptype, outmark) values ('D1', '2024-05-17', 1, 0), "
-        "('D2', '2024-05-17', 2, 1)");
+    sql("insert into obrecp (tradeno, recpdate, recptype, outmark, btime) values ('D1', '2024-05-17', 1, 0, ''), "
+        "('D2', '2024-05-17', 2, 1, '11:00:00')");
     QString errors;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (errors += program.readAllStandardError()).contains("xml/C0401"); }, aLongWhile));

@@ -144,7 +144,7 @@ TEST_F(Writer, AllowanceAndItsCancellationAreExactlyTheseBytes) {
               document("D0501", "CancelAllowance",
                        "<CancelAllowanceNumber>D1</CancelAllowanceNumber><AllowanceDate>20240520</AllowanceDate>"
                        "<BuyerId>00000000</BuyerId><SellerId>12345675</SellerId><CancelDate></CancelDate>"
-                       "<CancelTime></CancelTime><CancelReason></CancelReason><Remark></Remark>"));
+                       "<CancelTime>09:30:00</CancelTime><CancelReason></CancelReason><Remark></Remark>"));
 }
 
 TEST_F(Writer, BlankRangesGiveOneFileEach) {
@@ -268,21 +268,27 @@ TEST_F(Writer, TakesAStoredTimeWithItsSecondsAndRefusesOneThatNamesNoTime) {
     const std::pair<const char*, const char*> cases[] = {
         {"08:15", "08:15:00"}, {"10:00:25", "10:00:25"}, {"8:05", "08:05:00"}, {"", ""}, {"25:00", ""}, {"10.30", ""},
     };
+    // The time of issue and the time of a cancellation alike.
+    const std::tuple<const char*, const char*, const char*> messages[] = {
+        {"C0401", "tradetime", "InvoiceTime"},
+        {"C0501", "btime", "CancelTime"},
+    };
     int serial = 0;
-    for (const auto& [stored, written] : cases) {
-        SCOPED_TRACE(stored);
-        const QString number = "T" + QString::number(++serial);
-        addInvoice(number, {{"tradetime", stored}});
-        const Result<> result = recptranxml(runtime, number, "C0401");
-        if (*written) {
-            ASSERT_TRUE(result) << result.error().message.toStdString();
-            EXPECT_EQ(contents(file("C0401", number), "InvoiceTime"), written);
-        } else {
-            EXPECT_TRUE(!result && result.error().message.contains(number) &&
-                        result.error().message.contains("tradetime"));
-            EXPECT_FALSE(folder.exists("xml/C0401/C0401_v31_" + number + ".xml"));
+    for (const auto& [message, field, element] : messages)
+        for (const auto& [stored, written] : cases) {
+            SCOPED_TRACE(std::string{message} + " " + stored);
+            const QString number = "T" + QString::number(++serial);
+            addInvoice(number, {{field, stored}});
+            const Result<> result = recptranxml(runtime, number, message);
+            if (*written) {
+                ASSERT_TRUE(result) << result.error().message.toStdString();
+                EXPECT_EQ(contents(file(message, number), element), written);
+            } else {
+                EXPECT_TRUE(!result && result.error().message.contains(number) &&
+                            result.error().message.contains(field));
+                EXPECT_FALSE(folder.exists(QString{"xml/%1/%1_v31_%2.xml"}.arg(message, number)));
+            }
         }
-    }
 }
 
 TEST_F(Writer, FolderSettingIsAPrefix) {

@@ -106,7 +106,7 @@ private:
     void invoiceMain() {
         xml_.text("InvoiceNumber", head_.text("recpno"));
         xml_.date("InvoiceDate", head_.date("recpdate"));
-        xml_.text("InvoiceTime", invoiceTime());
+        xml_.text("InvoiceTime", timeOfDay("tradetime"));
         parties();
         if (head_.number("taxmark") == zeroRated) {
             xml_.text("MainRemark", head_.text("salerrem") + head_.text("remark"));
@@ -117,15 +117,15 @@ private:
         xml_.text("RandomNumber", head_.stored("chkcode"));
     }
 
-    /// The time of issue is stored as hours and minutes, or by some programs with its seconds already; the message
-    /// wants all three. A stored time that names no time of day is refused, so that no message goes out that its
-    /// schema would turn away.
-    QString invoiceTime() {
-        const QString stored = head_.text("tradetime");
+    /// A time is stored as hours and minutes, or by some programs with its seconds already; the message wants all
+    /// three. A stored time that names no time of day is refused, so that no message goes out that its schema would
+    /// turn away.
+    QString timeOfDay(const char* field) {
+        const QString stored = head_.text(field);
         for (const char* form : {"H:mm", "H:mm:ss"})
             if (const QTime time = QTime::fromString(stored, form); time.isValid())
                 return time.toString("HH:mm:ss");
-        xml_.refuse(qn::tr("%1 '%2' is not a time of day").arg("tradetime", escapedControls(stored)));
+        xml_.refuse(qn::tr("%1 '%2' is not a time of day").arg(field, escapedControls(stored)));
         return {};
     }
 
@@ -164,7 +164,7 @@ private:
         xml_.text("BuyerId", taxNumber(head_.text("idno")));
         xml_.text("SellerId", seller_.idno);
         xml_.date("CancelDate", head_.date("brecpdate"));
-        xml_.text("CancelTime", head_.text("btime"));
+        xml_.text("CancelTime", timeOfDay("btime"));
         xml_.text("CancelReason", head_.text("badrem"));
         xml_.empty({"Remark"});
     }
