@@ -38,10 +38,6 @@ No table was maintained.</source>
         <translation>印表機 %1 已不在這台電腦上：它被移除或改名了。請選擇別的印表機。</translation>
     </message>
     <message>
-        <source>The printer %1 takes no jobs now (%2).</source>
-        <translation>印表機 %1 目前不接受列印工作（%2）。</translation>
-    </message>
-    <message>
         <source>The printer %1 did not take the job; nothing was printed.</source>
         <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
     </message>
@@ -2440,6 +2436,26 @@ The %3 tables before it were maintained; %1 was not finished.</source>
 The %3 tables before it were maintained; %1 was not finished, and these %4 were not touched: %5.</source>
         <translation>資料維護在資料表 %1 停止：%2
 之前的 %3 個資料表已維護完成；%1 沒有完成，以下 %4 個資料表沒有動過：%5。</translation>
+    </message>
+    <message>
+        <source>No printer can be found: the print server does not answer (%1). Start it, or have it started, and print again.</source>
+        <translation>無法找到印表機：列印伺服器沒有回應（%1）。請啟動它，或請人啟動，再列印一次。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now; nothing was sent to it.</source>
+        <translation>印表機 %1 現在不收列印工作，沒有送出任何東西。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now: %2. Nothing was sent to it.</source>
+        <translation>印表機 %1 現在不收列印工作：%2。沒有送出任何東西。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped; nothing was sent to it. Start it again, or choose another printer.</source>
+        <translation>印表機 %1 已停止，沒有送出任何東西。請重新啟動它，或選擇別的印表機。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: %2. Nothing was sent to it. Start it again, or choose another printer.</source>
+        <translation>印表機 %1 已停止：%2。沒有送出任何東西。請重新啟動它，或選擇別的印表機。</translation>
     </message>
 </context>
 </TS>
