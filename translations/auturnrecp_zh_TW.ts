@@ -38,10 +38,6 @@ No table was maintained.</source>
         <translation>印表機 %1 已不在這台電腦上：它被移除或改名了。請選擇別的印表機。</translation>
     </message>
     <message>
-        <source>The printer %1 takes no jobs now (%2).</source>
-        <translation>印表機 %1 目前不接受列印工作（%2）。</translation>
-    </message>
-    <message>
         <source>The printer %1 did not take the job; nothing was printed.</source>
         <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
     </message>
@@ -2442,6 +2438,62 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1 '%2' is not a time of day</source>
         <translation>%1「%2」不是一個時刻</translation>
+        <source>statement %1 (%2): %3</source>
+        <translation>第 %1 個指令（%2）：%3</translation>
+    </message>
+    <message>
+        <source>the statement cannot be read from %1 on: a quote is not closed, or a character is out of place</source>
+        <translation>指令從 %1 起無法讀取：有引號沒有結束，或有不該在那裡的字元</translation>
+    </message>
+    <message>
+        <source>Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the folder SMP\, and the rows that they hold now are replaced; this cannot be undone.</source>
+        <translation>是否載入範例資料？%1 的每個資料表都會重新建立，放入 SMP\ 資料夾中範例資料表的資料，現有的資料會被取代，無法回復。</translation>
+    </message>
+    <message>
+        <source>Empty every table? ZAP removes all the rows of the %1 tables of %2, and they cannot be brought back:
+%3
+For a copy first, run the data update with the code BAK\.</source>
+        <translation>是否清空所有資料表？ZAP 會刪除 %2 的 %1 個資料表的全部資料，無法回復：
+%3
+若要先備份，請以代碼 BAK\ 執行結構更新。</translation>
+    </message>
+    <message>
+        <source>The maintenance stopped at the database %1: %2
+The %3 tables before it were maintained; these %4 were not touched: %5.</source>
+        <translation>資料維護在資料庫 %1 停止：%2
+之前的 %3 個資料表已維護完成；以下 %4 個資料表沒有動過：%5。</translation>
+    </message>
+    <message>
+        <source>The maintenance stopped at the table %1, the last: %2
+The %3 tables before it were maintained; %1 was not finished.</source>
+        <translation>資料維護在最後一個資料表 %1 停止：%2
+之前的 %3 個資料表已維護完成；%1 沒有完成。</translation>
+    </message>
+    <message>
+        <source>The maintenance stopped at the table %1: %2
+The %3 tables before it were maintained; %1 was not finished, and these %4 were not touched: %5.</source>
+        <translation>資料維護在資料表 %1 停止：%2
+之前的 %3 個資料表已維護完成；%1 沒有完成，以下 %4 個資料表沒有動過：%5。</translation>
+    </message>
+    <message>
+        <source>No printer can be found: the print server does not answer (%1). Start it, or have it started, and print again.</source>
+        <translation>無法找到印表機：列印伺服器沒有回應（%1）。請啟動它，或請人啟動，再列印一次。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now; nothing was sent to it.</source>
+        <translation>印表機 %1 現在不收列印工作，沒有送出任何東西。</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs now: %2. Nothing was sent to it.</source>
+        <translation>印表機 %1 現在不收列印工作：%2。沒有送出任何東西。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped; nothing was sent to it. Start it again, or choose another printer.</source>
+        <translation>印表機 %1 已停止，沒有送出任何東西。請重新啟動它，或選擇別的印表機。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: %2. Nothing was sent to it. Start it again, or choose another printer.</source>
+        <translation>印表機 %1 已停止：%2。沒有送出任何東西。請重新啟動它，或選擇別的印表機。</translation>
     </message>
 </context>
 </TS>

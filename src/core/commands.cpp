@@ -152,6 +152,25 @@ Result<CommandOutput> runCommand(Runtime& runtime, const Command& command) {
     return output;
 }
 
+Result<> checkCommand(Runtime& runtime, const Command& command) {
+    switch (command.verb) {
+    case Command::Verb::Do:
+        if (!runtime.registry().find(command.words.front()) && !TRY(findScript(runtime.paths(), command.words.front())))
+            return fail(Error::Missing,
+                        qn::tr("%1: there is no such form, procedure or script").arg(command.words.front()));
+        return {};
+    case Command::Verb::Sql:
+        return runtime.sql().prepareAll(command.words.join(u' '));
+    case Command::Verb::Reindex:
+    case Command::Verb::Pack:
+        for (const QString& name : command.words)
+            if (!runtime.tables().locate(name))
+                return fail(Error::Missing, qn::tr("%1: there is no such table").arg(name));
+        return {};
+    }
+    return {};
+}
+
 Result<CommandOutput> runCommand(Runtime& runtime, const QString& line) {
     return runCommand(runtime, TRY(Command::parse(line)));
 }

@@ -28,6 +28,9 @@ struct CommandOutput {
 /// `do` runs the form or procedure of that name, or else the script `prg/NAME.js`. Without a table, `reindex` and
 /// `pack` take all tables of the catalogue.
 Result<CommandOutput> runCommand(Runtime& runtime, const Command& command);
+/// Whether the command can run as it stands, without running it: its statements prepare, the form, procedure or
+/// script that it names is there, and so is its table.
+Result<> checkCommand(Runtime& runtime, const Command& command);
 Result<CommandOutput> runCommand(Runtime& runtime, const QString& line);
 
 } // namespace qn

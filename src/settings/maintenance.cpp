@@ -141,20 +141,26 @@ void Maintenance::advance(const QString& table) {
 Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
     if (code.startsWith(u'@'))
         return runCommandCode(code.mid(1));
-    // A command that cannot run is found before the first table, not after the tables ahead of its own.
-    if (const qsizetype at = code.indexOf(u'@'); code.startsWith(u'#') && at > 0)
-        if (const Result<Command> command = Command::parse(code.mid(at + 1)); !command)
-            return fail(Error::Invalid,
-                        qn::tr("The code '%1' gives the table %2 the command '%3', which cannot run: %4\n"
-                               "No table was maintained.")
-                            .arg(code, code.mid(1, at - 1), code.mid(at + 1), command.error().message));
+    TRY(checkTableCommand(code));
+    if (code == "ZAP" && msgbox(runtime_, u'Y' + emptyingQuestion()) != Answer::Yes)
+        return MaintenanceEnd::Stays;
+    if (code == "DEMO") {
+        const QString question =
+            qn::tr("Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the "
+                   "folder SMP\\, and the rows that they hold now are replaced; this cannot be undone.")
+                .arg(databaseNames());
+        return msgbox(runtime_, u'Y' + question) == Answer::Yes ? updateStructure("SMP\\") : MaintenanceEnd::Stays;
+    }
     done_ = 0;
     for (const MaintenancePlan::Database& database : plan_.databases) {
-        const std::optional<Held> held = TRY(holdDatabase(database));
+        const Result<std::optional<Held>> held = holdDatabase(database);
         if (!held)
+            return stopped(database.name, {}, held.error());
+        if (!*held)
             return MaintenanceEnd::Refused;
-        for (const auto& [name, table] : *held) {
-            TRY(maintainTable(name, *table, code));
+        for (const auto& [name, table] : **held) {
+            if (const Result<> done = maintainTable(name, *table, code); !done)
+                return stopped(database.name, name, done.error());
             advance(name);
         }
     }
@@ -162,6 +168,79 @@ Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
         progress_(plan_.tableCount(), plan_.tableCount(), {});
     msgbox(runtime_, "S資料索引完成", "SCompletion of the data index");
     return MaintenanceEnd::Done;
+}
+
+Result<> Maintenance::checkTableCommand(const QString& code) {
+    const qsizetype at = code.indexOf(u'@');
+    if (!code.startsWith(u'#') || at <= 0)
+        return {};
+    // A command that cannot run is found before the first table, not after the tables ahead of its own.
+    const Result<> runs = [&]() -> Result<> {
+        Command command = TRY(Command::parse(code.mid(at + 1)));
+        if ((command.verb == Command::Verb::Pack || command.verb == Command::Verb::Reindex) && command.words.isEmpty())
+            command.words << dataFolder + u'\\' + code.mid(1, at - 1);
+        return checkCommand(runtime_, command);
+    }();
+    if (!runs)
+        return fail(runs.error().kind,
+                    qn::tr("The code '%1' gives the table %2 the command '%3', which cannot run: %4\n"
+                           "No table was maintained.")
+                        .arg(code, code.mid(1, at - 1), code.mid(at + 1), runs.error().message));
+    return {};
+}
+
+QString Maintenance::databaseNames() const {
+    QStringList names;
+    for (const MaintenancePlan::Database& database : plan_.databases)
+        names << database.name;
+    return names.join(qn::tr(", "));
+}
+
+QString Maintenance::emptyingQuestion() const {
+    QStringList tables;
+    for (const MaintenancePlan::Database& database : plan_.databases)
+        if (!database.tables.isEmpty())
+            tables << qn::tr("%1: %2").arg(database.name, database.tables.join(qn::tr(", ")));
+    return qn::tr("Empty every table? ZAP removes all the rows of the %1 tables of %2, and they cannot be brought "
+                  "back:\n%3\nFor a copy first, run the data update with the code BAK\\.")
+        .arg(plan_.tableCount())
+        .arg(databaseNames(), tables.join(u'\n'));
+}
+
+std::unexpected<Error> Maintenance::stopped(const QString& database, const QString& table, const Error& error) const {
+    // The table's failure names it; the message names it once.
+    const QString reason = !table.isEmpty() && error.message.startsWith(table + ": ")
+                               ? error.message.mid(table.size() + 2)
+                               : error.message;
+    QStringList after;
+    bool reached = false;
+    for (const MaintenancePlan::Database& each : plan_.databases)
+        for (const QString& name : each.tables) {
+            if (reached)
+                after << name;
+            reached = reached || (table.isEmpty() ? each.name == database : name == table);
+            if (reached && table.isEmpty() && after.isEmpty())
+                after << name;
+        }
+    if (table.isEmpty())
+        return fail(error.kind, qn::tr("The maintenance stopped at the database %1: %2\n"
+                                       "The %3 tables before it were maintained; these %4 were not touched: %5.")
+                                    .arg(database, reason)
+                                    .arg(done_)
+                                    .arg(after.size())
+                                    .arg(after.join(qn::tr(", "))));
+    if (after.isEmpty())
+        return fail(error.kind, qn::tr("The maintenance stopped at the table %1, the last: %2\n"
+                                       "The %3 tables before it were maintained; %1 was not finished.")
+                                    .arg(table, reason)
+                                    .arg(done_));
+    return fail(error.kind, qn::tr("The maintenance stopped at the table %1: %2\n"
+                                   "The %3 tables before it were maintained; %1 was not finished, and these %4 were "
+                                   "not touched: %5.")
+                                .arg(table, reason)
+                                .arg(done_)
+                                .arg(after.size())
+                                .arg(after.join(qn::tr(", "))));
 }
 
 Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& command) {
@@ -205,8 +284,6 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
     TRY(ofTable(name, pack(table)));
     if (code == "ZAP" && name != "HELPQN")
         TRY(ofTable(name, removeAllRows(table)));
-    if (code == "DEMO")
-        msgbox(runtime_, "Y範例資料產生", "YSample data generation");
     const qsizetype at = code.indexOf(u'@');
     if (code.startsWith(u'#') && at > 0 && code.mid(1, at - 1) == name) {
         Command command = TRY(Command::parse(code.mid(at + 1)));

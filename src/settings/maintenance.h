@@ -38,7 +38,7 @@ MaintenancePlan sharedDatabasesPlan();
 /// How a run ended, for the form that started it.
 enum class MaintenanceEnd {
     Done,    ///< the work is done and the form closes
-    Stays,   ///< a maintenance command ran, or the code quits it: the form stays open
+    Stays,   ///< a maintenance command ran, the code quits it, or its question was declined: the form stays open
     Refused, ///< someone else uses a database; nothing was touched
 };
 
@@ -52,8 +52,10 @@ public:
     using Progress = std::function<void(int done, int total, const QString& table)>;
     Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress = {});
 
-    /// Packs and re-indexes every table; 'ZAP' empties them, 'DEMO' asks first, '#TABLE@command' runs a command on one
-    /// table, and '@command' runs a command by itself.
+    /// Packs and re-indexes every table; 'ZAP' empties them after one question, 'DEMO' asks once whether to load the
+    /// sample data and does so, as the update with 'SMP\' does, '#TABLE@command' runs a command on one table, and
+    /// '@command' runs a command by itself. A run that fails midway names the table where it stopped and those that
+    /// it left as they were.
     Result<MaintenanceEnd> maintain(const QString& code);
     /// Builds the databases anew with the rows of the old ones ('BAK\', backed up first), of the samples ('SMP\'), of
     /// a folder that the code names, or none ('NEW'). Deleted rows and fields that the new tables lack are dropped.
@@ -69,6 +71,12 @@ private:
     /// Every present table of the database, exclusively; none when one is in use.
     Result<std::optional<Held>> holdDatabase(const MaintenancePlan::Database& database);
     Result<> maintainTable(const QString& name, Table& table, const QString& code);
+    /// Refuses a '#TABLE@command' whose command cannot run, before any table is touched.
+    Result<> checkTableCommand(const QString& code);
+    QString databaseNames() const;
+    QString emptyingQuestion() const;
+    /// The failure of a run midway, at the table, or at the database when no table is named.
+    std::unexpected<Error> stopped(const QString& database, const QString& table, const Error& error) const;
     /// Into `bak`, replacing the copy there, and into a dated folder when `dated`.
     Result<> backUp(bool dated);
     /// Shows that someone uses the database; the run is refused.

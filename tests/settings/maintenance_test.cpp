@@ -11,6 +11,7 @@
 #include "support/processes.h"
 
 #include <QDir>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -194,6 +195,84 @@ TEST_F(MaintenanceTest, AMaintainWhoseTableCommandCannotRunStopsBeforeTheFirstTa
     }
 }
 
+TEST_F(MaintenanceTest, ZapAndDemoAskOnceAndDoWhatTheAnswerSays) {
+    makeOldInvoices();
+    // The sample tables: the invoices as they are now.
+    for (const char* file : {"OUTP.DBF", "OUTP.FPT"})
+        folder.write(QString{"SMP/"} + file, folder.read(QString{"data/"} + file));
+    const auto before = folder.files("data");
+    const auto run = [&](const QString& code, Answer answer) {
+        auto form = std::make_unique<MaintenanceForm>(runtime);
+        show(*form);
+        form->focus(form->panel().Getkey1->Text1);
+        user::press(Qt::Key_A, Qt::ControlModifier);
+        user::type(code);
+        prompts.boxes.clear();
+        prompts.answers = {answer};
+        user::click(form->control("Image7"));
+        EXPECT_TRUE(prompts.answers.empty());
+        QStringList questions;
+        for (const Box& box : prompts.boxes)
+            if (box.icon == Box::Icon::Question)
+                questions << box.text;
+        EXPECT_EQ(questions.size(), 1) << questions.join('\n').toStdString();
+        EXPECT_EQ(form->isReleased(), answer == Answer::Yes);
+        return questions.value(0);
+    };
+
+    const QString zap = run("ZAP", Answer::No);
+    EXPECT_TRUE(zap.startsWith("Empty every table? ZAP removes all the rows of the 37 tables of ST, GA, TAX"));
+    for (const QString& table : listed)
+        EXPECT_TRUE(zap.contains(table)) << table.toStdString();
+    EXPECT_TRUE(folder.files("data") == before) << "nothing packed or emptied";
+    EXPECT_TRUE(run("DEMO", Answer::No).startsWith("Load the sample data?"));
+    EXPECT_TRUE(folder.files("data") == before);
+
+    run("ZAP", Answer::Yes);
+    EXPECT_TRUE(invoices().first.isEmpty());
+    EXPECT_EQ(prompts.messages().last(), "資料索引完成");
+    run("DEMO", Answer::Yes);
+    EXPECT_EQ(invoices(), std::pair(kept, false)) << "the sample's rows, in the new layout";
+    EXPECT_EQ(prompts.messages().last(), "資料結構更新完成");
+}
+
+TEST_F(MaintenanceTest, AStatementThatCannotRunIsRefusedBeforeTheFirstTableAndAFailureMidwaySaysWhereItStopped) {
+    makeOldInvoices();
+    const auto before = folder.files("data");
+    MaintenanceForm form{runtime};
+    show(form);
+    const auto maintain = [&](const QString& code) {
+        form.focus(form.panel().Getkey1->Text1);
+        user::press(Qt::Key_A, Qt::ControlModifier);
+        user::type(code);
+        user::click(form.control("Image7"));
+        return prompts.messages().last();
+    };
+    // Stopped at OUTP by a value too wide for its field: 23 tables done, OUTP unfinished, 13 untouched.
+    const QString midway = maintain("#OUTP@sql update outp set amount = 12345678901234");
+    ASSERT_FALSE(form.isReleased());
+    EXPECT_TRUE(midway.startsWith("The maintenance stopped at the table OUTP: ")) << midway.toStdString();
+    EXPECT_TRUE(midway.endsWith("The 23 tables before it were maintained; OUTP was not finished, and these 13 were "
+                                "not touched: SERSEQNO, DATYPE, ELSRECP, ELSRITEM, RPFMT, RPFMT2, SALETYPE, STAX, "
+                                "TAX, TAXMARK, TRECP, TRECITEM, SCHEDULE."))
+        << midway.toStdString();
+    EXPECT_EQ(form.panel().Stextbox1->value().text(), "  62%");
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+
+    // Every statement is prepared first: a quote left open in the second stops the run before the first runs.
+    const QString refused = maintain("#OUTP@sql delete from outp; update outp set remark = 'x");
+    EXPECT_EQ(refused, "The code '#OUTP@sql delete from outp; update outp set remark = 'x' gives the table OUTP the "
+                       "command 'sql delete from outp; update outp set remark = 'x', which cannot run: statement 2 "
+                       "(update outp set remark = 'x): the statement cannot be read from 'x on: a quote is not "
+                       "closed, or a character is out of place\nNo table was maintained.");
+    EXPECT_EQ(form.panel().Stextbox1->value().text().trimmed(), "") << "the earlier run's progress is gone";
+    EXPECT_EQ(form.panel().Shape2->value(), form.panel().Shape2->minimum() - 1);
+    for (const QString& code : {QString{"#OUTP@sql update outp set nosuch = 1"}, QString{"#OUTP@do nosuchscript"},
+                                QString{"#OUTP@pack nosuch"}})
+        EXPECT_TRUE(maintain(code).endsWith("No table was maintained.")) << code.toStdString();
+    EXPECT_EQ(invoices(), std::pair(kept, true));
+}
+
 TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherProcess) {
     makeOldInvoices();
     const auto before = folder.files("data");
@@ -215,6 +294,7 @@ TEST_F(MaintenanceTest, AnUpdateIsRefusedWhileTheSchedulerHoldsATableInAnotherPr
     EXPECT_EQ(folder.files("data"), before);
     EXPECT_FALSE(folder.exists("bak/OUTP.DBF"));
     // The maintain does the databases before it as it goes, and stops at the one in use.
+    prompts.answers = {Answer::Yes};
     EXPECT_EQ(must(maintenance.maintain("ZAP")), MaintenanceEnd::Refused);
     EXPECT_EQ(invoices(), std::pair(kept, true));
 }
@@ -305,6 +385,7 @@ TEST_F(MaintenanceTest, MaintainCodes) {
     EXPECT_EQ(must(runtime.tables().open("data\\outp"))->rowCount().value(), 2) << "packed";
     EXPECT_EQ(must(maintenance.maintain("zap")), MaintenanceEnd::Done);
     EXPECT_EQ(invoices().first, kept);
+    prompts.answers = {Answer::Yes};
     EXPECT_EQ(must(maintenance.maintain("ZAP")), MaintenanceEnd::Done);
     EXPECT_TRUE(invoices().first.isEmpty());
     EXPECT_EQ(Maintenance::percentage(1, 37), "   2%");

@@ -167,10 +167,19 @@ Result<> SystemDesktop::usePrinter(const QString& name) {
 }
 
 QPrinter& SystemDesktop::printer() {
-    // A printer installed after the first use would otherwise not be seen until the program starts again.
+    // A printer installed after the first use would otherwise not be seen until the program starts again; without a
+    // default the server's first printer serves.
     const bool none = printer_ && printer_->printerName().isEmpty() && printer_->outputFileName().isEmpty();
-    if (!printer_ || (none && !print_server::defaultPrinter().isEmpty()))
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_ || none) {
+        if (!print_server::defaultPrinter().isEmpty()) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        } else if (const QStringList found = print_server::printers(); !found.isEmpty()) {
+            if (const QPrinterInfo first = QPrinterInfo::printerInfo(found.front()); !first.isNull())
+                printer_ = std::make_unique<QPrinter>(first, QPrinter::HighResolution);
+        }
+        if (!printer_)
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
     return *printer_;
 }
 
@@ -179,6 +188,8 @@ QPrinter& SystemDesktop::printer() {
 Result<> SystemDesktop::print(const std::function<Result<>(QPrinter&)>& paint) {
     QPrinter& current = printer();
     const QString name = current.printerName();
+    if (current.outputFileName().isEmpty() && name.isEmpty() && !print_server::answers())
+        return print_server::unreachable();
     if (!current.outputFileName().isEmpty() || name.isEmpty())
         return paint(current);
     TRY(print_server::checkPrinter(name));

@@ -39,6 +39,28 @@ Transactional& LocalDatabase::store() {
     return tables_;
 }
 
+Result<> LocalDatabase::prepareAll(const QString& statements) {
+    const std::string bytes = statements.toStdString();
+    int place = 0;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const std::string_view before = rest;
+        sqlite::Statement statement{tables_};
+        const Result<bool> prepared = statement.prepare(rest);
+        if (prepared && !*prepared)
+            break;
+        ++place;
+        if (!prepared) {
+            QString opening = QString::fromUtf8(before).trimmed();
+            opening = opening.left(opening.indexOf(u';')).simplified();
+            if (opening.size() > 60)
+                opening = opening.left(60) + u'…';
+            return fail(prepared.error().kind,
+                        qn::tr("statement %1 (%2): %3").arg(place).arg(opening, prepared.error().message));
+        }
+    }
+    return {};
+}
+
 Result<> LocalDatabase::executeAll(const QString& statements, const std::function<void(Outcome)>& report) {
     const std::string bytes = statements.toStdString();
     for (std::string_view rest = bytes; !rest.empty();)

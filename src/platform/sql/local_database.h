@@ -28,6 +28,8 @@ public:
 
     /// Runs statements separated by ';', each all or nothing by itself, and stops at the first that fails.
     Result<> executeAll(const QString& statements, const std::function<void(Outcome)>& report);
+    /// Prepares each of the statements and runs none; the failure names the statement by its place and its beginning.
+    Result<> prepareAll(const QString& statements);
 
 private:
     Workspace& tables_;

@@ -104,6 +104,9 @@ void MaintenancePanel::run(Result<MaintenanceEnd> (Maintenance::*work)(const QSt
     if (!form_.commitEntry())
         return;
     Runtime& runtime = form_.runtime();
+    // What a run shows is its own: one refused before its first table shows none.
+    Shape2->reset();
+    Stextbox1->setValue(QString{});
     Maintenance maintenance{runtime, plan_, [this](int done, int total, const QString&) { showProgress(done, total); }};
     const Result<MaintenanceEnd> ended = (maintenance.*work)(code());
     runtime.prompts().clearWait();

@@ -6,6 +6,7 @@
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/look/layouts.h"
 #include "output/ui/print_bar.h"
+#include "platform/desktop/print_server.h"
 #include "platform/desktop/system_desktop.h"
 
 #include <QBoxLayout>
@@ -54,10 +55,16 @@ public:
     /// Empty once it answers.
     const QString& trouble() const { return trouble_; }
 
-    /// A printer that writes each job into `paper/NAME.pdf`, and the default one.
-    void add(const QString& name) const {
+    /// A printer that writes each job into `paper/NAME.pdf`, and the default one unless said otherwise.
+    void add(const QString& name, bool asDefault = true) const {
         lpadmin({"-p", name, "-E", "-v", "paper:" + paper(name), "-m", "raw"});
-        lpadmin({"-d", name});
+        if (asDefault)
+            lpadmin({"-d", name});
+    }
+    /// `cupsreject`, `cupsaccept`, `cupsdisable` or `cupsenable`, with its arguments.
+    void admin(const QString& program, const QStringList& arguments) const {
+        const ProgramRun run = runProgram("/usr/sbin/" + program, QStringList{"-h", socket_} + arguments);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     }
     void remove(const QString& name) const { lpadmin({"-x", name}); }
     QString paper(const QString& name) const { return root_ + "/paper/" + name + ".pdf"; }
@@ -205,6 +212,49 @@ TEST_F(PrintingServer, APrinterRemovedAfterAPrintIsNamedAtTheNextAndNothingIsLos
     must(system.usePrinter("Office"));
     must(printReport(printing, job, {3, 4}));
     EXPECT_EQ(printedPages("Office"), "34");
+}
+
+TEST_F(PrintingServer, AServerThatDoesNotAnswerIsNamedAndAPrinterWithoutDefaultIsTaken) {
+    if (!server.trouble().isEmpty())
+        GTEST_SKIP() << server.trouble().toStdString();
+    server.stop();
+    must(Init(printing, startUp));
+    applyProgramValues(printing);
+    QCoreApplication::installTranslator(&translations);
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed, "無法找到印表機：列印伺服器沒有回應（"));
+    printing.settings().set(setting::english, u'!');
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed,
+                       "No printer can be found: the print server does not answer (" + server.socket() + ")."));
+    server.start();
+    ASSERT_EQ(server.trouble(), "");
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Missing, "no printer is installed"));
+    // A printer added while the program runs, not made the default: the only one there is, so it serves.
+    server.add("Office", false);
+    must(printReport(printing, job));
+    EXPECT_EQ(printedPages("Office"), "1234567");
+}
+
+TEST_F(PrintingServer, APrinterThatRefusesJobsOrIsStoppedSaysWhyInTheServersWordsAndGetsNothing) {
+    if (!server.trouble().isEmpty())
+        GTEST_SKIP() << server.trouble().toStdString();
+    server.add("Office");
+    must(Init(printing, startUp));
+    applyProgramValues(printing);
+    QCoreApplication::installTranslator(&translations);
+    server.admin("cupsreject", {"-r", "紙匣卡紙", "Office"});
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed, "印表機 Office 現在不收列印工作：紙匣卡紙。"));
+    printing.settings().set(setting::english, u'!');
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed,
+                       "The printer Office takes no jobs now: 紙匣卡紙. Nothing was sent to it."));
+    server.admin("cupsaccept", {"Office"});
+    server.admin("cupsdisable", {"-r", "碳粉用完", "Office"});
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed, "The printer Office is stopped: 碳粉用完."));
+    printing.settings().set(setting::english, u'0');
+    EXPECT_TRUE(failed(printReport(printing, job), Error::Failed, "印表機 Office 已停止：碳粉用完。"));
+    EXPECT_EQ(must(print_server::latestJob("Office")), 0) << "no job waits in its queue";
+    server.admin("cupsenable", {"Office"});
+    must(printReport(printing, job));
+    EXPECT_EQ(printedPages("Office"), "1234567");
 }
 
 } // namespace

@@ -160,6 +160,8 @@ std::unexpected<Error> Statement::failure() {
     // The complaints that a user meets, in the user's words; the rest framed so, with SQLite's words as the detail.
     static const QString noColumn = "no such column: ", noFunction = "no such function: ";
     static const QRegularExpression near{R"re(^near "(.*)": syntax error$)re"};
+    static const QRegularExpression token{R"re(^unrecognized token: "(.*)"$)re",
+                                          QRegularExpression::DotMatchesEverythingOption};
     if (complaint.startsWith(noColumn)) {
         QStringList files;
         for (const auto& [name, table] : tables_)
@@ -173,6 +175,10 @@ std::unexpected<Error> Statement::failure() {
         return fail(Error::Missing, qn::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
     if (const QRegularExpressionMatch fault = near.match(complaint); fault.hasMatch())
         return fail(kind, qn::tr("the statement is wrong near \"%1\"").arg(fault.captured(1)));
+    if (const QRegularExpressionMatch fault = token.match(complaint); fault.hasMatch())
+        return fail(kind, qn::tr("the statement cannot be read from %1 on: a quote is not closed, or a character is "
+                                 "out of place")
+                              .arg(fault.captured(1)));
     if (complaint == "incomplete input")
         return fail(kind, qn::tr("the statement ends before it is complete"));
     return fail(complaint.startsWith("no such ") ? Error::Missing : kind,
