@@ -1192,10 +1192,6 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>尚未送出的點餐將不保留，確定離開？</translation>
     </message>
     <message>
-        <source>Add %1 free of charge?</source>
-        <translation>是否加贈%1？</translation>
-    </message>
-    <message>
         <source>This till has no customer display</source>
         <translation>這台收銀機沒有客戶顯示器</translation>
     </message>
@@ -2402,6 +2398,26 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1: something that is not a back-up stands where this weekday's copy goes; it is not ours to remove. Move it aside, then back up again.</source>
         <translation>%1：這一天備份的位置上有一個不是備份的東西，不是本系統可以移除的。請把它移開，再備份一次。</translation>
+    </message>
+    <message>
+        <source>%1: another till is still making the shop's tables; start again in a moment</source>
+        <translation>%1：另一台收銀機正在建立商店的資料表，請稍後再開啟</translation>
+    </message>
+    <message>
+        <source>The sale holds %1 lines, which closing the screen drops. Close it anyway?</source>
+        <translation>本筆銷售有 %1 筆明細，關閉畫面會全部放棄。仍要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>With %1 you get %2 free of charge. How many?</source>
+        <translation>點%1可加贈%2，要幾份？</translation>
+    </message>
+    <message>
+        <source>With %1 you may add %2 at %3 each. How many?</source>
+        <translation>點%1可加購%2，每份 %3 元，要幾份？</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>加購</translation>
     </message>
 </context>
 </TS>
