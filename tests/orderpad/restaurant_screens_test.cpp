@@ -841,7 +841,8 @@ struct QuantityAnswer {
             if (!form || !form->isVisible() || asked.contains(form->labelText()))
                 return;
             asked << form->labelText();
-            shoot(form, "add-on-" + QString::number(asked.size()));
+            static int shots = 0;
+            shoot(form, "add-on-" + QString::number(++shots));
             form->setIntValue(quantity);
             form->accept();
         });
