@@ -1188,10 +1188,6 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>尚未送出的點餐將不保留，確定離開？</translation>
     </message>
     <message>
-        <source>Add %1 free of charge?</source>
-        <translation>是否加贈%1？</translation>
-    </message>
-    <message>
         <source>This till has no customer display</source>
         <translation>這台收銀機沒有客戶顯示器</translation>
     </message>
@@ -2438,6 +2434,8 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     <message>
         <source>%1 '%2' is not a time of day</source>
         <translation>%1「%2」不是一個時刻</translation>
+    </message>
+    <message>
         <source>statement %1 (%2): %3</source>
         <translation>第 %1 個指令（%2）：%3</translation>
     </message>
@@ -2494,6 +2492,26 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>The printer %1 is stopped: %2. Nothing was sent to it. Start it again, or choose another printer.</source>
         <translation>印表機 %1 已停止：%2。沒有送出任何東西。請重新啟動它，或選擇別的印表機。</translation>
+    </message>
+    <message>
+        <source>%1: another till is still making the shop's tables; start again in a moment</source>
+        <translation>%1：另一台收銀機正在建立商店的資料表，請稍後再開啟</translation>
+    </message>
+    <message>
+        <source>The sale holds %1 lines, which closing the screen drops. Close it anyway?</source>
+        <translation>本筆銷售有 %1 筆明細，關閉畫面會全部放棄。仍要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>With %1 you get %2 free of charge. How many?</source>
+        <translation>點%1可加贈%2，要幾份？</translation>
+    </message>
+    <message>
+        <source>With %1 you may add %2 at %3 each. How many?</source>
+        <translation>點%1可加購%2，每份 %3 元，要幾份？</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>加購</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,10 +168,11 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
         Q_EMIT menus_->touched(menus_->page().rows.front());
     if (!categories_->page().rows.empty())
         Q_EMIT categories_->touched(categories_->page().rows.front());
-    // A kept order opens as it was sent: on the page of its pad, with its invoice kind, and with its tax in the box,
-    // which an invoice kind without a tax of its own keeps.
+    // A kept order opens as it was sent: on the page of its pad, with its invoice kind, and with its tax, which an
+    // invoice kind without a tax of its own keeps. The tax of a taxed kind is the pad's to compute again.
     if (order_ && order_->shown) {
-        tax_->setText(order_->shown->tax.toString(decimalsOf(runtime.settings()).amount));
+        if (trim(order_->shown->invoiceKind) != orderpad::taxedInvoiceKind(runtime, order_->shown->pad))
+            keptTax_ = order_->shown->tax;
         pads_->setCurrentIndex(order_->shown->pad == orderpad::Pad::TwoLevel ? 1 : 0);
         offerInvoiceKinds();
         if (const int kind = invoiceKind_->findText(order_->shown->invoiceKind); kind >= 0)
@@ -416,18 +418,24 @@ void OrderScreen::touchGoods(const Row& goods) {
         const orderpad::GoodsButton button{
             textOf(goods, "goodno"), textOf(goods, "goodname2"), Decimal::leading(goodsPrice(goods)),
             goods["tsmno"].text(),   goods["kpkno"].integer(),   goods["pkno"].integer()};
-        TRY(orderpad::touchGoods(store_, *document_, *this, button, textOf(document_->head(), "ctmno")));
+        // A touch that fails after it added its line leaves the line in the order: the screen shows it all the same.
+        const Result<bool> touched =
+            orderpad::touchGoods(store_, *document_, *this, button, textOf(document_->head(), "ctmno"));
+        if (!touched)
+            refigure();
         showLines();
-        return {};
+        return touched ? Result<>{} : fail(touched.error());
     });
 }
 
 void OrderScreen::touchMenuItem(const Row& goods) {
     change([&]() -> Result<> {
-        TRY(orderpad::touchMenuItem(store_, *document_, *this,
-                                    {textOf(goods, "goodname"), goods["tsmno"].text(), goods["pkno"].integer()}));
+        const Result<bool> touched = orderpad::touchMenuItem(
+            store_, *document_, *this, {textOf(goods, "goodname"), goods["tsmno"].text(), goods["pkno"].integer()});
+        if (!touched)
+            refigure();
         showLines();
-        return {};
+        return touched ? Result<>{} : fail(touched.error());
     });
 }
 
@@ -603,8 +611,21 @@ QString OrderScreen::choosePromotion(const std::vector<Row>& promotions) {
     return form.chosen();
 }
 
+// The question names what the add-on costs, a gift only when it is free, and the waiter chooses how many: up to the
+// most that the promotion names, and at least the one that it would add.
 orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {
-    offer.taken = msgbox(runtime_, u'Y' + qn::tr("Add %1 free of charge?").arg(offer.addOnName)) == Answer::Yes;
+    constexpr int manyAddOns = 999;
+    const int most =
+        static_cast<int>(std::clamp<qint64>(offer.maxQuantity.truncated().toInteger().value_or(0), 1, manyAddOns));
+    const QString question =
+        offer.price.isZero()
+            ? qn::tr("With %1 you get %2 free of charge. How many?").arg(offer.goodsName, offer.addOnName)
+            : qn::tr("With %1 you may add %2 at %3 each. How many?")
+                  .arg(offer.goodsName, offer.addOnName, offer.price.toString(decimalsOf(runtime_.settings()).price));
+    bool taken = false;
+    const int quantity = QInputDialog::getInt(this, qn::tr("Add-on"), question, 1, 0, most, 1, &taken);
+    offer.taken = taken && quantity > 0;
+    offer.quantity = Decimal{quantity};
     return offer;
 }
 
@@ -623,9 +644,10 @@ QString OrderScreen::invoiceKind() const {
     return invoiceKind_->currentText();
 }
 
-// The box holds the tax last shown; under an invoice kind without its own tax the pad keeps it as it is.
+// The tax that the pad takes as given, under an invoice kind without a tax of its own: the kept order's, never a figure
+// that the box shows for another kind, which the user did not give.
 Decimal OrderScreen::taxBox() const {
-    return Decimal::parse(trim(tax_->text())).value_or(Decimal{});
+    return keptTax_;
 }
 
 orderpad::Pad OrderScreen::shownPad() const {

@@ -113,6 +113,7 @@ private:
     orderpad::OrderRequest request_;
     std::optional<OpenOrder> order_; ///< none when the kept order could not be read
     bool unsent_ = false;
+    Decimal keptTax_; ///< of a kept order sent under an invoice kind without a tax of its own
     std::optional<sales::Document> document_;
     sales::TouchGuard guard_;
     NoPort noPort_;

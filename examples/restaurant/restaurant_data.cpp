@@ -15,6 +15,7 @@
 namespace qn::restaurant {
 namespace {
 
+/// `pkno` numbers the goods of the whole menu, across its kinds: a menu and a number name one goods.
 Changes menuGoods(const char* menu, int kind, int pkno, const char* name, int price, Changes more = {}) {
     Changes row{{"tsmno", menu},      {"kpkno", kind},
                 {"pkno", pkno},       {"goodname2", name},
@@ -107,12 +108,12 @@ std::vector<SampleTable> samples() {
          {menuGoods("M1", 1, 1, "紅茶", 35, {{"sizeqty", 2}, {"tstqty", 3}}),
           menuGoods("M1", 1, 2, "綠茶", 35, {{"sizeqty", 2}, {"tstqty", 3}}),
           menuGoods("M1", 1, 3, "奶茶", 45, {{"sizeqty", 2}, {"tstqty", 3}}), menuGoods("M1", 1, 4, "烏龍茶", 30),
-          menuGoods("M1", 2, 1, "美式咖啡", 60), menuGoods("M1", 2, 2, "拿鐵", 75),
+          menuGoods("M1", 2, 5, "美式咖啡", 60), menuGoods("M1", 2, 6, "拿鐵", 75),
           menuGoods("M2", 1, 1, "牛肉麵", 160), menuGoods("M2", 1, 2, "滷肉飯", 45),
           menuGoods("M2", 1, 3, "雞腿飯", 110), menuGoods("M2", 1, 4, "水餃", 80, {{"kbmark", 1}}),
           menuGoods("M2", 1, 5, "燙青菜", 40), menuGoods("M2", 1, 6, "貢丸湯", 35),
-          menuGoods("M2", 2, 1, "午間套餐", 180, {{"pakmark", 1}, {"pakqty", 3}, {"tsgbcolor", 0xD8F0FF}}),
-          menuGoods("M2", 2, 2, "兒童套餐", 150, {{"pakmark", 1}, {"pakqty", 2}})}},
+          menuGoods("M2", 2, 7, "午間套餐", 180, {{"pakmark", 1}, {"pakqty", 3}, {"tsgbcolor", 0xD8F0FF}}),
+          menuGoods("M2", 2, 8, "兒童套餐", 150, {{"pakmark", 1}, {"pakqty", 2}})}},
         {"tsmmgs",
          "tsmno C(10), kpkno N(5), gpkno N(5), pkno N(10), sizename C(30), listprice N(14,4), line_no N(5)",
          {sizeRow(1, 1, "中", 35), sizeRow(1, 2, "大", 45), sizeRow(2, 1, "中", 35), sizeRow(2, 2, "大", 45),
@@ -140,11 +141,11 @@ std::vector<SampleTable> samples() {
          {"gtstno"}},
         {"tsmmgp",
          "tsmno C(10), kpkno N(5), gpkno N(5), gtstno C(20), pkname C(60), line_no N(5)",
-         {{{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 1}, {"gtstno", "MAIN"}, {"pkname", "主菜"}, {"line_no", 1}},
-          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 1}, {"gtstno", "SOUP"}, {"pkname", "湯品"}, {"line_no", 2}},
-          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 1}, {"gtstno", "DRINK"}, {"pkname", "飲品"}, {"line_no", 3}},
-          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 2}, {"gtstno", "KIDS"}, {"pkname", "主菜"}, {"line_no", 1}},
-          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 2}, {"gtstno", "DRINK"}, {"pkname", "飲品"}, {"line_no", 2}}}},
+         {{{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 7}, {"gtstno", "MAIN"}, {"pkname", "主菜"}, {"line_no", 1}},
+          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 7}, {"gtstno", "SOUP"}, {"pkname", "湯品"}, {"line_no", 2}},
+          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 7}, {"gtstno", "DRINK"}, {"pkname", "飲品"}, {"line_no", 3}},
+          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 8}, {"gtstno", "KIDS"}, {"pkname", "主菜"}, {"line_no", 1}},
+          {{"tsmno", "M2"}, {"kpkno", 2}, {"gpkno", 8}, {"gtstno", "DRINK"}, {"pkname", "飲品"}, {"line_no", 2}}}},
         {"tststg",
          "gtstno C(20), addmark N(1), taddpri N(14,4), tsmno C(10), pkno N(5), goodname C(60), "
          "saleprice N(14,4)",

@@ -371,6 +371,10 @@ Value RetailScreen::box(Box box) const {
         return customer_->text();
     if (box == Box::getkey11)
         return invoiceKind_->currentText();
+    // The tax box shows what the tiles computed for the kind in force, and this screen takes no tax from the user: a
+    // kind without a tax of its own adds none, never what an earlier kind gave.
+    if (box == Box::getkey7 && kind_ && kind_->document == TileKind::Document::Sale)
+        return Value{};
     const auto found = values_.find(box);
     return found == values_.end() ? Value{} : found->second;
 }
@@ -391,6 +395,13 @@ void RetailScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && lines_->rowCount() > 0)
         return event->accept();
     QDialog::keyPressEvent(event);
+}
+
+void RetailScreen::reject() {
+    const QString question = qn::tr("The sale holds %1 lines, which closing the screen drops. Close it anyway?");
+    if (lines_->rowCount() > 0 && msgbox(runtime_, "Y" + question.arg(lines_->rowCount())) != Answer::Yes)
+        return;
+    QDialog::reject();
 }
 
 void RetailScreen::redraw(tiles::Redraw) {

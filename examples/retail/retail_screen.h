@@ -34,6 +34,8 @@ public:
     /// Shows the tiles of another kind, which starts a new sale.
     void choose(int kind);
     void newSale();
+    /// The close box: asks first while the sale holds lines, which closing drops.
+    void reject() override;
     /// The tiles of the page; each has its touch area `Shape3`.
     const std::vector<QWidget*>& tiles() const { return tiles_; }
 

@@ -1,9 +1,10 @@
 #include "retail/shop_tables.h"
 
 #include "core/runtime.h"
+#include "platform/base/folder.h"
 #include "platform/base/tr.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qn::retail {
@@ -34,7 +35,7 @@ const char* const headColumns = "imaxno I, bmaxno I, taxrate N(6,2), taxamount N
                                 "recptype N(1,0), taxmark N(1,0)";
 const char* const lineColumns =
     "line_no N(7,1), goodno C(20), goodname2 C(60), tradeqty N(13,3), saleprice N(14,4), saleprice2 N(14,4), "
-    "pkno I, bpkno I, rem C(60), cost N(14,4), stax N(14,4), okind C(4), prodno C(20), gnote15 C(13), "
+    "pkno I, bpkno I, rem C(60), cost N(14,4), stax N(14,4), okind C(10), prodno C(20), gnote15 C(13), "
     "discrate N(6,2), gamount N(14,4), wtradeqty N(13,3), goodno2 C(20), peopleqty N(6,0), rate1 N(6,2), "
     "rate2 N(6,2), rate3 N(6,2), rate4 N(6,2), rate5 N(6,2), prtmark N(1,0), pklist1 C(250), pklist2 C(250), "
     "pklist3 C(250), pointqty N(13,3), tunitqty N(10,0), amount N(14,4), oprice N(14,4), oamount N(14,4)";
@@ -42,6 +43,11 @@ const char* const rentalLineColumns =
     "line_no N(7,1), goodno C(20), rentqty N(13,3), tradeqty N(13,3), saleprice N(14,4), pkno I, unitp C(6)";
 
 namespace {
+
+/// Held while a till makes the shop's tables.
+const QString makingLock = ".making";
+/// Making them all takes well under a second; a till that waits longer finds another one stuck.
+constexpr std::chrono::seconds makingPatience{30};
 
 struct ShopTable {
     const char* name;
@@ -175,15 +181,24 @@ Result<> make(Runtime& runtime, const QString& folder, const ShopTable& shop) {
 
 } // namespace
 
+// Two tills that start at once on a new company would each make the tables, the second replacing files that the first
+// already has open. The tables are made under the lock of the folder's lock file: a till that finds it held waits, and
+// then makes only what is still missing.
 Result<QString> shopFolder(Runtime& runtime) {
-    QString folder = runtime.paths().real("retail");
-    if (QFile::exists(folder + "/goods.dbf"))
-        return folder;
-    if (!QDir{}.mkpath(folder))
-        return fail(Error::Failed, qn::tr("%1: cannot make the folder").arg(folder));
-    for (const ShopTable& shop : shopTables(runtime.clock().today()))
-        TRY(make(runtime, folder, shop));
-    return folder;
+    const QFileInfo place{runtime.paths().real("retail")};
+    const Folder above = TRY(Folder::open(place.absolutePath(), Links::Follow));
+    const Folder shop = TRY(above.makeFolder(place.fileName()));
+    File lock = TRY(shop.openFile(makingLock, File::Create));
+    if (!TRY(keepTrying(makingPatience, [&] { return lock.tryLockOpening(LockKind::Exclusive); })))
+        return fail(
+            Error::Busy,
+            qn::tr("%1: another till is still making the shop's tables; start again in a moment").arg(shop.path()));
+    for (const ShopTable& table : shopTables(runtime.clock().today())) {
+        const std::optional<EntryStatus> found = TRY(shop.status(QString{table.name} + ".dbf"));
+        if (!found)
+            TRY(make(runtime, shop.path(), table));
+    }
+    return shop.path();
 }
 
 } // namespace qn::retail

@@ -50,7 +50,9 @@ struct GoodsOptions {
 struct AddOnOffer {
     QString goodsName; ///< of the goods touched
     QString addOnNo, addOnName;
-    Decimal listPrice, maxQuantity, quantity{1};
+    Decimal listPrice;
+    Decimal price; ///< what each add-on is charged, 0 for a gift
+    Decimal maxQuantity, quantity{1};
     bool taken = false;
 };
 

@@ -190,11 +190,11 @@ private:
         const Decimal counted = qualifying();
         if (!sales::isEarned(row, counted))
             return {};
-        const AddOnOffer offer = host_.offerAddOn(
-            {own.name, addOn.goodno, addOn.name, addOn.listPrice, sales::maxAddOnQuantity(row, counted), 1, false});
+        const Decimal price = sales::addOnPrice(row, addOn.listPrice, decimals_);
+        const AddOnOffer offer = host_.offerAddOn({own.name, addOn.goodno, addOn.name, addOn.listPrice, price,
+                                                   sales::maxAddOnQuantity(row, counted), 1, false});
         if (offer.taken && offer.quantity > Decimal{})
-            TRY(addLine(row["tsmno2"].text(), row["gpkno2"].integer(), offer.quantity,
-                        sales::addOnPrice(row, addOn.listPrice, decimals_), addOn.name, true));
+            TRY(addLine(row["tsmno2"].text(), row["gpkno2"].integer(), offer.quantity, price, addOn.name, true));
         return {};
     }
 

@@ -18,12 +18,20 @@ inline const QString part = "附";
 inline const QString promotion = "促";
 inline const QString discount = "折";
 inline const QString removed = "刪";
+/// What the process tile writes for an attached option under the English switch.
+inline const QString partInEnglish = "Attach";
 } // namespace kind
 
 /// A text field without the blanks around it; empty for a null or a field that the row lacks.
 QString textOf(const Row& row, const QString& field);
 inline QString kindOf(const Row& line) {
     return textOf(line, "okind");
+}
+/// Whether the line is a part or an attached option, in the word of either language: a sale counts alike whichever
+/// language the till spoke when each line was written.
+inline bool isAttached(const Row& line) {
+    const QString kind = kindOf(line);
+    return kind == kind::part || kind == kind::partInEnglish;
 }
 
 /// The open document of a touch screen: the current row of the host's head cursor and all rows of its line cursor.

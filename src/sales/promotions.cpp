@@ -61,9 +61,10 @@ Decimal addOnPrice(const Row& promotion, Decimal listPrice, const Decimals& deci
 }
 
 Decimal qualifyingQuantity(const Lines& lines, const Cursor::Filter& isOfGoods, const Decimals& decimals) {
-    const QStringList leftOut{kind::part, kind::discount, kind::promotion};
+    const QStringList leftOut{kind::discount, kind::promotion};
     return sumOf(lines, [&](const Row& line) {
-        const bool counts = isOfGoods(line) && !leftOut.contains(kindOf(line)) && textOf(line, "gnote15") != usedUp;
+        const bool counts = isOfGoods(line) && !isAttached(line) && !leftOut.contains(kindOf(line)) &&
+                            textOf(line, "gnote15") != usedUp;
         return counts ? line["tradeqty"].number().rounded(decimals.quantity) : 0;
     });
 }

@@ -107,7 +107,7 @@ Result<std::optional<LineKey>> offerAddOn(Touch& touch, const QString& goodno, c
     const LineKey key = TRY(document.takeKey());
     // A part's `gnote15` holds its quantity for each unit of its goods.
     TRY(document.changeEach([&](const Row& line) -> Changes {
-        return isOfGoods(line) && kindOf(line) != kind::part ? Changes{{"gnote15", usedUp}} : Changes{};
+        return isOfGoods(line) && !isAttached(line) ? Changes{{"gnote15", usedUp}} : Changes{};
     }));
     const Lines lines = TRY(document.lines());
     const Decimal price = addOnPrice(promotion, addOnGoods["listprice"].number(), touch.decimals);

@@ -2,6 +2,7 @@
 #include "platform/base/text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -56,8 +57,10 @@ private:
 /// company's settings, on a screen of 1366 by 768.
 struct RetailProgram : Programs {
     ~RetailProgram() override {
-        program.kill();
-        program.waitForFinished();
+        for (QProcess* till : {&program, &other}) {
+            till->kill();
+            till->waitForFinished();
+        }
         screen.terminate();
         screen.waitForFinished();
     }
@@ -66,15 +69,29 @@ struct RetailProgram : Programs {
         for (const int position : {250, 251, 252})
             setSwitch("_xsysmark", position, QChar{static_cast<char16_t>(u'0' + places)});
         setSwitch("_xsysmark0", 97, english ? u'!' : u' ');
+        startScreen();
+        startTill(program);
+    }
+
+    void startScreen() {
         screen.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-noreset"});
         while (!screen.canReadLine())
             ASSERT_TRUE(screen.waitForReadyRead(aWhile));
         display = "DISPLAY=:" + screen.readLine().trimmed();
+    }
+
+    void startTill(QProcess& till) const {
         static const QString retail = QN_PROGRAMS "/retail";
-        program.setWorkingDirectory(folder.path());
-        program.start("env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display,
-                              "QN_KEY_FILE=" + folder.path("key/secrets.key"),
-                              "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", retail});
+        till.setWorkingDirectory(folder.path());
+        till.start("env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", display,
+                           "QN_KEY_FILE=" + folder.path("key/secrets.key"),
+                           "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", retail});
+    }
+
+    /// How many windows of that title show.
+    qsizetype windowsTitled(const QString& title) const {
+        const ProgramRun found = xdotool({"search", "--onlyvisible", "--name", title});
+        return found.status == 0 ? found.output.trimmed().split('\n').size() : 0;
     }
 
     ProgramRun xdotool(const QStringList& arguments) const {
@@ -118,7 +135,7 @@ struct RetailProgram : Programs {
     PoleDisplay pole{folder.path()};
     QString display = "DISPLAY=";
     QProcess screen;
-    QProcess program;
+    QProcess program, other;
     QRect window;
 };
 
@@ -172,6 +189,38 @@ TEST_P(RetailAtItsStart, SellsInTheCompanysPlacesTaxesOnTheKindItOffersAndBounds
 
 INSTANTIATE_TEST_SUITE_P(PlacesAndLanguages, RetailAtItsStart,
                          testing::Combine(testing::Values(1, 2), testing::Bool()));
+
+// Two tills of a new company started at the same moment: one makes the shop's tables while the other waits for it, and
+// both open their screens on the same tables, whose goods are there once.
+TEST_F(RetailProgram, TwoTillsStartedAtOnceOnANewCompanyBothOpenTheirScreens) {
+    startScreen();
+    for (int round = 0; round < 6; ++round) {
+        const bool english = round % 2 == 1;
+        SCOPED_TRACE(round);
+        setSwitch("_xsysmark0", 97, english ? u'!' : u' ');
+        ASSERT_TRUE(QDir{folder.path("retail")}.removeRecursively());
+        startTill(program);
+        startTill(other);
+        ASSERT_TRUE(program.waitForStarted() && other.waitForStarted());
+        const QString title = english ? "Retail touch sales" : "零售觸控銷售";
+        QElapsedTimer waited;
+        waited.start();
+        while (windowsTitled(title) < 2 && waited.elapsed() < 20'000 && program.state() == QProcess::Running &&
+               other.state() == QProcess::Running)
+            QTest::qWait(200);
+        EXPECT_EQ(windowsTitled(title), 2)
+            << program.readAllStandardError().toStdString() << other.readAllStandardError().toStdString();
+        for (QProcess* till : {&program, &other}) {
+            till->kill();
+            till->waitForFinished();
+        }
+        EXPECT_EQ(runPython("from dbfread import DBF\n"
+                            "print(sum(1 for r in DBF('goods.dbf', 'cp950', lowernames=True) if r['goodno'] == 'T01'))",
+                            folder.path("retail"))
+                      .trimmed(),
+                  "1");
+    }
+}
 
 } // namespace
 } // namespace qn

@@ -358,8 +358,9 @@ TEST_F(RestaurantForms, EachPadTaxesTheOrderAtItsOwnRateRoundedToTheAmountPlaces
 }
 
 // A two-level order at head rate 10 with the switch off, one amount place and two price places: every edit of the
-// screen shows it by the two-level pad's rule, a change to "二聯" keeps the tax that the box holds whatever the lines
-// become, the three-level page shows the same lines at five percent, and what is sent is what was shown last.
+// screen shows it by the two-level pad's rule, a change to "二聯" adds no tax whatever the lines become (the box's
+// figure is the screen's, not the user's), the three-level page shows the same lines at five percent, and what is sent
+// is what was shown last.
 TEST_F(RestaurantForms, EachEditOfAnOrderShowsItByThePadsRuleAndSendsWhatWasShown) {
     settings.set(setting::padTaxFromHead, ' ');
     settings.setVariable("cAmodec", "1");
@@ -377,12 +378,12 @@ TEST_F(RestaurantForms, EachEditOfAnOrderShowsItByThePadsRuleAndSendsWhatWasShow
     EXPECT_EQ(shown(order), QStringList{"滷肉飯 2 45.00"});
     QTest::keyClick(kind, Qt::Key_Up);
     ASSERT_EQ(kind->currentText(), "二聯");
-    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    EXPECT_EQ(figures(order), "90.0 0.0 90.0");
     touch(order.menuItems(), "滷肉飯");
     ASSERT_EQ(order.lines()->rowCount(), 2) << qPrintable(prompts.messages().join(u'|'));
-    EXPECT_EQ(figures(order), "135.0 9.0 144.0");
+    EXPECT_EQ(figures(order), "135.0 0.0 135.0");
     click(&order, "delline");
-    EXPECT_EQ(figures(order), "90.0 9.0 99.0");
+    EXPECT_EQ(figures(order), "90.0 0.0 90.0");
     QTest::keyClick(kind, Qt::Key_Down);
     EXPECT_EQ(figures(order), "90.0 9.0 99.0");
     showPage(order, 0);

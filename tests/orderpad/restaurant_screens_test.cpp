@@ -1,5 +1,6 @@
 #include "core/decimals.h"
 #include "core/positions.h"
+#include "core/ui/translations.h"
 #include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -734,7 +736,7 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
 
 // An order reopens in a fresh screen as it was sent, by the pad, the invoice kind and the tax of the screen that sent
 // it, and sent again unchanged it stores the same figures: 滷肉飯 at 45 under a head of rate 10, the three-level pad at
-// five percent, the two-level pad at the head's rate, and "二聯" keeping the tax that the box held. Under the English
+// five percent, the two-level pad at the head's rate, and "二聯" adding none after "三聯". Under the English
 // switch the two-level pad taxes "Plus_tax", which the box offers on that page, and the three-level pad "三聯".
 TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhenSentAgain) {
     settings.set(setting::padTaxFromHead, ' ');
@@ -745,7 +747,7 @@ TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhe
     } cases[]{
         {true, "0", "三聯", "45 5 50"},
         {false, "1", "三聯", "45.0 2.3 47.3"},
-        {true, "1", "二聯", "45.0 4.5 49.5"}, // sent at "二聯" after the box showed the tax of "三聯"
+        {true, "1", "二聯", "45.0 0.0 45.0"}, // "二聯" after "三聯" adds no tax
         {true, "1", "Plus_tax", "45.0 4.5 49.5", true},
         {false, "1", "三聯", "45.0 2.3 47.3", true},
     };
@@ -829,6 +831,155 @@ TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhe
                       .trimmed(),
                   "A5 " + sent.left(sent.lastIndexOf(u' ')) + u'\n' + sent.mid(sent.lastIndexOf(u' ') + 1));
     }
+}
+
+/// Answers the next number question with this quantity, and notes what it asked.
+struct QuantityAnswer {
+    explicit QuantityAnswer(int quantity) {
+        QObject::connect(&watch, &QTimer::timeout, [this, quantity] {
+            auto* form = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!form || !form->isVisible() || asked.contains(form->labelText()))
+                return;
+            asked << form->labelText();
+            static int shots = 0;
+            shoot(form, "add-on-" + QString::number(++shots));
+            form->setIntValue(quantity);
+            form->accept();
+        });
+        watch.start(10);
+    }
+
+    QStringList asked;
+    QTimer watch;
+};
+
+// A host never takes its own figure for the user's: under "二聯" the order has no tax, also after "三聯" showed one,
+// and what is sent is what the boxes show.
+TEST_P(RestaurantScreens, AnInvoiceKindWithoutATaxAddsNoneAfterATaxedKind) {
+    for (const bool twoLevel : {false, true}) {
+        SCOPED_TRACE(twoLevel ? "two-level pad, English" : "three-level pad");
+        settings.set(setting::english, twoLevel ? '!' : ' ');
+        must(store().execute("delete from " + store().nameOf(orderpad::table::toutp)));
+        OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        order.resize(1366, 768);
+        order.show();
+        if (twoLevel) {
+            QTabBar* tabs = order.pads()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            touch(order.categories(), "餐點");
+            touch(order.menuItems(), "滷肉飯");
+        } else {
+            touch(order.menus(), "餐點");
+            touch(order.kinds(), "主餐");
+            touch(order.goods(), "滷肉飯");
+        }
+        const auto shown = [&] {
+            QStringList texts;
+            for (const char* box : {"getkey6", "getkey7", "stextbox3"})
+                texts << order.findChild<QLabel*>(box)->text();
+            return texts.join(u' ');
+        };
+        auto* kind = order.findChild<QComboBox*>("getkey11");
+        EXPECT_EQ(shown(), "45 0 45");
+        kind->setCurrentIndex(1);
+        EXPECT_EQ(shown(), "45 2 47");
+        kind->setCurrentIndex(0);
+        EXPECT_EQ(shown(), "45 0 45");
+        click(&order, "sendbtn");
+        ASSERT_EQ(order.result(), QDialog::Accepted) << qPrintable(prompts.messages().join(u'|'));
+        const Row head = must(store().first(orderpad::table::toutp, {{"deskno", "A5"}})).value();
+        EXPECT_EQ(head["tax"].number(), 0);
+        EXPECT_EQ(head["tamount"].number(), 45);
+    }
+}
+
+// A touch that fails after it added its line, as the quantity promotion does without its table, shows that line and
+// the totals with it: the line is in the order and goes with it when it is sent.
+TEST_P(RestaurantScreens, ATouchThatFailsAfterItsLineShowsTheLineAndTheTotals) {
+    settings.set(Switch{Mark::Eight, 364}, '1');
+    OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    order.show();
+    touch(order.menus(), "餐點");
+    touch(order.kinds(), "主餐");
+    touch(order.goods(), "牛肉麵");
+    EXPECT_EQ(prompts.messages().size(), 1) << "the failure is shown";
+    ASSERT_EQ(order.lines()->rowCount(), 1);
+    EXPECT_EQ(order.lines()->item(0, 0)->text(), "牛肉麵");
+    EXPECT_EQ(order.findChild<QLabel*>("getkey6")->text(), "160");
+    EXPECT_EQ(order.findChild<QLabel*>("stextbox3")->text(), "160");
+    prompts.answers.push_back(Answer::Yes);
+    order.reject();
+}
+
+// One goods to a menu and number: a timed price of 紅茶 prices no other goods of its menu.
+TEST_P(RestaurantScreens, APromotionOfOneGoodsOfTheSampleMenuPricesThatGoodsAlone) {
+    must(store().execute("insert into " + store().nameOf({"promotion1", "ts_"}) +
+                             " (tsmno, gpkno, begdate, enddate, beghour, begmin, endhour, endmin, promprice) "
+                             "values ('M1', 1, ?, ?, 0, 0, 23, 59, 25)",
+                         {QDate{2020, 1, 1}, QDate{2099, 12, 31}}));
+    OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    order.show();
+    touch(order.menus(), "飲料");
+    touch(order.kinds(), "咖啡");
+    touch(order.goods(), "美式咖啡");
+    ASSERT_EQ(order.lines()->rowCount(), 1) << qPrintable(prompts.messages().join(u'|'));
+    EXPECT_EQ(order.lines()->item(0, 2)->text(), "60");
+    prompts.answers.push_back(Answer::Yes);
+    order.reject();
+}
+
+// The add-on question says what the add-on costs, and a gift only when it is free, in the till's language; the waiter
+// chooses how many, up to what the promotion names.
+TEST_P(RestaurantScreens, TheAddOnQuestionNamesItsPriceAndTakesTheQuantityChosen) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
+    settings.set(Switch{Mark::Eight, 364}, '1');
+    const QString columns = "tsmno C(10), gpkno N(5), begdate D, enddate D, beghour N(2), begmin N(2), endhour N(2), "
+                            "endmin N(2), promprice N(14,4), promdis N(6,2), day1 N(1), day2 N(1), day3 N(1), "
+                            "day4 N(1), day5 N(1), day6 N(1), day7 N(1), day8 N(1), tsmno2 C(10), gpkno2 N(5), "
+                            "tradeqty N(10,3), tradeqty2 N(10,3)";
+    const Changes row{{"tsmno", "M2"},
+                      {"gpkno", 1},
+                      {"begdate", QDate{2020, 1, 1}},
+                      {"enddate", QDate{2099, 12, 31}},
+                      {"beghour", 0},
+                      {"begmin", 0},
+                      {"endhour", 23},
+                      {"endmin", 59},
+                      {"tsmno2", "M1"},
+                      {"gpkno2", 4},
+                      {"tradeqty", 1},
+                      {"tradeqty2", 2}};
+    if (onServer())
+        makeServerTable(runtime, "ts_promotion2", columns, {row});
+    else
+        makeHostTable(runtime, "promotion2", columns, {row});
+    // 牛肉麵 earns two 烏龍茶 of 30, at half price or free.
+    const struct {
+        int percent;
+        QString chinese, english, line;
+    } cases[]{{50, "每份 15 元", "at 15 each", "2 15"}, {0, "加贈烏龍茶", "free of charge", "2 0"}};
+    for (const bool english : {false, true})
+        for (const auto& each : cases) {
+            SCOPED_TRACE(QString{"%1 percent%2"}.arg(each.percent).arg(english ? ", English" : "").toStdString());
+            settings.set(setting::english, english ? '!' : ' ');
+            must(store().execute("update " + store().nameOf({"promotion2", "ts_"}) + " set promdis = ?",
+                                 {each.percent}));
+            QuantityAnswer waiter{2};
+            OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false}, nullptr};
+            order.show();
+            touch(order.menus(), "餐點");
+            touch(order.kinds(), "主餐");
+            touch(order.goods(), "牛肉麵");
+            ASSERT_EQ(waiter.asked.size(), 1) << qPrintable(prompts.messages().join(u'|'));
+            EXPECT_TRUE(waiter.asked[0].contains(english ? each.english : each.chinese)) << qPrintable(waiter.asked[0]);
+            ASSERT_EQ(order.lines()->rowCount(), 2) << qPrintable(prompts.messages().join(u'|'));
+            EXPECT_EQ(order.lines()->item(1, 0)->text(), "烏龍茶");
+            EXPECT_EQ(order.lines()->item(1, 1)->text() + u' ' + order.lines()->item(1, 2)->text(), each.line);
+            prompts.answers.push_back(Answer::Yes);
+            order.reject();
+        }
+    QApplication::removeTranslator(&translations);
 }
 
 // The checkout lock is the server's: the lock handling locks the next table touched, an order there is refused, and

@@ -60,6 +60,36 @@ TEST_F(LineTiles, AProcessGoodsAndItsChosenOptionsMakeOneGroup) {
     EXPECT_EQ(lines("pkno").size(), 4);
 }
 
+// A till may change its language between two touches of one sale: its count leaves out the options that either
+// language wrote.
+TEST_F(LineTiles, AProcessSaleCountsItsOptionsAlikeWhicheverLanguageWroteThem) {
+    settings.set(Switch{Mark::Six, 333}, u'1');
+    makeShop(runtime, {{{"goodno", "N1"}, {"goodname", "牛肉麵"}, {"listprice", 150}, {"prmark", 1}},
+                       {{"goodno", "D1"}, {"goodname", "紅茶"}, {"listprice", 30}}});
+    makeHostTable(runtime, "prbitem", "goodno C(20), mkno C(10), pkno I, mkspec C(60)",
+                  {{{"goodno", "N1"}, {"mkno", "M1"}, {"pkno", 11}}});
+    makeHostTable(runtime, "makei", "mkno C(10), mkname C(40)", {{{"mkno", "M1"}, {"mkname", "大碗"}}});
+    host.process = [](std::vector<ProcessOption>& options) {
+        options[0].chosen = true;
+        return ProcessChoice{true, 1, 150, "", ""};
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English after Chinese" : "Chinese after English");
+        openDocument(runtime);
+        settings.set(setting::english, english ? u' ' : u'!');
+        must(touchProcess(runtime, host, "N1"));
+        settings.set(setting::english, english ? u'!' : u' ');
+        must(touchProcess(runtime, host, "N1"));
+        must(touchProcess(runtime, host, "D1"));
+        must(touchProcess(runtime, host, "D1"));
+        const QString before = english ? "附" : "Attach", now = english ? "Attach" : "附";
+        EXPECT_THAT(lines("goodno goodname2 tradeqty okind"),
+                    ElementsAre("N1||1|", "|-大碗|1|" + before, "N1||1|", "|-大碗|1|" + now, "D1||2|"));
+        EXPECT_EQ(host.box(Box::stextbox9), Value{4});
+        EXPECT_EQ(host.box(Box::getkey6), Value{360});
+    }
+}
+
 TEST_F(LineTiles, ARentalPricesByLevelAndTaxesFivePercent) {
     openDocument(
         runtime, "rent_v", "rentitem_v",

@@ -7,6 +7,7 @@
 #include "tiles/ui/goods_tile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -120,6 +121,27 @@ TEST_F(Screen, AStrayEscapeKeepsTheSaleThatHoldsLines) {
     screen.newSale();
     QTest::keyClick(&screen, Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
+}
+
+// The close box asks before it drops a sale that holds lines, as a change of goods keys does; an empty sale closes.
+TEST_F(Screen, TheCloseBoxDropsASaleOnlyWhenTheUserAgrees) {
+    must(screen.openShop());
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    press(screen.tiles()[0]);
+    prompts.answers = {Answer::No};
+    EXPECT_FALSE(screen.close());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(cell(0, 2), "A烏龍茶葉");
+    ASSERT_EQ(prompts.boxes.size(), 1U);
+    EXPECT_TRUE(prompts.boxes[0].text.contains("1")) << prompts.boxes[0].text.toStdString();
+    prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(screen.close());
+    EXPECT_FALSE(screen.isVisible());
+    screen.show();
+    screen.newSale();
+    EXPECT_TRUE(screen.close());
+    EXPECT_EQ(prompts.boxes.size(), 2U);
 }
 
 TEST_F(Screen, AnotherKindOfTilesDropsASaleOnlyWhenTheUserAgrees) {
@@ -248,6 +270,68 @@ TEST_F(Languages, ASaleOnEveryKindOfTileIsTaxedOnTheKindItOffers) {
             till.grab().save(shots + (english ? "/retail_english.png" : "/retail_chinese.png"));
     }
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The tax box shows the tiles' figure, which the screen never hands back as the user's: after "三聯", a touch under
+// "二聯" adds no tax, as the same sale begun under "二聯" does.
+TEST_F(Languages, AKindWithoutATaxAddsNoneAfterATaxedKind) {
+    for (const bool english : {false, true}) {
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
+        auto* invoice = till.findChild<QComboBox*>("getkey11");
+        const auto shown = [&] {
+            QStringList texts;
+            for (const char* box : {"Amount", "Tax", "Due"})
+                texts << till.findChild<QLineEdit*>(box)->text();
+            return texts.join(u' ');
+        };
+        invoice->setCurrentIndex(invoice->findText("三聯"));
+        QTest::mouseClick(till.tiles()[3]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+        EXPECT_EQ(shown(), "180 9 189");
+        invoice->setCurrentIndex(invoice->findText("二聯"));
+        QTest::mouseClick(till.tiles()[3]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+        EXPECT_EQ(shown(), "360 0 360");
+        EXPECT_TRUE(till.findChild<QLabel*>("poletext")->text().contains("360")) << english;
+        EXPECT_FALSE(till.findChild<QLabel*>("poletext")->text().contains("369")) << english;
+    }
+}
+
+/// Ticks the first option of the processing form and accepts it.
+struct OptionTicker {
+    OptionTicker() {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !form->isVisible() || !form->objectName().startsWith("prbom1"))
+                return;
+            form->findChildren<QCheckBox*>().front()->setChecked(true);
+            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+                form->grab().save(shots + "/process_options.png");
+            qobject_cast<QDialog*>(form)->accept();
+        });
+        watch_.start(10);
+    }
+
+private:
+    QTimer watch_;
+};
+
+// A noodle bowl with one option counts one bowl in either language, and its option line shows its kind whole.
+TEST_F(Languages, AProcessGoodsWithAnOptionCountsOneInEitherLanguage) {
+    for (const bool english : {false, true}) {
+        const std::unique_ptr<RetailScreen> shop = open(english);
+        RetailScreen& till = *shop;
+        till.choose(kindIndex("thobjpr"));
+        OptionTicker ticker;
+        QTest::mouseClick(till.tiles()[0]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+        const QTableWidget* grid = till.findChild<QTableWidget*>("grid1");
+        ASSERT_EQ(grid->rowCount(), 2) << english;
+        EXPECT_EQ(grid->item(1, 2)->text(), "-大碗");
+        EXPECT_EQ(grid->item(1, 5)->text(), english ? "Attach" : "附");
+        EXPECT_EQ(till.findChild<QLineEdit*>("Total quantity")->text(), "1") << english;
+        EXPECT_EQ(till.findChild<QLineEdit*>("Lines")->text(), "2") << english;
+        if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
+            till.grab().save(shots + (english ? "/process_english.png" : "/process_chinese.png"));
+    }
 }
 
 /// Notes the title of each form that the screen opens, and closes it with Escape.

@@ -64,8 +64,7 @@ std::vector<Row> unitTable(const std::vector<Row>& rows, const Value& ounit) {
 class CommissionTouch {
 public:
     CommissionTouch(Touch touch, const CommissionProfile& profile)
-        : touch_(std::move(touch)), profile_(profile), onServer_(touch_.catalogue.onServer()),
-          part_(touch_.runtime.text(kind::part, "Attach")) {}
+        : touch_(std::move(touch)), profile_(profile), onServer_(touch_.catalogue.onServer()) {}
 
     Result<> run(const QString& key) {
         Document& document = touch_.document;
@@ -186,7 +185,7 @@ private:
         std::optional<Row> existing;
         if (settings().isOn(profile_.accumulate))
             existing = TRY(document.find(
-                [&](const Row& line) { return trimRight(line["goodno"].text()) == goodno_ && kindOf(line) != part_; }));
+                [&](const Row& line) { return trimRight(line["goodno"].text()) == goodno_ && !isAttached(line); }));
         const std::optional<Decimal> weighed = quantity();
         sold_ = weighed.value_or(Decimal{});
         if (!weighed)
@@ -228,7 +227,7 @@ private:
             changes.push_back({"wtradeqty", existing["wtradeqty"].number() + sold_ * unitsPerPackage()});
         TRY(touch_.document.change(*touched_, changes));
         TRY(touch_.document.changeEach([&](const Row& line) -> Changes {
-            if (trimRight(line["prodno"].text()) != goodno_ || kindOf(line) != part_)
+            if (trimRight(line["prodno"].text()) != goodno_ || !isAttached(line))
                 return {};
             return {
                 {"tradeqty", (Decimal::leading(textOf(line, "gnote15")) * total).rounded(touch_.decimals.quantity)}};
@@ -326,7 +325,6 @@ private:
     Touch touch_;
     const CommissionProfile& profile_;
     bool onServer_;
-    QString part_;
     QString goodno_;
     std::optional<Row> goods_;
     Decimal price_;

@@ -14,7 +14,7 @@ namespace {
 class ProcessTouch {
 public:
     ProcessTouch(Touch touch, const ProcessProfile& profile)
-        : touch_(std::move(touch)), profile_(profile), part_(touch_.runtime.text(kind::part, "Attach")) {}
+        : touch_(std::move(touch)), profile_(profile), part_(touch_.runtime.text(kind::part, kind::partInEnglish)) {}
 
     Result<> run(const QString& key) {
         Document& document = touch_.document;
@@ -55,13 +55,13 @@ private:
         Document& document = touch_.document;
         if (settings().isOn(profile_.accumulate)) {
             const std::optional<Row> existing = TRY(document.find(
-                [&](const Row& each) { return trimRight(each["goodno"].text()) == goodno_ && kindOf(each) != part_; }));
+                [&](const Row& each) { return trimRight(each["goodno"].text()) == goodno_ && !isAttached(each); }));
             if (existing) {
                 touched_ = (*existing)["pkno"].integer();
                 const Decimal total = (*existing)["tradeqty"].number() + 1;
                 TRY(document.change(*touched_, {{"tradeqty", total}}));
                 return document.changeEach([&](const Row& each) -> Changes {
-                    if (trimRight(each["prodno"].text()) != goodno_ || kindOf(each) != part_)
+                    if (trimRight(each["prodno"].text()) != goodno_ || !isAttached(each))
                         return {};
                     return {{"tradeqty",
                              (Decimal::leading(textOf(each, "gnote15")) * total).rounded(touch_.decimals.quantity)}};
@@ -122,7 +122,7 @@ private:
     }
 
     Result<> finish(bool isProcess) {
-        const Counted counted = TRY(countLines(touch_, [](const Row& line) { return kindOf(line) != kind::part; }));
+        const Counted counted = TRY(countLines(touch_, [](const Row& line) { return !isAttached(line); }));
         const TaxRule rule{touch_.runtime.text(taxedInvoiceKind, taxedInvoiceKindInEnglish),
                            settings().isOn(profile_.perGoodsTax), true};
         const Decimal tax = TRY(taxOf(touch_, counted, rule));

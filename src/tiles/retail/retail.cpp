@@ -32,7 +32,7 @@ QStringList goodsFields() {
 }
 
 bool isPart(const Row& line) {
-    return kindOf(line) == kind::part;
+    return isAttached(line);
 }
 
 QString cut(const QString& code, const Settings& settings, SettingField start, SettingField length) {
