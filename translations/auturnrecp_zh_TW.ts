@@ -2513,5 +2513,9 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <source>Add-on</source>
         <translation>加購</translation>
     </message>
+    <message>
+        <source>: type it as %1, with the year of the Western calendar</source>
+        <translation>：請以 %1 的形式輸入，年份用西元年</translation>
+    </message>
 </context>
 </TS>

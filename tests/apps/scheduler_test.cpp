@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(MainProgram, TurnsWhatOtherProgramsWriteUntilItIsStopped) {
     const auto addInvoice = [&](const QString& values) {
-        sql("insert into outp (recpno, recpdate, outmark) values " + values + "; update outp set tradetime = '10:30', btime = '10:45:00'");
+        sql("insert into outp (recpno, recpdate, outmark) values " + values +
+            "; update outp set tradetime = '10:30', btime = '10:45:00'");
     };
     QDir{folder.path("xml")}.rmdir("C0401");
     startScreen();

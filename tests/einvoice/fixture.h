@@ -88,10 +88,12 @@ public:
 
     RowNumber add(const QString& table, const Changes& row) { return must(open(table)->append(row)); }
     void addInvoice(const QString& recpno, const Changes& more = {}) {
-        add("outp", Changes{{"recpno", recpno}, {"recpdate", today}, {"tradetime", "08:15"}, {"btime", "09:30:00"}} + more);
+        add("outp",
+            Changes{{"recpno", recpno}, {"recpdate", today}, {"tradetime", "08:15"}, {"btime", "09:30:00"}} + more);
     }
     void addAllowance(const QString& tradeno, const Changes& more = {}) {
-        add("obrecp", Changes{{"tradeno", tradeno}, {"recpdate", today}, {"recptype", 1}, {"btime", "09:30:00"}} + more);
+        add("obrecp",
+            Changes{{"tradeno", tradeno}, {"recpdate", today}, {"recptype", 1}, {"btime", "09:30:00"}} + more);
     }
     std::shared_ptr<Table> open(const QString& table) { return must(runtime.tables().open(table)); }
     void execute(const QString& statement) { must(runtime.sql().execute(statement)); }

@@ -159,7 +159,10 @@ TEST_F(Entries, KeepTheFocusAndSwallowTheClickWhenRefused) {
     for (const auto& attempt : attempts) {
         prompts.boxes.clear();
         attempt();
-        EXPECT_THAT(prompts.messages(), ElementsAre("日期不正確"));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        // The refusal names the form to type by an example.
+        const QString said = prompts.messages().front();
+        EXPECT_TRUE(said.startsWith("日期不正確") && said.contains("2024.05.17")) << said.toStdString();
         ASSERT_TRUE(user::waitUntil([&] { return day->hasFocus(); }));
     }
     EXPECT_THAT(pressed, IsEmpty());

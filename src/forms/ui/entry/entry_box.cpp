@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "forms/ui/form/std_forms.h"
 #include "forms/ui/look/look.h"
+#include "platform/base/tr.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -117,8 +118,14 @@ QString EntryBox::typed() const {
 
 Verdict EntryBox::commit() {
     const bool edited = isEdited();
-    if (edited && !format_.read(typed()))
-        return Refusal{form().runtime().text("日期不正確", "Invalid date")};
+    if (edited && !format_.read(typed())) {
+        // The form to type is named by an example, in the order and with the Western year that the box shows.
+        Runtime& runtime = form().runtime();
+        const Value example = format_.type == Value::Type::Date ? Value{runtime.today()}
+                                                                : Value{QDateTime{runtime.today(), QTime{9, 30}}};
+        return Refusal{runtime.text("日期不正確", "Invalid date") +
+                       qn::tr(": type it as %1, with the year of the Western calendar").arg(format_.show(example))};
+    }
     if (Verdict refusal = check ? check(value()) : Verdict{})
         return refusal;
     if (edited) {
