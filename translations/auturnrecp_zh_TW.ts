@@ -2516,6 +2516,24 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>: type it as %1, with the year of the Western calendar</source>
         <translation>：請以 %1 的形式輸入，年份用西元年</translation>
+        <source>Table %1 is open for an order at station %2; it can change once that station has sent or left the order.</source>
+        <translation>桌位 %1 正在點餐機 %2 點餐中；待該點餐機送出或離開點餐後才能變更。</translation>
+    </message>
+    <message>
+        <source>Table %1 is part of the split of table %2 and cannot be merged; undo the split first.</source>
+        <translation>桌位 %1 屬於桌位 %2 的拆桌，不能併桌；請先還原拆桌。</translation>
+    </message>
+    <message>
+        <source>station %1 took table %2 over while it was open here</source>
+        <translation>點餐機 %1 在本機點餐期間接手了桌位 %2</translation>
+    </message>
+    <message>
+        <source>another station took table %1 over, or cleared it, while it was open here</source>
+        <translation>本機點餐期間，桌位 %1 已被其他點餐機接手或清桌</translation>
+    </message>
+    <message>
+        <source>Table number %1 is taken by a table of area %2; an open order names its table by number alone, so give this table a number of its own</source>
+        <translation>桌號 %1 已被區域 %2 的桌位使用；點餐資料只記桌號，請給這一桌自己的桌號</translation>
     </message>
 </context>
 </TS>

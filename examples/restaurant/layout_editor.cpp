@@ -301,6 +301,13 @@ Result<> LayoutEditor::save() {
         const bool renamed = oldNumber != number;
         if (renamed && !TRY(store_.rows(orderpad::table::toutp, {{"deskno", oldNumber}})).empty())
             return fail(Error::Invalid, qn::tr("Table %1 has orders; its number cannot change").arg(oldNumber));
+        // An open order names its table by number alone, so a number is the shop's, not the area's.
+        if (const QStringList others = renamed ? TRY(orderpad::areasSharing(store_, area_, number)) : QStringList{};
+            !others.isEmpty())
+            return fail(Error::Invalid,
+                        qn::tr("Table number %1 is taken by a table of area %2; an open order names its "
+                               "table by number alone, so give this table a number of its own")
+                            .arg(number, others.join(", ")));
         if (renamed)
             if (const std::optional<Row> taken =
                     TRY(store_.first(orderpad::table::tstable, {{"areano", area_}, {"tableno", number}})))

@@ -67,6 +67,38 @@ std::optional<ShownFigures> shownOf(const Row& kept) {
                         kept["padkind"].integer() == 1 ? orderpad::Pad::TwoLevel : orderpad::Pad::ThreeLevel};
 }
 
+/// A new order's number: "T", the second of its first send and three characters for its table, within the 16 of
+/// `tradeno`. They are the table's number where it fits, as they always were; a longer number gives three characters
+/// drawn from all of it, so that C198 and C199, or A10 and A10-1, sent in one second differ. A number that another
+/// order holds is never given again: the next is tried.
+Result<QString> newOrderNumber(orderpad::PadStore& store, const QString& tableno) {
+    const QString second = "T" + store.runtime().clock().now().toString("yyMMddHHmmss");
+    const int room = 16 - static_cast<int>(second.size());
+    static const QString digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::uint32_t drawn = 2166136261U;
+    for (const char byte : trim(tableno).toUtf8()) {
+        drawn ^= static_cast<unsigned char>(byte);
+        drawn *= 16777619U;
+    }
+    constexpr int tries = 64;
+    QString candidate;
+    for (int tried = 0; tried < tries; ++tried) {
+        if (tried == 0 && cp950::width(trim(tableno)) <= room) {
+            candidate = second + trim(tableno);
+        } else {
+            std::uint32_t code = drawn + static_cast<std::uint32_t>(tried);
+            QString suffix;
+            for (int at = 0; at < room; ++at, code /= 36)
+                suffix.prepend(digits[static_cast<int>(code % 36)]);
+            candidate = second + suffix;
+        }
+        if (TRY(store.rows(toutp, {{"tradeno", candidate}})).empty())
+            return candidate;
+    }
+    return fail(Error::Busy,
+                qn::tr("Order number %1 is taken by another station; send it again in a moment").arg(candidate));
+}
+
 } // namespace
 
 QString openOrderHeadFields() {
@@ -141,10 +173,7 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     if (seating)
         TRY(seating(store, total, diners));
     else
-        TRY(store.execute("update " + store.nameOf(orderpad::table::tstable) +
-                              " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else "
-                              "intime end, inpeople = ?, tamount = ? where areano = ? and tableno = ?",
-                          {orderpad::state::dining, request.time, diners, total, request.area, request.tableno}));
+        TRY(orderpad::seatTable(store, request, total, diners));
 
     QString tradeno = order.tradeno;
     const QString setHead = headFields.join(" = ?, ") + " = ?, inpeople = ?, tamount = ?";
@@ -154,11 +183,7 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     if (tradeno.isEmpty() ||
         TRY(store.execute("update " + store.nameOf(toutp) + " set " + setHead + " where tradeno = ?", changed)) == 0) {
         if (tradeno.isEmpty()) {
-            tradeno = ("T" + store.runtime().clock().now().toString("yyMMddHHmmss") + request.tableno).left(16);
-            if (!TRY(store.rows(toutp, {{"tradeno", tradeno}})).empty())
-                return fail(
-                    Error::Busy,
-                    qn::tr("Order number %1 is taken by another station; send it again in a moment").arg(tradeno));
+            tradeno = TRY(newOrderNumber(store, request.tableno));
             // A table that was cleared took its head away; its lines go with the next new order.
             TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno not in (select tradeno from " +
                               store.nameOf(toutp) + ")"));
@@ -183,14 +208,6 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     }
     TRY(transaction.commit());
     return tradeno;
-}
-
-Result<> dropTableOrders(orderpad::PadStore& store, const QString& tableno) {
-    TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno in (select tradeno from " +
-                          store.nameOf(toutp) + " where deskno = ?)",
-                      {tableno}));
-    TRY(store.execute("delete from " + store.nameOf(toutp) + " where deskno = ?", {tableno}));
-    return {};
 }
 
 } // namespace qn::restaurant

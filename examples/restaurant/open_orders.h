@@ -11,8 +11,7 @@ class Document;
 
 namespace qn::restaurant {
 
-/// The lines of the tables' open orders, keyed by the `tradeno` of their head in `toutp`.
-inline constexpr sales::HostTable toutpi{"toutpi", "st_"};
+using orderpad::table::toutpi;
 
 /// The fields that an open order's head keeps in `toutp` beside `tradeno` and `deskno`.
 QString openOrderHeadFields();
@@ -41,7 +40,7 @@ struct OpenOrder {
 Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request);
 
 /// How sending an order seats its table, inside the send's transaction. Without one the table's own row of `tstable`
-/// is seated; the older area map keeps its tables in columns of one row an area.
+/// is seated (`orderpad::seatTable`); the older area map keeps its tables in columns of one row an area.
 using Seating = std::function<Result<>(orderpad::PadStore& store, Decimal total, int diners)>;
 
 /// Writes the order's head and every line, and seats the table with its diners and amount, all or nothing.
@@ -50,8 +49,6 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
                                const sales::Document& document, int diners, Decimal total,
                                const ShownFigures& shown = {}, const Seating& seating = {});
 
-/// Drops the open orders of a table that is cleared: their heads in `toutp` and their lines in `toutpi`. Run it inside
-/// the clearing's transaction, so that a head never goes without its lines.
-Result<> dropTableOrders(orderpad::PadStore& store, const QString& tableno);
+using orderpad::dropTableOrders;
 
 } // namespace qn::restaurant

@@ -6,7 +6,6 @@
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
-#include "platform/table/transaction.h"
 #include "restaurant/area_screen.h"
 #include "restaurant/layout_editor.h"
 #include "restaurant/open_orders.h"
@@ -162,48 +161,8 @@ void TableScreen::hint() {
         MapScreen::hint();
 }
 
-// Clearing, reserving and merging are the screen's own work over the picks.
 void TableScreen::carryOut() {
-    guard_.run(runtime_, [&]() -> Result<> {
-        const QString tables = store_.nameOf(orderpad::table::tstable);
-        QStringList picks = map_.state.picks.split(u',', Qt::SkipEmptyParts);
-        // A table's open orders are found by its number alone: a number that another area has too clears nothing.
-        if (map_.state.command == TableCommand::Clear)
-            for (const QString& pick : picks)
-                if (const std::optional<Row> table = TRY(store_.first(
-                        orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
-                    table &&
-                    TRY(orderpad::refuseSharedNumber(store_, map_.state.area, sales::textOf(*table, "tableno"))))
-                    return {};
-        Transaction transaction{*TRY(store_.store())};
-        for (const QString& pick : picks) {
-            const Parameters where{map_.state.area, pick.toLongLong()};
-            if (map_.state.command == TableCommand::Clear) {
-                const std::optional<Row> table = TRY(
-                    store_.first(orderpad::table::tstable, {{"areano", map_.state.area}, {"pkno", pick.toLongLong()}}));
-                if (table)
-                    TRY(dropTableOrders(store_, sales::textOf(*table, "tableno")));
-                // A clear ends a merge; a table of a split stays one, free, for its undo to make whole again.
-                TRY(store_.execute("update " + tables +
-                                       " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
-                                       "tablebind = case when tablebind = 2 then 2 else 0 end, "
-                                       "btableno = '' where areano = ? and pkno = ?",
-                                   where));
-            } else if (map_.state.command == TableCommand::Reserve) {
-                TRY(store_.execute("update " + tables + " set nowcond = ? where areano = ? and pkno = ?",
-                                   {orderpad::state::reserved, map_.state.area, pick.toLongLong()}));
-            } else {
-                TRY(store_.execute("update " + tables +
-                                       " set tablebind = 1, btableno = ? where areano = ? and pkno = ?",
-                                   {map_.state.mergeTableno, map_.state.area, pick.toLongLong()}));
-            }
-        }
-        if (map_.state.command == TableCommand::Merge && !picks.isEmpty())
-            TRY(store_.execute("update " + tables + " set tablebind = 1 where areano = ? and pkno = ?",
-                               {map_.state.area, map_.state.mergePkno}));
-        TRY(transaction.commit());
-        return {};
-    });
+    guard_.run(runtime_, [&] { return map_.carryOut(); });
     map_.state.command = TableCommand::Order;
     choose(TableCommand::Order);
     setTimer(true);

@@ -19,6 +19,8 @@ inline constexpr HostTable tsmenu{"tsmenu", "ts_"}, tsmmk{"tsmmk", "ts_"}, tsmmg
     tsmenui{"tsmenui", "ts_"}, taste{"taste", "ts_"}, tsfset{"tsfset", "ts_"}, holitem{"holitem", "sa_"};
 inline constexpr HostTable goods{"goods", "st_"}, ctm{"ctm", "st_"}, tstable{"tstable", "st_"}, tsarea{"tsarea", "st_"},
     toutp{"toutp", "st_"};
+/// The lines of the tables' open orders, keyed by the `tradeno` of their head in `toutp`.
+inline constexpr HostTable toutpi{"toutpi", "st_"};
 /// The older map's layout of one row an area: `tstable` in its folder, `ts_tstable` on the server.
 inline constexpr HostTable areaMap{"tstable", "ts_"};
 } // namespace table

@@ -2,11 +2,11 @@
 
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "einvoice/positions.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
+#include "orderpad/table_hold.h"
 #include "orderpad/table_look.h"
-#include "platform/base/file.h"
-#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/transaction.h"
@@ -25,85 +25,6 @@ bool isPicked(const QString& picks, std::int64_t pkno) {
     return (u',' + picks + u',').contains(u',' + QString::number(pkno) + u',');
 }
 
-/// The byte of the occupants' file that stands for a table: far apart for any two tables of a map.
-std::int64_t occupantByte(const QString& area, const QString& tableno) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char byte : (trim(area) + u'\t' + trim(tableno)).toUtf8()) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 1099511628211ULL;
-    }
-    return static_cast<std::int64_t>(hash & ((std::uint64_t{1} << 61) - 1));
-}
-
-/// The occupant mark of a table while this station has it open for an order. Locally the station also holds a lock on
-/// the table's byte of a file beside the map, which goes with the station however it ends: a mark whose lock nobody
-/// holds was left by a station that stopped. The mark goes when the order form closes, however the touch ends.
-class OccupantMark {
-public:
-    OccupantMark(PadStore& store, QString area, QString tableno)
-        : store_(store), area_(std::move(area)), tableno_(std::move(tableno)) {}
-    OccupantMark(const OccupantMark&) = delete;
-    OccupantMark& operator=(const OccupantMark&) = delete;
-    ~OccupantMark() {
-        if (!held_)
-            return;
-        // A mark that another station took over meanwhile is its own.
-        const Result<std::int64_t> released = store_.execute(
-            "update " + store_.nameOf(table::tstable) +
-                " set opmark = 0, opuser = '' where areano = ? and tableno = ? and rtrim(coalesce(opuser, '')) = ?",
-            {area_, tableno_, station_});
-        if (!released)
-            reportQuietly(released.error());
-    }
-
-    /// Locally, takes the table's lock: false while a running station holds it. None where no lock can tell (on the
-    /// server, or in a folder without locks).
-    std::optional<bool> lock() {
-        if (store_.onServer())
-            return std::nullopt;
-        if (locked_)
-            return true;
-        const std::optional<QString> map = store_.runtime().tables().locate(store_.nameOf(table::tstable));
-        if (!map)
-            return std::nullopt;
-        Result<File> file = File::open(folderOf(*map) + "/.tstable.occupants", File::Create);
-        if (!file) {
-            reportQuietly(file.error());
-            return std::nullopt;
-        }
-        const Result<bool> taken = file->tryLock(occupantByte(area_, tableno_), 1);
-        if (!taken) {
-            reportQuietly(taken.error());
-            return std::nullopt;
-        }
-        if (*taken)
-            file_ = std::move(*file);
-        locked_ = *taken;
-        return locked_;
-    }
-
-    /// One conditional update, so that of two stations that try at once exactly one gets the table: a free table, or
-    /// one whose mark `holder` left behind.
-    Result<bool> claim(const QString& station, const QString& holder) {
-        const QString taken =
-            holder.isEmpty() ? "coalesce(opmark, 0) <> 1" : "opmark = 1 and rtrim(coalesce(opuser, '')) = ?";
-        Parameters values{station, area_, tableno_};
-        if (!holder.isEmpty())
-            values.push_back(holder);
-        station_ = station;
-        held_ = TRY(store_.execute("update " + store_.nameOf(table::tstable) +
-                                       " set opmark = 1, opuser = ? where areano = ? and tableno = ? and " + taken,
-                                   values)) > 0;
-        return held_;
-    }
-
-private:
-    PadStore& store_;
-    QString area_, tableno_, station_;
-    File file_;
-    bool locked_ = false, held_ = false;
-};
-
 QString sharedNumberRefusal(const QString& area, const QString& tableno, const QStringList& others) {
     return "W" + qn::tr("Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
                         "this table's order cannot be told from the other's: give the tables numbers of their own "
@@ -115,6 +36,21 @@ QString sharedNumberRefusal(const QString& area, const QString& tableno, const Q
 
 QString TableMap::name() const {
     return store_.nameOf(table::tstable);
+}
+
+// A run's id tells the stations apart, and no cashier knows it; the name after it is the station's number from its
+// settings, or its computer's name. With the computer's name as the id, the id is the name.
+QString TableMap::station() const {
+    const Settings& settings = store_.runtime().settings();
+    if (settings.is(setting::stationByComputer, '!'))
+        return trim(host_.computerName());
+    const QString id = trim(settings.variable("_xsysrunid").text());
+    QString known = trim(settings.raw(setting::posNumber));
+    if (known.isEmpty())
+        known = trim(host_.computerName());
+    constexpr int markWidth = 30; // `opuser` C(30)
+    const QString mark = trim(cp950::left(id + u' ' + known, markWidth));
+    return known.isEmpty() || mark.size() <= id.size() + 1 ? id : mark;
 }
 
 Result<std::optional<Row>> TableMap::read(const QString& tableno) {
@@ -202,16 +138,26 @@ Result<QString> TableMap::operatorOfLogin() {
     return found.empty() ? QString{} : textOf(found.front(), "salesno");
 }
 
-// Only an operator who passed the check sets or lifts the lock.
-Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused) {
+// Only an operator who passed the check sets or lifts the lock, and only while no running station has the table open:
+// `mark` is the occupant mark that may stand on it, this station's or one that a stopped station left.
+Result<> TableMap::lockHandling(const QString& tableno, const Row& table, bool checked, const QString& mark,
+                                bool& refused) {
     Runtime& runtime = store_.runtime();
     const bool locked = table["paylock"].integer() == 1;
     if (host_.isHandlingLocks()) {
         host_.endLockHandling();
         if (!checked)
             return {};
-        TRY(store_.execute("update " + name() + " set paylock = ? where areano = ? and tableno = ?",
-                           {locked ? 0 : 1, trim(state.area), tableno}));
+        if (TRY(store_.execute("update " + name() +
+                                   " set paylock = ? where areano = ? and tableno = ? and (coalesce(opmark, 0) <> 1 "
+                                   "or rtrim(coalesce(opuser, '')) = ?)",
+                               {locked ? 0 : 1, trim(state.area), tableno, mark})) == 0) {
+            const Row now = TRY(read(tableno)).value_or(Row{});
+            msgbox(runtime, "S 目前此桌" + stationName(textOf(now, "opuser")) + "已在點餐中",
+                   "S This table is being ordered by " + stationName(textOf(now, "opuser")));
+            refused = true;
+            return {};
+        }
         if (locked)
             msgbox(runtime, "S " + tableno + "用餐結帳鎖定已解鎖,目前可再加點餐!",
                    "S " + tableno + " is unlocked for the bill; it takes orders again!");
@@ -249,8 +195,7 @@ Result<> TableMap::order(const TableButton& button) {
     if (refused)
         msgbox(runtime, "S 請輸入正確的資訊", "S Please enter correct information");
 
-    const QString station = settings.is(setting::stationByComputer, '!') ? trim(host_.computerName())
-                                                                         : trim(settings.variable("_xsysrunid").text());
+    const QString station = this->station();
     const std::optional<Row> table = TRY(read(tableno));
     const Row row = table.value_or(Row{});
     const QString holder = textOf(row, "opuser");
@@ -267,28 +212,32 @@ Result<> TableMap::order(const TableButton& button) {
             takeOver = msgbox(runtime,
                               "Y" + qn::tr("Station %1 has table %2 open for an order. Take the table over? Only when "
                                            "that station has stopped: what it has not sent yet is lost.")
-                                        .arg(holder, tableno)) == Answer::Yes;
+                                        .arg(stationName(holder), tableno)) == Answer::Yes;
         }
         if (!takeOver) {
             if (!asked)
-                msgbox(runtime, "S 目前此桌" + holder + "已在點餐中", "S This table is being ordered by " + holder);
+                msgbox(runtime, "S 目前此桌" + stationName(holder) + "已在點餐中",
+                       "S This table is being ordered by " + stationName(holder));
             refused = true;
         }
     }
     if (store_.onServer())
-        TRY(lockHandling(tableno, row, !trim(who.number).isEmpty(), refused));
+        TRY(lockHandling(tableno, row, !trim(who.number).isEmpty() && (!marked || heldHere || takeOver),
+                         marked ? holder : QString{}, refused));
 
     if (!refused) {
         // Locally a station that holds the lock of a free table is about to mark it.
         if (table && !heldHere && (mark.lock() == false || !TRY(mark.claim(station, takeOver ? holder : QString{})))) {
             const std::optional<Row> now = TRY(read(tableno));
-            const QString other = now ? textOf(*now, "opuser") : QString{};
+            const QString other = now ? stationName(textOf(*now, "opuser")) : QString{};
             msgbox(runtime, "S 目前此桌" + other + "已在點餐中", "S This table is being ordered by " + other);
         } else {
             if (!trim(who.schedule).isEmpty())
                 settings.setVariable("_xschno", who.schedule);
-            host_.takeOrder({tableno, clock(runtime.clock().now()), trim(state.area), trim(who.number),
-                             trim(who.schedule), state.addMode});
+            OrderRequest request{tableno,          clock(runtime.clock().now()), trim(state.area),
+                                 trim(who.number), trim(who.schedule),           state.addMode};
+            request.station = station;
+            host_.takeOrder(request);
         }
         state.addMode = false;
     }
@@ -381,8 +330,20 @@ Result<> TableMap::change(const TableButton& button) {
         host_.setTimer(true);
         return {};
     }
+    // Neither table may be open for an order at a running station: its send would undo the move.
+    TableHolds holds{store_, station()};
+    if (TRY(sales::reworded(holds.refuse(state.oldArea, state.oldTableno), sales::noConnection + u'x')) ||
+        TRY(holds.refuse(state.area, tableno))) {
+        endChange();
+        return {};
+    }
     if (msgbox(runtime, "Y確定換桌至" + tableno + "?", "YMove the order to " + tableno + "?") == Answer::Yes) {
         Transaction transaction{*TRY(store_.store())};
+        if (!TRY(holds.take())) {
+            transaction.rollBack();
+            endChange();
+            return {};
+        }
         TRY(store_.execute("update " + store_.nameOf(table::toutp) + " set deskno = ? where tradeno = ?",
                            {tableno, state.oldTradeno}));
         const std::optional<Row> old = TRY(
@@ -448,6 +409,8 @@ Result<> TableMap::merge(const TableButton& button) {
         msgbox(runtime, "W本桌已併桌,無法再執行併桌作業,請重新選擇", "WThis table is joined already; choose again");
         return {};
     }
+    if (TRY(refuseMerging(*table)))
+        return {};
     if (master) {
         state.mergeTableno = textOf(*table, "tableno");
         state.mergePkno = (*table)["pkno"].integer();
@@ -457,6 +420,98 @@ Result<> TableMap::merge(const TableButton& button) {
     host_.mark(button.pkno, TableMark::Member);
     state.picks += u',' + QString::number(button.pkno);
     return {};
+}
+
+// A merge binds its tables by their numbers: a table of a split would be taken out of it, and the clear that ends the
+// merge would leave it marked split but bound to nothing; a number that another area has binds that area's table too.
+Result<bool> TableMap::refuseMerging(const Row& table) {
+    const QString tableno = textOf(table, "tableno");
+    if (table["qnmark"].integer() == 1 || table["tablebind"].integer() == 2) {
+        const QString main = textOf(table, "mtableno").isEmpty() ? tableno : textOf(table, "mtableno");
+        msgbox(store_.runtime(),
+               "W" + qn::tr("Table %1 is part of the split of table %2 and cannot be merged; undo the split first.")
+                         .arg(tableno, main));
+        return true;
+    }
+    return refuseSharedNumber(store_, state.area, tableno);
+}
+
+Result<> TableMap::carryOut() {
+    const QString area = trim(state.area);
+    std::vector<Row> picked;
+    for (const QString& pick : state.picks.split(u',', Qt::SkipEmptyParts))
+        if (const std::optional<Row> table = TRY(read(pick.toLongLong())))
+            picked.push_back(*table);
+    const bool merging = state.command == TableCommand::Merge || state.command == TableCommand::MergeCheckout;
+    std::optional<Row> master;
+    if (merging && !picked.empty())
+        master = TRY(read(state.mergePkno));
+    // Every table is checked before any is written, and none that a running station has open is changed.
+    TableHolds holds{store_, station()};
+    if (state.command == TableCommand::Clear || merging) {
+        std::vector<Row> checked = picked;
+        if (master)
+            checked.insert(checked.begin(), *master);
+        for (const Row& table : checked)
+            if (TRY(merging ? refuseMerging(table) : refuseSharedNumber(store_, area, textOf(table, "tableno"))) ||
+                TRY(holds.refuse(area, textOf(table, "tableno"))))
+                return {};
+    }
+    Transaction transaction{*TRY(store_.store())};
+    if (!TRY(holds.take())) {
+        transaction.rollBack();
+        return {};
+    }
+    for (const Row& table : picked) {
+        const Parameters where{area, table["pkno"].integer()};
+        if (state.command == TableCommand::Clear) {
+            TRY(dropTableOrders(store_, textOf(table, "tableno")));
+            // A clear ends a merge; a table of a split stays one, free, for its undo to make whole again.
+            TRY(store_.execute("update " + name() +
+                                   " set nowcond = '', intime = '', inpeople = 0, tamount = 0, prncond = 0, "
+                                   "tablebind = case when tablebind = 2 then 2 else 0 end, "
+                                   "btableno = '' where areano = ? and pkno = ?",
+                               where));
+        } else if (state.command == TableCommand::Reserve) {
+            TRY(store_.execute("update " + name() + " set nowcond = ? where areano = ? and pkno = ?",
+                               {state::reserved, area, table["pkno"].integer()}));
+        } else if (merging) {
+            TRY(store_.execute("update " + name() + " set tablebind = 1, btableno = ? where areano = ? and pkno = ?",
+                               {state.mergeTableno, area, table["pkno"].integer()}));
+        }
+    }
+    if (master && state.command == TableCommand::Merge)
+        TRY(store_.execute("update " + name() + " set tablebind = 1 where areano = ? and pkno = ?",
+                           {area, state.mergePkno}));
+    return transaction.commit();
+}
+
+Result<> dropTableOrders(PadStore& store, const QString& tableno) {
+    TRY(store.execute("delete from " + store.nameOf(table::toutpi) + " where tradeno in (select tradeno from " +
+                          store.nameOf(table::toutp) + " where deskno = ?)",
+                      {tableno}));
+    TRY(store.execute("delete from " + store.nameOf(table::toutp) + " where deskno = ?", {tableno}));
+    return {};
+}
+
+Result<> seatTable(PadStore& store, const OrderRequest& request, Decimal total, int diners) {
+    if (const QStringList others = TRY(areasSharing(store, request.area, request.tableno)); !others.isEmpty())
+        return fail(Error::Invalid, sharedNumberRefusal(request.area, request.tableno, others).mid(1));
+    if (TRY(store.execute(
+            "update " + store.nameOf(table::tstable) +
+                " set nowcond = ?, intime = case when rtrim(coalesce(intime, '')) = '' then ? else "
+                "intime end, inpeople = ?, tamount = ? where areano = ? and tableno = ? and opmark = 1 "
+                "and rtrim(coalesce(opuser, '')) = ?",
+            {state::dining, request.time, diners, total, request.area, request.tableno, trim(request.station)})) > 0)
+        return {};
+    const std::optional<Row> now =
+        TRY(store.first(table::tstable, {{"areano", request.area}, {"tableno", request.tableno}}));
+    if (now && (*now)["opmark"].integer() == 1)
+        return fail(Error::Busy, qn::tr("station %1 took table %2 over while it was open here")
+                                     .arg(stationName(textOf(*now, "opuser")), request.tableno));
+    return fail(
+        Error::Busy,
+        qn::tr("another station took table %1 over, or cleared it, while it was open here").arg(request.tableno));
 }
 
 } // namespace qn::orderpad

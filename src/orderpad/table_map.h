@@ -8,6 +8,7 @@
 namespace qn::orderpad {
 
 class PadStore;
+class TableHolds;
 
 /// What a touch on a table does, the host's `pcmdtype`.
 enum class TableCommand { Order = 0, Clear, Reserve, Change, Split, Merge, MergeCheckout };
@@ -29,6 +30,8 @@ enum class TableMark { None, Layout, Picked, Member };
 struct OrderRequest {
     QString tableno, time, area, operatorNo, schedule;
     bool addMode = false;
+    /// The occupant mark (`opuser`) that the order's station holds on the table while the order form is open.
+    QString station;
 };
 
 /// A table that the split form lays out; the one with the main table's number is the main table itself.
@@ -94,6 +97,14 @@ Result<QStringList> areasSharing(PadStore& store, const QString& area, const QSt
 /// Refuses a table whose number another area has too, with a message that names the areas. True when refused.
 Result<bool> refuseSharedNumber(PadStore& store, const QString& area, const QString& tableno);
 
+/// Seats the table of an order that is sent, inside the send's transaction: its state, seating time, diners and
+/// amount. Refused, saying why, while another area has a table of its number, or once the order's station no longer
+/// holds the table's mark (another station took the table over): the order would be stored beside another's.
+Result<> seatTable(PadStore& store, const OrderRequest& request, Decimal total, int diners);
+/// Drops the open orders of a table that is cleared, their heads and their lines, inside the clearing's transaction,
+/// so that a head never goes without its lines.
+Result<> dropTableOrders(PadStore& store, const QString& tableno);
+
 /// The commands of a touch on a table of the map whose rows are one a table (`tstable`).
 /// Each command's writes are all or nothing; a failure is returned, to be shown alone.
 class TableMap {
@@ -103,6 +114,8 @@ public:
     TableMapState state;
 
     Result<> touch(const TableButton& button);
+    /// "執行": carries out the picks of a clear, a reserve or a merge, all or nothing.
+    Result<> carryOut();
 
 private:
     Result<> order(const TableButton& button);
@@ -110,17 +123,20 @@ private:
     Result<> change(const TableButton& button);
     Result<> merge(const TableButton& button);
     Result<> splitOrUndo(const TableButton& button);
-    Result<> split(const Row& main);
-    Result<> undoSplit(const Row& main);
+    Result<> split(const Row& main, TableHolds& holds);
+    Result<> undoSplit(const Row& main, TableHolds& holds);
 
     Result<std::optional<Row>> read(const QString& tableno);
     Result<std::optional<Row>> read(std::int64_t pkno);
     Result<QString> operatorOfLogin();
-    Result<> lockHandling(const QString& tableno, const Row& table, bool checked, bool& refused);
+    Result<> lockHandling(const QString& tableno, const Row& table, bool checked, const QString& mark, bool& refused);
     Result<> startSecondScreen();
     Result<> redrawMergedGroup(const QString& tableno);
+    Result<bool> refuseMerging(const Row& table);
     void endChange();
     QString name() const;
+    /// The occupant mark that this station writes: its id, and after it the name that the cashiers know it by.
+    QString station() const;
 
     PadStore& store_;
     TableMapHost& host_;

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/pad_store.h"
+#include "orderpad/table_hold.h"
 #include "orderpad/table_look.h"
 #include "orderpad/table_map.h"
 #include "platform/base/text.h"
@@ -44,8 +45,15 @@ Result<> TableMap::splitOrUndo(const TableButton& button) {
         host_.setTimer(true);
         return {};
     }
+    // A table open for an order at a running station keeps its shape: that station's send would seat it as it was.
+    TableHolds holds{store_, station()};
+    if (TRY(holds.refuse(state.area, textOf(*table, "tableno")))) {
+        state.command = TableCommand::Order;
+        host_.setTimer(true);
+        return {};
+    }
     if ((*table)["qnmark"].integer() != 1)
-        return split(*table);
+        return split(*table, holds);
     if ((*table)["mpkno"].integer() != (*table)["pkno"].integer()) {
         msgbox(runtime, "W還原拆桌請點選主桌,請重新選擇", "WTo undo a split, choose the main table");
         return {};
@@ -54,10 +62,10 @@ Result<> TableMap::splitOrUndo(const TableButton& button) {
         state.command = TableCommand::Order;
         return {};
     }
-    return undoSplit(*table);
+    return undoSplit(*table, holds);
 }
 
-Result<> TableMap::undoSplit(const Row& main) {
+Result<> TableMap::undoSplit(const Row& main, TableHolds& holds) {
     Runtime& runtime = store_.runtime();
     const std::int64_t mainKey = main["pkno"].integer();
     const std::vector<Row> group =
@@ -72,8 +80,20 @@ Result<> TableMap::undoSplit(const Row& main) {
             host_.setTimer(true);
             return {};
         }
+    for (const Row& table : group)
+        if (table["pkno"].integer() != mainKey && TRY(holds.refuse(state.area, textOf(table, "tableno")))) {
+            state.command = TableCommand::Order;
+            host_.setTimer(true);
+            return {};
+        }
 
     Transaction transaction{*TRY(store_.store())};
+    if (!TRY(holds.take())) {
+        transaction.rollBack();
+        state.command = TableCommand::Order;
+        host_.setTimer(true);
+        return {};
+    }
     TRY(store_.execute("update " + name() +
                            " set qnmark = 0, tablebind = 0, acttop = 0, actleft = 0, actheight = 0, actwidth = 0, "
                            "nowcond = '', intime = '', inpeople = 0, tamount = 0 where areano = ? and pkno = ?",
@@ -89,7 +109,7 @@ Result<> TableMap::undoSplit(const Row& main) {
     return {};
 }
 
-Result<> TableMap::split(const Row& main) {
+Result<> TableMap::split(const Row& main, TableHolds& holds) {
     Runtime& runtime = store_.runtime();
     const QString mainNo = textOf(main, "tableno"), area = trim(state.area);
     const std::int64_t mainKey = main["pkno"].integer();
@@ -110,6 +130,11 @@ Result<> TableMap::split(const Row& main) {
     const Decimal lastLine = highest.empty() ? Decimal{} : highest.front()["line_no"].number();
 
     Transaction transaction{*TRY(store_.store())};
+    if (!TRY(holds.take())) {
+        transaction.rollBack();
+        host_.setTimer(true);
+        return {};
+    }
     int children = 0;
     for (const SplitTable& table : *laidOut) {
         if (trim(table.tableno) == mainNo) {

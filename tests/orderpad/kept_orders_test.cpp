@@ -12,7 +12,8 @@
 namespace qn::restaurant {
 namespace {
 
-const QString seatColumns = "areano C(10), tableno C(20), nowcond C(10), intime C(5), inpeople I, tamount N(14,4)";
+const QString seatColumns =
+    "areano C(10), tableno C(20), nowcond C(10), intime C(5), inpeople I, tamount N(14,4), opmark N(1), opuser C(30)";
 
 /// A table of the map with its kept orders, on the local tables or on the server.
 struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
@@ -22,7 +23,13 @@ struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
     }
 
     void makeTables(const QString& lineClauses = openOrderLineFields(), const std::vector<Changes>& keptLines = {}) {
-        make("tstable", seatColumns, {{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""}, {"intime", ""}}});
+        make("tstable", seatColumns,
+             {{{"areano", "A"},
+               {"tableno", "A1"},
+               {"nowcond", ""},
+               {"intime", ""},
+               {"opmark", 1},
+               {"opuser", "_till"}}});
         make("toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {});
         make("toutpi", lineClauses, keptLines);
     }
@@ -80,7 +87,7 @@ struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
     }
 
     std::optional<TestServer> server;
-    const orderpad::OrderRequest request{"A1", "12:05", "A", "S01", "", false};
+    const orderpad::OrderRequest request{"A1", "12:05", "A", "S01", "", false, "_till"};
 };
 
 TEST_P(KeptOrders, ASentOrderReopensWholeInAFreshStationAndIsRewrittenWholeWhenSentAgain) {
@@ -161,7 +168,13 @@ TEST_P(KeptOrders, AHeadKeepsWhatTheScreenShowedWhereItsTableHasTheFields) {
                                        "taxrate N(10,4), imaxno I, bmaxno I, sendtype C(10), areano C(10), "
                                        "inpeople I, tamount N(14,4)"
                                      : "tradeno C(16), deskno C(20), " + openOrderHeadFields();
-        make("tstable", seatColumns, {{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""}, {"intime", ""}}});
+        make("tstable", seatColumns,
+             {{{"areano", "A"},
+               {"tableno", "A1"},
+               {"nowcond", ""},
+               {"intime", ""},
+               {"opmark", 1},
+               {"opuser", "_till"}}});
         make("toutp", head, {{{"tradeno", "T1"}, {"deskno", "A1"}, {"taxrate", 10}, {"imaxno", 2}, {"inpeople", 2}}});
         make("toutpi", openOrderLineFields(), {{{"tradeno", "T1"}, {"pkno", 2}, {"goodname2", "滷肉飯"}}});
         orderpad::PadStore store{runtime, GetParam()};
@@ -213,10 +226,15 @@ TEST(KeptOrdersOnDisk, ASendIsAllOrNothingWhereverTheDiskFails) {
         SCOPED_TRACE(operation);
         TestRuntime test;
         makeHostTable(test.runtime, "tstable", seatColumns,
-                      {{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""}, {"intime", ""}}});
+                      {{{"areano", "A"},
+                        {"tableno", "A1"},
+                        {"nowcond", ""},
+                        {"intime", ""},
+                        {"opmark", 1},
+                        {"opuser", "_till"}}});
         makeHostTable(test.runtime, "toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {}, {"tradeno"});
         makeHostTable(test.runtime, "toutpi", openOrderLineFields(), {}, {"tradeno"});
-        const orderpad::OrderRequest request{"A1", "12:05", "A", "S01", "", false};
+        const orderpad::OrderRequest request{"A1", "12:05", "A", "S01", "", false, "_till"};
         bool sent = false, struck = false;
         {
             orderpad::PadStore store{test.runtime, false};

@@ -28,6 +28,9 @@ struct RestaurantForms : Looked, testing::Test, TestRuntime {
     RestaurantForms() {
         useRestaurantSettings(runtime);
         must(makeRestaurantTables(runtime));
+        // The map has marked A5 for this station, as its order touch does before the ordering screen opens.
+        must(orderpad::PadStore{runtime, false}.execute(
+            "update tstable set opmark = 1, opuser = '_till' where areano = 'A' and tableno = 'A5'"));
     }
 
     /// Each line as its name, quantity, unit price and remark.
@@ -162,7 +165,7 @@ TEST_F(RestaurantForms, TheFlavourAndPromotionFormsShowPricesWithThePricePlaces)
 
 // The customer box sets the order's customer, whose price percent the next goods take.
 TEST_F(RestaurantForms, AGoodsTakesThePricePercentOfTheCustomerInTheBox) {
-    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
     order.show();
     auto* customer = order.findChild<QLineEdit*>("fgetkey2");
     ASSERT_TRUE(customer);
@@ -177,7 +180,7 @@ TEST_F(RestaurantForms, AGoodsTakesThePricePercentOfTheCustomerInTheBox) {
 }
 
 TEST_F(RestaurantForms, ADesktopRaisesTheQuantityPadAfterAGoodsThatAsksForIt) {
-    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
     order.show();
     touch(order.menus(), "餐點");
     touch(order.kinds(), "主餐");
@@ -236,7 +239,7 @@ TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
 
 // A long remark wraps within its cell, whose row grows to hold it: the waiter reads it whole.
 TEST_F(RestaurantForms, TheOrderLinesShowALongRemarkWhole) {
-    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
     order.resize(1366, 768);
     order.show();
     touch(order.menus(), "飲料");
@@ -284,7 +287,7 @@ TEST_F(RestaurantForms, ASetMealItemCountedByQuantityAddsItsAmountRoundedToTheAm
     } cases[]{{"0", Decimal{}}, {"1", Decimal::parse("0.6").value()}, {"2", Decimal::parse("0.66").value()}};
     for (const auto& each : cases) {
         settings.setVariable("cAmodec", each.places);
-        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
         order.show();
         touch(order.menus(), "餐點");
         touch(order.kinds(), "套餐");
@@ -334,7 +337,7 @@ TEST_F(RestaurantForms, EachPadTaxesTheOrderAtItsOwnRateRoundedToTheAmountPlaces
         settings.set(setting::padTaxFromHead, QChar{each.fromHead});
         settings.setVariable("cAmodec", each.places);
         forgetOrders();
-        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
         startOrder(order, each.rate, each.invoice);
         if (each.twoLevel) {
             showPage(order, 1);
@@ -366,7 +369,7 @@ TEST_F(RestaurantForms, EachEditOfAnOrderShowsItByThePadsRuleAndSendsWhatWasShow
     settings.setVariable("cAmodec", "1");
     settings.setVariable("cPridec", "2");
     forgetOrders();
-    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false}, nullptr};
+    OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
     startOrder(order, 10, "三聯");
     auto* kind = order.findChild<QComboBox*>("getkey11");
     showPage(order, 1);
@@ -424,7 +427,7 @@ TEST_F(RestaurantForms, TheMobileTwinsFitAPhonesWindow) {
 }
 
 TEST_F(RestaurantForms, AnOrderSentFromTheScreenOpensAgainAndUnsentLinesAreDroppedOnlyWhenTheWaiterSaysSo) {
-    const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false};
+    const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false, "_till"};
     {
         OrderScreen order{runtime, false, request, nullptr};
         order.show();

@@ -773,7 +773,9 @@ TEST_P(RestaurantScreens, AKeptOrderReopensShowingWhatWasSentAndStoresTheSameWhe
         settings.setVariable("cAmodec", each.places);
         must(store().execute("delete from " + store().nameOf(toutpi)));
         must(store().execute("delete from " + store().nameOf(orderpad::table::toutp)));
-        const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false};
+        must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                             " set opmark = 1, opuser = '_till' where areano = 'A' and tableno = 'A5'"));
+        const orderpad::OrderRequest request{"A5", "12:00", "A", "S01", "", false, "_till"};
         QString sent;
         {
             OrderScreen order{runtime, onServer(), request, nullptr};

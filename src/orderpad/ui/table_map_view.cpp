@@ -185,58 +185,85 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
             inner.setTop(area.top() + corner + 3 + lightSize + 1);
         return QFontMetrics{font}.boundingRect(inner, flags, look_.caption);
     };
-    // A free table shows its diners too, "0人", as every table does. Where the figure has no room for a line each,
-    // the state goes first (the colour shows it), the seating time and the diners share a line, and the texts take a
-    // smaller font; only a figure too small even for that drops the seating time, rather than write over the number.
-    const auto without = [](QStringList lines) {
-        lines.removeAll(QString{});
-        return lines;
-    };
-    const QString together = look_.seated.isEmpty() ? look_.diners : look_.seated + u' ' + look_.diners;
-    const std::vector<QStringList> choices{without({look_.seated, look_.diners, look_.state}),
-                                           without({together, look_.state}), without({look_.seated, look_.diners}),
-                                           without({together}), without({look_.diners})};
-    constexpr int smallest = 7, smallestCaption = 8;
-    QRect inner = frame;
-    QFont detailFont = captionFont;
-    detailFont.setBold(false);
-    QStringList details;
-    bool whole = look_.compact; // a compact figure shows only its number and seating time
-    for (int size = captionSize; !whole && size >= std::min(smallestCaption, captionSize); --size) {
-        QFont tried = captionFont;
-        tried.setPointSize(size);
-        QRect place;
-        const int bottom = captionPlace(tried, place).bottom();
-        for (int detail = std::max(size - 3, smallest); !whole && detail >= smallest; --detail) {
-            QFont small = detailFont;
-            small.setPointSize(detail);
-            const QFontMetrics metrics{small};
-            for (std::size_t at = 0; at < choices.size(); ++at) {
-                const QStringList& lines = choices[at];
-                const bool fits = std::ssize(lines) * metrics.lineSpacing() <= place.bottom() - bottom &&
-                                  std::ranges::all_of(lines, [&](const QString& line) {
-                                      return metrics.horizontalAdvance(line) <= place.width();
-                                  });
-                if (!fits)
-                    continue;
-                // The first choice that fits at the largest caption is kept, and the search goes on only for one
-                // that keeps both the seating time and the diners.
-                if (details.isEmpty() || at + 1 < choices.size()) {
-                    details = lines;
-                    captionFont = tried;
-                    detailFont = small;
-                    inner = place;
+    QStringList lightPlaces;
+    for (const auto& light : lights)
+        lightPlaces << QString{"%1,%2,%3,%4"}
+                           .arg(light.first.x())
+                           .arg(light.first.y())
+                           .arg(light.first.width())
+                           .arg(light.first.height());
+    const QString from =
+        QStringList{captionFont.key(),
+                    QString::number(captionSize),
+                    QString{"%1,%2,%3,%4"}.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
+                    QString::number(corner),
+                    look_.compact ? "1" : "0",
+                    look_.caption,
+                    look_.seated,
+                    look_.diners,
+                    look_.state,
+                    lightPlaces.join(u';')}
+            .join(u'\x1f');
+    if (fitted_.from != from) {
+        // A free table shows its diners too, "0人", as every table does. Where the figure has no room for a line each,
+        // the state goes first (the colour shows it), the seating time and the diners share a line, and the texts take
+        // a smaller font; only a figure too small even for that drops the seating time, rather than write over the
+        // number.
+        const auto without = [](QStringList lines) {
+            lines.removeAll(QString{});
+            return lines;
+        };
+        const QString together = look_.seated.isEmpty() ? look_.diners : look_.seated + u' ' + look_.diners;
+        const std::vector<QStringList> choices{without({look_.seated, look_.diners, look_.state}),
+                                               without({together, look_.state}), without({look_.seated, look_.diners}),
+                                               without({together}), without({look_.diners})};
+        constexpr int smallest = 7, smallestCaption = 8;
+        QRect inner = frame;
+        QFont detailFont = captionFont;
+        detailFont.setBold(false);
+        QStringList details;
+        bool whole = look_.compact; // a compact figure shows only its number and seating time
+        for (int size = captionSize; !whole && size >= std::min(smallestCaption, captionSize); --size) {
+            QFont tried = captionFont;
+            tried.setPointSize(size);
+            QRect place;
+            const int bottom = captionPlace(tried, place).bottom();
+            for (int detail = std::max(size - 3, smallest); !whole && detail >= smallest; --detail) {
+                QFont small = detailFont;
+                small.setPointSize(detail);
+                const QFontMetrics metrics{small};
+                for (std::size_t at = 0; at < choices.size(); ++at) {
+                    const QStringList& lines = choices[at];
+                    const bool fits = std::ssize(lines) * metrics.lineSpacing() <= place.bottom() - bottom &&
+                                      std::ranges::all_of(lines, [&](const QString& line) {
+                                          return metrics.horizontalAdvance(line) <= place.width();
+                                      });
+                    if (!fits)
+                        continue;
+                    // The first choice that fits at the largest caption is kept, and the search goes on only for one
+                    // that keeps both the seating time and the diners.
+                    if (details.isEmpty() || at + 1 < choices.size()) {
+                        details = lines;
+                        captionFont = tried;
+                        detailFont = small;
+                        inner = place;
+                    }
+                    whole = at + 1 < choices.size();
+                    break;
                 }
-                whole = at + 1 < choices.size();
-                break;
             }
         }
+        if (details.isEmpty()) {
+            captionFont.setPointSize(captionSize);
+            detailFont.setPointSize(std::max(captionSize - 3, smallest));
+            captionPlace(captionFont, inner);
+        }
+        fitted_ = {from, captionFont, detailFont, inner, details};
     }
-    if (details.isEmpty()) {
-        captionFont.setPointSize(captionSize);
-        detailFont.setPointSize(std::max(captionSize - 3, smallest));
-        captionPlace(captionFont, inner);
-    }
+    captionFont = fitted_.caption;
+    const QFont detailFont = fitted_.detail;
+    const QRect inner = fitted_.inner;
+    const QStringList details = fitted_.details;
     painter.setFont(captionFont);
     painter.drawText(inner, flags, look_.caption, &drawn_.caption);
     painter.setFont(detailFont);

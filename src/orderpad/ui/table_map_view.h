@@ -64,6 +64,15 @@ private:
     int rounding_ = 0;
     FontText font_;
     Drawn drawn_;
+    /// The fonts, place and lines of detail that the texts were fitted to, for as long as what they were fitted from
+    /// stays: the search measures text in many sizes, and a redraw of the map changes few tables.
+    struct Fitted {
+        QString from;
+        QFont caption, detail;
+        QRect inner;
+        QStringList details;
+    };
+    Fitted fitted_;
 };
 
 /// The tables of one area at their places, drawn by the map's rules.
