@@ -2516,6 +2516,8 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>: type it as %1, with the year of the Western calendar</source>
         <translation>：請以 %1 的形式輸入，年份用西元年</translation>
+    </message>
+    <message>
         <source>Table %1 is open for an order at station %2; it can change once that station has sent or left the order.</source>
         <translation>桌位 %1 正在點餐機 %2 點餐中；待該點餐機送出或離開點餐後才能變更。</translation>
     </message>
