@@ -2537,5 +2537,9 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <source>Table number %1 is taken by a table of area %2; an open order names its table by number alone, so give this table a number of its own</source>
         <translation>桌號 %1 已被區域 %2 的桌位使用；點餐資料只記桌號，請給這一桌自己的桌號</translation>
     </message>
+    <message>
+        <source>station %1 has table %2 open for an order</source>
+        <translation>點餐機 %1 正在為桌位 %2 點餐</translation>
+    </message>
 </context>
 </TS>

@@ -72,12 +72,19 @@ void AreaScreen::carryOut() {
         for (const QString& pick : map_.state.picks.split(u',', Qt::SkipEmptyParts)) {
             const std::int64_t group = pick.toLongLong();
             const QString tableno = textOf(row, TRY(groupColumn("tabno", group)));
-            TRY(dropTableOrders(store_, tableno));
             QString clear = TRY(groupColumn("ttime", group)) + " = '', " + TRY(groupColumn("tmqty", group)) + " = 0, " +
                             TRY(groupColumn("tamo", group)) + " = 0";
             if (const QString master = TRY(groupColumn("btrem", group)); row.structure().has(master))
                 clear += ", " + master + " = ''";
-            TRY(store_.execute("update " + tables + " set " + clear + " where areano = ?", {area}));
+            // A table that another station has open stays as it is: that station's send would bring it back.
+            const auto [free, holder] = TRY(map_.notOpenElsewhere(group));
+            Parameters where{area};
+            where.insert(where.end(), holder.begin(), holder.end());
+            if (TRY(store_.execute("update " + tables + " set " + clear + " where areano = ?" + free, where)) == 0) {
+                transaction.rollBack();
+                return map_.sayOpenElsewhere(area, group);
+            }
+            TRY(dropTableOrders(store_, tableno));
         }
         TRY(transaction.commit());
         return {};
@@ -93,14 +100,22 @@ void AreaScreen::takeOrder(const orderpad::OrderRequest& request) {
     order.setSeating([this, request](orderpad::PadStore& store, Decimal total, int diners) -> Result<> {
         const std::int64_t group = TRY(groupOf(request.area, request.tableno));
         const QString time = TRY(groupColumn("ttime", group));
+        // The send writes only while no other station has the table open.
+        const auto [free, holder] = TRY(map_.notOpenElsewhere(group));
+        Parameters values{request.time, diners, total, request.area};
+        values.insert(values.end(), holder.begin(), holder.end());
         const std::int64_t met = TRY(store.execute(
             "update " + store.nameOf(orderpad::table::areaMap) + " set " + time + " = case when rtrim(coalesce(" +
                 time + ", '')) = '' then ? else " + time + " end, " + TRY(groupColumn("tmqty", group)) + " = ?, " +
-                TRY(groupColumn("tamo", group)) + " = ? where areano = ?",
-            {request.time, diners, total, request.area}));
-        if (met == 0)
+                TRY(groupColumn("tamo", group)) + " = ? where areano = ?" + free,
+            values));
+        if (met > 0)
+            return {};
+        const std::optional<Row> row = TRY(store.first(orderpad::table::areaMap, {{"areano", request.area}}));
+        if (!row)
             return fail(Error::Missing, qn::tr("Area %1 is no longer there").arg(request.area));
-        return {};
+        return fail(Error::Busy, qn::tr("station %1 has table %2 open for an order")
+                                     .arg(textOf(*row, TRY(groupColumn("opuser", group))), request.tableno));
     });
     order.exec();
 }

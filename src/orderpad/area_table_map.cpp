@@ -91,6 +91,20 @@ QString AreaTableMap::dining() const {
     return store_.runtime().text(state::dining, "Dine In");
 }
 
+Result<std::pair<QString, Parameters>> AreaTableMap::notOpenElsewhere(std::int64_t group) const {
+    if (!store_.onServer() || store_.runtime().settings().is(setting::areaMapNoOccupancy, '!'))
+        return std::pair<QString, Parameters>{};
+    const QString holder = TRY(groupColumn("opuser", group));
+    return std::pair<QString, Parameters>{
+        " and (rtrim(coalesce(" + holder + ", '')) = '' or rtrim(" + holder + ") = ?)", {trim(host_.computerName())}};
+}
+
+Result<> AreaTableMap::sayOpenElsewhere(const QString& area, std::int64_t group) {
+    const QString holder = textOf(TRY(areaRow(area)).value_or(Row{}), TRY(groupColumn("opuser", group)));
+    msgbox(store_.runtime(), "S 目前此桌" + holder + "已在點餐中", "S This table is being ordered by " + holder);
+    return {};
+}
+
 Result<std::optional<Row>> AreaTableMap::areaRow(const QString& area) {
     return store_.first(table::areaMap, {{"areano", trim(area)}});
 }
@@ -152,8 +166,11 @@ Result<> AreaTableMap::order(const TableButton& button) {
     }
     host_.takeOrder({tableno, runtime.clock().now().time().toString("HH:mm"), area,
                      trim(settings.variable("_xnowuser").text()), settings.variable("_xschno").text(), state.addMode});
+    // A mark that another station set meanwhile is its own.
     if (claimed)
-        TRY(store_.execute("update " + tables() + " set " + holderColumn + " = '' where areano = ?", {area}));
+        TRY(store_.execute("update " + tables() + " set " + holderColumn + " = '' where areano = ? and rtrim(" +
+                               holderColumn + ") = ?",
+                           {area, trim(host_.computerName())}));
     state.addMode = false;
     host_.tablesChanged();
     host_.setTimer(true);
@@ -208,20 +225,36 @@ Result<> AreaTableMap::change(const TableButton& button) {
                   oldAmount = TRY(groupColumn("tamo", state.oldPkno));
     const QString newTime = TRY(groupColumn("ttime", button.pkno)), newPeople = TRY(groupColumn("tmqty", button.pkno)),
                   newAmount = TRY(groupColumn("tamo", button.pkno));
+    // Neither table may be open at another station, whose send would undo the move.
+    const auto [oldFree, oldHolder] = TRY(notOpenElsewhere(state.oldPkno));
+    const auto [newFree, newHolder] = TRY(notOpenElsewhere(button.pkno));
     Transaction transaction{*TRY(store_.store())};
     TRY(store_.execute("update " + store_.nameOf(table::toutp) + " set deskno = ? where tradeno = ?",
                        {tableno, state.oldTradeno}));
     const Row source = TRY(areaRow(oldArea)).value_or(Row{});
-    TRY(store_.execute("update " + tables() + " set " + oldTime + " = '', " + oldPeople + " = 0, " + oldAmount +
-                           " = 0 where areano = ?",
-                       {oldArea}));
-    const std::int64_t taken = TRY(
-        store_.execute("update " + tables() + " set " + newTime + " = ?, " + newPeople + " = ?, " + newAmount +
-                           " = ? where areano = ? and rtrim(coalesce(" + newTime + ", '')) = ''",
-                       {textOf(source, oldTime), source[oldPeople].integer(), source[oldAmount].number(), newArea}));
+    Parameters emptied{oldArea};
+    emptied.insert(emptied.end(), oldHolder.begin(), oldHolder.end());
+    if (TRY(store_.execute("update " + tables() + " set " + oldTime + " = '', " + oldPeople + " = 0, " + oldAmount +
+                               " = 0 where areano = ?" + oldFree,
+                           emptied)) == 0) {
+        transaction.rollBack();
+        TRY(sayOpenElsewhere(oldArea, state.oldPkno));
+        stop();
+        return {};
+    }
+    Parameters filled{textOf(source, oldTime), source[oldPeople].integer(), source[oldAmount].number(), newArea};
+    filled.insert(filled.end(), newHolder.begin(), newHolder.end());
+    const std::int64_t taken =
+        TRY(store_.execute("update " + tables() + " set " + newTime + " = ?, " + newPeople + " = ?, " + newAmount +
+                               " = ? where areano = ? and rtrim(coalesce(" + newTime + ", '')) = ''" + newFree,
+                           filled));
     if (taken == 0) {
         transaction.rollBack();
-        msgbox(runtime, notFree);
+        const Row target = TRY(areaRow(newArea)).value_or(Row{});
+        if (textOf(target, newTime).isEmpty())
+            TRY(sayOpenElsewhere(newArea, button.pkno));
+        else
+            msgbox(runtime, notFree);
         stop();
         return {};
     }

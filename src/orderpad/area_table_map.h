@@ -2,6 +2,7 @@
 
 #include "orderpad/table_look.h"
 #include "orderpad/table_map.h"
+#include "platform/sql/database.h"
 
 namespace qn::orderpad {
 
@@ -26,6 +27,14 @@ public:
     TableMapState state;
 
     Result<> touch(const TableButton& button);
+
+    /// Where the map marks the tables open for an order (on the server, unless the settings turn the marks off): the
+    /// condition, for the update of an area row, that a group's table is open at no other station, with its value.
+    /// Every command that changes a table writes under it, so that no table is changed under the station that has it
+    /// open; elsewhere it is empty.
+    Result<std::pair<QString, Parameters>> notOpenElsewhere(std::int64_t group) const;
+    /// After an update under that condition met no row: says which station has the table open.
+    Result<> sayOpenElsewhere(const QString& area, std::int64_t group);
 
 private:
     Result<> order(const TableButton& button);

@@ -109,6 +109,37 @@ TEST_P(AreaMapTest, AnOrderGoesToTheTableAndOnTheServerKeepsOtherStationsOut) {
     EXPECT_EQ(host.orders.size(), 2);
 }
 
+TEST_P(AreaMapTest, AMoveLeavesATableThatAnotherStationHasOpen) {
+    PadStore store{runtime, GetParam()};
+    AreaTableMap map{store, host};
+    const auto move = [&](std::int64_t fromGroup, const QString& from, std::int64_t toGroup, const QString& to) {
+        map.state.area = from.left(1);
+        map.state.command = TableCommand::Change;
+        must(map.touch({fromGroup, from, "用餐中"}));
+        prompts.answers.push_back(Answer::Yes);
+        map.state.area = to.left(1);
+        must(map.touch({toGroup, to, ""}));
+        return prompts.messages().last();
+    };
+    // Another station has A1 open, and then B2: on the server neither is moved from or to.
+    must(store.execute(
+        QString{"update %1 set opuser1 = 'till9' where areano = 'A'"}.arg(GetParam() ? "ts_tstable" : "tstable")));
+    const QString refused = "目前此桌till9已在點餐中";
+    EXPECT_EQ(move(1, "A1", 2, "B2"), GetParam() ? refused : "換桌完成!");
+    if (!GetParam())
+        return;
+    EXPECT_EQ(sales::textOf(area(store, "A"), "ttime1"), "11:50");
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A1");
+    must(store.execute("update ts_tstable set opuser1 = 'till1' where areano = 'A'"));
+    must(store.execute("update ts_tstable set opuser2 = 'till9' where areano = 'B'"));
+    EXPECT_EQ(move(1, "A1", 2, "B2"), refused);
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "A1");
+    // A table that this station has open itself moves.
+    must(store.execute("update ts_tstable set opuser2 = '' where areano = 'B'"));
+    EXPECT_EQ(move(1, "A1", 2, "B2"), "換桌完成!");
+    EXPECT_EQ(must(store.rows(table::toutp, {}))[0]["deskno"].text(), "B2");
+}
+
 TEST_P(AreaMapTest, AGroupOutsideTheRowIsRefused) {
     EXPECT_TRUE(failed(groupColumn("ttime", 26), Error::Invalid, "The area map has no table 26"));
     PadStore store{runtime, GetParam()};

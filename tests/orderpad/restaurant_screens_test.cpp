@@ -585,6 +585,47 @@ TEST_P(AreaMapScreen, AWaiterSeatsATableMovesItToTheOtherFloorAndClearsIt) {
     EXPECT_TRUE(screen.isTimerOn());
 }
 
+// On the server the map marks a table while a station has it open for an order; no clear takes it from under that
+// station, and its send does not seat a table that the map no longer gives it.
+TEST_P(AreaMapScreen, AClearOrASendLeavesATableThatAnotherStationHasOpen) {
+    if (!onServer())
+        return; // the local area map marks no tables
+    clock.time = QDateTime{QDate{2024, 5, 17}, QTime{12, 5}};
+    AreaScreen screen{runtime, onServer()};
+    screen.resize(1366, 768);
+    screen.show();
+    whenShown("output4", [&](QWidget* form) {
+        auto* order = static_cast<OrderScreen*>(form);
+        touch(order->menus(), "餐點");
+        touch(order->kinds(), "主餐");
+        touch(order->goods(), "滷肉飯");
+        // Meanwhile another station's program marks the table as its own.
+        must(store().execute("update " + store().nameOf(orderpad::table::areaMap) +
+                             " set opuser3 = 'till9' where areano = 'A'"));
+        click(order, "sendbtn");
+        // The refused send keeps the order on the screen, which the waiter then leaves.
+        EXPECT_TRUE(order->isVisible());
+        EXPECT_TRUE(prompts.messages().join(u'|').contains("till9")) << qPrintable(prompts.messages().join(u'|'));
+        prompts.answers.push_back(Answer::Yes);
+        order->reject();
+    });
+    touchTable(screen.map(), 3);
+    EXPECT_EQ(sales::textOf(area("A"), "ttime3"), "") << "the send seated a table that another station has open";
+    EXPECT_TRUE(desks().isEmpty());
+
+    must(store().execute("update " + store().nameOf(orderpad::table::areaMap) +
+                         " set ttime3 = '11:50', tmqty3 = 2, tamo3 = 85 where areano = 'A'"));
+    must(store().execute("insert into " + store().nameOf(orderpad::table::toutp) +
+                         " (tradeno, deskno) values ('T1', 'A3')"));
+    screen.redraw();
+    QTest::mouseClick(screen.command(orderpad::TableCommand::Clear), Qt::LeftButton);
+    touchTable(screen.map(), 3);
+    QTest::mouseClick(screen.carryOutButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "目前此桌till9已在點餐中");
+    EXPECT_EQ(area("A")["tamo3"].number(), 85);
+    EXPECT_EQ(desks(), QStringList{"A3"});
+}
+
 TEST(RestaurantFolder, KeepsEachLayoutApartFromTheOtherAndFromTheWorkingFolder) {
     TestRuntime test;
     must(makeRestaurantTables(test.runtime, MapLayout::Area));
@@ -862,7 +903,10 @@ TEST_P(RestaurantScreens, AnInvoiceKindWithoutATaxAddsNoneAfterATaxedKind) {
         SCOPED_TRACE(twoLevel ? "two-level pad, English" : "three-level pad");
         settings.set(setting::english, twoLevel ? '!' : ' ');
         must(store().execute("delete from " + store().nameOf(orderpad::table::toutp)));
-        OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false}, nullptr};
+        // The station holds the table's mark, as the map gives it before the ordering screen opens.
+        must(store().execute("update " + store().nameOf(orderpad::table::tstable) +
+                             " set opmark = 1, opuser = '_till' where areano = 'A' and tableno = 'A5'"));
+        OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
         order.resize(1366, 768);
         order.show();
         if (twoLevel) {
