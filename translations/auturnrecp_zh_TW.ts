@@ -2541,5 +2541,9 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <source>station %1 has table %2 open for an order</source>
         <translation>點餐機 %1 正在為桌位 %2 點餐</translation>
     </message>
+    <message>
+        <source>Nothing of this order was sent: %1. The table is no longer this station's; leave the order and open the table again.</source>
+        <translation>這筆點餐完全沒有送出：%1。這張桌子已經不屬於本機，請離開點餐畫面，重新開啟桌位。</translation>
+    </message>
 </context>
 </TS>

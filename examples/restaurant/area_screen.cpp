@@ -114,8 +114,8 @@ void AreaScreen::takeOrder(const orderpad::OrderRequest& request) {
         const std::optional<Row> row = TRY(store.first(orderpad::table::areaMap, {{"areano", request.area}}));
         if (!row)
             return fail(Error::Missing, qn::tr("Area %1 is no longer there").arg(request.area));
-        return fail(Error::Busy, qn::tr("station %1 has table %2 open for an order")
-                                     .arg(textOf(*row, TRY(groupColumn("opuser", group))), request.tableno));
+        return fail(Error::Conflict, qn::tr("station %1 has table %2 open for an order")
+                                         .arg(textOf(*row, TRY(groupColumn("opuser", group))), request.tableno));
     });
     order.exec();
 }

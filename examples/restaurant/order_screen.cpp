@@ -539,9 +539,13 @@ void OrderScreen::send() {
         const Result<QString> sent = sendTableOrder(store_, request_, *order_, *document_, diners_->value(),
                                                     shown.total, {invoiceKind(), shown.tax, shownPad()}, seating_);
         if (!sent) {
-            // The send is all or nothing: the waiter must know that the kitchen has none of it.
-            msgbox(runtime_, u'W' + qn::tr("Nothing of this order was sent: %1. The order stays on the screen; send "
-                                           "it again.")
+            // The send is all or nothing: the waiter must know that the kitchen has none of it. A table that is
+            // another station's now takes no send of this one, however often it is tried.
+            const bool lost = sent.error().kind == Error::Conflict;
+            msgbox(runtime_, u'W' + (lost ? qn::tr("Nothing of this order was sent: %1. The table is no longer this "
+                                                   "station's; leave the order and open the table again.")
+                                          : qn::tr("Nothing of this order was sent: %1. The order stays on the "
+                                                   "screen; send it again."))
                                         .arg(sent.error().message));
             return {};
         }

@@ -507,10 +507,10 @@ Result<> seatTable(PadStore& store, const OrderRequest& request, Decimal total, 
     const std::optional<Row> now =
         TRY(store.first(table::tstable, {{"areano", request.area}, {"tableno", request.tableno}}));
     if (now && (*now)["opmark"].integer() == 1)
-        return fail(Error::Busy, qn::tr("station %1 took table %2 over while it was open here")
-                                     .arg(stationName(textOf(*now, "opuser")), request.tableno));
+        return fail(Error::Conflict, qn::tr("station %1 took table %2 over while it was open here")
+                                         .arg(stationName(textOf(*now, "opuser")), request.tableno));
     return fail(
-        Error::Busy,
+        Error::Conflict,
         qn::tr("another station took table %1 over, or cleared it, while it was open here").arg(request.tableno));
 }
 

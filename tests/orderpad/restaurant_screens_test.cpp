@@ -605,7 +605,8 @@ TEST_P(AreaMapScreen, AClearOrASendLeavesATableThatAnotherStationHasOpen) {
         click(order, "sendbtn");
         // The refused send keeps the order on the screen, which the waiter then leaves.
         EXPECT_TRUE(order->isVisible());
-        EXPECT_TRUE(prompts.messages().join(u'|').contains("till9")) << qPrintable(prompts.messages().join(u'|'));
+        const QString said = prompts.messages().join(u'|');
+        EXPECT_TRUE(said.contains("till9") && said.contains("open the table again")) << qPrintable(said);
         prompts.answers.push_back(Answer::Yes);
         order->reject();
     });
