@@ -73,6 +73,28 @@ void EntryScreen::makeInvoices() {
     makeTable("opitem", {line("AB1", 1, "T001", 2), line("AB1", 2, "W001", 1), line("AB2", 1, "T001", 1)});
 }
 
+void EntryScreen::makeTaxInclusiveInvoice(const QString& number, const QString& time) {
+    const auto line = [&](int pkno, const char* goods, int quantity, int price) {
+        return Changes{{"recpno", number},   {"line_no", pkno},           {"pkno", pkno},
+                       {"goodno", goods},    {"tradeqty", quantity},      {"saleprice", price},
+                       {"tax2price", price}, {"amount", quantity * price}};
+    };
+    makeTable("outp", {{{"recpno", number},
+                        {"recpdate", QDate{2024, 5, 16}},
+                        {"tradetime", time},
+                        {"ctmno", "0000"},
+                        {"titleno", "A01"},
+                        {"recptype", 2},
+                        {"taxmark", 1},
+                        {"taxrate", 5},
+                        {"amount", 1575},
+                        {"saleamo", 1575},
+                        {"tamount", 1575},
+                        {"imaxno", 2},
+                        {"chkcode", "1234"}}});
+    makeTable("opitem", {line(1, "T001", 2, 630), line(2, "W001", 1, 315)});
+}
+
 void EntryScreen::open() {
     form = std::make_unique<EntryForm>(runtime);
     show(*form);

@@ -29,6 +29,9 @@ protected:
     /// The company's tables; the invoices only where they are local.
     void makeCompany();
     void makeInvoices();
+    /// In place of those, one invoice for a buyer without a tax number: its prices hold the tax, and it comes to 1,575
+    /// in two lines.
+    void makeTaxInclusiveInvoice(const QString& number, const QString& time);
     void open();
 
     void press(const char* button) { entry::press(*form, button); }

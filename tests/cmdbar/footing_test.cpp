@@ -117,25 +117,7 @@ class Footing : public EntryScreen {
 protected:
     Footing() {
         settings.set(setting::browseAfterSave, u'1');
-        const auto line = [](int pkno, const char* goods, int quantity, int price) {
-            return Changes{{"recpno", number},   {"line_no", pkno},           {"pkno", pkno},
-                           {"goodno", goods},    {"tradeqty", quantity},      {"saleprice", price},
-                           {"tax2price", price}, {"amount", quantity * price}};
-        };
-        makeTable("outp", {{{"recpno", number},
-                            {"recpdate", QDate{2024, 5, 16}},
-                            {"tradetime", "09:00"},
-                            {"ctmno", "0000"},
-                            {"titleno", "A01"},
-                            {"recptype", 2},
-                            {"taxmark", 1},
-                            {"taxrate", 5},
-                            {"amount", 1575},
-                            {"saleamo", 1575},
-                            {"tamount", 1575},
-                            {"imaxno", 2},
-                            {"chkcode", "1234"}}});
-        makeTable("opitem", {line(1, "T001", 2, 630), line(2, "W001", 1, 315)});
+        makeTaxInclusiveInvoice(number, "09:00");
     }
 
     int places() const { return decimalsOf(settings).amount; }

@@ -94,26 +94,7 @@ class TwoStations : public EntryScreen, public testing::WithParamInterface<std::
 protected:
     TwoStations() {
         settings.set(setting::browseAfterSave, u'1');
-        const auto line = [](int number, const char* goods, int quantity, int price) {
-            return Changes{{"recpno", "AB1"},    {"line_no", number},         {"pkno", number},
-                           {"goodno", goods},    {"tradeqty", quantity},      {"saleprice", price},
-                           {"tax2price", price}, {"amount", quantity * price}};
-        };
-        // For a buyer without a tax number: the prices hold the tax, and the invoice comes to 1,575.
-        makeTable("outp", {{{"recpno", "AB1"},
-                            {"recpdate", QDate{2024, 5, 16}},
-                            {"tradetime", "09:00:00"},
-                            {"ctmno", "0000"},
-                            {"titleno", "A01"},
-                            {"recptype", 2},
-                            {"taxmark", 1},
-                            {"taxrate", 5},
-                            {"amount", 1575},
-                            {"saleamo", 1575},
-                            {"tamount", 1575},
-                            {"imaxno", 2},
-                            {"chkcode", "1234"}}});
-        makeTable("opitem", {line(1, "T001", 2, 630), line(2, "W001", 1, 315)});
+        makeTaxInclusiveInvoice("AB1", "09:00:00");
     }
 
     /// The other station: the example screen in a process of its own, over the same folder (the test below).

@@ -14,6 +14,9 @@ namespace {
 
 const QString seatColumns =
     "areano C(10), tableno C(20), nowcond C(10), intime C(5), inpeople I, tamount N(14,4), opmark N(1), opuser C(30)";
+/// A1, free, with the mark of the station that has it open for its order.
+const Changes heldTable{{"areano", "A"}, {"tableno", "A1"}, {"nowcond", ""},
+                        {"intime", ""},  {"opmark", 1},     {"opuser", "_till"}};
 
 /// A table of the map with its kept orders, on the local tables or on the server.
 struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
@@ -23,13 +26,7 @@ struct KeptOrders : testing::TestWithParam<bool>, TestRuntime {
     }
 
     void makeTables(const QString& lineClauses = openOrderLineFields(), const std::vector<Changes>& keptLines = {}) {
-        make("tstable", seatColumns,
-             {{{"areano", "A"},
-               {"tableno", "A1"},
-               {"nowcond", ""},
-               {"intime", ""},
-               {"opmark", 1},
-               {"opuser", "_till"}}});
+        make("tstable", seatColumns, {heldTable});
         make("toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {});
         make("toutpi", lineClauses, keptLines);
     }
@@ -168,13 +165,7 @@ TEST_P(KeptOrders, AHeadKeepsWhatTheScreenShowedWhereItsTableHasTheFields) {
                                        "taxrate N(10,4), imaxno I, bmaxno I, sendtype C(10), areano C(10), "
                                        "inpeople I, tamount N(14,4)"
                                      : "tradeno C(16), deskno C(20), " + openOrderHeadFields();
-        make("tstable", seatColumns,
-             {{{"areano", "A"},
-               {"tableno", "A1"},
-               {"nowcond", ""},
-               {"intime", ""},
-               {"opmark", 1},
-               {"opuser", "_till"}}});
+        make("tstable", seatColumns, {heldTable});
         make("toutp", head, {{{"tradeno", "T1"}, {"deskno", "A1"}, {"taxrate", 10}, {"imaxno", 2}, {"inpeople", 2}}});
         make("toutpi", openOrderLineFields(), {{{"tradeno", "T1"}, {"pkno", 2}, {"goodname2", "滷肉飯"}}});
         orderpad::PadStore store{runtime, GetParam()};
