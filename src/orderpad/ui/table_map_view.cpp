@@ -120,6 +120,20 @@ void TableButtonWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// As QPainter::drawText would place the text in the rectangle by the flags, clipped to it.
+TableButtonWidget::LaidText TableButtonWidget::layOut(const QString& text, const QFont& font, const QRect& place,
+                                                      int flags) {
+    LaidText laid{QStaticText{QString{text}.replace(u'\n', QChar::LineSeparator)}, place,
+                  QFontMetrics{font}.boundingRect(place, flags, text)};
+    laid.text.setTextFormat(Qt::PlainText);
+    QTextOption option{Qt::Alignment{flags & Qt::AlignHorizontal_Mask}};
+    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    laid.text.setTextOption(option);
+    laid.text.setTextWidth(place.width());
+    laid.text.prepare(QTransform{}, font);
+    return laid;
+}
+
 void TableButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     painter.setRenderHint(QPainter::Antialiasing);
@@ -258,24 +272,27 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
             detailFont.setPointSize(std::max(captionSize - 3, smallest));
             captionPlace(captionFont, inner);
         }
-        fitted_ = {from, captionFont, detailFont, inner, details};
+        fitted_ = {from, captionFont, detailFont, inner, details, {}, {}};
+        fitted_.captionText = layOut(look_.caption, captionFont, inner, flags);
+        // The number 3 from the top and 5 from the left, the seating time right under it; else the details at the
+        // foot, a line each.
+        fitted_.detailText =
+            look_.compact
+                ? layOut(look_.seated, detailFont, inner.adjusted(0, fitted_.captionText.covers.height(), 0, 0),
+                         Qt::AlignTop | Qt::AlignLeft)
+                : layOut(details.join(u'\n'), detailFont, inner, Qt::AlignBottom | Qt::AlignHCenter);
     }
-    captionFont = fitted_.caption;
-    const QFont detailFont = fitted_.detail;
-    const QRect inner = fitted_.inner;
-    const QStringList details = fitted_.details;
-    painter.setFont(captionFont);
-    painter.drawText(inner, flags, look_.caption, &drawn_.caption);
-    painter.setFont(detailFont);
-    if (look_.compact) {
-        // The number 3 from the top and 5 from the left, the seating time right under it.
-        painter.drawText(inner.adjusted(0, drawn_.caption.height(), 0, 0), Qt::AlignTop | Qt::AlignLeft, look_.seated,
-                         &drawn_.details);
-        drawn_.lines << look_.seated;
-    } else {
-        painter.drawText(inner, Qt::AlignBottom | Qt::AlignHCenter, details.join(u'\n'), &drawn_.details);
-        drawn_.lines = details;
-    }
+    const auto drawLaid = [&](const LaidText& laid, const QFont& font) {
+        painter.setFont(font);
+        painter.setClipRect(laid.place);
+        painter.drawStaticText(QPoint{laid.place.left(), laid.covers.top()}, laid.text);
+        painter.setClipping(false);
+    };
+    drawLaid(fitted_.captionText, fitted_.caption);
+    drawLaid(fitted_.detailText, fitted_.detail);
+    drawn_.caption = fitted_.captionText.covers;
+    drawn_.details = fitted_.detailText.covers;
+    drawn_.lines = look_.compact ? QStringList{look_.seated} : fitted_.details;
     for (const auto& [place, colour] : lights) {
         painter.setBrush(colour);
         painter.drawEllipse(place);

@@ -4,6 +4,7 @@
 #include "orderpad/table_map.h"
 
 #include <QAbstractButton>
+#include <QStaticText>
 
 #include <functional>
 #include <map>
@@ -64,15 +65,23 @@ private:
     int rounding_ = 0;
     FontText font_;
     Drawn drawn_;
-    /// The fonts, place and lines of detail that the texts were fitted to, for as long as what they were fitted from
-    /// stays: the search measures text in many sizes, and a redraw of the map changes few tables.
+    /// A text laid out once: a paint only draws its glyphs, inside the place that it was given.
+    struct LaidText {
+        QStaticText text;
+        QRect place, covers;
+    };
+    /// The fonts, place and lines of detail that the texts were fitted to, and the texts laid out in them, for as long
+    /// as what they were fitted from stays: the search measures text in many sizes, laying text out costs more than
+    /// drawing it, and a redraw of the map changes few tables.
     struct Fitted {
         QString from;
         QFont caption, detail;
         QRect inner;
         QStringList details;
+        LaidText captionText, detailText;
     };
     Fitted fitted_;
+    static LaidText layOut(const QString& text, const QFont& font, const QRect& place, int flags);
 };
 
 /// The tables of one area at their places, drawn by the map's rules.
