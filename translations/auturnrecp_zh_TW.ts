@@ -2545,5 +2545,13 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <source>Nothing of this order was sent: %1. The table is no longer this station's; leave the order and open the table again.</source>
         <translation>這筆點餐完全沒有送出：%1。這張桌子已經不屬於本機，請離開點餐畫面，重新開啟桌位。</translation>
     </message>
+    <message>
+        <source>The sale holds one line, which other goods keys drop. Change the goods keys?</source>
+        <translation>本單已有 1 筆明細，換用其他商品鍵會清除本單。確定要換嗎？</translation>
+    </message>
+    <message>
+        <source>The sale holds one line, which closing the screen drops. Close it anyway?</source>
+        <translation>本筆銷售有 1 筆明細，關閉畫面會全部放棄。仍要關閉嗎？</translation>
+    </message>
 </context>
 </TS>

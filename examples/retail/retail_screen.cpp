@@ -184,8 +184,11 @@ void RetailScreen::chooseAsked(int kind) {
     const int shown = static_cast<int>(kind_ - tileKinds().data());
     if (kind == shown)
         return;
-    const QString question = qn::tr("The sale holds %1 lines, which other goods keys drop. Change the goods keys?");
-    if (lines_->rowCount() > 0 && msgbox(runtime_, "Y" + question.arg(lines_->rowCount())) != Answer::Yes) {
+    const int count = lines_->rowCount();
+    const QString question =
+        count == 1 ? qn::tr("The sale holds one line, which other goods keys drop. Change the goods keys?")
+                   : qn::tr("The sale holds %1 lines, which other goods keys drop. Change the goods keys?").arg(count);
+    if (count > 0 && msgbox(runtime_, "Y" + question) != Answer::Yes) {
         const QSignalBlocker quiet{kinds_};
         kinds_->setCurrentIndex(shown);
         return;
@@ -398,8 +401,11 @@ void RetailScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void RetailScreen::reject() {
-    const QString question = qn::tr("The sale holds %1 lines, which closing the screen drops. Close it anyway?");
-    if (lines_->rowCount() > 0 && msgbox(runtime_, "Y" + question.arg(lines_->rowCount())) != Answer::Yes)
+    const int count = lines_->rowCount();
+    const QString question =
+        count == 1 ? qn::tr("The sale holds one line, which closing the screen drops. Close it anyway?")
+                   : qn::tr("The sale holds %1 lines, which closing the screen drops. Close it anyway?").arg(count);
+    if (count > 0 && msgbox(runtime_, "Y" + question) != Answer::Yes)
         return;
     QDialog::reject();
 }

@@ -134,7 +134,7 @@ TEST_F(Screen, TheCloseBoxDropsASaleOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(cell(0, 2), "A烏龍茶葉");
     ASSERT_EQ(prompts.boxes.size(), 1U);
-    EXPECT_TRUE(prompts.boxes[0].text.contains("1")) << prompts.boxes[0].text.toStdString();
+    EXPECT_TRUE(prompts.boxes[0].text.contains("holds one line,")) << prompts.boxes[0].text.toStdString();
     prompts.answers = {Answer::Yes};
     EXPECT_TRUE(screen.close());
     EXPECT_FALSE(screen.isVisible());
@@ -142,6 +142,14 @@ TEST_F(Screen, TheCloseBoxDropsASaleOnlyWhenTheUserAgrees) {
     screen.newSale();
     EXPECT_TRUE(screen.close());
     EXPECT_EQ(prompts.boxes.size(), 2U);
+    // Two lines are counted as such.
+    screen.show();
+    press(screen.tiles()[0]);
+    press(screen.tiles()[1]);
+    prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(screen.close());
+    ASSERT_EQ(prompts.boxes.size(), 3U);
+    EXPECT_TRUE(prompts.boxes[2].text.contains("holds 2 lines,")) << prompts.boxes[2].text.toStdString();
 }
 
 TEST_F(Screen, AnotherKindOfTilesDropsASaleOnlyWhenTheUserAgrees) {
@@ -160,7 +168,8 @@ TEST_F(Screen, AnotherKindOfTilesDropsASaleOnlyWhenTheUserAgrees) {
     EXPECT_EQ(kinds->currentIndex(), kindIndex("thobjps"));
     EXPECT_EQ(screen.findChild<QTableWidget*>("grid1")->rowCount(), 0);
     ASSERT_EQ(prompts.boxes.size(), 2U);
-    EXPECT_TRUE(prompts.boxes[0].text.contains("1")) << prompts.boxes[0].text.toStdString();
+    EXPECT_TRUE(prompts.boxes[0].text.contains("holds one line,")) << prompts.boxes[0].text.toStdString();
+    EXPECT_TRUE(prompts.boxes[1].text.contains("holds one line,")) << prompts.boxes[1].text.toStdString();
     // An empty sale changes without a question.
     kinds->setCurrentIndex(kindIndex("thobjp"));
     EXPECT_EQ(prompts.boxes.size(), 2U);
