@@ -25,6 +25,10 @@ void Touch::say(const QString& message) const {
     msgbox(runtime, message);
 }
 
+void Touch::say(const Said& message) const {
+    msgbox(runtime, message.chinese, message.english);
+}
+
 QString goodsKey(const QString& pgoodno) {
     return trim(pgoodno);
 }

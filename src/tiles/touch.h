@@ -11,10 +11,12 @@
 /// then, so that a host without a table or a field gets a message and keeps its document as it was.
 namespace qn::tiles {
 
-inline const QString notFound = "S 無此貨品,請重新輸入";
-inline const QString notFoundInEnglish = "S The absence of such goods, please re-enter";
-inline const QString noWeightRead = "S 讀取重量為0,請重試!";
-inline const QString noWeightReadInEnglish = "S The weight read is 0, please try again!";
+/// A message that the tiles share, as it reads in each language.
+struct Said {
+    QString chinese, english;
+};
+inline const Said notFound{"S 無此貨品,請重新輸入", "S The absence of such goods, please re-enter"};
+inline const Said noWeightRead{"S 讀取重量為0,請重試!", "S The weight read is 0, please try again!"};
 
 /// What one touch works with.
 struct Touch {
@@ -23,6 +25,8 @@ struct Touch {
 
     const Settings& settings() const;
     void say(const QString& message) const;
+    /// In the user's language.
+    void say(const Said& message) const;
 
     Runtime& runtime;
     Host& host;

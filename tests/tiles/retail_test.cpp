@@ -226,6 +226,12 @@ TEST_F(Retail, AGoodsOfOtherWeekdaysGoesWithTheChildrenItBrought) {
 
 TEST_F(Retail, AnEmptyDocumentShowsNoLine) {
     makeShop(runtime, {});
+    // Said in the user's language, as every tile says it.
+    settings.set(setting::english, u'!');
+    touch("nothing");
+    EXPECT_THAT(prompts.messages(), ElementsAre("The absence of such goods, please re-enter"));
+    prompts.boxes.clear();
+    settings.set(setting::english, u' ');
     touch("nothing");
     EXPECT_THAT(prompts.messages(), ElementsAre("無此貨品,請重新輸入"));
     EXPECT_EQ(shown(Box::stextbox1), "");

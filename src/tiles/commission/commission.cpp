@@ -87,7 +87,7 @@ public:
             if (profile_.pairedPromotions && !onServer_ && settings().isOn(*profile_.pairedPromotions))
                 TRY(offerPair(key));
         } else {
-            touch_.say(touch_.runtime.text(notFound, notFoundInEnglish));
+            touch_.say(notFound);
         }
         TRY(askHeadCount());
         return finish();
@@ -189,7 +189,7 @@ private:
         const std::optional<Decimal> weighed = quantity();
         sold_ = weighed.value_or(Decimal{});
         if (!weighed)
-            touch_.say(touch_.runtime.text(noWeightRead, noWeightReadInEnglish));
+            touch_.say(noWeightRead);
         if (existing)
             return addTo(*existing);
         if (!weighed) {

@@ -17,7 +17,7 @@ const QStringList labelFields{"goodno", "goodname", "spec", "unit", "wunit", "wg
 Decimal weightOf(Runtime& runtime, Host& host, SettingField port, SettingField tries) {
     const std::optional<Weighing> read = weigh(host.scale(), runtime.settings(), WeightForm::Number, port, tries);
     if (!read)
-        msgbox(runtime, noWeightRead, noWeightReadInEnglish);
+        msgbox(runtime, noWeightRead.chinese, noWeightRead.english);
     return read ? read->weight : Decimal{};
 }
 

@@ -42,7 +42,7 @@ public:
             goods = TRY(touch_.catalogue.goods(TRY(resolvedGoodno(touch_.catalogue, key)), goodsFields));
         std::optional<LineKey> current;
         if (!goods) {
-            touch_.say(touch_.runtime.text(notFound, notFoundInEnglish));
+            touch_.say(notFound);
         } else if (const std::optional<Weighed> weighed = weigh(*goods)) {
             current = TRY(addLine(*goods, *weighed, nextLine));
         } else {

@@ -30,7 +30,7 @@ public:
                          numbered("listprice", 5) + taxMarks));
         const bool isProcess = goods && (*goods)["prmark"].integer() != 0;
         if (!goods) {
-            touch_.say(touch_.runtime.text(notFound, notFoundInEnglish));
+            touch_.say(notFound);
         } else {
             Decimal price =
                 priceByRule(settings().at(profile_.priceRule), *goods, customer, 5, touch_.decimals.price).price;
