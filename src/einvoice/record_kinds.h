@@ -12,6 +12,7 @@ enum class MessageType { C0401, C0501, D0401, D0501, E0402 };
 /// A kind of record that is turned into a message and then marked.
 struct RecordKind {
     const char* caption;
+    const char* english; ///< the caption under the English switch
     MessageType type;
     const char* table;
     const char* key;
@@ -22,10 +23,10 @@ struct RecordKind {
 
 /// In the order of the scheduler's passes and of the manual form's options.
 inline constexpr std::array recordKinds{
-    RecordKind{"交易發票", MessageType::C0401, "outp", "recpno", "opitem", 0, "transmark"},
-    RecordKind{"作廢發票", MessageType::C0501, "outp", "recpno", nullptr, 1, "btransmark"},
-    RecordKind{"折讓發票", MessageType::D0401, "obrecp", "tradeno", "obritem", 0, "transmark"},
-    RecordKind{"折讓作廢", MessageType::D0501, "obrecp", "tradeno", nullptr, 1, "btransmark"},
+    RecordKind{"交易發票", "Invoice", MessageType::C0401, "outp", "recpno", "opitem", 0, "transmark"},
+    RecordKind{"作廢發票", "Cancelled invoice", MessageType::C0501, "outp", "recpno", nullptr, 1, "btransmark"},
+    RecordKind{"折讓發票", "Allowance", MessageType::D0401, "obrecp", "tradeno", "obritem", 0, "transmark"},
+    RecordKind{"折讓作廢", "Cancelled allowance", MessageType::D0501, "obrecp", "tradeno", nullptr, 1, "btransmark"},
 };
 
 /// As in "C0401".

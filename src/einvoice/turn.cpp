@@ -102,8 +102,9 @@ private:
     Delivery delivering_;
 };
 
-QString waitText(const RecordKind& kind, const Source& source) {
-    return QString{"%1(%2)轉檔%3中...."}.arg(kind.caption, source.number, codeOf(kind.type));
+QString waitText(const Runtime& runtime, const RecordKind& kind, const Source& source) {
+    return runtime.text(QString{"%1(%2)轉檔%3中...."}.arg(kind.caption, source.number, codeOf(kind.type)),
+                        QString{"%1 (%2) into %3...."}.arg(kind.english, source.number, codeOf(kind.type)));
 }
 
 /// Fails for what would fail every record that is left.
@@ -122,7 +123,7 @@ Result<> turnAll(Runtime& runtime, const RecordKind& kind, std::span<const Value
                  TRY(reader.read(keys.subspan(first, std::min(keysReadAtOnce, keys.size() - first))))) {
                 if (!source.heads.empty() && !seen.insert(source.heads.front().number).second)
                     continue;
-                runtime.prompts().showWait(waitText(kind, source));
+                runtime.prompts().showWait(waitText(runtime, kind, source));
                 Result<Message> message = composeRecord(kind, sender, reader, source);
                 // Two records must never share a file.
                 if (const Result<> claimed = message ? folder.claim(*message) : Result<>{}; !claimed)

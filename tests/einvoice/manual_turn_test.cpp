@@ -146,6 +146,12 @@ TEST_F(ManualTurn, ListsByKindAndDaysAndTurnsOnlyTickedNumbers) {
     EXPECT_NE(folder.read("xml/C0401/C0401_v31_AB2.xml"), "old");
     EXPECT_THAT(markedInvoices(), ElementsAre("AB2"));
     EXPECT_THAT(prompts.waits, ElementsAre("交易發票(AB2       )轉檔C0401中...."));
+    // Under the English switch the wait text is English too.
+    settings.set(setting::english, u'!');
+    prompts.waits.clear();
+    tap("Container5.Image6");
+    EXPECT_THAT(prompts.waits, ElementsAre("Invoice (AB2       ) into C0401...."));
+    settings.set(setting::english, u' ');
 
     tap("Container5.Scmdbtn5");
     EXPECT_THAT(listed(), ElementsAre("0 AB1 01", "0 AB2 10", "0 AB4 00", "0  00"));

@@ -253,6 +253,13 @@ TEST_F(PageRulesTest, TheArrowsTurnThePagesRound) {
     tap(form, "Tab5");
     user::click(form.control("Image2"));
     EXPECT_EQ(form.frame()->current(), 6);
+    EXPECT_EQ(form.control("Image1")->property("caption").toString(), "上一頁");
+    // Under the English switch the arrows say it in English.
+    settings.set(setting::english, u'!');
+    SystemSettingsForm english{runtime};
+    show(english);
+    EXPECT_EQ(english.control("Image1")->property("caption").toString(), "Previous page");
+    EXPECT_EQ(english.control("Image2")->property("caption").toString(), "Next page");
 }
 
 TEST_F(PageRulesTest, EditPicturesOpenTheDesignerAndTheEditorAndTheCheckNamesTheLine) {

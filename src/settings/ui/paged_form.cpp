@@ -66,8 +66,8 @@ Result<> PagedForm::build() {
     cancels(*cancel);
     Items bottom;
     if (arrows_) {
-        bottom.emplace_back(arrow("Image1", "left", "上一頁", -1));
-        bottom.emplace_back(arrow("Image2", "right", "下一頁", 1));
+        bottom.emplace_back(arrow("Image1", "left", runtime().text("上一頁", "Previous page"), -1));
+        bottom.emplace_back(arrow("Image2", "right", runtime().text("下一頁", "Next page"), 1));
     }
     bottom.insert(bottom.end(), {stretch, saving, accept, cancel});
     setLayout(column({title, content, row(bottom)}));
