@@ -125,10 +125,13 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));
     placeForm(*this, form, {900, 620});
 
-    if (phone)
-        for (PadGrid* grid : {sizes_, groups_, items_})
-            if (grid)
+    for (PadGrid* grid : {sizes_, groups_, items_})
+        if (grid) {
+            if (phone)
                 grid->setStyleSheet(grid->styleSheet() + " QPushButton { font-size: 20px; }");
+            if (store_.runtime().isEnglish())
+                grid->setPagerCaptions("Previous", "Next");
+        }
     if (sizes_)
         report(sizes_->fill([this] { return picker_.sizes(); }));
     report(groups_->fill([this]() -> Result<std::vector<Row>> {

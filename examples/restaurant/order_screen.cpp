@@ -143,6 +143,10 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     tastes_->setStyle([this](const Row& taste) {
         return orderpad::twoLevelStyle(taste, {"tstcolor", "tstfont", "tstbcolor"}, runtime_.settings(), {"", 0});
     });
+    // Under the English switch the pagers speak English; the two-level pad's as its users know them.
+    if (runtime.isEnglish())
+        for (PadGrid* grid : findChildren<PadGrid*>())
+            grid->setPagerCaptions("Previous", "Next");
     if (runtime.isEnglish())
         for (PadGrid* grid : {categories_, menuItems_, tastes_}) {
             grid->setPagerCaptions("PgUp", "PgDn");
@@ -565,14 +569,15 @@ void OrderScreen::reject() {
 
 orderpad::GoodsOptions OrderScreen::chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
                                                             orderpad::GoodsOptions options) {
-    OptionDialog form{store_, OptionDialog::Kind::SizesAndSeasonings, request, std::move(options), QString{}, this};
+    OptionDialog form{store_, OptionDialog::Kind::SizesAndSeasonings, request, std::move(options), request.goodsName,
+                      this};
     form.exec();
     return form.result() == QDialog::Accepted ? form.options() : orderpad::GoodsOptions{};
 }
 
 orderpad::GoodsOptions OrderScreen::chooseSetMeal(const orderpad::OptionRequest& request,
                                                   orderpad::GoodsOptions options) {
-    OptionDialog form{store_, OptionDialog::Kind::SetMeal, request, std::move(options), QString{}, this};
+    OptionDialog form{store_, OptionDialog::Kind::SetMeal, request, std::move(options), request.goodsName, this};
     form.exec();
     return form.result() == QDialog::Accepted ? form.options() : orderpad::GoodsOptions{};
 }

@@ -93,7 +93,8 @@ Result<bool> touchGoods(PadStore& store, sales::Document& document, PadHost& hos
     const bool setMeal = item["pakmark"].integer() == 1;
     const bool hasOptions = item["sizeqty"].integer() > 0 || seasonings > 0;
     const int mobileMark = host.mobileMark();
-    OptionRequest request{menu, button.kind, button.goods, kindSeasonings, optionForm(false, mobileMark), mobileMark};
+    OptionRequest request{menu,       button.kind, button.goods, kindSeasonings, optionForm(false, mobileMark),
+                          mobileMark, name};
     GoodsOptions options;
     if (hasOptions && !setMeal) {
         options = host.chooseSizeAndSeasonings(request, {});

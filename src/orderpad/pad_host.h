@@ -33,6 +33,7 @@ struct OptionRequest {
     bool seasoningsOfKind = false; ///< '1': the groups of the kind, `tsmmkt`; else of the goods, `tsmmgt`
     FormCall form;                 ///< `tsbomadd1`, `tsbomadd2` or a mobile twin
     int mobileMark = 0;            ///< the station's, by which an item's quantity form is chosen
+    QString goodsName;             ///< as the menu names the goods, for the forms' titles
 };
 
 /// What the option forms leave for the goods touch: the choice memos, their names and prices.

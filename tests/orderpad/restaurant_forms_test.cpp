@@ -237,6 +237,30 @@ TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
     leave(order);
 }
 
+// The option form is titled by the goods it is for, and its pagers speak the user's language, as the screen's do.
+TEST_F(RestaurantForms, TheOptionFormNamesItsGoodsAndPagesInTheUsersLanguage) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        settings.set(setting::english, english ? u'!' : u' ');
+        OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
+        order.show();
+        EXPECT_EQ(order.goods()->nextButton()->text(), english ? "Next" : "下頁");
+        touch(order.menus(), "飲料");
+        touch(order.kinds(), "茶飲");
+        QString title, pager;
+        whenShown("tsbomadd1", [&](QWidget* form) {
+            auto* options = static_cast<OptionDialog*>(form);
+            title = form->windowTitle();
+            pager = options->items()->backButton()->text();
+            click(form, "cancelbtn");
+        });
+        touch(order.goods(), "紅茶");
+        EXPECT_TRUE(title.startsWith("紅茶")) << qPrintable(title);
+        EXPECT_EQ(pager, english ? "Previous" : "上頁");
+        leave(order);
+    }
+}
+
 // A long remark wraps within its cell, whose row grows to hold it: the waiter reads it whole.
 TEST_F(RestaurantForms, TheOrderLinesShowALongRemarkWhole) {
     OrderScreen order{runtime, false, {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
