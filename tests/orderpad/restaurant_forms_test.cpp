@@ -252,6 +252,7 @@ TEST_F(RestaurantForms, TheOptionFormNamesItsGoodsAndPagesInTheUsersLanguage) {
             auto* options = static_cast<OptionDialog*>(form);
             title = form->windowTitle();
             pager = options->items()->backButton()->text();
+            shoot(form, english ? "option-form-english" : "option-form");
             click(form, "cancelbtn");
         });
         touch(order.goods(), "紅茶");
