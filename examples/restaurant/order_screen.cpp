@@ -34,12 +34,30 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qn::restaurant {
 
 using orderpad::PadGrid;
 using sales::textOf;
 
 namespace {
+
+/// What the order holds, head and lines, to tell a touch that changed it from one whose form was cancelled.
+std::vector<std::vector<Value>> contentsOf(const sales::Document& document) {
+    std::vector<std::vector<Value>> contents;
+    const auto add = [&](const Row& row) {
+        std::vector<Value>& values = contents.emplace_back();
+        for (const Field& field : row.structure().fields())
+            values.push_back(row.value(field));
+    };
+    add(document.head());
+    if (const Result<sales::Lines> lines = document.lines())
+        std::ranges::for_each(*lines, add);
+    else
+        contents.clear(); // unreadable: counts as changed
+    return contents;
+}
 
 QPushButton* padButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton{text, parent};
@@ -410,10 +428,15 @@ void OrderScreen::run(const std::function<Result<>()>& touch) {
     guard_.run(runtime_, touch);
 }
 
+// Only a touch that changed the order leaves something unsent: one whose option form was cancelled does not.
 void OrderScreen::change(const std::function<Result<>()>& touch) {
     run([&]() -> Result<> {
-        unsent_ = true;
-        return touch();
+        const std::vector<std::vector<Value>> before = contentsOf(*document_);
+        const Result<> done = touch();
+        const std::vector<std::vector<Value>> after = contentsOf(*document_);
+        if (after.empty() || after != before)
+            unsent_ = true;
+        return done;
     });
 }
 

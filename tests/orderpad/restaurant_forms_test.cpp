@@ -258,7 +258,12 @@ TEST_F(RestaurantForms, TheOptionFormNamesItsGoodsAndPagesInTheUsersLanguage) {
         touch(order.goods(), "紅茶");
         EXPECT_TRUE(title.startsWith("紅茶")) << qPrintable(title);
         EXPECT_EQ(pager, english ? "Previous" : "上頁");
-        leave(order);
+        // The cancelled form added nothing, so the order is left without a question.
+        EXPECT_EQ(order.lines()->rowCount(), 0);
+        prompts.boxes.clear();
+        order.reject();
+        EXPECT_TRUE(prompts.boxes.empty()) << qPrintable(prompts.messages().join(u'|'));
+        EXPECT_FALSE(order.isVisible());
     }
 }
 
