@@ -22,6 +22,10 @@
 namespace qn {
 namespace {
 
+struct ProgramTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramTexts)
+};
+
 bool isOnScreen() {
     return !QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName());
 }
@@ -84,9 +88,10 @@ Result<AfterStart> Program::start() {
         startUp.console = {};
     else if (!isOnScreen())
         startUp.console = [](Runtime& /*runtime*/) -> Result<> {
-            return fail(Error::Failed,
-                        qn::tr("sysinit.exe asks for the maintenance console, which needs a display; start the "
-                               "program on a screen"));
+            return fail(
+                Error::Failed,
+                ProgramTexts::tr("sysinit.exe asks for the maintenance console, which needs a display; start the "
+                                 "program on a screen"));
         };
     const AfterStart next = TRY(Init(runtime_, startUp));
     applyProgramValues(runtime_);

@@ -13,8 +13,12 @@
 namespace qn {
 namespace {
 
+struct LauncherTexts {
+    Q_DECLARE_TR_FUNCTIONS(LauncherTexts)
+};
+
 const char* const usage = QT_TRANSLATE_NOOP(
-    "qn",
+    "LauncherTexts",
     "Works on the data and the settings of the current folder.\n"
     "\n"
     "  launcher                     shows the menu of the forms\n"
@@ -33,10 +37,10 @@ void printLine(const QString& line) {
 }
 
 void printHelp(const Registry& registry) {
-    std::cout << qn::tr(usage).toStdString();
-    for (const auto& [kind, heading] : {std::pair{Routine::Form, QT_TRANSLATE_NOOP("qn", "Forms:")},
-                                        {Routine::Procedure, QT_TRANSLATE_NOOP("qn", "Procedures:")}}) {
-        QStringList words{qn::tr(heading)};
+    std::cout << LauncherTexts::tr(usage).toStdString();
+    for (const auto& [kind, heading] : {std::pair{Routine::Form, QT_TRANSLATE_NOOP("LauncherTexts", "Forms:")},
+                                        {Routine::Procedure, QT_TRANSLATE_NOOP("LauncherTexts", "Procedures:")}}) {
+        QStringList words{LauncherTexts::tr(heading)};
         for (const Routine& routine : registry.all())
             if (routine.kind == kind)
                 words << routine.name;
@@ -57,7 +61,7 @@ Result<> print(const CommandOutput& output) {
         }));
     }
     if (!std::cout.flush())
-        return fail(Error::Failed, qn::tr("standard output: cannot write"));
+        return fail(Error::Failed, LauncherTexts::tr("standard output: cannot write"));
     return {};
 }
 
@@ -105,7 +109,7 @@ Result<std::optional<Command>> readCommand(const QStringList& words, const Regis
     if (command && command->verb == Command::Verb::Sql && command->words == QStringList{"-"})
         command->words = {QString::fromStdString({std::istreambuf_iterator<char>{std::cin}, {}})};
     if ((!command || opensForm(registry, *command)) && !hasDisplay())
-        return fail(Error::Failed, qn::tr("The menu and the forms need a display; see launcher --help"));
+        return fail(Error::Failed, LauncherTexts::tr("The menu and the forms need a display; see launcher --help"));
     return command;
 }
 

@@ -45,7 +45,7 @@ void showMenu(const Runtime& runtime, const std::function<void(const Routine&)>&
         if (routine.menuCaption.isEmpty())
             continue;
         // A caption given in English is looked up in the catalogue; one given in Chinese stays as it is.
-        const QString caption = qn::tr(routine.menuCaption.toUtf8().constData());
+        const QString caption = QCoreApplication::translate("Menu", routine.menuCaption.toUtf8().constData());
         QObject::connect(addButton(menu, caption), &QPushButton::clicked, &menu, [&, form = &routine] {
             chosen = form;
             menu.accept();

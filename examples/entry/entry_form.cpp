@@ -23,6 +23,10 @@
 namespace qn {
 namespace {
 
+struct EntryFormTexts {
+    Q_DECLARE_TR_FUNCTIONS(EntryFormTexts)
+};
+
 // Both the bar and the navigator find and compare records by the invoice number.
 constexpr const char* key = "recpno";
 
@@ -330,8 +334,9 @@ Result<Decimal> EntryForm::amountOf(const Decimal& quantity, const Decimal& pric
     if (!field)
         return amount;
     if (const Result<Value> fits = field->fit(amount); !fits)
-        return fail(Error::Invalid, qn::tr("%1 of this line would be %2, which the table opitem cannot hold: %3")
-                                        .arg(amountCaption(runtime()), amount.toString(), fits.error().message));
+        return fail(Error::Invalid,
+                    EntryFormTexts::tr("%1 of this line would be %2, which the table opitem cannot hold: %3")
+                        .arg(amountCaption(runtime()), amount.toString(), fits.error().message));
     return amount;
 }
 
@@ -348,7 +353,7 @@ Result<> EntryForm::foot() {
         if (!amount) {
             if (current != 0)
                 TRY(line.goTo(current));
-            return fail(amount.error().kind, qn::tr("%1, line %2: %3")
+            return fail(amount.error().kind, EntryFormTexts::tr("%1, line %2: %3")
                                                  .arg(trim(invoice[key].text()), line["line_no"].number().toString(),
                                                       amount.error().message));
         }
@@ -371,7 +376,7 @@ Result<> EntryForm::foot() {
 }
 
 Routine entryRoutine() {
-    return formRoutine<EntryForm>("entry", qn::tr("Invoice entry"));
+    return formRoutine<EntryForm>("entry", EntryFormTexts::tr("Invoice entry"));
 }
 
 } // namespace qn

@@ -16,26 +16,33 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct TableMapTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableMapTexts)
+};
+} // namespace
+
 using orderpad::groupColumn;
 using orderpad::TableCommand;
 using sales::textOf;
 
 AreaScreen::AreaScreen(Runtime& runtime, bool onServer, QWidget* parent)
-    : MapScreen(runtime, onServer,
-                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
-                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
-                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
-                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
-                  QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to; you may change floors first")},
-                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
-                  QT_TRANSLATE_NOOP("qn", "Touch the tables to clear, then press Carry out"), nullptr, true}},
-                {{qn::tr("Free"), tableColours.empty},
-                 {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
-                 {qn::tr("Merged, dining"), tableColours.merged}},
-                parent),
+    : MapScreen(
+          runtime, onServer,
+          {{TableCommand::Order, QT_TRANSLATE_NOOP("TableMapTexts", "Order"), "cmdorder",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch a table to start its order")},
+           {TableCommand::Change, QT_TRANSLATE_NOOP("TableMapTexts", "Change table"), "cmdchange",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the table to move"),
+            QT_TRANSLATE_NOOP("TableMapTexts", "Now touch the free table to move to; you may change floors first")},
+           {TableCommand::Clear, QT_TRANSLATE_NOOP("TableMapTexts", "Clear"), "cmdclear",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the tables to clear, then press Carry out"), nullptr, true}},
+          {{TableMapTexts::tr("Free"), tableColours.empty},
+           {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
+           {TableMapTexts::tr("Merged, dining"), tableColours.merged}},
+          parent),
       map_(store_, *this) {
     setObjectName("areamap");
-    setWindowTitle(qn::tr("Area table map"));
+    setWindowTitle(TableMapTexts::tr("Area table map"));
     start();
 }
 
@@ -60,7 +67,7 @@ Result<std::int64_t> AreaScreen::groupOf(const QString& area, const QString& tab
     for (int group = 1; group <= orderpad::areaGroups; ++group)
         if (textOf(row, TRY(groupColumn("tabno", group))) == trim(tableno))
             return group;
-    return fail(Error::Missing, qn::tr("Area %1 has no table %2").arg(area, tableno));
+    return fail(Error::Missing, TableMapTexts::tr("Area %1 has no table %2").arg(area, tableno));
 }
 
 // Clearing is the screen's own work over the picks: the tables become free and their open orders go.
@@ -113,8 +120,8 @@ void AreaScreen::takeOrder(const orderpad::OrderRequest& request) {
             return {};
         const std::optional<Row> row = TRY(store.first(orderpad::table::areaMap, {{"areano", request.area}}));
         if (!row)
-            return fail(Error::Missing, qn::tr("Area %1 is no longer there").arg(request.area));
-        return fail(Error::Conflict, qn::tr("station %1 has table %2 open for an order")
+            return fail(Error::Missing, TableMapTexts::tr("Area %1 is no longer there").arg(request.area));
+        return fail(Error::Conflict, TableMapTexts::tr("station %1 has table %2 open for an order")
                                          .arg(textOf(*row, TRY(groupColumn("opuser", group))), request.tableno));
     });
     order.exec();

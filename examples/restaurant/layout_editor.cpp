@@ -19,6 +19,10 @@
 namespace qn::restaurant {
 namespace {
 
+struct LayoutEditorTexts {
+    Q_DECLARE_TR_FUNCTIONS(LayoutEditorTexts)
+};
+
 using sales::textOf;
 
 /// The editor's fields, `getkey2` on, and the columns that they show.
@@ -26,16 +30,17 @@ struct LayoutField {
     const char* column;
     const char* caption;
 };
-const std::vector<LayoutField> layoutFields{{"tbtype", QT_TRANSLATE_NOOP("qn", "Shape (rounding 0-99)")},
-                                            {"tbwidth", QT_TRANSLATE_NOOP("qn", "Width")},
-                                            {"tbheight", QT_TRANSLATE_NOOP("qn", "Height")},
-                                            {"tbcolor", QT_TRANSLATE_NOOP("qn", "Colour (RGB, 0 the default)")},
-                                            {"tbfont", QT_TRANSLATE_NOOP("qn", "Font (name,size,)")},
-                                            {"tableno", QT_TRANSLATE_NOOP("qn", "Table number")},
-                                            {"tablename", QT_TRANSLATE_NOOP("qn", "Table name")},
-                                            {"pkno", QT_TRANSLATE_NOOP("qn", "Key")},
-                                            {"tbleft", QT_TRANSLATE_NOOP("qn", "Left")},
-                                            {"tbtop", QT_TRANSLATE_NOOP("qn", "Top")}};
+const std::vector<LayoutField> layoutFields{
+    {"tbtype", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Shape (rounding 0-99)")},
+    {"tbwidth", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Width")},
+    {"tbheight", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Height")},
+    {"tbcolor", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Colour (RGB, 0 the default)")},
+    {"tbfont", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Font (name,size,)")},
+    {"tableno", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Table number")},
+    {"tablename", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Table name")},
+    {"pkno", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Key")},
+    {"tbleft", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Left")},
+    {"tbtop", QT_TRANSLATE_NOOP("LayoutEditorTexts", "Top")}};
 constexpr int firstGetkey = 2, keyField = 9;
 
 // A number that the server holds as null is shown as the 0 that it counts as.
@@ -61,15 +66,16 @@ void put(Row& table, const QString& column, Value value) {
 Result<Decimal> numberIn(const QString& text, const QString& caption, Decimal least, Decimal most) {
     const std::optional<Decimal> number = Decimal::parse(QStringView{trim(text)});
     if (!number || *number < least || *number > most)
-        return fail(Error::Invalid,
-                    qn::tr("%1 must be a number from %2 to %3").arg(caption, least.toString(), most.toString()));
+        return fail(
+            Error::Invalid,
+            LayoutEditorTexts::tr("%1 must be a number from %2 to %3").arg(caption, least.toString(), most.toString()));
     return *number;
 }
 
 Result<std::int64_t> wholeIn(const QString& text, const QString& caption, std::int64_t least, std::int64_t most) {
     const Decimal number = TRY(numberIn(text, caption, Decimal{least}, Decimal{most}));
     if (number.rounded(0) != number)
-        return fail(Error::Invalid, qn::tr("%1 must be a whole number").arg(caption));
+        return fail(Error::Invalid, LayoutEditorTexts::tr("%1 must be a whole number").arg(caption));
     return number.toInteger().value_or(0);
 }
 
@@ -77,18 +83,18 @@ Result<QString> textIn(const Row& table, const QString& column, const QString& t
     QString kept = trim(text);
     const Field* field = table.structure().find(column);
     if (field && field->width > 0 && cp950::width(kept) > field->width)
-        return fail(Error::Invalid,
-                    qn::tr("%1 holds at most %2 half-width characters; a Chinese character counts as two")
-                        .arg(caption)
-                        .arg(field->width));
+        return fail(Error::Invalid, LayoutEditorTexts::tr(
+                                        "%1 holds at most %2 half-width characters; a Chinese character counts as two")
+                                        .arg(caption)
+                                        .arg(field->width));
     return kept;
 }
 
 // A split table stands where its split put it; its designed place comes back with the undo.
 Result<> refuseSplit(const Row& table) {
     if (table["qnmark"].integer() == 1)
-        return fail(Error::Invalid,
-                    qn::tr("Table %1 is split; undo the split before arranging it").arg(textOf(table, "tableno")));
+        return fail(Error::Invalid, LayoutEditorTexts::tr("Table %1 is split; undo the split before arranging it")
+                                        .arg(textOf(table, "tableno")));
     return {};
 }
 
@@ -120,8 +126,8 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     font.setPointSize(12);
     setFont(font);
     auto* layout = new QVBoxLayout{this};
-    auto* title =
-        new QLabel{qn::tr("Layout: touch a table, change it and press Apply; once all are laid out, Save"), this};
+    auto* title = new QLabel{
+        LayoutEditorTexts::tr("Layout: touch a table, change it and press Apply; once all are laid out, Save"), this};
     title->setWordWrap(true);
     layout->addWidget(title);
     auto* grid = new QGridLayout;
@@ -138,11 +144,11 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     layout->addLayout(grid);
 
     auto* buttons = new QGridLayout;
-    move_ = touchButton(qn::tr("Move"), "tablemove", this);
-    size_ = touchButton(qn::tr("Resize"), "tablesize", this);
-    apply_ = touchButton(qn::tr("Apply"), "applybtn", this);
-    save_ = touchButton(qn::tr("Save"), "savebtn", this);
-    back_ = touchButton(qn::tr("Back to ordering"), "backbtn", this);
+    move_ = touchButton(LayoutEditorTexts::tr("Move"), "tablemove", this);
+    size_ = touchButton(LayoutEditorTexts::tr("Resize"), "tablesize", this);
+    apply_ = touchButton(LayoutEditorTexts::tr("Apply"), "applybtn", this);
+    save_ = touchButton(LayoutEditorTexts::tr("Save"), "savebtn", this);
+    back_ = touchButton(LayoutEditorTexts::tr("Back to ordering"), "backbtn", this);
     for (QPushButton* toggle : {move_, size_}) {
         toggle->setCheckable(true);
         connect(toggle, &QPushButton::clicked, this, [this, toggle] { drag(toggle); });
@@ -219,7 +225,8 @@ bool LayoutEditor::isChanged() const {
 
 bool LayoutEditor::mayLeave() {
     return !isChanged() ||
-           msgbox(runtime_, u'Y' + qn::tr("The arrangement is not saved. Leave it unsaved?")) == Answer::Yes;
+           msgbox(runtime_, u'Y' + LayoutEditorTexts::tr("The arrangement is not saved. Leave it unsaved?")) ==
+               Answer::Yes;
 }
 
 void LayoutEditor::drag(QPushButton* pressed) {
@@ -236,23 +243,23 @@ void LayoutEditor::drag(QPushButton* pressed) {
 Result<> LayoutEditor::apply() {
     Row* table = editable(state_.layoutPkno);
     if (!table)
-        return fail(Error::Invalid, qn::tr("Click the table to arrange first"));
+        return fail(Error::Invalid, LayoutEditorTexts::tr("Click the table to arrange first"));
     TRY(refuseSplit(*table));
     const auto text = [&](int getkey) { return field(getkey)->text(); };
-    const std::int64_t shape = TRY(wholeIn(text(2), qn::tr("The shape"), 0, 99));
-    const Decimal wide = TRY(numberIn(text(3), qn::tr("The width"), 1, 9999));
-    const Decimal high = TRY(numberIn(text(4), qn::tr("The height"), 1, 9999));
-    const std::int64_t colour = TRY(wholeIn(text(5), qn::tr("The colour"), -1, 0xFFFFFF));
-    const QString font = TRY(textIn(*table, "tbfont", text(6), qn::tr("The font")));
-    const QString number = TRY(textIn(*table, "tableno", text(7), qn::tr("The table number")));
-    const QString name = TRY(textIn(*table, "tablename", text(8), qn::tr("The table name")));
-    const Decimal left = TRY(numberIn(text(10), qn::tr("The left edge"), 0, 9999));
-    const Decimal top = TRY(numberIn(text(11), qn::tr("The top edge"), 0, 9999));
+    const std::int64_t shape = TRY(wholeIn(text(2), LayoutEditorTexts::tr("The shape"), 0, 99));
+    const Decimal wide = TRY(numberIn(text(3), LayoutEditorTexts::tr("The width"), 1, 9999));
+    const Decimal high = TRY(numberIn(text(4), LayoutEditorTexts::tr("The height"), 1, 9999));
+    const std::int64_t colour = TRY(wholeIn(text(5), LayoutEditorTexts::tr("The colour"), -1, 0xFFFFFF));
+    const QString font = TRY(textIn(*table, "tbfont", text(6), LayoutEditorTexts::tr("The font")));
+    const QString number = TRY(textIn(*table, "tableno", text(7), LayoutEditorTexts::tr("The table number")));
+    const QString name = TRY(textIn(*table, "tablename", text(8), LayoutEditorTexts::tr("The table name")));
+    const Decimal left = TRY(numberIn(text(10), LayoutEditorTexts::tr("The left edge"), 0, 9999));
+    const Decimal top = TRY(numberIn(text(11), LayoutEditorTexts::tr("The top edge"), 0, 9999));
     if (number.isEmpty())
-        return fail(Error::Invalid, qn::tr("The table number cannot be blank"));
+        return fail(Error::Invalid, LayoutEditorTexts::tr("The table number cannot be blank"));
     for (const Row& other : rows_)
         if (other["pkno"].integer() != state_.layoutPkno && textOf(other, "tableno") == number)
-            return fail(Error::Invalid, qn::tr("Table number %1 is taken by another table").arg(number));
+            return fail(Error::Invalid, LayoutEditorTexts::tr("Table number %1 is taken by another table").arg(number));
     put(*table, "tbtype", shape);
     put(*table, "tbwidth", wide);
     put(*table, "tbheight", high);
@@ -288,7 +295,7 @@ Result<> LayoutEditor::place(std::int64_t pkno, QRect where) {
 // Renaming a table would part it from its open order, so only a free table without one takes a new number.
 Result<> LayoutEditor::save() {
     if (!isChanged()) {
-        msgbox(runtime_, u'S' + qn::tr("The arrangement has not changed"));
+        msgbox(runtime_, u'S' + LayoutEditorTexts::tr("The arrangement has not changed"));
         return {};
     }
     const QString tables = store_.nameOf(orderpad::table::tstable);
@@ -300,19 +307,21 @@ Result<> LayoutEditor::save() {
         const QString oldNumber = textOf(before, "tableno"), number = textOf(table, "tableno");
         const bool renamed = oldNumber != number;
         if (renamed && !TRY(store_.rows(orderpad::table::toutp, {{"deskno", oldNumber}})).empty())
-            return fail(Error::Invalid, qn::tr("Table %1 has orders; its number cannot change").arg(oldNumber));
+            return fail(Error::Invalid,
+                        LayoutEditorTexts::tr("Table %1 has orders; its number cannot change").arg(oldNumber));
         // An open order names its table by number alone, so a number is the shop's, not the area's.
         if (const QStringList others = renamed ? TRY(orderpad::areasSharing(store_, area_, number)) : QStringList{};
             !others.isEmpty())
             return fail(Error::Invalid,
-                        qn::tr("Table number %1 is taken by a table of area %2; an open order names its "
-                               "table by number alone, so give this table a number of its own")
+                        LayoutEditorTexts::tr("Table number %1 is taken by a table of area %2; an open order names its "
+                                              "table by number alone, so give this table a number of its own")
                             .arg(number, others.join(", ")));
         if (renamed)
             if (const std::optional<Row> taken =
                     TRY(store_.first(orderpad::table::tstable, {{"areano", area_}, {"tableno", number}})))
                 if ((*taken)["pkno"].integer() != table["pkno"].integer())
-                    return fail(Error::Invalid, qn::tr("Table number %1 is taken by another table").arg(number));
+                    return fail(Error::Invalid,
+                                LayoutEditorTexts::tr("Table number %1 is taken by another table").arg(number));
         const std::int64_t met = TRY(store_.execute(
             "update " + tables +
                 " set tbtype = ?, tbwidth = ?, tbheight = ?, tbcolor = ?, tbfont = ?, tableno = ?, tablename = ?, "
@@ -322,13 +331,14 @@ Result<> LayoutEditor::save() {
              textOf(table, "tbfont"), number, textOf(table, "tablename"), table["tbleft"].number(),
              table["tbtop"].number(), area_, table["pkno"].integer()}));
         if (met == 0)
-            return fail(Error::Invalid, (renamed ? qn::tr("Table %1 is in use; its number cannot change")
-                                                 : qn::tr("Table %1 is no longer there; open the arrangement again"))
-                                            .arg(oldNumber));
+            return fail(Error::Invalid,
+                        (renamed ? LayoutEditorTexts::tr("Table %1 is in use; its number cannot change")
+                                 : LayoutEditorTexts::tr("Table %1 is no longer there; open the arrangement again"))
+                            .arg(oldNumber));
     }
     TRY(transaction.commit());
     saved_ = rows_;
-    msgbox(runtime_, u'S' + qn::tr("The arrangement is saved"));
+    msgbox(runtime_, u'S' + LayoutEditorTexts::tr("The arrangement is saved"));
     return {};
 }
 

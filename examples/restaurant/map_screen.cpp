@@ -17,6 +17,12 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct TableMapTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableMapTexts)
+};
+} // namespace
+
 using orderpad::TableCommand;
 using orderpad::TableMapState;
 
@@ -27,7 +33,8 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     auto* layout = new QVBoxLayout{this};
     auto* bar = new QHBoxLayout;
     areas_ = new QButtonGroup{this};
-    for (const auto& [code, name] : {std::pair{"A", qn::tr("1st floor")}, std::pair{"B", qn::tr("2nd floor")}}) {
+    for (const auto& [code, name] :
+         {std::pair{"A", TableMapTexts::tr("1st floor")}, std::pair{"B", TableMapTexts::tr("2nd floor")}}) {
         QPushButton* button = touchButton(name, QString{"area"} + code, this);
         button->setCheckable(true);
         areas_->addButton(button);
@@ -40,13 +47,13 @@ MapScreen::MapScreen(Runtime& runtime, bool onServer, const std::vector<CommandB
     commandLayout_->setContentsMargins({});
     commandGroup_ = new QButtonGroup{this};
     for (const CommandButton& each : commands) {
-        QPushButton* button = touchButton(qn::tr(each.text), each.name, commandBar_);
+        QPushButton* button = touchButton(TableMapTexts::tr(each.text), each.name, commandBar_);
         button->setCheckable(true);
         commandGroup_->addButton(button, static_cast<int>(each.command));
         commandLayout_->addWidget(button);
     }
     connect(commandGroup_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<TableCommand>(id)); });
-    carryOut_ = touchButton(qn::tr("Carry out"), "carryout", commandBar_);
+    carryOut_ = touchButton(TableMapTexts::tr("Carry out"), "carryout", commandBar_);
     connect(carryOut_, &QPushButton::clicked, this, [this] { carryOut(); });
     commandLayout_->addWidget(carryOut_);
     bar->addWidget(commandBar_);
@@ -140,17 +147,17 @@ void MapScreen::hint() {
     const auto now = std::ranges::find(commands_, state.command, &CommandButton::command);
     if (now == commands_.end())
         return;
-    QString text = qn::tr(state.oldPkno != 0 && now->again ? now->again : now->hint);
+    QString text = TableMapTexts::tr(state.oldPkno != 0 && now->again ? now->again : now->hint);
     // The picks by their table numbers, as the waiter knows them; a merge names its main table first.
     QStringList picked;
     for (const QString& pkno : state.picks.split(u',', Qt::SkipEmptyParts))
         if (const orderpad::TableButtonWidget* table = view_->button(pkno.toLongLong()))
             picked << table->table().tableno;
     if (state.command == TableCommand::Merge && !state.mergeTableno.isEmpty())
-        text += qn::tr(": main table %1, merged %2")
-                    .arg(state.mergeTableno, picked.isEmpty() ? qn::tr("none yet") : picked.join(", "));
+        text += TableMapTexts::tr(": main table %1, merged %2")
+                    .arg(state.mergeTableno, picked.isEmpty() ? TableMapTexts::tr("none yet") : picked.join(", "));
     else if (now->picks && !picked.isEmpty())
-        text += qn::tr(": picked %1").arg(picked.join(", "));
+        text += TableMapTexts::tr(": picked %1").arg(picked.join(", "));
     hint_->setText(text);
     carryOut_->setEnabled(now->picks);
 }

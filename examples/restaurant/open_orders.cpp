@@ -14,6 +14,10 @@
 namespace qn::restaurant {
 namespace {
 
+struct OpenOrdersTexts {
+    Q_DECLARE_TR_FUNCTIONS(OpenOrdersTexts)
+};
+
 using orderpad::table::toutp;
 
 /// The head fields of the open order that `toutp` keeps: all of the pad's but the order number and the desk, which
@@ -95,8 +99,9 @@ Result<QString> newOrderNumber(orderpad::PadStore& store, const QString& tableno
         if (TRY(store.rows(toutp, {{"tradeno", candidate}})).empty())
             return candidate;
     }
-    return fail(Error::Busy,
-                qn::tr("Order number %1 is taken by another station; send it again in a moment").arg(candidate));
+    return fail(
+        Error::Busy,
+        OpenOrdersTexts::tr("Order number %1 is taken by another station; send it again in a moment").arg(candidate));
 }
 
 } // namespace

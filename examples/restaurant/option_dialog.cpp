@@ -19,6 +19,12 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct OptionDialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(OptionDialogTexts)
+};
+} // namespace
+
 using orderpad::ItemKind;
 using orderpad::PadGrid;
 using sales::textOf;
@@ -54,10 +60,12 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
     // A phone shows fewer and bigger buttons a row.
     const int itemColumns = phone ? 2 : 5;
     setObjectName(form.name);
-    setWindowTitle((kind == Kind::SetMeal ? qn::tr("%1: set meal") : qn::tr("%1: size and seasonings")).arg(goodsName));
+    setWindowTitle((kind == Kind::SetMeal ? OptionDialogTexts::tr("%1: set meal")
+                                          : OptionDialogTexts::tr("%1: size and seasonings"))
+                       .arg(goodsName));
     auto* layout = new QVBoxLayout{this};
     if (kind == Kind::SizesAndSeasonings) {
-        layout->addWidget(formHeading(qn::tr("Size"), this));
+        layout->addWidget(formHeading(OptionDialogTexts::tr("Size"), this));
         sizes_ = new PadGrid{"gbtns", phone ? 3 : 4, phone ? 3 : 4, this};
         sizes_->setObjectName("menuctn");
         sizes_->setCaption([this](const Row& size) {
@@ -72,7 +80,8 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         });
         layout->addWidget(sizes_);
     }
-    layout->addWidget(formHeading(kind == Kind::SetMeal ? qn::tr("Set meal groups") : qn::tr("Seasonings"), this));
+    layout->addWidget(formHeading(
+        kind == Kind::SetMeal ? OptionDialogTexts::tr("Set meal groups") : OptionDialogTexts::tr("Seasonings"), this));
     groups_ = new PadGrid{kind == Kind::SetMeal ? "GBTNP" : "GBTNO", phone ? 4 : 5, phone ? 2 : 5, this};
     groups_->setObjectName(kind == Kind::SetMeal ? "menuctnp" : "menuctno");
     groups_->setCaption([](const Row& group) { return textOf(group, "caption"); });
@@ -116,22 +125,19 @@ OptionDialog::OptionDialog(orderpad::PadStore& store, Kind kind, const orderpad:
         summary->setColumnStretch(column + 1, 1);
     };
     if (kind == Kind::SetMeal)
-        addPair(0, qn::tr("Set meal"), "stextbox1", "stextbox3");
+        addPair(0, OptionDialogTexts::tr("Set meal"), "stextbox1", "stextbox3");
     else {
-        addPair(0, qn::tr("Size"), "stextbox1", "stextbox3");
-        addPair(1, qn::tr("Seasonings"), "stextbox2", "stextbox4");
+        addPair(0, OptionDialogTexts::tr("Size"), "stextbox1", "stextbox3");
+        addPair(1, OptionDialogTexts::tr("Seasonings"), "stextbox2", "stextbox4");
     }
     layout->addLayout(summary);
     layout->addWidget(confirmOrCancel(this, [this] { picker_.confirm(true); }));
     placeForm(*this, form, {900, 620});
 
-    for (PadGrid* grid : {sizes_, groups_, items_})
-        if (grid) {
-            if (phone)
+    if (phone)
+        for (PadGrid* grid : {sizes_, groups_, items_})
+            if (grid)
                 grid->setStyleSheet(grid->styleSheet() + " QPushButton { font-size: 20px; }");
-            if (store_.runtime().isEnglish())
-                grid->setPagerCaptions("Previous", "Next");
-        }
     if (sizes_)
         report(sizes_->fill([this] { return picker_.sizes(); }));
     report(groups_->fill([this]() -> Result<std::vector<Row>> {

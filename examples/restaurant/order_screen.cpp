@@ -38,6 +38,12 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct OrderScreenTexts {
+    Q_DECLARE_TR_FUNCTIONS(OrderScreenTexts)
+};
+} // namespace
+
 using orderpad::PadGrid;
 using sales::textOf;
 
@@ -116,10 +122,18 @@ QString captionOf(const QString& name, const QString& price) {
 
 } // namespace
 
+Result<> NoPort::open(int) {
+    return fail(Error::Missing, OrderScreenTexts::tr("This till has no customer display"));
+}
+
+Result<> NoPort::write(const QByteArray&) {
+    return fail(Error::Missing, OrderScreenTexts::tr("This till has no customer display"));
+}
+
 OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderRequest& request, QWidget* parent)
     : QDialog(parent), runtime_(runtime), store_(runtime, onServer), request_(request) {
     setObjectName("output4");
-    setWindowTitle(qn::tr("Order at %1").arg(request.tableno));
+    setWindowTitle(OrderScreenTexts::tr("Order at %1").arg(request.tableno));
     resize(1366, 768);
     setWindowState(Qt::WindowMaximized);
     if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
@@ -138,10 +152,10 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     pads_ = new QTabWidget{this};
     // Each pad keeps the container names of its own screen, on its page `threelevel` or `twolevel`: the two-level
     // pad's categories in `kindctn`, its goods in `goodctn`, and the tastes beside both pads in `menuctn`.
-    pads_->addTab(buildThreeLevel(), qn::tr("By menu"));
-    pads_->addTab(buildTwoLevel(), qn::tr("By category"));
+    pads_->addTab(buildThreeLevel(), OrderScreenTexts::tr("By menu"));
+    pads_->addTab(buildTwoLevel(), OrderScreenTexts::tr("By category"));
     right->addWidget(pads_, 3);
-    auto* tasteTitle = new QLabel{qn::tr("Tastes (on the chosen line)"), this};
+    auto* tasteTitle = new QLabel{OrderScreenTexts::tr("Tastes (on the chosen line)"), this};
     right->addWidget(tasteTitle);
     tastes_ = new PadGrid{"mbtn", 8, 8, this};
     tastes_->setObjectName("menuctn");
@@ -161,10 +175,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     tastes_->setStyle([this](const Row& taste) {
         return orderpad::twoLevelStyle(taste, {"tstcolor", "tstfont", "tstbcolor"}, runtime_.settings(), {"", 0});
     });
-    // Under the English switch the pagers speak English; the two-level pad's as its users know them.
-    if (runtime.isEnglish())
-        for (PadGrid* grid : findChildren<PadGrid*>())
-            grid->setPagerCaptions("Previous", "Next");
+    // Under the English switch the two-level pad's pagers read as its users know them.
     if (runtime.isEnglish())
         for (PadGrid* grid : {categories_, menuItems_, tastes_}) {
             grid->setPagerCaptions("PgUp", "PgDn");
@@ -214,7 +225,8 @@ QWidget* OrderScreen::buildLines() {
     auto* panel = new QWidget{this};
     auto* layout = new QVBoxLayout{panel};
     auto* title = new QLabel{
-        qn::tr("Table %1   Operator %2   %3").arg(request_.tableno, request_.operatorNo, request_.time), panel};
+        OrderScreenTexts::tr("Table %1   Operator %2   %3").arg(request_.tableno, request_.operatorNo, request_.time),
+        panel};
     QFont big = title->font();
     big.setPointSize(15);
     big.setBold(true);
@@ -222,7 +234,8 @@ QWidget* OrderScreen::buildLines() {
     layout->addWidget(title);
     lines_ = new QTableWidget{0, 4, panel};
     lines_->setObjectName("xbrowse1");
-    lines_->setHorizontalHeaderLabels({qn::tr("Item"), qn::tr("Quantity"), qn::tr("Price"), qn::tr("Remark")});
+    lines_->setHorizontalHeaderLabels({OrderScreenTexts::tr("Item"), OrderScreenTexts::tr("Quantity"),
+                                       OrderScreenTexts::tr("Price"), OrderScreenTexts::tr("Remark")});
     // The name and the figures take what they need, the name at most a third of the grid; the remark has the rest,
     // and a long one wraps onto the lines that its row grows to, so that nothing of it is cut.
     lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -243,9 +256,9 @@ QWidget* OrderScreen::buildLines() {
     layout->addWidget(lines_, 1);
 
     auto* edits = new QHBoxLayout;
-    QPushButton* more = padButton(qn::tr("Quantity +"), "qtyplus", panel);
-    QPushButton* less = padButton(qn::tr("Quantity −"), "qtyminus", panel);
-    QPushButton* remove = padButton(qn::tr("Delete"), "delline", panel);
+    QPushButton* more = padButton(OrderScreenTexts::tr("Quantity +"), "qtyplus", panel);
+    QPushButton* less = padButton(OrderScreenTexts::tr("Quantity −"), "qtyminus", panel);
+    QPushButton* remove = padButton(OrderScreenTexts::tr("Delete"), "delline", panel);
     connect(more, &QPushButton::clicked, this, [this] { changeQuantity(1); });
     connect(less, &QPushButton::clicked, this, [this] { changeQuantity(-1); });
     connect(remove, &QPushButton::clicked, this, [this] { removeLine(); });
@@ -278,15 +291,15 @@ QWidget* OrderScreen::buildLines() {
         row->addWidget(second, 1);
         return row;
     };
-    figures->addRow(qn::tr("Last touched"), pair(lastGoods_, lastQuantity_, 3));
-    figures->addRow(qn::tr("Lines / quantity"), pair(lineCount_, quantity_, 1));
-    figures->addRow(qn::tr("Amount / discount"), pair(amount_, discount_, 1));
-    figures->addRow(qn::tr("Invoice / tax"), pair(invoiceKind_, tax_, 1));
-    figures->addRow(qn::tr("Total"), total_);
+    figures->addRow(OrderScreenTexts::tr("Last touched"), pair(lastGoods_, lastQuantity_, 3));
+    figures->addRow(OrderScreenTexts::tr("Lines / quantity"), pair(lineCount_, quantity_, 1));
+    figures->addRow(OrderScreenTexts::tr("Amount / discount"), pair(amount_, discount_, 1));
+    figures->addRow(OrderScreenTexts::tr("Invoice / tax"), pair(invoiceKind_, tax_, 1));
+    figures->addRow(OrderScreenTexts::tr("Total"), total_);
     // The customer whose price percent the goods take (`ctm` `discrate`).
     customer_ = new QLineEdit{panel};
     customer_->setObjectName("fgetkey2");
-    customer_->setPlaceholderText(qn::tr("Customer no."));
+    customer_->setPlaceholderText(OrderScreenTexts::tr("Customer no."));
     customer_->setMaxLength(10);
     customer_->setMinimumHeight(40);
     customer_->installEventFilter(new ReturnEndsEntry{lines_, customer_});
@@ -294,12 +307,12 @@ QWidget* OrderScreen::buildLines() {
         if (trim(customer_->text()) != trim(textOf(document_->head(), "ctmno")))
             change([this] { return document_->setHead({{"ctmno", trim(customer_->text())}}); });
     });
-    figures->addRow(qn::tr("Diners / customer"), pair(diners_, customer_, 1));
+    figures->addRow(OrderScreenTexts::tr("Diners / customer"), pair(diners_, customer_, 1));
     layout->addLayout(figures);
 
     auto* finish = new QHBoxLayout;
-    QPushButton* sendButton = padButton(qn::tr("Send order"), "sendbtn", panel);
-    QPushButton* cancel = padButton(qn::tr("Cancel"), "cancelbtn", panel);
+    QPushButton* sendButton = padButton(OrderScreenTexts::tr("Send order"), "sendbtn", panel);
+    QPushButton* cancel = padButton(OrderScreenTexts::tr("Cancel"), "cancelbtn", panel);
     sendButton->setDefault(true);
     connect(sendButton, &QPushButton::clicked, this, [this] { send(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -366,9 +379,9 @@ QWidget* OrderScreen::buildThreeLevel() {
         });
     });
     connect(goods_, &PadGrid::touched, this, [this](const Row& goods) { touchGoods(goods); });
-    layout->addWidget(new QLabel{qn::tr("Menus"), panel});
+    layout->addWidget(new QLabel{OrderScreenTexts::tr("Menus"), panel});
     layout->addWidget(menus_);
-    layout->addWidget(new QLabel{qn::tr("Kinds"), panel});
+    layout->addWidget(new QLabel{OrderScreenTexts::tr("Kinds"), panel});
     layout->addWidget(kinds_);
     layout->addWidget(goods_, 1);
     return panel;
@@ -407,12 +420,12 @@ QWidget* OrderScreen::buildTwoLevel() {
     for (PadGrid* grid : {categories_, menuItems_})
         for (QPushButton* turn : {grid->backButton(), grid->nextButton()})
             connect(turn, &QPushButton::clicked, this, [this] { lines_->setFocus(); });
-    layout->addWidget(new QLabel{qn::tr("Categories"), panel});
+    layout->addWidget(new QLabel{OrderScreenTexts::tr("Categories"), panel});
     layout->addWidget(categories_);
     layout->addWidget(menuItems_, 1);
     // The scale of this till is the weight that the waiter reads off it and sets here.
     auto* weighing = new QHBoxLayout;
-    weighing->addWidget(new QLabel{qn::tr("Scale (grams, for goods sold by weight)"), panel});
+    weighing->addWidget(new QLabel{OrderScreenTexts::tr("Scale (grams, for goods sold by weight)"), panel});
     scale_ = new QSpinBox{panel};
     scale_->setObjectName("qnmscomqty");
     scale_->setRange(0, 99999);
@@ -557,11 +570,12 @@ void OrderScreen::removeLine() {
 void OrderScreen::send() {
     run([&]() -> Result<> {
         if (TRY(document_->lines()).empty()) {
-            msgbox(runtime_, u'S' + qn::tr("Nothing has been ordered yet"));
+            msgbox(runtime_, u'S' + OrderScreenTexts::tr("Nothing has been ordered yet"));
             return {};
         }
         if (!order_)
-            return fail(Error::Failed, qn::tr("The orders of this table could not be read; open the table again"));
+            return fail(Error::Failed,
+                        OrderScreenTexts::tr("The orders of this table could not be read; open the table again"));
         const orderpad::OrderFigures shown = figures();
         const Result<QString> sent = sendTableOrder(store_, request_, *order_, *document_, diners_->value(),
                                                     shown.total, {invoiceKind(), shown.tax, shownPad()}, seating_);
@@ -569,11 +583,13 @@ void OrderScreen::send() {
             // The send is all or nothing: the waiter must know that the kitchen has none of it. A table that is
             // another station's now takes no send of this one, however often it is tried.
             const bool lost = sent.error().kind == Error::Conflict;
-            msgbox(runtime_, u'W' + (lost ? qn::tr("Nothing of this order was sent: %1. The table is no longer this "
-                                                   "station's; leave the order and open the table again.")
-                                          : qn::tr("Nothing of this order was sent: %1. The order stays on the "
-                                                   "screen; send it again."))
-                                        .arg(sent.error().message));
+            msgbox(runtime_,
+                   u'W' + (lost
+                               ? OrderScreenTexts::tr("Nothing of this order was sent: %1. The table is no longer this "
+                                                      "station's; leave the order and open the table again.")
+                               : OrderScreenTexts::tr("Nothing of this order was sent: %1. The order stays on the "
+                                                      "screen; send it again."))
+                              .arg(sent.error().message));
             return {};
         }
         order_->tradeno = *sent;
@@ -584,8 +600,8 @@ void OrderScreen::send() {
 }
 
 void OrderScreen::reject() {
-    if (unsent_ &&
-        msgbox(runtime_, u'Y' + qn::tr("The orders not yet sent will be lost. Leave anyway?")) != Answer::Yes)
+    if (unsent_ && msgbox(runtime_, u'Y' + OrderScreenTexts::tr(
+                                               "The orders not yet sent will be lost. Leave anyway?")) != Answer::Yes)
         return;
     QDialog::reject();
 }
@@ -651,11 +667,11 @@ orderpad::AddOnOffer OrderScreen::offerAddOn(orderpad::AddOnOffer offer) {
         static_cast<int>(std::clamp<qint64>(offer.maxQuantity.truncated().toInteger().value_or(0), 1, manyAddOns));
     const QString question =
         offer.price.isZero()
-            ? qn::tr("With %1 you get %2 free of charge. How many?").arg(offer.goodsName, offer.addOnName)
-            : qn::tr("With %1 you may add %2 at %3 each. How many?")
+            ? OrderScreenTexts::tr("With %1 you get %2 free of charge. How many?").arg(offer.goodsName, offer.addOnName)
+            : OrderScreenTexts::tr("With %1 you may add %2 at %3 each. How many?")
                   .arg(offer.goodsName, offer.addOnName, offer.price.toString(decimalsOf(runtime_.settings()).price));
     bool taken = false;
-    const int quantity = QInputDialog::getInt(this, qn::tr("Add-on"), question, 1, 0, most, 1, &taken);
+    const int quantity = QInputDialog::getInt(this, OrderScreenTexts::tr("Add-on"), question, 1, 0, most, 1, &taken);
     offer.taken = taken && quantity > 0;
     offer.quantity = Decimal{quantity};
     return offer;

@@ -4,7 +4,7 @@
 #include "orderpad/pad_host.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
-#include "platform/base/tr.h"
+#include "platform/base/result.h"
 #include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "sales/serial_port.h"
@@ -28,10 +28,8 @@ namespace qn::restaurant {
 /// The serial port of a till that has no display: every output is skipped as for a port that does not open.
 class NoPort final : public sales::SerialPort {
 public:
-    Result<> open(int) override { return fail(Error::Missing, qn::tr("This till has no customer display")); }
-    Result<> write(const QByteArray&) override {
-        return fail(Error::Missing, qn::tr("This till has no customer display"));
-    }
+    Result<> open(int) override;
+    Result<> write(const QByteArray&) override;
     void close() override {}
 };
 

@@ -19,6 +19,12 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct PadFormsTexts {
+    Q_DECLARE_TR_FUNCTIONS(PadFormsTexts)
+};
+} // namespace
+
 using sales::textOf;
 
 namespace {
@@ -46,8 +52,8 @@ QLabel* formHeading(const QString& text, QWidget* parent) {
 
 QDialogButtonBox* confirmOrCancel(QDialog* form, const std::function<void()>& confirmed) {
     auto* buttons = new QDialogButtonBox{form};
-    QPushButton* confirm = buttons->addButton(qn::tr("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(qn::tr("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* confirm = buttons->addButton(PadFormsTexts::tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(PadFormsTexts::tr("Cancel"), QDialogButtonBox::RejectRole);
     confirm->setObjectName("okbtn");
     cancel->setObjectName("cancelbtn");
     for (QPushButton* button : {confirm, cancel})
@@ -80,7 +86,7 @@ void placeForm(QDialog& form, const orderpad::FormCall& call, QSize desktopSize)
 QuantityForm::QuantityForm(const orderpad::FormCall& form, int quantity, QWidget* parent)
     : QDialog(parent), quantity_(std::clamp(quantity, 0, mostQuantity)) {
     setObjectName(form.name);
-    setWindowTitle(qn::tr("Quantity"));
+    setWindowTitle(PadFormsTexts::tr("Quantity"));
     auto* layout = new QVBoxLayout{this};
     shown_ = new QLabel{QString::number(quantity_), this};
     shown_->setObjectName("lnTradeqty");
@@ -142,11 +148,11 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
                          QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName("flavorform");
-    setWindowTitle(qn::tr("%1: flavours").arg(name));
+    setWindowTitle(PadFormsTexts::tr("%1: flavours").arg(name));
     resize(980, 640);
     setStyleSheet("QPushButton:checked { background: #ffd27f; border: 3px solid #b86e00; font-weight: bold; }");
     auto* layout = new QVBoxLayout{this};
-    layout->addWidget(formHeading(qn::tr("%1: flavour sets").arg(name), this));
+    layout->addWidget(formHeading(PadFormsTexts::tr("%1: flavour sets").arg(name), this));
 
     const Result<std::vector<Row>> sets =
         store.rows(orderpad::table::tsfset, {{"tsmno", category}, {"pkno", goods}}, {"fsetno"});
@@ -157,12 +163,13 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
     for (const Row& set : sets.value_or(std::vector<Row>{})) {
         const QString number = textOf(set, "fsetno");
         setNumbers << number;
-        QString caption = qn::tr("Set %1").arg(number);
+        QString caption = PadFormsTexts::tr("Set %1").arg(number);
         if (const Result<std::optional<Row>> limits = store.first({"flavor", "ts_"}, {{"fsetno", number}});
             !store.onServer() && limits && *limits && !(**limits)["minqty"].isEmpty() &&
             !(**limits)["maxqty"].isEmpty())
-            caption +=
-                qn::tr(" (choose %1 to %2)").arg((**limits)["minqty"].integer()).arg((**limits)["maxqty"].integer());
+            caption += PadFormsTexts::tr(" (choose %1 to %2)")
+                           .arg((**limits)["minqty"].integer())
+                           .arg((**limits)["maxqty"].integer());
         QPushButton* button = formButton(caption, "fset" + QString::number(setNumbers.size()), this);
         button->setCheckable(true);
         button->setAutoExclusive(true);
@@ -204,7 +211,7 @@ FlavourForm::FlavourForm(orderpad::PadStore& store, const QString& category, std
         buttons_.push_back(button);
     }
     layout->addLayout(grid, 1);
-    names_ = new QLabel{qn::tr("None chosen yet"), this};
+    names_ = new QLabel{PadFormsTexts::tr("None chosen yet"), this};
     names_->setObjectName("stextbox2");
     names_->setWordWrap(true);
     names_->setMinimumHeight(40);
@@ -226,8 +233,8 @@ void FlavourForm::remark() {
     const QString price =
         chosen_.price.isZero()
             ? QString{}
-            : qn::tr("  add %1").arg(chosen_.price.toString(decimalsOf(store_.runtime().settings()).price));
-    names_->setText(chosen_.names.isEmpty() ? qn::tr("None chosen yet") : chosen_.names + price);
+            : PadFormsTexts::tr("  add %1").arg(chosen_.price.toString(decimalsOf(store_.runtime().settings()).price));
+    names_->setText(chosen_.names.isEmpty() ? PadFormsTexts::tr("None chosen yet") : chosen_.names + price);
 }
 
 orderpad::Flavours FlavourForm::flavours() const {
@@ -241,20 +248,21 @@ QPushButton* FlavourForm::flavour(int number) const {
 PromotionForm::PromotionForm(orderpad::PadStore& store, const std::vector<Row>& promotions, QWidget* parent)
     : QDialog(parent) {
     setObjectName("getpromo");
-    setWindowTitle(qn::tr("Paired promotions"));
+    setWindowTitle(PadFormsTexts::tr("Paired promotions"));
     resize(560, 120 + 76 * static_cast<int>(promotions.size() + 1));
     auto* layout = new QVBoxLayout{this};
-    layout->addWidget(formHeading(qn::tr("Promotions to pair with"), this));
+    layout->addWidget(formHeading(PadFormsTexts::tr("Promotions to pair with"), this));
     const int places = decimalsOf(store.runtime().settings()).price;
     for (const Row& promotion : promotions) {
         const Result<std::optional<Row>> paired = store.first(
             orderpad::table::tsmenui, {{"tsmno", promotion["mtsmno"]}, {"pkno", promotion["mpkno"].integer()}});
         const QString pairedName = paired && *paired ? textOf(**paired, "goodname") : QString{};
         const bool special = promotion["promt2"].integer() == 1;
-        const QString offer = special ? qn::tr("special NT$%1").arg(promotion["mprice"].number().toString(places))
-                                      : qn::tr("less NT$%1").arg(promotion["mdis"].number().toString(places));
+        const QString offer =
+            special ? PadFormsTexts::tr("special NT$%1").arg(promotion["mprice"].number().toString(places))
+                    : PadFormsTexts::tr("less NT$%1").arg(promotion["mdis"].number().toString(places));
         const QString number = textOf(promotion, "promono");
-        QPushButton* button = formButton(qn::tr("%1  with %2  %3").arg(number, pairedName, offer),
+        QPushButton* button = formButton(PadFormsTexts::tr("%1  with %2  %3").arg(number, pairedName, offer),
                                          "promo" + QString::number(layout->count()), this);
         connect(button, &QPushButton::clicked, this, [this, number] {
             chosen_ = number;
@@ -262,7 +270,7 @@ PromotionForm::PromotionForm(orderpad::PadStore& store, const std::vector<Row>& 
         });
         layout->addWidget(button);
     }
-    QPushButton* none = formButton(qn::tr("No promotion"), "nopromo", this);
+    QPushButton* none = formButton(PadFormsTexts::tr("No promotion"), "nopromo", this);
     connect(none, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(none);
 }

@@ -15,6 +15,10 @@
 namespace qn::restaurant {
 namespace {
 
+struct RestaurantDataTexts {
+    Q_DECLARE_TR_FUNCTIONS(RestaurantDataTexts)
+};
+
 /// `pkno` numbers the goods of the whole menu, across its kinds: a menu and a number name one goods.
 Changes menuGoods(const char* menu, int kind, int pkno, const char* name, int price, Changes more = {}) {
     Changes row{{"tsmno", menu},      {"kpkno", kind},
@@ -287,7 +291,7 @@ QString restaurantFolder(MapLayout layout) {
 Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
     const QString folder = runtime.paths().real(restaurantFolder(layout));
     if (!QDir{}.mkpath(folder))
-        return fail(Error::Failed, qn::tr("%1: cannot make the folder").arg(folder));
+        return fail(Error::Failed, RestaurantDataTexts::tr("%1: cannot make the folder").arg(folder));
     QStringList searchPath = runtime.paths().searchPath();
     searchPath.removeAll(folder);
     runtime.paths().setSearchPath(QStringList{folder} + searchPath);
@@ -298,8 +302,9 @@ Result<> makeRestaurantTables(Runtime& runtime, MapLayout layout) {
         const bool area = TRY(tables.open(folder + "/tstable.dbf"))->structure().has("tabno1");
         if (area != (layout == MapLayout::Area))
             return fail(Error::Invalid,
-                        (area ? qn::tr("%1: its tstable is a map of one row per area; open it with restaurant area")
-                              : qn::tr("%1: its tstable is a map of one row per table"))
+                        (area ? RestaurantDataTexts::tr(
+                                    "%1: its tstable is a map of one row per area; open it with restaurant area")
+                              : RestaurantDataTexts::tr("%1: its tstable is a map of one row per table"))
                             .arg(folder));
     }
     for (const SampleTable& sample : restaurantSamples(layout)) {

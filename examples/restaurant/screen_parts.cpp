@@ -9,6 +9,12 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct ScreenPartsTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenPartsTexts)
+};
+} // namespace
+
 QPushButton* touchButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton{text, parent};
     button->setObjectName(name);
@@ -34,7 +40,7 @@ std::optional<int> chooseAmong(QWidget* parent, const QString& name, const QStri
         });
         layout->addWidget(button);
     }
-    QPushButton* cancel = touchButton(qn::tr("Cancel"), "cancelbtn", &form);
+    QPushButton* cancel = touchButton(ScreenPartsTexts::tr("Cancel"), "cancelbtn", &form);
     QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
     layout->addWidget(cancel);
     form.exec();

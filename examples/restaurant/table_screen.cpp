@@ -24,32 +24,40 @@
 
 namespace qn::restaurant {
 
+namespace {
+struct TableMapTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableMapTexts)
+};
+} // namespace
+
 using orderpad::TableCommand;
 
 TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
-    : MapScreen(runtime, onServer,
-                {{TableCommand::Order, QT_TRANSLATE_NOOP("qn", "Order"), "cmdorder",
-                  QT_TRANSLATE_NOOP("qn", "Touch a table to start its order")},
-                 {TableCommand::Change, QT_TRANSLATE_NOOP("qn", "Change table"), "cmdchange",
-                  QT_TRANSLATE_NOOP("qn", "Touch the table to move"),
-                  QT_TRANSLATE_NOOP("qn", "Now touch the free table to move to")},
-                 {TableCommand::Split, QT_TRANSLATE_NOOP("qn", "Split / undo"), "cmdsplit",
-                  QT_TRANSLATE_NOOP("qn", "Touch a table to split it; touch the main table of a split to undo it")},
-                 {TableCommand::Clear, QT_TRANSLATE_NOOP("qn", "Clear"), "cmdclear",
-                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
-                 {TableCommand::Reserve, QT_TRANSLATE_NOOP("qn", "Reserve"), "cmdreserve",
-                  QT_TRANSLATE_NOOP("qn", "Touch the tables, then press Carry out"), nullptr, true},
-                 {TableCommand::Merge, QT_TRANSLATE_NOOP("qn", "Merge"), "cmdmerge",
-                  QT_TRANSLATE_NOOP("qn", "Touch the main table and the tables to merge, then press Carry out"),
-                  nullptr, true}},
-                {{qn::tr("Free"), tableColours.empty},
-                 {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
-                 {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
-                 {runtime.text(orderpad::state::reserved, "Reserved"), tableColours.reserved}},
-                parent),
+    : MapScreen(
+          runtime, onServer,
+          {{TableCommand::Order, QT_TRANSLATE_NOOP("TableMapTexts", "Order"), "cmdorder",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch a table to start its order")},
+           {TableCommand::Change, QT_TRANSLATE_NOOP("TableMapTexts", "Change table"), "cmdchange",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the table to move"),
+            QT_TRANSLATE_NOOP("TableMapTexts", "Now touch the free table to move to")},
+           {TableCommand::Split, QT_TRANSLATE_NOOP("TableMapTexts", "Split / undo"), "cmdsplit",
+            QT_TRANSLATE_NOOP("TableMapTexts",
+                              "Touch a table to split it; touch the main table of a split to undo it")},
+           {TableCommand::Clear, QT_TRANSLATE_NOOP("TableMapTexts", "Clear"), "cmdclear",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the tables, then press Carry out"), nullptr, true},
+           {TableCommand::Reserve, QT_TRANSLATE_NOOP("TableMapTexts", "Reserve"), "cmdreserve",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the tables, then press Carry out"), nullptr, true},
+           {TableCommand::Merge, QT_TRANSLATE_NOOP("TableMapTexts", "Merge"), "cmdmerge",
+            QT_TRANSLATE_NOOP("TableMapTexts", "Touch the main table and the tables to merge, then press Carry out"),
+            nullptr, true}},
+          {{TableMapTexts::tr("Free"), tableColours.empty},
+           {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
+           {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
+           {runtime.text(orderpad::state::reserved, "Reserved"), tableColours.reserved}},
+          parent),
       map_(store_, *this) {
     setObjectName("tablemap");
-    setWindowTitle(qn::tr("Table map"));
+    setWindowTitle(TableMapTexts::tr("Table map"));
     commandLayout_->addSpacing(24);
     if (onServer) {
         // The next table touched is locked for checkout, or unlocked.
@@ -65,7 +73,7 @@ TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
                                          TableCommand::Clear, TableCommand::Reserve, TableCommand::Merge})
             connect(command(other), &QPushButton::clicked, lock_, [this] { lock_->setChecked(false); });
     }
-    layout_ = touchButton(qn::tr("Layout"), "cmdlayout", commandBar_);
+    layout_ = touchButton(TableMapTexts::tr("Layout"), "cmdlayout", commandBar_);
     connect(layout_, &QPushButton::clicked, this, [this] {
         if (lock_)
             lock_->setChecked(false);
@@ -155,8 +163,8 @@ void TableScreen::hint() {
         hint_->setText(runtime_.text("鎖定處理", "Lock handling"));
     else if (view_->runMode() >= 1)
         hint_->setText(map_.state.resizing
-                           ? qn::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
-                           : qn::tr("Touch the table to lay out"));
+                           ? TableMapTexts::tr("Drag the chosen table, or use the arrow keys, to move or resize it")
+                           : TableMapTexts::tr("Touch the table to lay out"));
     else
         MapScreen::hint();
 }
@@ -172,7 +180,8 @@ void TableScreen::carryOut() {
 orderpad::TableMapHost::Operator TableScreen::checkOperator(bool) {
     const QStringList numbers{"S01", "S02", "S03"};
     const std::optional<int> chosen =
-        chooseAmong(this, "class2", qn::tr("Operator"), {qn::tr("Mei S01"), qn::tr("Ming S02"), qn::tr("Hua S03")},
+        chooseAmong(this, "class2", TableMapTexts::tr("Operator"),
+                    {TableMapTexts::tr("Mei S01"), TableMapTexts::tr("Ming S02"), TableMapTexts::tr("Hua S03")},
                     {"op1", "op2", "op3"});
     return {chosen ? numbers[*chosen] : QString{}, QString{}};
 }
@@ -185,8 +194,8 @@ void TableScreen::takeOrder(const orderpad::OrderRequest& request) {
 std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const QString& tableno, const QString&,
                                                                          std::int64_t pkno) {
     const std::optional<int> chosen =
-        chooseAmong(this, "sptable", qn::tr("Split %1").arg(tableno),
-                    {qn::tr("Into 2 tables"), qn::tr("Into 3 tables")}, {"split2", "split3"});
+        chooseAmong(this, "sptable", TableMapTexts::tr("Split %1").arg(tableno),
+                    {TableMapTexts::tr("Into 2 tables"), TableMapTexts::tr("Into 3 tables")}, {"split2", "split3"});
     if (!chosen)
         return std::nullopt;
     const int count = *chosen + 2;
@@ -199,7 +208,8 @@ std::optional<std::vector<orderpad::SplitTable>> TableScreen::splitTable(const Q
         splitPlaces(button ? button->geometry() : QRect{0, 0, 150, 110}, count, others, view_->rect());
     if (places.empty()) {
         msgbox(runtime_,
-               "S " + qn::tr("The map has no free room for %1 tables here; move the tables apart first.").arg(count));
+               "S " + TableMapTexts::tr("The map has no free room for %1 tables here; move the tables apart first.")
+                          .arg(count));
         return std::nullopt;
     }
     std::vector<orderpad::SplitTable> laidOut;
@@ -271,7 +281,8 @@ Routine restaurantRoutine() {
                                                                        : restaurant::MapLayout::OneATable));
                 QDialog window;
                 window.setObjectName("restaurant");
-                window.setWindowTitle(area ? qn::tr("Restaurant area map") : qn::tr("Restaurant table map"));
+                window.setWindowTitle(area ? restaurant::TableMapTexts::tr("Restaurant area map")
+                                           : restaurant::TableMapTexts::tr("Restaurant table map"));
                 auto* layout = new QVBoxLayout{&window};
                 layout->setContentsMargins({});
                 if (area)
@@ -284,7 +295,7 @@ Routine restaurantRoutine() {
                 window.exec();
                 return Value{};
             },
-            QT_TRANSLATE_NOOP("qn", "Restaurant tables and ordering")};
+            QT_TRANSLATE_NOOP("Menu", "Restaurant tables and ordering")};
 }
 
 } // namespace qn

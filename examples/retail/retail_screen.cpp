@@ -28,6 +28,12 @@
 
 namespace qn::retail {
 
+namespace {
+struct RetailScreenTexts {
+    Q_DECLARE_TR_FUNCTIONS(RetailScreenTexts)
+};
+} // namespace
+
 using tiles::Box;
 using Look = TileKind::Look;
 
@@ -37,10 +43,11 @@ constexpr int columns = 4;
 constexpr int boxPlaces = 8;
 
 const QStringList gridColumns{"line_no", "goodno", "goodname", "tradeqty", "saleprice", "okind", "rem"};
-const char* const gridHeadings[]{QT_TRANSLATE_NOOP("qn", "Item"),  QT_TRANSLATE_NOOP("qn", "Goods no."),
-                                 QT_TRANSLATE_NOOP("qn", "Name"),  QT_TRANSLATE_NOOP("qn", "Quantity"),
-                                 QT_TRANSLATE_NOOP("qn", "Price"), QT_TRANSLATE_NOOP("qn", "Kind"),
-                                 QT_TRANSLATE_NOOP("qn", "Remark")};
+const char* const gridHeadings[]{
+    QT_TRANSLATE_NOOP("RetailScreenTexts", "Item"),  QT_TRANSLATE_NOOP("RetailScreenTexts", "Goods no."),
+    QT_TRANSLATE_NOOP("RetailScreenTexts", "Name"),  QT_TRANSLATE_NOOP("RetailScreenTexts", "Quantity"),
+    QT_TRANSLATE_NOOP("RetailScreenTexts", "Price"), QT_TRANSLATE_NOOP("RetailScreenTexts", "Kind"),
+    QT_TRANSLATE_NOOP("RetailScreenTexts", "Remark")};
 
 Cursor emptyCursor(const QString& clauses) {
     return Cursor::inMemory(*Structure::parse(clauses.split(", ")));
@@ -58,7 +65,7 @@ RetailScreen::RetailScreen(Runtime& runtime)
       savedSearchPath_(runtime.paths().searchPath()), pole_(runtime.paths(), false), digits_(runtime.paths(), true),
       scale_([this] { return grams_->value(); }) {
     setObjectName("retail");
-    setWindowTitle(qn::tr("Retail touch sales"));
+    setWindowTitle(RetailScreenTexts::tr("Retail touch sales"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildTop(), 0, 0, 1, 2);
     page_ = new QWidget;
@@ -70,7 +77,7 @@ RetailScreen::RetailScreen(Runtime& runtime)
     lines_->setObjectName("grid1");
     QStringList headings;
     for (const char* heading : gridHeadings)
-        headings << qn::tr(heading);
+        headings << RetailScreenTexts::tr(heading);
     lines_->setHorizontalHeaderLabels(headings);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -98,7 +105,7 @@ QWidget* RetailScreen::buildTop() {
     kinds_ = new QComboBox;
     kinds_->setObjectName("tilekind");
     for (const TileKind& kind : tileKinds())
-        kinds_->addItem(qn::tr(kind.caption) + "  " + kind.name);
+        kinds_->addItem(RetailScreenTexts::tr(kind.caption) + "  " + kind.name);
     customer_ = new QLineEdit;
     customer_->setObjectName("fgetkey2");
     customer_->setPlaceholderText("C001");
@@ -112,14 +119,14 @@ QWidget* RetailScreen::buildTop() {
     grams_->setRange(0, 30000);
     grams_->setValue(510);
     grams_->setSuffix(" g");
-    auto* fresh = new QPushButton(qn::tr("New sale"));
+    auto* fresh = new QPushButton(RetailScreenTexts::tr("New sale"));
     fresh->setObjectName("newsale");
     for (QWidget* control : std::initializer_list<QWidget*>{kinds_, customer_, invoiceKind_, grams_, fresh})
         control->setMinimumHeight(40);
-    const std::pair<QString, QWidget*> labelled[]{{qn::tr("Goods keys"), kinds_},
-                                                  {qn::tr("Customer"), customer_},
-                                                  {qn::tr("Invoice"), invoiceKind_},
-                                                  {qn::tr("Weight"), grams_}};
+    const std::pair<QString, QWidget*> labelled[]{{RetailScreenTexts::tr("Goods keys"), kinds_},
+                                                  {RetailScreenTexts::tr("Customer"), customer_},
+                                                  {RetailScreenTexts::tr("Invoice"), invoiceKind_},
+                                                  {RetailScreenTexts::tr("Weight"), grams_}};
     for (const auto& [caption, control] : labelled) {
         auto* label = new QLabel(caption);
         label->setBuddy(control);
@@ -137,7 +144,7 @@ QWidget* RetailScreen::buildTop() {
 QWidget* RetailScreen::buildTotals() {
     auto* panel = new QWidget;
     auto* row = new QHBoxLayout(panel);
-    auto* totals = new QGroupBox(qn::tr("This sale"));
+    auto* totals = new QGroupBox(RetailScreenTexts::tr("This sale"));
     auto* form = new QGridLayout(totals);
     for (int place = 0; place < boxPlaces; ++place) {
         auto* label = new QLabel;
@@ -151,7 +158,7 @@ QWidget* RetailScreen::buildTotals() {
     }
     row->addWidget(totals, 3);
 
-    auto* displays = new QGroupBox(qn::tr("Customer displays"));
+    auto* displays = new QGroupBox(RetailScreenTexts::tr("Customer displays"));
     displays->setMinimumWidth(210);
     auto* column = new QVBoxLayout(displays);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -186,8 +193,10 @@ void RetailScreen::chooseAsked(int kind) {
         return;
     const int count = lines_->rowCount();
     const QString question =
-        count == 1 ? qn::tr("The sale holds one line, which other goods keys drop. Change the goods keys?")
-                   : qn::tr("The sale holds %1 lines, which other goods keys drop. Change the goods keys?").arg(count);
+        count == 1
+            ? RetailScreenTexts::tr("The sale holds one line, which other goods keys drop. Change the goods keys?")
+            : RetailScreenTexts::tr("The sale holds %1 lines, which other goods keys drop. Change the goods keys?")
+                  .arg(count);
     if (count > 0 && msgbox(runtime_, "Y" + question) != Answer::Yes) {
         const QSignalBlocker quiet{kinds_};
         kinds_->setCurrentIndex(shown);
@@ -211,7 +220,7 @@ void RetailScreen::choose(int kind) {
     for (std::size_t place = 0; place < places_.size(); ++place) {
         const auto& [label, edit] = places_[place];
         const bool used = place < kind_->boxes.size();
-        label->setText(used ? qn::tr(kind_->boxes[place].second) : QString{});
+        label->setText(used ? RetailScreenTexts::tr(kind_->boxes[place].second) : QString{});
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
         edit->setVisible(used);
         if (used) {
@@ -391,7 +400,7 @@ void RetailScreen::setBox(Box box, const Value& value) {
 
 void RetailScreen::click(tiles::Click click) {
     static const char* const names[]{"shape48", "shape9", "shape64", "scmdbtn2"};
-    clicked_->setText(qn::tr("The main program pressed %1").arg(names[static_cast<int>(click)]));
+    clicked_->setText(RetailScreenTexts::tr("The main program pressed %1").arg(names[static_cast<int>(click)]));
 }
 
 void RetailScreen::keyPressEvent(QKeyEvent* event) {
@@ -403,8 +412,9 @@ void RetailScreen::keyPressEvent(QKeyEvent* event) {
 void RetailScreen::reject() {
     const int count = lines_->rowCount();
     const QString question =
-        count == 1 ? qn::tr("The sale holds one line, which closing the screen drops. Close it anyway?")
-                   : qn::tr("The sale holds %1 lines, which closing the screen drops. Close it anyway?").arg(count);
+        count == 1 ? RetailScreenTexts::tr("The sale holds one line, which closing the screen drops. Close it anyway?")
+                   : RetailScreenTexts::tr("The sale holds %1 lines, which closing the screen drops. Close it anyway?")
+                         .arg(count);
     if (count > 0 && msgbox(runtime_, "Y" + question) != Answer::Yes)
         return;
     QDialog::reject();
@@ -455,16 +465,17 @@ void RetailScreen::showLines() {
 }
 
 void RetailScreen::showDisplays() {
-    poleText_->setText(qn::tr("Pole display") + '\n' + pole_.shown.join(u'\n'));
+    poleText_->setText(RetailScreenTexts::tr("Pole display") + '\n' + pole_.shown.join(u'\n'));
     // The display shows the number of each "ESC Q A number CR" and lights the lamp of "ESC s 1" or "ESC s 2".
     QString number, lamp;
     for (const QString& sent : digits_.shown) {
         if (sent.startsWith("⎋QA"))
             number = sent.mid(3).chopped(1);
         else if (sent.startsWith("⎋s"))
-            lamp = sent.endsWith(u'1') ? qn::tr("Unit price") : qn::tr("Total");
+            lamp = sent.endsWith(u'1') ? RetailScreenTexts::tr("Unit price") : RetailScreenTexts::tr("Total");
     }
-    digitText_->setText(qn::tr("8-digit display") + '\n' + number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
+    digitText_->setText(RetailScreenTexts::tr("8-digit display") + '\n' + number +
+                        (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
 }
 
 } // namespace qn::retail
@@ -481,7 +492,7 @@ Routine retailRoutine() {
                 screen.exec();
                 return Value{};
             },
-            QT_TRANSLATE_NOOP("qn", "Retail touch sales")};
+            QT_TRANSLATE_NOOP("Menu", "Retail touch sales")};
 }
 
 } // namespace qn

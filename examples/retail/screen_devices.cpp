@@ -7,6 +7,12 @@
 #include <QFile>
 namespace qn::retail {
 
+namespace {
+struct ScreenDevicesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenDevicesTexts)
+};
+} // namespace
+
 ScreenDisplay::ScreenDisplay(const Paths& paths, bool keptOpen)
     : paths_(paths), isOpen_(keptOpen), keptOpen_(keptOpen) {}
 
@@ -23,7 +29,7 @@ Result<> ScreenDisplay::open(int number) {
 
 Result<> ScreenDisplay::write(const QByteArray& bytes) {
     if (!isOpen_)
-        return fail(Error::Failed, qn::tr("The customer display is not open"));
+        return fail(Error::Failed, ScreenDevicesTexts::tr("The customer display is not open"));
     if (device_)
         TRY(device_->write(bytes));
     QString text = cp950::decode(bytes.toStdString());

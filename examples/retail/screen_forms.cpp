@@ -16,6 +16,12 @@
 
 namespace qn::retail {
 
+namespace {
+struct RetailScreenTexts {
+    Q_DECLARE_TR_FUNCTIONS(RetailScreenTexts)
+};
+} // namespace
+
 // The choice goes from 0 to the most the promotion grants; with nothing to grant there is nothing to ask.
 tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
     constexpr int manyAddOns = 9999;
@@ -24,29 +30,31 @@ tiles::AddOnChoice RetailScreen::getitemg(const tiles::AddOnOffer& offer) {
     if (maximum == 0)
         return {0, false};
     bool confirmed = false;
-    const int quantity =
-        QInputDialog::getInt(this, qn::tr("Add-on purchase"),
-                             qn::tr("With %1 you may buy %2. How many?").arg(offer.goodsName, offer.addOnName), 1, 0,
-                             maximum, 1, &confirmed);
+    const int quantity = QInputDialog::getInt(
+        this, RetailScreenTexts::tr("Add-on purchase"),
+        RetailScreenTexts::tr("With %1 you may buy %2. How many?").arg(offer.goodsName, offer.addOnName), 1, 0, maximum,
+        1, &confirmed);
     return {Decimal{quantity}, confirmed};
 }
 
 void RetailScreen::bomadd() {
     runtime_.prompts().show(
-        {qn::tr("Set meal"), qn::tr("The contents of a set meal are added by the main program's set meal form.")});
+        {RetailScreenTexts::tr("Set meal"),
+         RetailScreenTexts::tr("The contents of a set meal are added by the main program's set meal form.")});
 }
 
 Decimal RetailScreen::peopleadd() {
-    return QInputDialog::getInt(this, qn::tr("Head count"), qn::tr("People admitted:"), 1, 0, 999);
+    return QInputDialog::getInt(this, RetailScreenTexts::tr("Head count"), RetailScreenTexts::tr("People admitted:"), 1,
+                                0, 999);
 }
 
 QString RetailScreen::getpromo(const std::vector<Row>& candidates) {
-    QStringList choices{qn::tr("None")};
+    QStringList choices{RetailScreenTexts::tr("None")};
     for (const Row& row : candidates)
         choices << trim(row["promono"].text());
     bool chosen = false;
-    const QString answer =
-        QInputDialog::getItem(this, qn::tr("Bundle promotions"), qn::tr("Promotion:"), choices, 1, false, &chosen);
+    const QString answer = QInputDialog::getItem(this, RetailScreenTexts::tr("Bundle promotions"),
+                                                 RetailScreenTexts::tr("Promotion:"), choices, 1, false, &chosen);
     return chosen && answer != choices.front() ? answer : QString{10, u' '};
 }
 
@@ -55,15 +63,15 @@ QString RetailScreen::lookpgood(const QString& goodno, const std::vector<Row>& u
     for (const Row& row : units)
         choices << trim(row["goodno"].text()) + "  " + trim(row["goodname"].text()) + " / " + trim(row["unit"].text());
     bool chosen = false;
-    const QString answer =
-        QInputDialog::getItem(this, qn::tr("Package units"), qn::tr("Unit:"), choices, 0, false, &chosen);
+    const QString answer = QInputDialog::getItem(this, RetailScreenTexts::tr("Package units"),
+                                                 RetailScreenTexts::tr("Unit:"), choices, 0, false, &chosen);
     return chosen ? answer.section(u' ', 0, 0) : goodno;
 }
 
 tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vector<tiles::ProcessOption>& options) {
     QDialog dialog{this};
     dialog.setObjectName(form);
-    dialog.setWindowTitle(qn::tr("Processing options"));
+    dialog.setWindowTitle(RetailScreenTexts::tr("Processing options"));
     auto* layout = new QFormLayout(&dialog);
     std::vector<QCheckBox*> boxes;
     for (const tiles::ProcessOption& option : options) {
@@ -75,8 +83,8 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
     quantity->setValue(1);
     auto* price = new QDoubleSpinBox;
     price->setRange(0, 99999);
-    layout->addRow(qn::tr("Quantity"), quantity);
-    layout->addRow(qn::tr("Unit price"), price);
+    layout->addRow(RetailScreenTexts::tr("Quantity"), quantity);
+    layout->addRow(RetailScreenTexts::tr("Unit price"), price);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -90,8 +98,8 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
 }
 
 Decimal RetailScreen::gettare() {
-    return Decimal::parse(
-               QInputDialog::getText(this, qn::tr("Tare"), qn::tr("Tare (catties):"), QLineEdit::Normal, "0"))
+    return Decimal::parse(QInputDialog::getText(this, RetailScreenTexts::tr("Tare"),
+                                                RetailScreenTexts::tr("Tare (catties):"), QLineEdit::Normal, "0"))
         .value_or(Decimal{});
 }
 
@@ -105,7 +113,8 @@ Result<> RetailScreen::writeLoan(const QString& goodno, const Changes& loan) {
 bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
     bool given = false;
     const QString member =
-        QInputDialog::getText(this, qn::tr("Lend"), qn::tr("Member number:"), QLineEdit::Normal, "C001", &given);
+        QInputDialog::getText(this, RetailScreenTexts::tr("Lend"), RetailScreenTexts::tr("Member number:"),
+                              QLineEdit::Normal, "C001", &given);
     if (!given || trim(member).isEmpty())
         return false;
     const QDate today = runtime_.clock().today();
@@ -115,8 +124,8 @@ bool RetailScreen::borrowadd(const QString& goodno, const QString&) {
 }
 
 bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const QString&) {
-    const Box question{qn::tr("Return"),
-                       qn::tr("Does %1 return %2?").arg(ctmno, goodno),
+    const Box question{RetailScreenTexts::tr("Return"),
+                       RetailScreenTexts::tr("Does %1 return %2?").arg(ctmno, goodno),
                        Box::Icon::Question,
                        {Answer::Yes, Answer::No}};
     if (runtime_.prompts().show(question) != Answer::Yes)
@@ -125,7 +134,8 @@ bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const 
 }
 
 void RetailScreen::openGoods(const QString& goodno) {
-    runtime_.prompts().show({qn::tr("Goods"), qn::tr("The main program's goods form would open at %1.").arg(goodno)});
+    runtime_.prompts().show({RetailScreenTexts::tr("Goods"),
+                             RetailScreenTexts::tr("The main program's goods form would open at %1.").arg(goodno)});
 }
 
 } // namespace qn::retail

@@ -9,6 +9,12 @@
 
 namespace qn::retail {
 
+namespace {
+struct ShopTablesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ShopTablesTexts)
+};
+} // namespace
+
 const char* const goodsColumns =
     "goodno C(20), gbarcode C(20), goodname C(98), discrate N(6,2), listprice N(14,4), listprice1 N(14,4), "
     "listprice2 N(14,4), listprice3 N(14,4), listprice4 N(14,4), listprice5 N(14,4), listprice6 N(14,4), "
@@ -190,9 +196,9 @@ Result<QString> shopFolder(Runtime& runtime) {
     const Folder shop = TRY(above.makeFolder(place.fileName()));
     File lock = TRY(shop.openFile(makingLock, File::Create));
     if (!TRY(keepTrying(makingPatience, [&] { return lock.tryLockOpening(LockKind::Exclusive); })))
-        return fail(
-            Error::Busy,
-            qn::tr("%1: another till is still making the shop's tables; start again in a moment").arg(shop.path()));
+        return fail(Error::Busy,
+                    ShopTablesTexts::tr("%1: another till is still making the shop's tables; start again in a moment")
+                        .arg(shop.path()));
     for (const ShopTable& table : shopTables(runtime.clock().today())) {
         const std::optional<EntryStatus> found = TRY(shop.status(QString{table.name} + ".dbf"));
         if (!found)

@@ -8,10 +8,15 @@
 namespace qn::sample {
 namespace {
 
+struct SampleCompanyTexts {
+    Q_DECLARE_TR_FUNCTIONS(SampleCompanyTexts)
+};
+
 Result<> makeSample(Program& program) {
     if (!QDir::current().isEmpty())
-        return fail(Error::Invalid,
-                    qn::tr("%1: the sample company is made in an empty folder only").arg(QDir::currentPath()));
+        return fail(
+            Error::Invalid,
+            SampleCompanyTexts::tr("%1: the sample company is made in an empty folder only").arg(QDir::currentPath()));
     TRY(program.start());
     Runtime& runtime = program.runtime();
     Transaction transaction{runtime.tables()};

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct EditCycleTexts {
+    Q_DECLARE_TR_FUNCTIONS(EditCycleTexts)
+};
+
 const QString everyMove[] = {"ALL"};
 
 QString failureText(const FailureCode& code) {
@@ -22,18 +26,23 @@ QString failureText(const FailureCode& code) {
 /// What the user is told of a save or a delete that another station's change refused, by what is shown now.
 QString staleText(bool saving, StoredShown shown) {
     if (shown == StoredShown::Unreachable)
-        return '\n' + qn::tr("Another station has changed this document since it was read here, and the server "
-                             "cannot be reached now to show it as stored. The connection can not be established, "
-                             "please re-enter.");
+        return '\n' +
+               EditCycleTexts::tr("Another station has changed this document since it was read here, and the server "
+                                  "cannot be reached now to show it as stored. The connection can not be established, "
+                                  "please re-enter.");
     if (shown == StoredShown::Gone)
-        return '\n' + (saving ? qn::tr("Another station has deleted this document since it was read here. Nothing of "
-                                       "this entry was saved; the last document is shown.")
-                              : qn::tr("Another station has deleted this document already; the last document is "
-                                       "shown."));
-    return '\n' + (saving ? qn::tr("Another station has changed this document since it was read here. Nothing of "
-                                   "this entry was saved; the document is shown as it is stored now.")
-                          : qn::tr("Another station has changed this document since it was read here, so it was not "
-                                   "deleted; it is shown as it is stored now."));
+        return '\n' +
+               (saving
+                    ? EditCycleTexts::tr("Another station has deleted this document since it was read here. Nothing of "
+                                         "this entry was saved; the last document is shown.")
+                    : EditCycleTexts::tr("Another station has deleted this document already; the last document is "
+                                         "shown."));
+    return '\n' +
+           (saving
+                ? EditCycleTexts::tr("Another station has changed this document since it was read here. Nothing of "
+                                     "this entry was saved; the document is shown as it is stored now.")
+                : EditCycleTexts::tr("Another station has changed this document since it was read here, so it was not "
+                                     "deleted; it is shown as it is stored now."));
 }
 
 } // namespace

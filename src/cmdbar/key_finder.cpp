@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct KeyFinderTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyFinderTexts)
+};
+
 /// The host's condition without its leading "where", bracketed so that an "or" in it cannot let through the rows
 /// that our own conditions keep out.
 QString hostCondition(const QString& where) {
@@ -33,7 +37,7 @@ Result<std::optional<Value>> KeyFinder::ask(const char* aggregate, const char* c
     if (query_.company && settings.variable("_xcpymk").integer() == 1) {
         const Value company = settings.variable("_xStitleno");
         if (company.isNull())
-            return fail(Error::Missing, qn::tr("%1: no company is chosen").arg("_xStitleno"));
+            return fail(Error::Missing, KeyFinderTexts::tr("%1: no company is chosen").arg("_xStitleno"));
         conditions << "titleno = ?";
         parameters.push_back(company);
     }

@@ -15,6 +15,10 @@
 namespace qn {
 namespace {
 
+struct LauncherTexts {
+    Q_DECLARE_TR_FUNCTIONS(LauncherTexts)
+};
+
 struct Syntax {
     const char* word;
     Command::Verb verb;
@@ -25,10 +29,10 @@ struct Syntax {
 
 constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
 constexpr std::array syntaxes{
-    Syntax{"do", Command::Verb::Do, 1, any, QT_TRANSLATE_NOOP("qn", "do NAME [ARG...]")},
-    Syntax{"sql", Command::Verb::Sql, 1, any, QT_TRANSLATE_NOOP("qn", "sql STATEMENTS")},
-    Syntax{"reindex", Command::Verb::Reindex, 0, 1, QT_TRANSLATE_NOOP("qn", "reindex [TABLE]")},
-    Syntax{"pack", Command::Verb::Pack, 0, 1, QT_TRANSLATE_NOOP("qn", "pack [TABLE]")},
+    Syntax{"do", Command::Verb::Do, 1, any, QT_TRANSLATE_NOOP("LauncherTexts", "do NAME [ARG...]")},
+    Syntax{"sql", Command::Verb::Sql, 1, any, QT_TRANSLATE_NOOP("LauncherTexts", "sql STATEMENTS")},
+    Syntax{"reindex", Command::Verb::Reindex, 0, 1, QT_TRANSLATE_NOOP("LauncherTexts", "reindex [TABLE]")},
+    Syntax{"pack", Command::Verb::Pack, 0, 1, QT_TRANSLATE_NOOP("LauncherTexts", "pack [TABLE]")},
 };
 
 Result<QStringList> splitWords(const QString& line) {
@@ -38,7 +42,8 @@ Result<QStringList> splitWords(const QString& line) {
         const QRegularExpressionMatch match =
             word.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!match.hasMatch())
-            return fail(Error::Invalid, qn::tr("%1: a quote is not closed at the end of its word").arg(line));
+            return fail(Error::Invalid,
+                        LauncherTexts::tr("%1: a quote is not closed at the end of its word").arg(line));
         words << match.captured(1);
         at = match.capturedEnd();
     }
@@ -48,7 +53,7 @@ Result<QStringList> splitWords(const QString& line) {
 Result<Value> runScript(Runtime& runtime, const QString& name, const Arguments& arguments) {
     const std::optional<QString> script = TRY(findScript(runtime.paths(), name));
     if (!script)
-        return fail(Error::Missing, qn::tr("%1: there is no such form, procedure or script").arg(name));
+        return fail(Error::Missing, LauncherTexts::tr("%1: there is no such form, procedure or script").arg(name));
     ScriptEngine engine;
     offerRuntime(engine, runtime);
     for (std::size_t i = 0; i < arguments.size(); ++i)
@@ -91,7 +96,7 @@ Result<QStringList> tablesPresent(const Workspace& tables) {
         if (tables.locate(table.name))
             names << table.name;
     if (names.isEmpty())
-        return fail(Error::Missing, qn::tr("data: the folder holds none of the tables"));
+        return fail(Error::Missing, LauncherTexts::tr("data: the folder holds none of the tables"));
     return names;
 }
 
@@ -127,9 +132,10 @@ Result<Command> Command::parse(const QString& line) {
 Result<Command> Command::fromWords(const QStringList& words) {
     const auto* syntax = std::ranges::find(syntaxes, words.value(0).toLower(), &Syntax::word);
     if (syntax == syntaxes.end())
-        return fail(Error::Invalid, qn::tr("\"%1\": not a command (do, sql, reindex, pack)").arg(words.value(0)));
+        return fail(Error::Invalid,
+                    LauncherTexts::tr("\"%1\": not a command (do, sql, reindex, pack)").arg(words.value(0)));
     if (words.size() - 1 < syntax->fewest || words.size() - 1 > syntax->most)
-        return fail(Error::Invalid, qn::tr("usage: %1").arg(qn::tr(syntax->usage)));
+        return fail(Error::Invalid, LauncherTexts::tr("usage: %1").arg(LauncherTexts::tr(syntax->usage)));
     return Command{syntax->verb, words.mid(1)};
 }
 
@@ -157,7 +163,7 @@ Result<> checkCommand(Runtime& runtime, const Command& command) {
     case Command::Verb::Do:
         if (!runtime.registry().find(command.words.front()) && !TRY(findScript(runtime.paths(), command.words.front())))
             return fail(Error::Missing,
-                        qn::tr("%1: there is no such form, procedure or script").arg(command.words.front()));
+                        LauncherTexts::tr("%1: there is no such form, procedure or script").arg(command.words.front()));
         return {};
     case Command::Verb::Sql:
         return runtime.sql().prepareAll(command.words.join(u' '));
@@ -165,7 +171,7 @@ Result<> checkCommand(Runtime& runtime, const Command& command) {
     case Command::Verb::Pack:
         for (const QString& name : command.words)
             if (!runtime.tables().locate(name))
-                return fail(Error::Missing, qn::tr("%1: there is no such table").arg(name));
+                return fail(Error::Missing, LauncherTexts::tr("%1: there is no such table").arg(name));
         return {};
     }
     return {};

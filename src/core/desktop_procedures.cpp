@@ -5,10 +5,16 @@
 
 namespace qn {
 
+namespace {
+struct DesktopProceduresTexts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopProceduresTexts)
+};
+} // namespace
+
 Result<> bellbox(Runtime& runtime, const QString& file) {
     const std::optional<QString> sound = runtime.paths().find(file);
     if (!sound)
-        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
+        return fail(Error::Missing, DesktopProceduresTexts::tr("%1: there is no such file").arg(file));
     return runtime.desktop().playSound(*sound);
 }
 

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct LookUpsTexts {
+    Q_DECLARE_TR_FUNCTIONS(LookUpsTexts)
+};
+
 Value typedBlank(const Field* field, const QString& blankText) {
     switch (field ? field->type : FieldType::Text) {
     case FieldType::Number:
@@ -62,7 +66,7 @@ Result<Value> tryOnServer(Runtime& runtime, const QString& statement, const Para
     if (!rows)
         return failure(3, rows.error());
     if (rows->structure().fields().empty())
-        return failure(2, {Error::Failed, qn::tr("SQL Server: the query gave no result")});
+        return failure(2, {Error::Failed, LookUpsTexts::tr("SQL Server: the query gave no result")});
     if (rows->atEnd())
         return typedBlank(rows->structure().find(retfield), " ");
     const Result<const Field*> field = rows->structure().field(retfield);

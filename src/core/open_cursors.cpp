@@ -3,6 +3,12 @@
 
 namespace qn {
 
+namespace {
+struct OpenCursorsTexts {
+    Q_DECLARE_TR_FUNCTIONS(OpenCursorsTexts)
+};
+} // namespace
+
 std::shared_ptr<Cursor> OpenCursors::add(const QString& alias, Cursor cursor, std::shared_ptr<Table> table) {
     auto shared = std::make_shared<Cursor>(std::move(cursor));
     open_[alias.toLower()] = {shared, std::move(table)};
@@ -22,7 +28,7 @@ std::shared_ptr<Table> OpenCursors::table(const QString& alias) const {
 Result<std::shared_ptr<Cursor>> OpenCursors::get(const QString& alias) const {
     if (std::shared_ptr<Cursor> cursor = find(alias))
         return cursor;
-    return fail(Error::Missing, qn::tr("%1: no table is open under this alias").arg(alias));
+    return fail(Error::Missing, OpenCursorsTexts::tr("%1: no table is open under this alias").arg(alias));
 }
 
 } // namespace qn

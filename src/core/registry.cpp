@@ -8,6 +8,10 @@
 namespace qn {
 namespace {
 
+struct RegistryTexts {
+    Q_DECLARE_TR_FUNCTIONS(RegistryTexts)
+};
+
 auto named(const QString& name) {
     return [&name](const Routine& routine) { return routine.name.compare(name, Qt::CaseInsensitive) == 0; };
 }
@@ -32,8 +36,8 @@ Result<Decimal> exactNumberArgument(const Arguments& arguments, std::size_t inde
         return Decimal{0};
     if (const std::optional<Decimal> number = Decimal::parse(QStringView{text}))
         return *number;
-    return fail(Error::Invalid,
-                qn::tr("argument %1, \"%2\", is not a number that it can take").arg(QString::number(index + 1), text));
+    return fail(Error::Invalid, RegistryTexts::tr("argument %1, \"%2\", is not a number that it can take")
+                                    .arg(QString::number(index + 1), text));
 }
 
 void Registry::add(Routine routine) {

@@ -32,7 +32,8 @@ struct Routine {
     Kind kind = Procedure;
     /// Null for no result.
     std::function<Result<Value>(Runtime&, const Arguments&)> run;
-    /// A form that has one is in the launcher's menu.
+    /// A form that has one is in the launcher's menu. One given in English is marked
+    /// `QT_TRANSLATE_NOOP("Menu", "…")`; one given in Chinese is shown as it stands.
     QString menuCaption;
     /// What a command prints beside the error when `run` fails, such as the "0" of the message writer.
     Value answerOnFailure;

@@ -5,6 +5,12 @@
 
 namespace qn {
 
+namespace {
+struct RuntimeTexts {
+    Q_DECLARE_TR_FUNCTIONS(RuntimeTexts)
+};
+} // namespace
+
 Runtime::Runtime(const QString& workingFolder, const Services& services)
     : services_(services), paths_(workingFolder),
       settingsFile_(std::make_unique<SettingsFile>(paths_, services.keyFile)) {}
@@ -28,7 +34,7 @@ Result<std::shared_ptr<ServerLink>> Runtime::server() const {
 Result<Value> Runtime::run(const QString& name, const Arguments& arguments) {
     const Routine* routine = registry().find(name);
     if (!routine)
-        return fail(Error::Missing, qn::tr("%1: there is no such form or procedure").arg(name));
+        return fail(Error::Missing, RuntimeTexts::tr("%1: there is no such form or procedure").arg(name));
     return routine->run(*this, arguments);
 }
 

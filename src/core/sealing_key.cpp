@@ -12,6 +12,10 @@
 namespace qn {
 namespace {
 
+struct SealingKeyTexts {
+    Q_DECLARE_TR_FUNCTIONS(SealingKeyTexts)
+};
+
 constexpr int keySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 constexpr int nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr int tagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
@@ -26,7 +30,7 @@ unsigned char* bytesOf(char* data) {
 
 Result<> startLibrary() {
     if (sodium_init() < 0)
-        return fail(Error::Failed, qn::tr("the encryption library cannot start"));
+        return fail(Error::Failed, SealingKeyTexts::tr("the encryption library cannot start"));
     return {};
 }
 
@@ -36,7 +40,8 @@ Result<> makeKey(const QString& keyFile) {
     TRY(makeFolder(folderOf(keyFile)));
     File file = TRY(File::openOwnFile(keyFile, File::Create, 0600));
     if (!TRY(keepTrying(std::chrono::seconds{10}, [&] { return file.tryLockOpening(LockKind::Exclusive); })))
-        return fail(Error::Busy, qn::tr("%1: in use by another program or station; try again later").arg(keyFile));
+        return fail(Error::Busy,
+                    SealingKeyTexts::tr("%1: in use by another program or station; try again later").arg(keyFile));
     if (TRY(file.status()).size == 0) {
         // An empty file that someone made for us may let others read it.
         TRY(file.setPermissions(0600));
@@ -60,13 +65,14 @@ Result<SealingKey> SealingKey::load(const QString& keyFile) {
     TRY(startLibrary());
     const File file = TRY(File::openOwnFile(keyFile, File::Read));
     if (TRY(file.status()).size != keySize)
-        return fail(Error::Damaged, qn::tr("%1: not a key file").arg(keyFile));
+        return fail(Error::Damaged, SealingKeyTexts::tr("%1: not a key file").arg(keyFile));
     // As for a private key of ssh: one that others could have read or replaced is no secret.
     if ((TRY(file.permissions()) & 077) != 0)
-        return fail(Error::Invalid, qn::tr("%1: others may read or change the key file, and with it every password "
-                                           "of the settings. Run \"chmod 600 %1\" and change the passwords if "
-                                           "someone else may have read it.")
-                                        .arg(keyFile));
+        return fail(Error::Invalid,
+                    SealingKeyTexts::tr("%1: others may read or change the key file, and with it every password "
+                                        "of the settings. Run \"chmod 600 %1\" and change the passwords if "
+                                        "someone else may have read it.")
+                        .arg(keyFile));
     std::string bytes = TRY(file.read(0, keySize));
     return SealingKey{std::move(bytes)};
 }

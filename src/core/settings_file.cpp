@@ -18,6 +18,10 @@
 namespace qn {
 namespace {
 
+struct SettingsFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFileTexts)
+};
+
 const QString sealedMember = "sealed";
 /// Far more than the settings of any business, which come to some hundred kilobytes.
 constexpr std::int64_t largestSettingsFile = 16 << 20;
@@ -60,12 +64,12 @@ std::vector<SecretPlace> secretPlaces() {
 Result<> checkRequired(const Settings& settings) {
     for (const QString name : {"_xsysmark", "_xtemppath", "_xtitle"})
         if (settings.variable(name).type() != Value::Type::Text)
-            return fail(Error::Damaged, qn::tr("the text %1 is missing").arg(name));
+            return fail(Error::Damaged, SettingsFileTexts::tr("the text %1 is missing").arg(name));
     if (settings.variable("_xtemppath").isEmpty())
-        return fail(Error::Damaged, qn::tr("%1 is empty").arg("_xtemppath"));
+        return fail(Error::Damaged, SettingsFileTexts::tr("%1 is empty").arg("_xtemppath"));
     for (const auto& [name, value] : settings.variables())
         if (name.startsWith("_xsysmark") && !value.isNull() && value.type() != Value::Type::Text)
-            return fail(Error::Damaged, qn::tr("%1 is not a text").arg(name));
+            return fail(Error::Damaged, SettingsFileTexts::tr("%1 is not a text").arg(name));
     return {};
 }
 
@@ -73,10 +77,11 @@ Result<QJsonObject> parse(const QByteArray& content) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(Error::Damaged,
-                    qn::tr("line %1: %2").arg(content.left(error.offset).count('\n') + 1).arg(error.errorString()));
+        return fail(Error::Damaged, SettingsFileTexts::tr("line %1: %2")
+                                        .arg(content.left(error.offset).count('\n') + 1)
+                                        .arg(error.errorString()));
     if (!document.isObject())
-        return fail(Error::Damaged, qn::tr("not a JSON object"));
+        return fail(Error::Damaged, SettingsFileTexts::tr("not a JSON object"));
     return document.object();
 }
 
@@ -108,7 +113,7 @@ Result<Stored> decode(const QByteArray& content) {
     Stored stored;
     const QJsonValue sealed = json.take(sealedMember);
     if (!sealed.isUndefined() && !sealed.isObject())
-        return fail(Error::Damaged, qn::tr("%1 is not an object").arg(sealedMember));
+        return fail(Error::Damaged, SettingsFileTexts::tr("%1 is not an object").arg(sealedMember));
     for (const QString& name : sealed.toObject().keys())
         stored.sealed[name] = sealed[name].toString();
     for (const QString& name : neverSaved)
@@ -143,17 +148,19 @@ bool SettingsFile::exists() const {
 Result<SettingsFile::Restored> SettingsFile::load() {
     const QByteArray content = QByteArray::fromStdString(TRY(readBounded(path(), largestSettingsFile)));
     if (isEarlierStore(content))
-        return fail(Error::Invalid,
-                    qn::tr("%1 was written by the earlier Windows program, whose settings are not read. Move it "
-                           "aside; the next start makes a new one, and the program is set up anew through "
-                           "\"launcher do setmark\" and \"launcher do advmark\". The tables work as they lie.")
-                        .arg(path()));
+        return fail(
+            Error::Invalid,
+            SettingsFileTexts::tr("%1 was written by the earlier Windows program, whose settings are not read. Move it "
+                                  "aside; the next start makes a new one, and the program is set up anew through "
+                                  "\"launcher do setmark\" and \"launcher do advmark\". The tables work as they lie.")
+                .arg(path()));
     Result<Stored> stored = decode(content);
     if (!stored)
         return fail(stored.error().kind,
-                    qn::tr("%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do "
-                           "backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a "
-                           "new settings file, to be set up anew through \"launcher do setmark\".")
+                    SettingsFileTexts::tr(
+                        "%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do "
+                        "backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a "
+                        "new settings file, to be set up anew through \"launcher do setmark\".")
                         .arg(path(), stored.error().message));
     std::optional<Error> unreadSecrets = unseal(stored->settings, stored->sealed);
     return Restored{std::move(stored->settings), std::move(unreadSecrets)};
@@ -187,7 +194,8 @@ std::optional<Error> SettingsFile::unseal(Settings& settings, const Sealed& seal
     }
     if (unread_.isEmpty())
         return {};
-    return key ? Error{Error::Invalid, qn::tr("%1: not the key that sealed them").arg(keyFile_)} : key.error();
+    return key ? Error{Error::Invalid, SettingsFileTexts::tr("%1: not the key that sealed them").arg(keyFile_)}
+               : key.error();
 }
 
 Result<SettingsFile::Sealed> SettingsFile::seal(Settings& settings) const {
@@ -206,18 +214,19 @@ Result<SettingsFile::Sealed> SettingsFile::seal(Settings& settings) const {
     if (given.empty())
         return sealed;
     const auto nothingSaved = [](const Error& cause) {
-        return fail(cause.kind, qn::tr("%1. Nothing was saved.").arg(cause.message));
+        return fail(cause.kind, SettingsFileTexts::tr("%1. Nothing was saved.").arg(cause.message));
     };
     // A password sealed under one key beside others sealed under another would leave no key file that opens them all.
     Result<SealingKey> key = keptUnread.isEmpty() ? SealingKey::loadOrMake(keyFile_) : SealingKey::load(keyFile_);
     if (key && std::ranges::any_of(keptUnread, [&](const QString& name) { return !key->open(name, sealed[name]); }))
-        key = fail(Error::Invalid, qn::tr("it is not the key that sealed them"));
+        key = fail(Error::Invalid, SettingsFileTexts::tr("it is not the key that sealed them"));
     if (!key && !keptUnread.isEmpty())
         return nothingSaved(
-            {key.error().kind, qn::tr("%1 cannot open the passwords that the settings already hold (%2): %3. Copy the "
-                                      "key file of the first station, which sealed them, to %1, or give those "
-                                      "passwords anew")
-                                   .arg(keyFile_, keptUnread.join(", "), key.error().message)});
+            {key.error().kind,
+             SettingsFileTexts::tr("%1 cannot open the passwords that the settings already hold (%2): %3. Copy the "
+                                   "key file of the first station, which sealed them, to %1, or give those "
+                                   "passwords anew")
+                 .arg(keyFile_, keptUnread.join(", "), key.error().message)});
     if (!key)
         return nothingSaved(key.error());
     for (const auto& [place, secret] : given) {

@@ -8,6 +8,10 @@
 namespace qn {
 namespace {
 
+struct SettingsJsonTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsJsonTexts)
+};
+
 QJsonValue toJson(const Value& value) {
     switch (value.type()) {
     case Value::Type::Text:
@@ -38,14 +42,14 @@ Result<Value> valueFromJson(const QJsonValue& json) {
     if (const QJsonValue text = json["date"]; text.isString())
         if (const QDate date = QDate::fromString(text.toString(), Qt::ISODate); date.isValid() || text == "")
             return Value{date};
-    return fail(Error::Damaged, qn::tr("not a text, number, date or logical value"));
+    return fail(Error::Damaged, SettingsJsonTexts::tr("not a text, number, date or logical value"));
 }
 
 Result<Settings::Array> arrayFromJson(const QJsonArray& json) {
     Settings::Array rows;
     for (const QJsonValue row : json) {
         if (!row.isArray())
-            return fail(Error::Damaged, qn::tr("not a list of lists"));
+            return fail(Error::Damaged, SettingsJsonTexts::tr("not a list of lists"));
         rows.emplace_back();
         for (const QJsonValue element : row.toArray())
             rows.back().push_back(TRY(valueFromJson(element)));

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct TerminalPromptsTexts {
+    Q_DECLARE_TR_FUNCTIONS(TerminalPromptsTexts)
+};
+
 const char* const eraseLine = "\r\x1b[K";
 
 QString nameOf(Answer button) {
@@ -23,15 +27,15 @@ QString nameOf(Answer button) {
 /// The button's word in the user's language.
 QString shownName(Answer button) {
     static constexpr std::array names{"",
-                                      QT_TRANSLATE_NOOP("qn", "ok"),
-                                      QT_TRANSLATE_NOOP("qn", "cancel"),
-                                      QT_TRANSLATE_NOOP("qn", "abort"),
-                                      QT_TRANSLATE_NOOP("qn", "retry"),
-                                      QT_TRANSLATE_NOOP("qn", "ignore"),
-                                      QT_TRANSLATE_NOOP("qn", "yes"),
-                                      QT_TRANSLATE_NOOP("qn", "no")};
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "ok"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "cancel"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "abort"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "retry"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "ignore"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "yes"),
+                                      QT_TRANSLATE_NOOP("TerminalPromptsTexts", "no")};
     const char* name = names.at(std::to_underlying(button));
-    return *name ? qn::tr(name) : QString{};
+    return *name ? TerminalPromptsTexts::tr(name) : QString{};
 }
 
 /// An answer may begin the button's English word or be its word in the user's language. An empty one is none.

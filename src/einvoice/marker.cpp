@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct MarkerTexts {
+    Q_DECLARE_TR_FUNCTIONS(MarkerTexts)
+};
+
 using namespace std::chrono_literals;
 
 /// Long enough for another program's save, and too short to be felt.
@@ -38,10 +42,11 @@ void Marker::finish() {
         return locked_.empty();
     }));
     for (const Record& row : std::exchange(locked_, {}))
-        log_.reportIn(table_.path(),
-                      {Error::Busy, qn::tr("%1: %2 stays unmarked: another user has locked it; it is tried again "
-                                           "at the next pass")
-                                        .arg(table_.path(), row.text(key_))});
+        log_.reportIn(
+            table_.path(),
+            {Error::Busy, MarkerTexts::tr("%1: %2 stays unmarked: another user has locked it; it is tried again "
+                                          "at the next pass")
+                              .arg(table_.path(), row.text(key_))});
 }
 
 Result<> Marker::markTogether(std::vector<Record>& rows) {

@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct RecptranxmlTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecptranxmlTexts)
+};
+
 Result<std::vector<Message>> recordMessage(Workspace& tables, MessageType type, const Sender& sender,
                                            const QString& number) {
     const RecordKind& kind = *std::ranges::find(recordKinds, type, &RecordKind::type);
@@ -26,7 +30,8 @@ Result<std::vector<Message>> blankRangeMessages(Workspace& tables, const QString
     const Field& titleno = *TRY(table->field("titleno"));
     std::vector<Record> ranges = TRY(table->select(*TRY(table->field("monthno")), period));
     if (ranges.empty())
-        return fail(Error::Missing, qn::tr("%1: %2: the period has no blank range").arg(table->path(), trim(period)));
+        return fail(Error::Missing,
+                    RecptranxmlTexts::tr("%1: %2: the period has no blank range").arg(table->path(), trim(period)));
     std::ranges::stable_sort(ranges, {}, [&](const Record& range) { return range.value(pkno).integer(); });
 
     std::vector<Message> messages;
@@ -34,8 +39,9 @@ Result<std::vector<Message>> blankRangeMessages(Workspace& tables, const QString
         const QString headBan = TRY(readTaxNumber(tables, storedKey(range, titleno)));
         Message message = TRY(composeBlankRange(*table, range, headBan));
         if (std::ranges::count(messages, message.fileName, &Message::fileName) > 0)
-            return fail(Error::Duplicate,
-                        qn::tr("%1: two ranges would share the file %2").arg(table->path(), message.fileName));
+            return fail(
+                Error::Duplicate,
+                RecptranxmlTexts::tr("%1: two ranges would share the file %2").arg(table->path(), message.fileName));
         messages.push_back(std::move(message));
     }
     return messages;
@@ -48,7 +54,8 @@ Result<> recptranxml(Runtime& runtime, const QString& lcoutno, const QString& lc
     sender.seller = TRY(readSeller(runtime.tables()));
     const std::optional<MessageType> type = messageTypeOf(trimRight(lctranstype));
     if (!type)
-        return fail(Error::Invalid, qn::tr("'%1' is none of C0401, C0501, D0401, D0501 and E0402").arg(lctranstype));
+        return fail(Error::Invalid,
+                    RecptranxmlTexts::tr("'%1' is none of C0401, C0501, D0401, D0501 and E0402").arg(lctranstype));
 
     const std::vector<Message> messages =
         TRY(type == MessageType::E0402 ? blankRangeMessages(runtime.tables(), lcoutno)

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct SchedulerTexts {
+    Q_DECLARE_TR_FUNCTIONS(SchedulerTexts)
+};
+
 /// What the schedule asks for in one minute.
 struct Due {
     bool issues = false;
@@ -54,7 +58,7 @@ Result<QStringList> timesThatNeverCome(Workspace& tables) {
         for (const auto& [field, row, box] : boxes) {
             const QString time = trimRight(first.text(*TRY(schedule->field(field))));
             if (!time.isEmpty() && !minute.match(time).hasMatch())
-                found << qn::tr(
+                found << SchedulerTexts::tr(
                              "The schedule's time \"%1\" (%2, box %3) is not of the form hh:mm:ss, such as 08:30:00, "
                              "and never comes; type it again on the schedule page.")
                              .arg(time, row)

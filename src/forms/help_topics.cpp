@@ -6,6 +6,12 @@
 
 namespace qn {
 
+namespace {
+struct HelpTopicsTexts {
+    Q_DECLARE_TR_FUNCTIONS(HelpTopicsTexts)
+};
+} // namespace
+
 Result<QString> helpTopic(Runtime& runtime, const QString& topic) {
     if (const QString table = runtime.environment().helpTable; !table.isEmpty()) {
         Cursor topics = TRY(runtime.tables().cursor(table));
@@ -16,7 +22,7 @@ Result<QString> helpTopic(Runtime& runtime, const QString& topic) {
         if (TRY(topics.locate(named)))
             return topics["details"].text();
     }
-    return fail(Error::Missing, qn::tr("There is no help topic %1").arg(trim(topic)));
+    return fail(Error::Missing, HelpTopicsTexts::tr("There is no help topic %1").arg(trim(topic)));
 }
 
 } // namespace qn

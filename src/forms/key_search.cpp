@@ -8,6 +8,10 @@
 namespace qn {
 namespace {
 
+struct KeySearchTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeySearchTexts)
+};
+
 using Found = std::optional<RowNumber>;
 
 Result<Found> findOnServer(Runtime& runtime, const KeySource& source, const Value& code) {
@@ -69,7 +73,7 @@ Result<std::optional<RowNumber>> findKey(Runtime& runtime, const KeySource& sour
 
     const QString name = trim(source.pshowselect);
     if (!isIdentifier(name))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a table").arg(name));
+        return fail(Error::Invalid, KeySearchTexts::tr("\"%1\" is not the name of a table").arg(name));
     const auto open = runtime.cursors().find(name);
     if (open && !runtime.cursors().table(name) && search != KeySearch::Seek)
         return findAmong(*open, TRY(Wanted::in(*open, source, code, search)));

@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct OpeningTexts {
+    Q_DECLARE_TR_FUNCTIONS(OpeningTexts)
+};
+
 const QString allRights = "1111111111";
 
 QString twoDigits(int number) {
@@ -36,8 +40,9 @@ void takeRights(FormProperties& form, const Settings& settings, const Arguments&
 
 Result<> checkCompanyChosen(const Runtime& runtime) {
     if (runtime.settings().variable("_xcpymk").integer() == 1 && runtime.settings().variable("_xStitleno").isNull())
-        return fail(Error::Missing,
-                    qn::tr("No company is chosen (%1); choose one, then open the form again").arg("_xStitleno"));
+        return fail(
+            Error::Missing,
+            OpeningTexts::tr("No company is chosen (%1); choose one, then open the form again").arg("_xStitleno"));
     return {};
 }
 
@@ -52,7 +57,7 @@ Result<std::optional<Value>> lastKey(Runtime& runtime, const FormProperties& for
     if (runtime.settings().variable("_xcpymk").integer() == 1) {
         const Value company = runtime.settings().variable("_xStitleno");
         if (company.isNull())
-            return fail(Error::Missing, qn::tr("%1: no company is chosen").arg("_xStitleno"));
+            return fail(Error::Missing, OpeningTexts::tr("%1: no company is chosen").arg("_xStitleno"));
         // Without the brackets, an "or" of the host's would let other companies' records through.
         static const QRegularExpression keyword{"^where\\b", QRegularExpression::CaseInsensitiveOption};
         where = where.isEmpty() ? "where titleno = ?" : "where (" + where.remove(keyword) + ") and titleno = ?";

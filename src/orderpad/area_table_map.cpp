@@ -14,6 +14,10 @@
 namespace qn::orderpad {
 namespace {
 
+struct AreaTableMapTexts {
+    Q_DECLARE_TR_FUNCTIONS(AreaTableMapTexts)
+};
+
 using sales::textOf;
 
 Structure tableFields() {
@@ -30,7 +34,7 @@ Structure tableFields() {
 
 Result<QString> groupColumn(const QString& stem, std::int64_t group) {
     if (group < 1 || group > areaGroups)
-        return fail(Error::Invalid, qn::tr("The area map has no table %1").arg(group));
+        return fail(Error::Invalid, AreaTableMapTexts::tr("The area map has no table %1").arg(group));
     return stem + QString::number(group);
 }
 
@@ -141,8 +145,9 @@ Result<> AreaTableMap::order(const TableButton& button) {
             if (textOf(master, TRY(groupColumn("tabno", each))) == trim(button.tableno))
                 group = each;
         if (group == 0)
-            return fail(Error::Missing,
-                        qn::tr("The master table %1 does not list table %2").arg(tableno, trim(button.tableno)));
+            return fail(
+                Error::Missing,
+                AreaTableMapTexts::tr("The master table %1 does not list table %2").arg(tableno, trim(button.tableno)));
     }
     const QString holderColumn = TRY(groupColumn("opuser", group));
 

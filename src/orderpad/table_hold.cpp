@@ -11,6 +11,10 @@
 namespace qn::orderpad {
 namespace {
 
+struct TableHoldTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableHoldTexts)
+};
+
 /// The byte of the occupants' file that stands for a table: far apart for any two tables of a map.
 std::int64_t occupantByte(const QString& area, const QString& tableno) {
     std::uint64_t hash = 14695981039346656037ULL;
@@ -22,8 +26,9 @@ std::int64_t occupantByte(const QString& area, const QString& tableno) {
 }
 
 QString openElsewhere(const QString& tableno, const QString& holder) {
-    return "W" + qn::tr("Table %1 is open for an order at station %2; it can change once that station has sent or left "
-                        "the order.")
+    return "W" + TableHoldTexts::tr(
+                     "Table %1 is open for an order at station %2; it can change once that station has sent or left "
+                     "the order.")
                      .arg(trim(tableno), stationName(holder));
 }
 
@@ -106,10 +111,11 @@ Result<bool> TableHolds::refuse(const QString& area, const QString& tableno) {
         if (!stopped)
             msgbox(store_.runtime(), openElsewhere(tableno, holder));
     } else {
-        stopped = msgbox(store_.runtime(), "Y" + qn::tr("Station %1 has table %2 open for an order. Take the table "
-                                                        "over? Only when that station has stopped: what it has not "
-                                                        "sent yet is lost.")
-                                                     .arg(stationName(holder), trim(tableno))) == Answer::Yes;
+        stopped = msgbox(store_.runtime(),
+                         "Y" + TableHoldTexts::tr("Station %1 has table %2 open for an order. Take the table "
+                                                  "over? Only when that station has stopped: what it has not "
+                                                  "sent yet is lost.")
+                                   .arg(stationName(holder), trim(tableno))) == Answer::Yes;
     }
     if (!stopped)
         return true;

@@ -15,6 +15,10 @@
 namespace qn::orderpad {
 namespace {
 
+struct TableMapTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableMapTexts)
+};
+
 using sales::textOf;
 
 QString clock(const QDateTime& now) {
@@ -26,10 +30,11 @@ bool isPicked(const QString& picks, std::int64_t pkno) {
 }
 
 QString sharedNumberRefusal(const QString& area, const QString& tableno, const QStringList& others) {
-    return "W" + qn::tr("Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
-                        "this table's order cannot be told from the other's: give the tables numbers of their own "
-                        "first.")
-                     .arg(trim(tableno), trim(area), others.join(", "));
+    return "W" +
+           TableMapTexts::tr("Table %1 is in area %2 and in area %3. An open order names its table by number alone, so "
+                             "this table's order cannot be told from the other's: give the tables numbers of their own "
+                             "first.")
+               .arg(trim(tableno), trim(area), others.join(", "));
 }
 
 } // namespace
@@ -209,10 +214,11 @@ Result<> TableMap::order(const TableButton& button) {
             takeOver = *locked;
         else if (!refused) {
             asked = true;
-            takeOver = msgbox(runtime,
-                              "Y" + qn::tr("Station %1 has table %2 open for an order. Take the table over? Only when "
-                                           "that station has stopped: what it has not sent yet is lost.")
-                                        .arg(stationName(holder), tableno)) == Answer::Yes;
+            takeOver =
+                msgbox(runtime, "Y" + TableMapTexts::tr(
+                                          "Station %1 has table %2 open for an order. Take the table over? Only when "
+                                          "that station has stopped: what it has not sent yet is lost.")
+                                          .arg(stationName(holder), tableno)) == Answer::Yes;
         }
         if (!takeOver) {
             if (!asked)
@@ -429,7 +435,8 @@ Result<bool> TableMap::refuseMerging(const Row& table) {
     if (table["qnmark"].integer() == 1 || table["tablebind"].integer() == 2) {
         const QString main = textOf(table, "mtableno").isEmpty() ? tableno : textOf(table, "mtableno");
         msgbox(store_.runtime(),
-               "W" + qn::tr("Table %1 is part of the split of table %2 and cannot be merged; undo the split first.")
+               "W" + TableMapTexts::tr(
+                         "Table %1 is part of the split of table %2 and cannot be merged; undo the split first.")
                          .arg(tableno, main));
         return true;
     }
@@ -507,11 +514,11 @@ Result<> seatTable(PadStore& store, const OrderRequest& request, Decimal total, 
     const std::optional<Row> now =
         TRY(store.first(table::tstable, {{"areano", request.area}, {"tableno", request.tableno}}));
     if (now && (*now)["opmark"].integer() == 1)
-        return fail(Error::Conflict, qn::tr("station %1 took table %2 over while it was open here")
+        return fail(Error::Conflict, TableMapTexts::tr("station %1 took table %2 over while it was open here")
                                          .arg(stationName(textOf(*now, "opuser")), request.tableno));
-    return fail(
-        Error::Conflict,
-        qn::tr("another station took table %1 over, or cleared it, while it was open here").arg(request.tableno));
+    return fail(Error::Conflict,
+                TableMapTexts::tr("another station took table %1 over, or cleared it, while it was open here")
+                    .arg(request.tableno));
 }
 
 } // namespace qn::orderpad

@@ -4,6 +4,10 @@
 namespace qn {
 namespace {
 
+struct CapitalNumeralsTexts {
+    Q_DECLARE_TR_FUNCTIONS(CapitalNumeralsTexts)
+};
+
 /// Of up to four digits.
 QString groupText(std::int64_t group) {
     constexpr QStringView numerals = u"零壹貳參肆伍陸柒捌玖";
@@ -22,8 +26,9 @@ Result<QString> capprice(Decimal amount) {
     constexpr int myriad = 10'000;
     const std::optional<std::int64_t> whole = amount.abs().rounded(0).toInteger();
     if (!whole || *whole / myriad >= myriad)
-        return fail(Error::Invalid,
-                    qn::tr("%1: too large to be written in eight capital numerals").arg(amount.toString()));
+        return fail(
+            Error::Invalid,
+            CapitalNumeralsTexts::tr("%1: too large to be written in eight capital numerals").arg(amount.toString()));
     const QString upper = *whole >= myriad ? groupText(*whole / myriad) + "萬" : "";
     return (amount.isNegative() ? "＜負＞" : "") + upper + groupText(*whole % myriad) + "圓整";
 }

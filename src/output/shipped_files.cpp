@@ -8,6 +8,12 @@
 
 namespace qn {
 
+namespace {
+struct ShippedFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ShippedFilesTexts)
+};
+} // namespace
+
 std::optional<QByteArray> shippedFile(const QString& name) {
     QFile file{":/shipped/" + name};
     if (!file.open(QIODevice::ReadOnly))
@@ -21,7 +27,7 @@ Result<> supplyShippedFile(const Paths& paths, const QString& name) {
         return {};
     const std::optional<QByteArray> content = shippedFile(name);
     if (!content)
-        return fail(Error::Missing, qn::tr("%1: no such file comes with the program").arg(name));
+        return fail(Error::Missing, ShippedFilesTexts::tr("%1: no such file comes with the program").arg(name));
     const QString path = paths.real(stored);
     TRY(makeFolder(folderOf(path)));
     return replaceFile(path, content->toStdString());

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct ToolRoutinesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ToolRoutinesTexts)
+};
+
 /// For what takes one name and gives no result.
 Routine byName(const QString& name, Routine::Kind kind, Result<> (*work)(Runtime&, const QString&)) {
     return {name, kind, [work](Runtime& runtime, const Arguments& given) -> Result<Value> {
@@ -37,7 +41,7 @@ Result<Value> capitalNumerals(Runtime& /*runtime*/, const Arguments& given) {
     const QString spelt = given.empty() ? QString{} : given.front().toString();
     const std::optional<Decimal> amount = Decimal::parse(spelt);
     if (!amount)
-        return fail(Error::Invalid, qn::tr("\"%1\" is not an amount").arg(spelt));
+        return fail(Error::Invalid, ToolRoutinesTexts::tr("\"%1\" is not an amount").arg(spelt));
     return TRY(capprice(*amount));
 }
 

@@ -7,6 +7,10 @@
 namespace qn::sales {
 namespace {
 
+struct SalesDocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(SalesDocumentTexts)
+};
+
 Result<> require(const Cursor& cursor, const QString& alias, const QStringList& fields) {
     const Result<> present = cursor.structure().require(fields);
     return present ? present : fail(alias, present.error());
@@ -25,7 +29,7 @@ Result<Document> Document::open(Runtime& runtime, const QString& headAlias, cons
     document.head_ = TRY(runtime.cursors().get(headAlias));
     document.lines_ = TRY(runtime.cursors().get(linesAlias));
     if (!document.head_->hasRow())
-        return fail(Error::Missing, qn::tr("%1: no document is open").arg(headAlias));
+        return fail(Error::Missing, SalesDocumentTexts::tr("%1: no document is open").arg(headAlias));
     TRY(document.requireHead({"imaxno"}));
     TRY(document.requireLines({"pkno", "line_no"}));
     return document;
@@ -74,7 +78,8 @@ Result<LineKey> Document::add(Changes fields) {
 Result<> Document::change(LineKey key, const Changes& changes) {
     const bool isCurrent = lines_->hasRow() && current()["pkno"] == Value{key};
     if (!isCurrent && !TRY(goTo(key)))
-        return fail(Error::Missing, qn::tr("%1: there is no line with the key %2").arg(linesAlias_).arg(key));
+        return fail(Error::Missing,
+                    SalesDocumentTexts::tr("%1: there is no line with the key %2").arg(linesAlias_).arg(key));
     return lines_->set(changes);
 }
 

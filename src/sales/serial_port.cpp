@@ -11,6 +11,10 @@
 namespace qn::sales {
 namespace {
 
+struct SerialPortTexts {
+    Q_DECLARE_TR_FUNCTIONS(SerialPortTexts)
+};
+
 constexpr int patienceInMilliseconds = 500;
 
 QSerialPort::FlowControl flowControl(SerialPort::Handshaking handshaking) {
@@ -35,7 +39,8 @@ DevicePort::~DevicePort() {
 }
 
 std::unexpected<Error> DevicePort::failure() const {
-    return fail(Error::Failed, qn::tr("serial port %1: %2").arg(device_->portName(), device_->errorString()));
+    return fail(Error::Failed,
+                SerialPortTexts::tr("serial port %1: %2").arg(device_->portName(), device_->errorString()));
 }
 
 Result<> DevicePort::open(int number) {
@@ -43,7 +48,7 @@ Result<> DevicePort::open(int number) {
     const QString link = paths_.real("ports\\COM" + QString::number(number));
     const QString device = QFileInfo{link}.canonicalFilePath();
     if (device.isEmpty())
-        return fail(Error::Missing, qn::tr("%1: there is no such port").arg(link));
+        return fail(Error::Missing, SerialPortTexts::tr("%1: there is no such port").arg(link));
     device_->setPortName(device);
     device_->setFlowControl(flowControl(handshaking));
     if (!device_->open(QIODevice::ReadWrite))
@@ -53,7 +58,7 @@ Result<> DevicePort::open(int number) {
 
 Result<> DevicePort::write(const QByteArray& bytes) {
     if (!device_->isOpen())
-        return fail(Error::Failed, qn::tr("The serial port is not open"));
+        return fail(Error::Failed, SerialPortTexts::tr("The serial port is not open"));
     if (device_->write(bytes) != bytes.size())
         return failure();
     while (device_->bytesToWrite() > 0)

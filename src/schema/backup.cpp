@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct BackupTexts {
+    Q_DECLARE_TR_FUNCTIONS(BackupTexts)
+};
+
 constexpr int progressSteps = 7;
 
 /// With links followed, as far as the path exists.
@@ -48,17 +52,18 @@ public:
     Result<> run() {
         msgbox(runtime_, "C備份執行中請稍候......", "CPlease wait while the backup execution......");
         if (!driveExists()) {
-            return refuse(runtime_.text("S 設定備份磁碟不存在,請檢查設定",
-                                        "S Setting the backup disk does not exist, check the settings"),
-                          {Error::Missing,
-                           qn::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_)});
+            return refuse(
+                runtime_.text("S 設定備份磁碟不存在,請檢查設定",
+                              "S Setting the backup disk does not exist, check the settings"),
+                {Error::Missing,
+                 BackupTexts::tr("there is no drive '%1'; check the back-up drive in the settings").arg(drive_)});
         }
         // A target that is refused is no fault of the rights or the disk, and the box says what it is.
         if (const Result<> checked = checkTarget(); !checked)
             return refuse("W", checked.error());
         runtime_.cursors().closeAll();
         if (!QFileInfo::exists(root_) && !mayMakeRoot())
-            return fail(Error::Missing, qn::tr("%1: there is no such folder").arg(root_));
+            return fail(Error::Missing, BackupTexts::tr("%1: there is no such folder").arg(root_));
         Result<WeekdayCopy> copy = makeFolders();
         if (!copy)
             return refuseFolder(copy.error());
@@ -77,17 +82,18 @@ private:
     Result<> checkTarget() const {
         const QStringList parts = QString{storedRoot_}.replace(u'/', u'\\').split(u'\\');
         if (isBlank(folderName_))
-            return fail(Error::Invalid, qn::tr("the back-up folder is not set; type it in the box 備份目錄 of the "
-                                               "settings (launcher do setmark)"));
+            return fail(Error::Invalid,
+                        BackupTexts::tr("the back-up folder is not set; type it in the box 備份目錄 of the "
+                                        "settings (launcher do setmark)"));
         if (parts.contains(".."))
-            return fail(Error::Invalid, qn::tr("%1: the back-up folder may not hold '..'").arg(storedRoot_));
+            return fail(Error::Invalid, BackupTexts::tr("%1: the back-up folder may not hold '..'").arg(storedRoot_));
         const QString target = root_ + u'/' + QString::number(weekday_);
         const auto overlaps = [&](const QString& name) {
             const QString source = runtime_.paths().real(name);
             return liesWithin(target, source) || liesWithin(source, target);
         };
         if (std::ranges::any_of(backedUpFolders, overlaps))
-            return fail(Error::Invalid, qn::tr("%1: the back-up would overlap what it copies").arg(target));
+            return fail(Error::Invalid, BackupTexts::tr("%1: the back-up would overlap what it copies").arg(target));
         return {};
     }
 

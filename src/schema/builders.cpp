@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct BuildersTexts {
+    Q_DECLARE_TR_FUNCTIONS(BuildersTexts)
+};
+
 QString inFolder(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'\\' + name;
 }
@@ -73,7 +77,8 @@ private:
         File file = TRY(File::open(path, File::Update));
         if (!TRY(file.tryLockOpening(LockKind::Exclusive)))
             return fail(Error::Busy,
-                        qn::tr("%1: the database is in use by another program or station; try again later").arg(path));
+                        BuildersTexts::tr("%1: the database is in use by another program or station; try again later")
+                            .arg(path));
         held_.push_back(std::move(file));
         return {};
     }

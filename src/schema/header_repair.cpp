@@ -16,6 +16,10 @@
 namespace qn {
 namespace {
 
+struct HeaderRepairTexts {
+    Q_DECLARE_TR_FUNCTIONS(HeaderRepairTexts)
+};
+
 constexpr int rowCountOffset = 4;
 constexpr int flagsOffset = 28;
 constexpr int shortestHeader = 65;
@@ -74,8 +78,9 @@ Result<bool> hasHalfRow(const File& file, const TableHeader& header) {
 /// never lost. Under the lock that a program takes to append, so that a row being added is not taken for half a row.
 Result<bool> mendRows(File& file, const TableHeader& header) {
     if (!TRY(lockAppending(file, header.namesIndexFile, appendingPatience)))
-        return fail(Error::Busy,
-                    qn::tr("%1: another program or station is adding rows; try again later").arg(file.path()));
+        return fail(
+            Error::Busy,
+            HeaderRepairTexts::tr("%1: another program or station is adding rows; try again later").arg(file.path()));
     const TableHeader now = TRY(TableHeader::read(file));
     // Where the rows end is only as sure as the header's length: a doubtful one mends the count alone.
     const bool endIsKnown = now.length >= shortestHeader && now.length <= now.fileSize;
@@ -190,10 +195,11 @@ Result<int> repairMemoFile(Runtime& runtime, const QString& storedPath) {
     }
     TRY(writeDurably(file, 0, toBigEndian(nextFree, 4) + std::string(2, '\0') + storedBlockSize));
     if (!lost.empty())
-        msgbox(runtime, u'S' + qn::tr("%1: rows that pointed at memos which the file does not hold: %2. Their "
-                                      "pointers are cleared, so that they read blank.")
-                                   .arg(path)
-                                   .arg(lost.size()));
+        msgbox(runtime,
+               u'S' + HeaderRepairTexts::tr("%1: rows that pointed at memos which the file does not hold: %2. Their "
+                                            "pointers are cleared, so that they read blank.")
+                          .arg(path)
+                          .arg(lost.size()));
     return 0;
 }
 
@@ -201,7 +207,7 @@ Result<> keepCopy(const QString& path) {
     const QString name = fileNameOf(path);
     const QString copy = entryIgnoringCase(folderOf(path), name.left(name.lastIndexOf(u'.')) + ".FIX");
     if (copy == path)
-        return fail(Error::Invalid, qn::tr("%1: the copy would have the file's own name").arg(path));
+        return fail(Error::Invalid, HeaderRepairTexts::tr("%1: the copy would have the file's own name").arg(path));
     return copyFile(path, copy);
 }
 

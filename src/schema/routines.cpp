@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct RoutinesTexts {
+    Q_DECLARE_TR_FUNCTIONS(RoutinesTexts)
+};
+
 const QString dataFolder = "data";
 
 Result<> build(Runtime& runtime, const QString& folder, std::span<const DatabaseDefinition> databases) {
@@ -45,15 +49,17 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
         if (code >= 0)
             return code;
         const std::map<int, const char*> reasons{
-            {repair::noFileChosen, QT_TRANSLATE_NOOP("qn", "no file was chosen")},
-            {repair::cannotOpen, QT_TRANSLATE_NOOP("qn", "the file cannot be opened or copied")},
-            {repair::refused, QT_TRANSLATE_NOOP("qn", "the file cannot be read and written")},
-            {repair::tooShort, QT_TRANSLATE_NOOP("qn", "the file is too short")},
+            {repair::noFileChosen, QT_TRANSLATE_NOOP("RoutinesTexts", "no file was chosen")},
+            {repair::cannotOpen, QT_TRANSLATE_NOOP("RoutinesTexts", "the file cannot be opened or copied")},
+            {repair::refused, QT_TRANSLATE_NOOP("RoutinesTexts", "the file cannot be read and written")},
+            {repair::tooShort, QT_TRANSLATE_NOOP("RoutinesTexts", "the file is too short")},
             {repair::unknownType,
-             QT_TRANSLATE_NOOP("qn", "the file is of no known table type; launcher do FixTable mends its type byte")},
-            {repair::badLengths, QT_TRANSLATE_NOOP("qn", "the header's length or the rows' length is impossible")},
+             QT_TRANSLATE_NOOP("RoutinesTexts",
+                               "the file is of no known table type; launcher do FixTable mends its type byte")},
+            {repair::badLengths,
+             QT_TRANSLATE_NOOP("RoutinesTexts", "the header's length or the rows' length is impossible")},
         };
-        const QString reason = qn::tr("%1 (%2)").arg(qn::tr(reasons.at(code))).arg(code);
+        const QString reason = RoutinesTexts::tr("%1 (%2)").arg(RoutinesTexts::tr(reasons.at(code))).arg(code);
         return arguments.empty() ? fail(Error::Failed, reason)
                                  : fail(textArgument(arguments, 0), {Error::Failed, reason});
     };

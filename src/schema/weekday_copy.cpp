@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct WeekdayCopyTexts {
+    Q_DECLARE_TR_FUNCTIONS(WeekdayCopyTexts)
+};
+
 using namespace std::chrono_literals;
 
 /// Hidden files are other programs' unfinished work, and the journal belongs to the folder, not to its data. A link is
@@ -66,7 +70,8 @@ Result<std::vector<File>> freezeTables(const Paths& paths, const Folder& folder,
     };
     if (!TRY(keepTrying(patience, attempt)))
         return fail(Error::Busy,
-                    qn::tr("%1: the file is in use by another program or station; try again later").arg(inTheWay));
+                    WeekdayCopyTexts::tr("%1: the file is in use by another program or station; try again later")
+                        .arg(inTheWay));
     return tables;
 }
 
@@ -96,7 +101,8 @@ Result<WeekdayCopy> WeekdayCopy::begin(const Paths& paths, const QString& root, 
     Folder folder = TRY(Folder::open(root, Links::Follow));
     File lock = TRY(File::open(root + "/.lock", File::Create));
     if (!TRY(claimAsOwner(lock)))
-        return fail(Error::Busy, qn::tr("%1: another back-up is under way; try again when it has finished").arg(root));
+        return fail(Error::Busy,
+                    WeekdayCopyTexts::tr("%1: another back-up is under way; try again when it has finished").arg(root));
     WeekdayCopy copy{paths, std::move(folder), QString::number(weekday), std::move(lock)};
     TRY(copy.refuseWhatIsNotOurs());
     TRY(copy.finishSwap());
@@ -115,9 +121,10 @@ WeekdayCopy::~WeekdayCopy() {
 Result<> WeekdayCopy::refuseWhatIsNotOurs() const {
     const std::optional<EntryStatus> found = TRY(root_.status(target_));
     if (found && found->kind != EntryKind::Folder)
-        return fail(Error::Damaged, qn::tr("%1: something that is not a back-up stands where this weekday's copy goes; "
-                                           "it is not ours to remove. Move it aside, then back up again.")
-                                        .arg(root_.pathOf(target_)));
+        return fail(Error::Damaged,
+                    WeekdayCopyTexts::tr("%1: something that is not a back-up stands where this weekday's copy goes; "
+                                         "it is not ours to remove. Move it aside, then back up again.")
+                        .arg(root_.pathOf(target_)));
     return {};
 }
 
@@ -126,7 +133,8 @@ Result<> WeekdayCopy::addFolder(const QString& name, std::chrono::milliseconds p
     if (!source && source.error().kind != Error::Missing)
         return fail(source.error());
     if (!source || TRY(filesToCopy(*source)).isEmpty())
-        return name == "data" ? fail(Error::Missing, qn::tr("%1: there is nothing to back up").arg(paths_.real(name)))
+        return name == "data" ? fail(Error::Missing,
+                                     WeekdayCopyTexts::tr("%1: there is nothing to back up").arg(paths_.real(name)))
                               : Result<>{};
     const std::vector<File> frozen = TRY(freezeTables(paths_, *source, patience));
     const Folder into = TRY(TRY(root_.folder(staging())).folder(name));

@@ -7,6 +7,12 @@
 
 namespace qn {
 
+namespace {
+struct LinkChecksTexts {
+    Q_DECLARE_TR_FUNCTIONS(LinkChecksTexts)
+};
+} // namespace
+
 Result<int> testConnection(Runtime& runtime, ServerLogin login, const QString& handleVariable) {
     for (QString* value : {&login.server, &login.user, &login.password, &login.database})
         *value = trim(*value);
@@ -33,7 +39,7 @@ Result<QString> fetchQrCodeKey(Runtime& runtime) {
     const QString reply = TRY(callClient(runtime, erecpClient, "getAESkey", QJsonArray::fromStringList(identity)));
     if (const std::optional<QString> key = qrCodeKey(reply))
         return *key;
-    return fail(Error::Invalid, qn::tr("%1: the reply holds no QR-code key").arg(erecpClient));
+    return fail(Error::Invalid, LinkChecksTexts::tr("%1: the reply holds no QR-code key").arg(erecpClient));
 }
 
 } // namespace qn

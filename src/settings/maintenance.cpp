@@ -16,6 +16,10 @@
 namespace qn {
 namespace {
 
+struct MaintenanceTexts {
+    Q_DECLARE_TR_FUNCTIONS(MaintenanceTexts)
+};
+
 const QString dataFolder = "data";
 const QString backUpFolder = "bak";
 
@@ -41,8 +45,9 @@ Result<QStringList> filesIn(const Folder& folder, bool links = false) {
 /// file any longer when its turn comes is not copied, and is named in a message.
 Result<> copyFiles(Runtime& runtime, const Folder& source, const Folder& copies, const QString& name) {
     if (TRY(copies.status(name)))
-        return fail(Error::Duplicate,
-                    qn::tr("%1: the dated back-up exists already; try again later").arg(copies.pathOf(name)));
+        return fail(
+            Error::Duplicate,
+            MaintenanceTexts::tr("%1: the dated back-up exists already; try again later").arg(copies.pathOf(name)));
     const Folder into = TRY(copies.makeFolder(name));
     QStringList skipped;
     for (const QString& file : TRY(filesIn(source)))
@@ -146,8 +151,9 @@ Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
         return MaintenanceEnd::Stays;
     if (code == "DEMO") {
         const QString question =
-            qn::tr("Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the "
-                   "folder SMP\\, and the rows that they hold now are replaced; this cannot be undone.")
+            MaintenanceTexts::tr(
+                "Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the "
+                "folder SMP\\, and the rows that they hold now are replaced; this cannot be undone.")
                 .arg(databaseNames());
         return msgbox(runtime_, u'Y' + question) == Answer::Yes ? updateStructure("SMP\\") : MaintenanceEnd::Stays;
     }
@@ -183,8 +189,8 @@ Result<> Maintenance::checkTableCommand(const QString& code) {
     }();
     if (!runs)
         return fail(runs.error().kind,
-                    qn::tr("The code '%1' gives the table %2 the command '%3', which cannot run: %4\n"
-                           "No table was maintained.")
+                    MaintenanceTexts::tr("The code '%1' gives the table %2 the command '%3', which cannot run: %4\n"
+                                         "No table was maintained.")
                         .arg(code, code.mid(1, at - 1), code.mid(at + 1), runs.error().message));
     return {};
 }
@@ -193,16 +199,18 @@ QString Maintenance::databaseNames() const {
     QStringList names;
     for (const MaintenancePlan::Database& database : plan_.databases)
         names << database.name;
-    return names.join(qn::tr(", "));
+    return names.join(MaintenanceTexts::tr(", "));
 }
 
 QString Maintenance::emptyingQuestion() const {
     QStringList tables;
     for (const MaintenancePlan::Database& database : plan_.databases)
         if (!database.tables.isEmpty())
-            tables << qn::tr("%1: %2").arg(database.name, database.tables.join(qn::tr(", ")));
-    return qn::tr("Empty every table? ZAP removes all the rows of the %1 tables of %2, and they cannot be brought "
-                  "back:\n%3\nFor a copy first, run the data update with the code BAK\\.")
+            tables << MaintenanceTexts::tr("%1: %2").arg(database.name,
+                                                         database.tables.join(MaintenanceTexts::tr(", ")));
+    return MaintenanceTexts::tr(
+               "Empty every table? ZAP removes all the rows of the %1 tables of %2, and they cannot be brought "
+               "back:\n%3\nFor a copy first, run the data update with the code BAK\\.")
         .arg(plan_.tableCount())
         .arg(databaseNames(), tables.join(u'\n'));
 }
@@ -223,24 +231,26 @@ std::unexpected<Error> Maintenance::stopped(const QString& database, const QStri
                 after << name;
         }
     if (table.isEmpty())
-        return fail(error.kind, qn::tr("The maintenance stopped at the database %1: %2\n"
-                                       "The %3 tables before it were maintained; these %4 were not touched: %5.")
-                                    .arg(database, reason)
-                                    .arg(done_)
-                                    .arg(after.size())
-                                    .arg(after.join(qn::tr(", "))));
+        return fail(error.kind,
+                    MaintenanceTexts::tr("The maintenance stopped at the database %1: %2\n"
+                                         "The %3 tables before it were maintained; these %4 were not touched: %5.")
+                        .arg(database, reason)
+                        .arg(done_)
+                        .arg(after.size())
+                        .arg(after.join(MaintenanceTexts::tr(", "))));
     if (after.isEmpty())
-        return fail(error.kind, qn::tr("The maintenance stopped at the table %1, the last: %2\n"
-                                       "The %3 tables before it were maintained; %1 was not finished.")
+        return fail(error.kind, MaintenanceTexts::tr("The maintenance stopped at the table %1, the last: %2\n"
+                                                     "The %3 tables before it were maintained; %1 was not finished.")
                                     .arg(table, reason)
                                     .arg(done_));
-    return fail(error.kind, qn::tr("The maintenance stopped at the table %1: %2\n"
-                                   "The %3 tables before it were maintained; %1 was not finished, and these %4 were "
-                                   "not touched: %5.")
-                                .arg(table, reason)
-                                .arg(done_)
-                                .arg(after.size())
-                                .arg(after.join(qn::tr(", "))));
+    return fail(error.kind,
+                MaintenanceTexts::tr("The maintenance stopped at the table %1: %2\n"
+                                     "The %3 tables before it were maintained; %1 was not finished, and these %4 were "
+                                     "not touched: %5.")
+                    .arg(table, reason)
+                    .arg(done_)
+                    .arg(after.size())
+                    .arg(after.join(MaintenanceTexts::tr(", "))));
 }
 
 Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& command) {
@@ -307,18 +317,20 @@ Result<QString> Maintenance::sourceFolder(const QString& code) const {
     const bool inDataFolder =
         canonicalFolder(QFileInfo{paths.real(source + "x")}.absolutePath()) == canonicalFolder(paths.real(dataFolder));
     if (inDataFolder && prefix.isEmpty())
-        return fail(Error::Invalid,
-                    qn::tr("The code '%1' names the data folder itself, whose tables are the ones rebuilt. "
-                           "The data was not updated.")
-                        .arg(code));
+        return fail(
+            Error::Invalid,
+            MaintenanceTexts::tr("The code '%1' names the data folder itself, whose tables are the ones rebuilt. "
+                                 "The data was not updated.")
+                .arg(code));
     QStringList tables;
     for (const MaintenancePlan::Database& database : plan_.databases)
         tables << database.tables;
     for (const QString& name : tables) {
         if (inDataFolder && tables.contains(prefix + name, Qt::CaseInsensitive))
-            return fail(Error::Invalid, qn::tr("The code '%1' would fill the table %2 with the rows of the table %3. "
-                                               "The data was not updated.")
-                                            .arg(code, name, (prefix + name).toUpper()));
+            return fail(Error::Invalid,
+                        MaintenanceTexts::tr("The code '%1' would fill the table %2 with the rows of the table %3. "
+                                             "The data was not updated.")
+                            .arg(code, name, (prefix + name).toUpper()));
     }
     for (const QString& name : tables) {
         if (runtime_.tables().locate(source + name))
@@ -326,11 +338,12 @@ Result<QString> Maintenance::sourceFolder(const QString& code) const {
     }
     if (!prefix.isEmpty())
         return fail(Error::Missing,
-                    qn::tr("The code '%1' does not end in a backslash, so it names files such as %2.DBF, and there "
-                           "is none. A folder's code ends in a backslash, as 'BAK\\' does. The data was not updated.")
+                    MaintenanceTexts::tr(
+                        "The code '%1' does not end in a backslash, so it names files such as %2.DBF, and there "
+                        "is none. A folder's code ends in a backslash, as 'BAK\\' does. The data was not updated.")
                         .arg(code, source + tables.value(0)));
     return fail(Error::Missing,
-                qn::tr("The folder '%1' holds none of the tables. The data was not updated.").arg(code));
+                MaintenanceTexts::tr("The folder '%1' holds none of the tables. The data was not updated.").arg(code));
 }
 
 Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& source,
@@ -346,13 +359,14 @@ Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& s
                 return !holdsRows;
             })));
             if (holdsRows)
-                emptied << qn::tr("%1 (no %2.DBF)").arg(name, source + name);
+                emptied << MaintenanceTexts::tr("%1 (no %2.DBF)").arg(name, source + name);
         }
     if (emptied.isEmpty())
         return {};
-    return fail(Error::Missing, qn::tr("The code '%1' has no rows for the tables %2, which hold rows now: the update "
-                                       "would leave them empty. The data was not updated.")
-                                    .arg(code, emptied.join(qn::tr(", "))));
+    return fail(Error::Missing,
+                MaintenanceTexts::tr("The code '%1' has no rows for the tables %2, which hold rows now: the update "
+                                     "would leave them empty. The data was not updated.")
+                    .arg(code, emptied.join(MaintenanceTexts::tr(", "))));
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {

@@ -573,6 +573,9 @@ struct Literal {
     QStringList callees; ///< of the calls and brace lists around it, the innermost first
     int argument = 0;    ///< its place in the innermost of them
     bool paired = false; ///< the next argument there is an English literal: it is the Chinese half of a pair
+    /// The catalogue's context of a text that is looked up there: the struct whose `tr` takes it, or the context
+    /// that `QT_TRANSLATE_NOOP` and `translate` are given; empty for any other literal.
+    QString context;
 };
 
 bool isChinese(QChar c) {
@@ -601,6 +604,7 @@ QString unescaped(QStringView written) {
 std::vector<Literal> literalsOf(const QString& file, const QString& source) {
     struct Group {
         QString callee;
+        QString qualifier; ///< the class before `::callee`
         int argument = 0;
         std::vector<std::size_t> literals;
     };
@@ -661,7 +665,14 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
                 QStringList callees;
                 for (const Group& group : std::views::reverse(groups))
                     callees << group.callee;
-                found.push_back({file, line, text, callees, groups.back().argument, otherwise});
+                const Group& group = groups.back();
+                QString context;
+                if (group.callee == "tr" && group.argument == 0)
+                    context = group.qualifier;
+                else if ((group.callee == "QT_TRANSLATE_NOOP" || group.callee == "translate") && group.argument == 1 &&
+                         !group.literals.empty())
+                    context = found[group.literals.front()].text;
+                found.push_back({file, line, text, callees, group.argument, otherwise, context});
                 groups.back().literals.push_back(found.size() - 1);
             }
             line += static_cast<int>(source.mid(i, end - i).count(u'\n'));
@@ -675,7 +686,12 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
             qsizetype name = start;
             while (name > 0 && (source[name - 1].isLetterOrNumber() || source[name - 1] == u'_'))
                 --name;
-            groups.push_back({source.mid(name, start - name)});
+            qsizetype qualifier = name - 2;
+            if (qualifier > 0 && source.mid(qualifier, 2) == u"::")
+                while (qualifier > 0 && (source[qualifier - 1].isLetterOrNumber() || source[qualifier - 1] == u'_'))
+                    --qualifier;
+            groups.push_back(
+                {source.mid(name, start - name), source.mid(qualifier, std::max<qsizetype>(name - 2 - qualifier, 0))});
         } else if ((c == u')' || c == u'}' || c == u']') && groups.size() > 1) {
             close();
         } else if (c == u',' || c == u';') {
@@ -688,23 +704,29 @@ std::vector<Literal> literalsOf(const QString& file, const QString& source) {
     return found;
 }
 
-/// Source to translation, of the finished entries of our catalogue.
-std::map<QString, QString> catalogue() {
+/// A context of the catalogue and a source text in it.
+using Entry = std::pair<QString, QString>;
+
+/// Context and source to translation, of the finished entries of our catalogue.
+std::map<Entry, QString> catalogue() {
     QFile file{QN_SOURCES "/translations/auturnrecp_zh_TW.ts"};
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml{&file};
-    std::map<QString, QString> finished;
+    std::map<Entry, QString> finished;
+    QString context;
     QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"source") {
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value("type").toString();
             const QString translation = xml.readElementText();
             if (type.isEmpty() && !translation.isEmpty())
-                finished[source] = translation;
+                finished[{context, source}] = translation;
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -735,12 +757,13 @@ bool isMessage(const Literal& literal) {
 // catalogue, ours are English in the code and finished in the catalogue. Only the captions of the program's own
 // forms are Chinese alone.
 TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
-    const std::map<QString, QString> translated = catalogue();
+    const std::map<Entry, QString> translated = catalogue();
     // The console's box after a position is set stays Chinese under the switch, as its users know it.
     const std::set<QString> keptInChinese{"訊息視窗", "參數設定完成"};
     const QDir root{QN_SOURCES};
     QStringList untranslated;
     QStringList chineseOnly;
+    QStringList misnamed;
     for (const QString folder : {"src", "apps", "examples"}) {
         QDirIterator files{root.filePath(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories};
         while (files.hasNext()) {
@@ -748,21 +771,68 @@ TEST(Catalogue, HoldsEveryTextOfOursAndEveryMessageHasItsEnglish) {
             QFile opened{path};
             ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << path.toStdString();
             const QString file = root.relativeFilePath(path);
-            for (const Literal& literal : literalsOf(file, QString::fromUtf8(opened.readAll()))) {
+            const QString source = QString::fromUtf8(opened.readAll());
+            // The catalogue's tool files a text under the struct's name where it cannot tell the context.
+            static const QRegularExpression context{R"(struct (\w+) \{\s*Q_DECLARE_TR_FUNCTIONS\((\w+)\))"};
+            for (const QRegularExpressionMatch& declared : context.globalMatch(source))
+                if (declared.captured(1) != declared.captured(2))
+                    misnamed << file + ": " + declared.captured(0);
+            for (const Literal& literal : literalsOf(file, source)) {
                 const QString where = QString{"%1:%2: %3"}.arg(file).arg(literal.line).arg(literal.text);
                 const QString callee = literal.callees.front();
-                const bool catalogued = (callee == "tr" && literal.argument == 0) ||
-                                        (callee == "QT_TRANSLATE_NOOP" && literal.argument == 1);
-                if (catalogued && !translated.contains(literal.text))
-                    untranslated << where;
+                const bool catalogued = !literal.context.isEmpty();
+                if (catalogued && !translated.contains({literal.context, literal.text}))
+                    untranslated << where + " (in " + literal.context + ")";
+                if (((callee == "tr" && literal.argument == 0) ||
+                     (callee == "QT_TRANSLATE_NOOP" && literal.argument == 1)) &&
+                    !catalogued)
+                    untranslated << where + " (in no context)";
                 if (!catalogued && holdsChinese(literal.text) && !literal.paired &&
                     !keptInChinese.contains(literal.text) && (allOurs(file) || isMessage(literal)))
                     chineseOnly << where;
             }
         }
     }
+    EXPECT_TRUE(misnamed.isEmpty()) << "a context named otherwise than its struct:\n"
+                                    << misnamed.join('\n').toStdString();
     EXPECT_TRUE(untranslated.isEmpty()) << "not finished in the catalogue:\n" << untranslated.join('\n').toStdString();
     EXPECT_TRUE(chineseOnly.isEmpty()) << "Chinese without its English:\n" << chineseOnly.join('\n').toStdString();
+}
+
+// One English text in two contexts says the same in both, unless it names two things: then the context that means
+// the other thing has a Chinese of its own, listed here. And one thing has one Chinese word throughout.
+TEST(Catalogue, ATextThatTwoContextsShareMeansTheSameInBothOrHasItsOwnContext) {
+    // Of a source text, the contexts where it means something else than elsewhere.
+    const std::map<QString, std::set<QString>> homonyms{
+        {"Clear", {"TableMapTexts"}},   // the table cleared after its guests left, not the keyboard's entry cleared
+        {"Item", {"OrderScreenTexts"}}, // the column of the goods' names, not the retail grid's line numbers
+        {"row %1", {"FormGridTexts"}},  // a row of the form's grid, not a record of a table
+    };
+    // A word of the catalogue and the word it uses for the same thing.
+    const std::map<QString, QString> oneWord{{"商品", "貨品"}};
+
+    std::map<QString, std::map<QString, QString>> bySource; // source, context, translation
+    for (const auto& [entry, translation] : catalogue()) {
+        bySource[entry.second][entry.first] = translation;
+        for (const auto& [avoided, used] : oneWord)
+            EXPECT_FALSE(translation.contains(avoided))
+                << entry.first.toStdString() << ": " << translation.toStdString() << ": say " << used.toStdString();
+    }
+    for (const auto& [source, contexts] : bySource) {
+        const std::set<QString> own = homonyms.contains(source) ? homonyms.at(source) : std::set<QString>{};
+        std::set<QString> shared, others;
+        for (const auto& [context, translation] : contexts)
+            (own.contains(context) ? others : shared).insert(translation);
+        EXPECT_LE(shared.size(), 1U) << source.toStdString() << " says "
+                                     << QStringList{shared.begin(), shared.end()}.join(", ").toStdString();
+        for (const QString& translation : others)
+            EXPECT_FALSE(shared.contains(translation))
+                << source.toStdString()
+                << " has a context of its own but says the same there: " << translation.toStdString();
+    }
+    for (const auto& [source, contexts] : homonyms)
+        for (const QString& context : contexts)
+            EXPECT_TRUE(bySource[source].contains(context)) << source.toStdString() << " in " << context.toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/ui/translations.h"
 #include "orderpad/option_picker.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
@@ -239,6 +240,8 @@ TEST_F(RestaurantForms, AMobileStationOrdersThroughTheMobileTwins) {
 
 // The option form is titled by the goods it is for, and its pagers speak the user's language, as the screen's do.
 TEST_F(RestaurantForms, TheOptionFormNamesItsGoodsAndPagesInTheUsersLanguage) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         settings.set(setting::english, english ? u'!' : u' ');

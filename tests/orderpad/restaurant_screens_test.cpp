@@ -177,6 +177,23 @@ TEST_P(RestaurantScreens, AWaiterSeatsOrdersASetMealWithTastesMovesSplitsAndUndo
 }
 
 // Clearing a table drops its open order whole: the head and its lines go together, and another table's order stays.
+// One English word, two Chinese ones: the maps clear a table (清桌) where the keyboard clears an entry (清除), and the
+// order's first column holds the goods' names (品名) where the retail grid's holds line numbers (項次).
+TEST_P(RestaurantScreens, TheMapsClearTablesAndTheOrderNamesItsGoodsInTheirOwnWords) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        settings.set(setting::english, english ? '!' : ' ');
+        const TableScreen tables{runtime, onServer()};
+        const AreaScreen areas{runtime, onServer()};
+        for (const QWidget* map : {static_cast<const QWidget*>(&tables), static_cast<const QWidget*>(&areas)})
+            EXPECT_EQ(map->findChild<QPushButton*>("cmdclear")->text(), english ? "Clear" : "清桌");
+        const OrderScreen order{runtime, onServer(), {"A5", "12:00", "A", "S01", "", false, "_till"}, nullptr};
+        EXPECT_EQ(order.lines()->horizontalHeaderItem(0)->text(), english ? "Item" : "品名");
+    }
+}
+
 TEST_P(RestaurantScreens, ClearingATableDropsItsOrderHeadAndLinesTogether) {
     TableScreen screen{runtime, onServer()};
     screen.resize(1366, 768);
@@ -750,6 +767,8 @@ TEST_P(RestaurantScreens, TheOrderingScreenOpensOnTheGoodsOfItsFirstMenuKindAndC
 }
 
 TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnderTheSwitch) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
     for (const bool english : {false, true}) {
         settings.set(setting::english, english ? '!' : ' ');
         OrderScreen order{runtime, onServer(), {"B1", "12:00", "B", "S02", "", false}, nullptr};
@@ -771,7 +790,8 @@ TEST_P(RestaurantScreens, TheTwoLevelPadAddsASetMealAndItsPagersSpeakEnglishUnde
         shoot(&order, english ? "two-level-english" : "two-level");
         prompts.answers.push_back(Answer::Yes); // leave without sending
         order.reject();
-        EXPECT_EQ(prompts.messages().last(), "The orders not yet sent will be lost. Leave anyway?");
+        EXPECT_EQ(prompts.messages().last(), english ? "The orders not yet sent will be lost. Leave anyway?"
+                                                     : "尚未送出的點餐將不保留，確定離開？");
         must(orderpad::openOrderInMemory(runtime, {}));
     }
 }

@@ -216,7 +216,7 @@ struct Languages : Looked, testing::Test, TestRuntime {
 TEST_F(Languages, TheScreenSpeaksTheShopkeepersWordsOrEnglish) {
     const struct {
         QString chinese, english;
-    } words[] = {{"商品鍵", "Goods keys"},
+    } words[] = {{"貨品鍵", "Goods keys"},
                  {"重量", "Weight"},
                  {"項次", "Item"},
                  {"客顯\n", "Pole display\n"},

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct ChartDataTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChartDataTexts)
+};
+
 Result<std::shared_ptr<Table>> openTemplate(Workspace& tables) {
     const QString name = "graphxy";
     if (!tables.locate(name)) {
@@ -27,7 +31,7 @@ Result<QByteArray> chartData(const Cursor& rows, const ChartRequest& request) {
     QStringList yfields = request.yfields.split(u',');
     if (yfields.size() != request.groupcount)
         return fail(Error::Invalid,
-                    qn::tr("'%1' does not name %2 fields").arg(request.yfields).arg(request.groupcount));
+                    ChartDataTexts::tr("'%1' does not name %2 fields").arg(request.yfields).arg(request.groupcount));
     for (QString& field : yfields)
         field = trim(field);
     TRY(rows.structure().require(QStringList{xfield} + yfields));
@@ -50,7 +54,7 @@ Result<QByteArray> chartData(Runtime& runtime, const ChartRequest& request) {
 
 Result<std::shared_ptr<Table>> copyTemplate(Workspace& tables, const QString& name) {
     if (isBlank(name))
-        return fail(Error::Invalid, qn::tr("the table for the charts has no name"));
+        return fail(Error::Invalid, ChartDataTexts::tr("the table for the charts has no name"));
     const std::shared_ptr<Table> model = TRY(openTemplate(tables));
     TableBuilder copy = TRY(TableBuilder::beginLike(*model, name));
     TRY(copy.appendAll(*model));

@@ -16,6 +16,10 @@
 namespace qn {
 namespace {
 
+struct CodePagesTexts {
+    Q_DECLARE_TR_FUNCTIONS(CodePagesTexts)
+};
+
 enum class CodePage { Big5, Gb };
 
 struct Route {
@@ -49,7 +53,8 @@ public:
             if (route.characterMap)
                 conversion.characterMap_ = std::make_unique<opencc::SimpleConverter>(route.characterMap);
         } catch (const std::exception& error) {
-            return fail(Error::Missing, qn::tr("OpenCC: the character table cannot be read: %1").arg(error.what()));
+            return fail(Error::Missing,
+                        CodePagesTexts::tr("OpenCC: the character table cannot be read: %1").arg(error.what()));
         }
         return conversion;
     }
@@ -76,11 +81,11 @@ private:
         const QString character = decoder.decode(pair);
         if (character.size() != 1 || character.front() == QChar::ReplacementCharacter)
             return fail(Error::Invalid,
-                        qn::tr("the bytes %1 are no character of %2").arg(pair.toHex(), nameOf(source)));
+                        CodePagesTexts::tr("the bytes %1 are no character of %2").arg(pair.toHex(), nameOf(source)));
         for (const QString& spelling : {mapped(character), character})
             if (const std::optional<QByteArray> bytes = encode(spelling, target_))
                 return *bytes;
-        return fail(Error::Invalid, qn::tr("%1 has no character '%2'").arg(nameOf(target_), character));
+        return fail(Error::Invalid, CodePagesTexts::tr("%1 has no character '%2'").arg(nameOf(target_), character));
     }
 
     QString mapped(const QString& character) const {
@@ -106,7 +111,7 @@ Result<> appendConverted(TableBuilder& copy, Table& table, Record record, Conver
         const QByteArray memo = isMemo ? TRY(table.memoBytes(record, field)) : QByteArray{};
         const Result<QByteArray> text = convert(isMemo ? viewOf(memo) : trimRight(record.raw(field)));
         if (!text)
-            return fail(qn::tr("%1, row %2, field %3").arg(table.name()).arg(record.number).arg(field.name),
+            return fail(CodePagesTexts::tr("%1, row %2, field %3").arg(table.name()).arg(record.number).arg(field.name),
                         text.error());
         if (isMemo)
             memos.push_back({field.name, *text});

@@ -9,6 +9,12 @@
 
 namespace qn {
 
+namespace {
+struct FaxCallsTexts {
+    Q_DECLARE_TR_FUNCTIONS(FaxCallsTexts)
+};
+} // namespace
+
 Result<> MSFaxon(FaxState& fax, const QString& server) {
     MSFaxoff(fax);
     fax.npassokmark = FaxState::ConnectFailed;
@@ -23,13 +29,13 @@ Result<> MSFaxSetdoc(Runtime& runtime, FaxState& fax, const QString& file) {
     fax.npassokmark = FaxState::DocumentFailed;
     if (isBlank(file)) {
         msgbox(runtime, "W未設定傳真文件檔!", "WNo fax document is set!");
-        return fail(Error::Invalid, qn::tr("no fax document was named"));
+        return fail(Error::Invalid, FaxCallsTexts::tr("no fax document was named"));
     }
     if (!fax.ofaxserver)
-        return fail(Error::Failed, qn::tr("no fax server is connected"));
+        return fail(Error::Failed, FaxCallsTexts::tr("no fax server is connected"));
     const std::optional<QString> path = runtime.paths().find(trim(file));
     if (!path)
-        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
+        return fail(Error::Missing, FaxCallsTexts::tr("%1: there is no such file").arg(file));
     fax.ofaxdoc = FaxDocument{.file = *path};
     fax.npassokmark = FaxState::DocumentMade;
     return {};
@@ -40,10 +46,10 @@ Result<> MSFaxsend(Runtime& runtime, FaxState& fax, const QString& recipient, co
     fax.npassokmark = FaxState::SendFailed;
     if (isBlank(faxnumber)) {
         msgbox(runtime, "W未設定傳真號碼!", "WNo fax number is set!");
-        return fail(Error::Invalid, qn::tr("no fax number was given"));
+        return fail(Error::Invalid, FaxCallsTexts::tr("no fax number was given"));
     }
     if (!fax.ofaxserver || !fax.ofaxdoc)
-        return fail(Error::Failed, qn::tr("no fax document has been made"));
+        return fail(Error::Failed, FaxCallsTexts::tr("no fax document has been made"));
     fax.ofaxdoc = FaxDocument{fax.ofaxdoc->file, recipient, trim(faxnumber), sendername, trim(senderfax)};
     fax.njobno = TRY(fax.ofaxserver->send(*fax.ofaxdoc));
     fax.npassokmark = FaxState::Sent;

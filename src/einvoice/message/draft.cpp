@@ -8,6 +8,10 @@
 namespace qn {
 namespace {
 
+struct DraftTexts {
+    Q_DECLARE_TR_FUNCTIONS(DraftTexts)
+};
+
 constexpr std::size_t usualSize = 4096;
 
 bool isAllowedInXml(char byte) {
@@ -77,7 +81,7 @@ void Draft::empty(std::initializer_list<std::string_view> names) {
 void Draft::number(std::string_view name, Decimal value, int places, std::size_t width) {
     const std::string digits = value.toAscii(places);
     if (!value.isValid() || digits.size() > width)
-        refuse(qn::tr("the message's %1, %2, is longer than its %3 characters")
+        refuse(DraftTexts::tr("the message's %1, %2, is longer than its %3 characters")
                    .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromStdString(digits))
                    .arg(width));
     element(name, [&] { xml_ += digits; });
@@ -89,11 +93,12 @@ void Draft::date(std::string_view name, QDate value) {
 
 void Draft::refuse(const QString& reason) {
     const QString subject =
-        place_ ? qn::tr("%1, %2").arg(subject_, qn::tr("line %1 of %2")
-                                                    .arg(place_->line.toString(),
-                                                         fileNameOf(place_->table).section(u'.', 0, 0).toLower()))
-               : subject_;
-    spoil({Error::Invalid, qn::tr("%1: %2").arg(subject, reason)});
+        place_
+            ? DraftTexts::tr("%1, %2").arg(
+                  subject_, DraftTexts::tr("line %1 of %2")
+                                .arg(place_->line.toString(), fileNameOf(place_->table).section(u'.', 0, 0).toLower()))
+            : subject_;
+    spoil({Error::Invalid, DraftTexts::tr("%1: %2").arg(subject, reason)});
 }
 
 void Draft::spoil(const Error& error) {
@@ -104,7 +109,7 @@ void Draft::spoil(const Error& error) {
 Result<Message> Draft::finish(const QString& number) {
     const QString fileName = codeOf(type_) + ("_v31_" + number) + ".xml";
     if (number.isEmpty() || !isPlainName(fileName))
-        refuse(qn::tr("its number cannot stand in a file name"));
+        refuse(DraftTexts::tr("its number cannot stand in a file name"));
     if (failure_)
         return fail(*failure_);
     close(root_);
@@ -158,8 +163,9 @@ Decimal SourceRow::number(const char* name) const {
     const Decimal value = found ? record_.decimal(*found) : Decimal{};
     if (!value.isValid()) {
         const QString held = found ? trim(QString::fromLatin1(record_.raw(*found))) : QString{};
-        draft_.refuse(held.isEmpty() ? qn::tr("%1 holds no number").arg(name)
-                                     : qn::tr("%1 cannot be read: it holds \"%2\", not a number").arg(name, held));
+        draft_.refuse(held.isEmpty()
+                          ? DraftTexts::tr("%1 holds no number").arg(name)
+                          : DraftTexts::tr("%1 cannot be read: it holds \"%2\", not a number").arg(name, held));
     }
     return value;
 }

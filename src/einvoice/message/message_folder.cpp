@@ -7,6 +7,12 @@
 
 namespace qn {
 
+namespace {
+struct MessageFolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(MessageFolderTexts)
+};
+} // namespace
+
 Result<MessageFolder> MessageFolder::open(const Runtime& runtime, MessageType type, std::size_t expected) {
     const QString prefix = runtime.settings().text(folderSettingOf(type));
     const qsizetype nameStart =
@@ -25,16 +31,18 @@ Result<> MessageFolder::claim(const Message& message) {
     const QString name = namePrefix_ + message.fileName;
     const QString folded = name.toCaseFolded();
     const auto refuse = [&](const QString& reason) {
-        return fail(Error::Invalid, qn::tr("%1: %2").arg(message.subject, reason));
+        return fail(Error::Invalid, MessageFolderTexts::tr("%1: %2").arg(message.subject, reason));
     };
     if (const auto taken = claimed_.constFind(folded); taken != claimed_.cend())
-        return refuse(*taken == name
-                          ? qn::tr("its file name %1 is that of another record of this pass").arg(escapedControls(name))
-                          : qn::tr("its file name %1 is, but for case, that of %2, another record of this pass")
-                                .arg(escapedControls(name), escapedControls(*taken)));
+        return refuse(*taken == name ? MessageFolderTexts::tr("its file name %1 is that of another record of this pass")
+                                           .arg(escapedControls(name))
+                                     : MessageFolderTexts::tr(
+                                           "its file name %1 is, but for case, that of %2, another record of this pass")
+                                           .arg(escapedControls(name), escapedControls(*taken)));
     if (const auto found = present_.constFind(folded); found != present_.cend() && *found != name)
-        return refuse(qn::tr("its file name %1 is, but for case, that of %2, which the folder %3 still holds")
-                          .arg(escapedControls(name), escapedControls(*found), path()));
+        return refuse(
+            MessageFolderTexts::tr("its file name %1 is, but for case, that of %2, which the folder %3 still holds")
+                .arg(escapedControls(name), escapedControls(*found), path()));
     claimed_.insert(folded, name);
     return {};
 }

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct Mig31Texts {
+    Q_DECLARE_TR_FUNCTIONS(Mig31Texts)
+};
+
 constexpr std::size_t quantityWidth = 13;
 constexpr int zeroRated = 2;
 constexpr qsizetype mobileBarcodeLength = 8;
@@ -73,7 +77,7 @@ public:
     void allowance() {
         const Decimal recptype = head_.number("recptype");
         if (recptype != 1 && recptype != 2)
-            xml_.refuse(qn::tr("%1 is neither 1 nor 2").arg("recptype"));
+            xml_.refuse(Mig31Texts::tr("%1 is neither 1 nor 2").arg("recptype"));
         xml_.element("Main", [&] {
             xml_.text("AllowanceNumber", head_.text("tradeno"));
             xml_.date("AllowanceDate", head_.date("datadate"));
@@ -125,7 +129,7 @@ private:
         for (const char* form : {"H:mm", "H:mm:ss"})
             if (const QTime time = QTime::fromString(stored, form); time.isValid())
                 return time.toString("HH:mm:ss");
-        xml_.refuse(qn::tr("%1 '%2' is not a time of day").arg(field, escapedControls(stored)));
+        xml_.refuse(Mig31Texts::tr("%1 '%2' is not a time of day").arg(field, escapedControls(stored)));
         return {};
     }
 
@@ -233,12 +237,12 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
                               const Source& source) {
     // The record by the name that its user knows its key by, and as it is stored: a blank before the number tells
     // it from the record without.
-    const QString keyName =
-        std::string_view{kind.key} == "recpno" ? qn::tr("invoice number %1") : qn::tr("allowance number %1");
+    const QString keyName = std::string_view{kind.key} == "recpno" ? Mig31Texts::tr("invoice number %1")
+                                                                   : Mig31Texts::tr("allowance number %1");
     const QString subject =
-        qn::tr("%1: %2").arg(reader.heads().path(), keyName.arg(escapedControls(trimRight(source.number))));
+        Mig31Texts::tr("%1: %2").arg(reader.heads().path(), keyName.arg(escapedControls(trimRight(source.number))));
     if (source.heads.empty())
-        return fail(Error::Missing, qn::tr("%1: there is no such record").arg(subject));
+        return fail(Error::Missing, Mig31Texts::tr("%1: there is no such record").arg(subject));
     const Layout& layout = *std::ranges::find(layouts, kind.type, &Layout::type);
     Draft draft{kind.type, layout.root, subject};
     (RecordMessage{draft, sender, reader, source}.*layout.children)();
@@ -247,7 +251,8 @@ Result<Message> composeRecord(const RecordKind& kind, const Sender& sender, cons
     // A byte that the code page drops, or a blank before the number, would let two records share one file, and the
     // first message be lost.
     if (const std::string stored = head.storedBytes(kind.key); cp950::encode(number).value_or("") != stored)
-        draft.refuse(qn::tr("its number as stored, %1, does not stand whole in a file name").arg(escaped(stored)));
+        draft.refuse(
+            Mig31Texts::tr("its number as stored, %1, does not stand whole in a file name").arg(escaped(stored)));
     return draft.finish(number);
 }
 

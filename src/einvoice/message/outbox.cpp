@@ -23,6 +23,10 @@
 namespace qn {
 namespace {
 
+struct OutboxTexts {
+    Q_DECLARE_TR_FUNCTIONS(OutboxTexts)
+};
+
 const QString hiddenPrefix = ".outgoing-";
 /// While the files of one delivery leave one half of the hidden folder, the next are made in the other, so that
 /// neither waits for the other's lock on the folder.
@@ -88,7 +92,7 @@ const QRegularExpression& colon() {
 }
 
 std::unexpected<Error> failureOf(const QString& target, const Error& cause) {
-    return fail(cause.kind, qn::tr("%1: %2").arg(target, cause.message.section(colon(), -2)));
+    return fail(cause.kind, OutboxTexts::tr("%1: %2").arg(target, cause.message.section(colon(), -2)));
 }
 
 /// Why the system refused, without the file and the step that it refused.
@@ -112,7 +116,7 @@ QString hiddenFolderName(std::int64_t madeAt) {
 Result<std::unique_ptr<Outbox>> Outbox::open(const QString& folder, const QString& tempFolder, std::size_t expected) {
     File opened = TRY(File::open(folder, File::Read));
     if (!QFileInfo{folder}.isDir())
-        return fail(Error::Missing, qn::tr("%1: it is not a folder").arg(folder));
+        return fail(Error::Missing, OutboxTexts::tr("%1: it is not a folder").arg(folder));
     const bool syncsTogether = expected > fewFiles && opened.canSyncFileSystem();
     std::unique_ptr<Outbox> outbox{new Outbox{std::move(opened), syncsTogether}};
 
@@ -158,7 +162,7 @@ Result<File> Outbox::create(Waiting& waiting) {
             return unnamed;
     // Nothing can be made in the message folder: that is the folder's trouble, not the message's.
     const auto unwritable = [&](const Error& cause) {
-        return fail(cause.kind, qn::tr("The folder %1 cannot be written: %2").arg(folder(), reasonOf(cause)));
+        return fail(cause.kind, OutboxTexts::tr("The folder %1 cannot be written: %2").arg(folder(), reasonOf(cause)));
     };
     if (hiddenFolder_.isEmpty())
         if (const Result<> made = makeHiddenFolder(folder()); !made)

@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct SourcesTexts {
+    Q_DECLARE_TR_FUNCTIONS(SourcesTexts)
+};
+
 Result<QString> trimmed(const Table& table, const Record& record, const char* field) {
     return trim(record.text(*TRY(table.field(field))));
 }
@@ -31,7 +35,7 @@ Result<Party> readSeller(Workspace& tables) {
         return false;
     }));
     if (seller.idno.isEmpty())
-        return fail(Error::Invalid, qn::tr("%1: the seller has no tax number (idno)").arg(company->path()));
+        return fail(Error::Invalid, SourcesTexts::tr("%1: the seller has no tax number (idno)").arg(company->path()));
     return seller;
 }
 

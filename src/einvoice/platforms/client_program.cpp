@@ -13,11 +13,17 @@
 
 namespace qn {
 
+namespace {
+struct ClientProgramTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClientProgramTexts)
+};
+} // namespace
+
 Result<QString> callClient(Runtime& runtime, const QString& client, const QString& method, const QJsonArray& arguments,
                            std::chrono::milliseconds patience) {
     const QString path = runtime.paths().real("prg\\" + client);
     if (const QFileInfo file{path}; !file.isFile() || !file.isExecutable())
-        return fail(Error::Missing, qn::tr("%1: there is no such program").arg(path));
+        return fail(Error::Missing, ClientProgramTexts::tr("%1: there is no such program").arg(path));
 
     QEventLoop loop;
     QProcess program;
@@ -38,12 +44,13 @@ Result<QString> callClient(Runtime& runtime, const QString& client, const QStrin
     if (!awaitPlatform(runtime, loop, patience)) {
         program.kill();
         program.waitForFinished();
-        return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(path));
+        return fail(Error::Failed, ClientProgramTexts::tr("%1: no reply in time; try again later").arg(path));
     }
     if (program.bytesAvailable() > largestReply)
-        return fail(Error::Failed, qn::tr("%1: the reply is too long").arg(path));
+        return fail(Error::Failed, ClientProgramTexts::tr("%1: the reply is too long").arg(path));
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-        return fail(Error::Failed, qn::tr("%1: ended with status %2").arg(path).arg(program.exitCode()));
+        return fail(Error::Failed,
+                    ClientProgramTexts::tr("%1: ended with status %2").arg(path).arg(program.exitCode()));
     return QString::fromUtf8(program.readAll()).trimmed();
 }
 

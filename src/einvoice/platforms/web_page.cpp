@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct WebPageTexts {
+    Q_DECLARE_TR_FUNCTIONS(WebPageTexts)
+};
+
 /// A plain document would read any local file that the page names as its style sheet.
 class LonePage final : public QTextDocument {
     QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
@@ -28,7 +32,7 @@ Result<QString> readWebPage(Runtime& runtime, const QString& address, std::chron
     const QUrl url{address.contains("://") ? address : "http://" + address};
     const QString page = url.toDisplayString(QUrl::RemoveUserInfo);
     if (url.scheme() != "http" && url.scheme() != "https")
-        return fail(Error::Invalid, qn::tr("%1: not a web address").arg(page));
+        return fail(Error::Invalid, WebPageTexts::tr("%1: not a web address").arg(page));
 
     QEventLoop loop;
     QNetworkAccessManager network;
@@ -41,9 +45,9 @@ Result<QString> readWebPage(Runtime& runtime, const QString& address, std::chron
             reply->abort();
     });
     if (!awaitPlatform(runtime, loop, patience))
-        return fail(Error::Failed, qn::tr("%1: no reply in time; try again later").arg(page));
+        return fail(Error::Failed, WebPageTexts::tr("%1: no reply in time; try again later").arg(page));
     if (tooLong)
-        return fail(Error::Failed, qn::tr("%1: the page is too long").arg(page));
+        return fail(Error::Failed, WebPageTexts::tr("%1: the page is too long").arg(page));
     if (reply->error() != QNetworkReply::NoError)
         return fail(Error::Failed, page + ": " + reply->errorString());
     return textOf(reply->readAll());

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct PurchasesTexts {
+    Q_DECLARE_TR_FUNCTIONS(PurchasesTexts)
+};
+
 Changes purchaseRow(const Runtime& runtime, const QString& serial, const NumberRange& range, InvoicePeriod period) {
     const qint64 first = Decimal::leading(range.first).toInteger().value_or(0);
     Changes row{{"tradeno", serial},
@@ -83,10 +87,11 @@ Result<QString> recordPurchase(Runtime& runtime, const NumberRange& range) {
 
     // The user must learn that the rows are there, or the range would be entered a second time.
     if (const Result<> switched = switchPurchase(runtime, serial); !switched)
-        return fail(qn::tr("Purchase serial %1 is saved, but it could not be made the current one; switch to it "
-                           "with 更換發票")
-                        .arg(trim(serial)),
-                    switched.error());
+        return fail(
+            PurchasesTexts::tr("Purchase serial %1 is saved, but it could not be made the current one; switch to it "
+                               "with 更換發票")
+                .arg(trim(serial)),
+            switched.error());
     return trim(serial);
 }
 
@@ -103,7 +108,7 @@ Result<> adjustPurchase(Runtime& runtime, const QString& serial, const QString& 
     Cursor purchase = TRY(findPurchase(runtime, serial));
     if (purchase.atEnd())
         return fail(Error::Invalid,
-                    qn::tr("The current purchase serial %1 does not exist; check it").arg(trim(serial)));
+                    PurchasesTexts::tr("The current purchase serial %1 does not exist; check it").arg(trim(serial)));
     const QString next = trim(purchase["rphead3"].text()) + digitsOf(lastUsed.toInt() + 1, numberLength);
     if (TRY(isIssued(runtime.tables(), next)))
         return fail(Error::Invalid, runtime.text("發票號碼:" + next + "已開過,請檢查",

@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct SerialsTexts {
+    Q_DECLARE_TR_FUNCTIONS(SerialsTexts)
+};
+
 constexpr int counterDigits = 5;
 constexpr int dateDigits = 6;
 constexpr int dailyDigits = 4;
@@ -22,9 +26,8 @@ qint64 countIn(const QString& serial, int position, int digits) {
 Result<QString> serialAfter(const Table& table, const QString& prefix, qint64 count, int digits) {
     const QString next = digitsOf(count + 1, digits);
     if (next.size() > digits)
-        return fail(
-            Error::Invalid,
-            qn::tr("%1: the serial numbers are used up (%2)").arg(table.name(), prefix + QString::number(count)));
+        return fail(Error::Invalid, SerialsTexts::tr("%1: the serial numbers are used up (%2)")
+                                        .arg(table.name(), prefix + QString::number(count)));
     return prefix + next;
 }
 
@@ -50,7 +53,7 @@ Result<QString> getbotno(Runtime& runtime, const QString& table, const QString& 
     // A count that is shifted or cut would be misread next time, and its serial handed out again.
     const QString mark = trimRight(prefix).leftJustified(1);
     if (mark.size() > 1 || counter.width < cp950::width(mark) + counterDigits)
-        return fail(Error::Invalid, qn::tr("%1.%2: cannot count under '%3'").arg(table, field, prefix));
+        return fail(Error::Invalid, SerialsTexts::tr("%1.%2: cannot count under '%3'").arg(table, field, prefix));
 
     Cursor row = TRY(cursorOver(counters));
     if (use != SerialUse::Peek || row.atEnd())
@@ -62,7 +65,7 @@ Result<QString> getbotno(Runtime& runtime, const QString& table, const QString& 
 Result<QString> getserno(Runtime& runtime, const QString& date, SerialUse use) {
     const QString day = trim(date);
     if (!isDigits(day, dateDigits))
-        return fail(Error::Invalid, qn::tr("%1: '%2' is not a date of six digits").arg("serseqno", date));
+        return fail(Error::Invalid, SerialsTexts::tr("%1: '%2' is not a date of six digits").arg("serseqno", date));
     const std::shared_ptr<Table> serials = TRY(runtime.tables().open("serseqno"));
     const Field& seqno = *TRY(serials->field("seqno"));
     if (use == SerialUse::Take)

@@ -9,6 +9,10 @@
 namespace qn::keyboard {
 namespace {
 
+struct KeyboardTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardTexts)
+};
+
 template <typename T>
 using ByPanel = std::array<T, 4>;
 
@@ -36,18 +40,18 @@ constexpr Run runs[] = {
 };
 
 const std::map<int, Key> commonKeys{
-    {2, {Key::Close, QT_TRANSLATE_NOOP("qn", "Close")}},
-    {3, {Key::Backspace, QT_TRANSLATE_NOOP("qn", "Backspace")}},
-    {30, {Key::Clear, QT_TRANSLATE_NOOP("qn", "Clear")}},
+    {2, {Key::Close, QT_TRANSLATE_NOOP("KeyboardTexts", "Close")}},
+    {3, {Key::Backspace, QT_TRANSLATE_NOOP("KeyboardTexts", "Backspace")}},
+    {30, {Key::Clear, QT_TRANSLATE_NOOP("KeyboardTexts", "Clear")}},
     {42, {Key::Enter, "Enter"}},
-    {43, {Key::TouchKeyboard, QT_TRANSLATE_NOOP("qn", "System keyboard")}},
+    {43, {Key::TouchKeyboard, QT_TRANSLATE_NOOP("KeyboardTexts", "System keyboard")}},
     {60, {Key::Left, "←"}},
     {61, {Key::Right, "→"}},
 };
 
 Key to(Panel target, Key::Action action = Key::SwitchToEnd) {
-    static constexpr ByPanel<const char*> captions{"ABC", "abc", QT_TRANSLATE_NOOP("qn", "Symbols"),
-                                                   QT_TRANSLATE_NOOP("qn", "Zhuyin")};
+    static constexpr ByPanel<const char*> captions{"ABC", "abc", QT_TRANSLATE_NOOP("KeyboardTexts", "Symbols"),
+                                                   QT_TRANSLATE_NOOP("KeyboardTexts", "Zhuyin")};
     return {action, captions[std::to_underlying(target)], target};
 }
 
@@ -65,7 +69,7 @@ const std::map<int, ByPanel<Key>> panelKeys{
     {59, {fullStop, fullStop, stay(Upper), fullStop}},
     {62,
      {stay(Lower), stay(Upper), Key{Key::Type, ".tw"},
-      Key{Key::ClearComposition, QT_TRANSLATE_NOOP("qn", "Clear Zhuyin")}}},
+      Key{Key::ClearComposition, QT_TRANSLATE_NOOP("KeyboardTexts", "Clear Zhuyin")}}},
 };
 
 } // namespace

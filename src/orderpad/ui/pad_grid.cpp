@@ -1,5 +1,7 @@
 #include "orderpad/ui/pad_grid.h"
 
+#include "platform/base/tr.h"
+
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +9,10 @@
 
 namespace qn::orderpad {
 namespace {
+
+struct PadGridTexts {
+    Q_DECLARE_TR_FUNCTIONS(PadGridTexts)
+};
 
 constexpr int fingerHeight = 64;
 
@@ -32,8 +38,9 @@ QString styleSheetOf(const ButtonStyle& style) {
 } // namespace
 
 PadGrid::PadGrid(const QString& prefix, int size, int columns, QWidget* parent)
-    : QWidget(parent), size_(std::max(size, 2)), pager_(new QWidget{this}), back_(new QPushButton{"上頁", pager_}),
-      next_(new QPushButton{"下頁", pager_}) {
+    : QWidget(parent), size_(std::max(size, 2)), pager_(new QWidget{this}),
+      back_(new QPushButton{PadGridTexts::tr("Previous"), pager_}),
+      next_(new QPushButton{PadGridTexts::tr("Next"), pager_}) {
     setStyleSheet("QPushButton { font-size: 15px; }"
                   "QPushButton:checked { background: #ffd27f; border: 2px solid #c07800; border-radius: 4px; }");
     auto* grid = new QGridLayout{this};
@@ -70,8 +77,8 @@ PadGrid::PadGrid(const QString& prefix, int size, int columns, QWidget* parent)
     next_->setObjectName("nextbtn");
     back_->setIcon(QIcon::fromTheme("go-previous"));
     next_->setIcon(QIcon::fromTheme("go-next"));
-    back_->setToolTip("上頁");
-    next_->setToolTip("下頁");
+    back_->setToolTip(back_->text());
+    next_->setToolTip(next_->text());
     grid->addWidget(pager_, (size_ - 1) / columns, (size_ - 1) % columns);
     pager_->hide();
     connect(back_, &QPushButton::clicked, this, [this] {

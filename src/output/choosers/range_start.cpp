@@ -7,6 +7,10 @@
 namespace qn {
 namespace {
 
+struct RangeStartTexts {
+    Q_DECLARE_TR_FUNCTIONS(RangeStartTexts)
+};
+
 Direction directionOf(const RangeStart& start) {
     return start.end == RangeStart::Lowest ? Direction::Forward : Direction::Backward;
 }
@@ -14,7 +18,7 @@ Direction directionOf(const RangeStart& start) {
 /// The open cursor of that alias, or else one of our own.
 Result<std::shared_ptr<Cursor>> rowsOf(Runtime& runtime, const RangeStart& start) {
     if (!isIdentifier(start.source))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a table").arg(start.source));
+        return fail(Error::Invalid, RangeStartTexts::tr("\"%1\" is not the name of a table").arg(start.source));
     std::shared_ptr<Cursor> rows = runtime.cursors().find(start.source);
     if (!rows)
         rows = std::make_shared<Cursor>(TRY(runtime.tables().cursor(start.source, [] { return Value{""}; })));

@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct ListSheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(ListSheetTexts)
+};
+
 /// A spreadsheet would change the digits after these.
 constexpr int exactDigits = 15;
 
@@ -97,7 +101,7 @@ ListSheet::~ListSheet() {
 Result<> ListSheet::check(int error) const {
     if (error == LXW_NO_ERROR)
         return {};
-    return fail(Error::Failed, qn::tr("%1: the workbook cannot be written: %2")
+    return fail(Error::Failed, ListSheetTexts::tr("%1: the workbook cannot be written: %2")
                                    .arg(path_, QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(error)))));
 }
 
@@ -142,7 +146,7 @@ Result<> ListSheet::write(int row, int column, const Value& value, CellLook look
         return check(LXW_ERROR_CREATING_TMPFILE);
     if (row < 1 || column < 1 || row > LXW_ROW_MAX || column > LXW_COL_MAX)
         return fail(Error::Invalid,
-                    qn::tr("%1: there is no cell at row %2, column %3").arg(path_).arg(row).arg(column));
+                    ListSheetTexts::tr("%1: there is no cell at row %2, column %3").arg(path_).arg(row).arg(column));
     const auto r = static_cast<lxw_row_t>(row - 1);
     const auto c = static_cast<lxw_col_t>(column - 1);
     switch (value.type()) {

@@ -6,10 +6,16 @@
 
 namespace qn {
 
+namespace {
+struct OfficeTexts {
+    Q_DECLARE_TR_FUNCTIONS(OfficeTexts)
+};
+} // namespace
+
 Result<> excelopen(Runtime& runtime, const QString& file) {
     const std::optional<QString> path = isBlank(file) ? std::nullopt : runtime.paths().find(trim(file));
     if (!path)
-        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(file));
+        return fail(Error::Missing, OfficeTexts::tr("%1: there is no such file").arg(file));
     return runtime.desktop().open(*path);
 }
 

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct MailClientTexts {
+    Q_DECLARE_TR_FUNCTIONS(MailClientTexts)
+};
+
 /// All that is typed travels encoded in the one address, so that nothing can pass for an option or another header.
 QString mailtoAddress(const QString& address, const QString& subject, const QString& text) {
     QStringList fields;
@@ -31,7 +35,7 @@ Result<> qnmail(Runtime& runtime, const QString& lcmailaddress, const QString& l
     if (!isBlank(lcmailattachfile)) {
         const std::optional<QString> file = runtime.paths().find(trim(lcmailattachfile));
         if (!file)
-            return fail(Error::Missing, qn::tr("%1: there is no such file").arg(lcmailattachfile));
+            return fail(Error::Missing, MailClientTexts::tr("%1: there is no such file").arg(lcmailattachfile));
         arguments << "--attach" << *file;
     }
     return runtime.desktop().start("xdg-email", arguments << mailtoAddress(lcmailaddress, lcmailsub, lcmailtext));

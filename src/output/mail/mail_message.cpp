@@ -12,6 +12,10 @@
 namespace qn {
 namespace {
 
+struct MailMessageTexts {
+    Q_DECLARE_TR_FUNCTIONS(MailMessageTexts)
+};
+
 struct Address {
     QString name;
     QByteArray mailbox;
@@ -30,11 +34,11 @@ Result<std::vector<Address>> parseAddresses(const QString& list) {
         const QRegularExpressionMatch parts = named.match(text);
         const QString box = parts.hasMatch() ? parts.captured(2).trimmed() : text;
         if (!mailbox.match(box).hasMatch())
-            return fail(Error::Invalid, qn::tr("\"%1\" is not a mail address").arg(text));
+            return fail(Error::Invalid, MailMessageTexts::tr("\"%1\" is not a mail address").arg(text));
         addresses.push_back({parts.captured(1), box.toLatin1()});
     }
     if (addresses.empty())
-        return fail(Error::Invalid, qn::tr("A mail needs a sender and a recipient"));
+        return fail(Error::Invalid, MailMessageTexts::tr("A mail needs a sender and a recipient"));
     return addresses;
 }
 
@@ -98,7 +102,7 @@ Result<MailMessage> composeMessage(const Mail& mail, const QDateTime& now) {
     const std::vector<Address> to = TRY(parseAddresses(mail.to));
     TRY(checkHeaderLine(mail.subject));
     if (from.size() > 1)
-        return fail(Error::Invalid, qn::tr("%1: a mail has only one sender").arg(mail.from));
+        return fail(Error::Invalid, MailMessageTexts::tr("%1: a mail has only one sender").arg(mail.from));
 
     MailMessage message{.sender = from.front().mailbox};
     for (const Address& address : to)
@@ -119,7 +123,8 @@ Result<MailMessage> composeMessage(const Mail& mail, const QDateTime& now) {
 
 Result<> checkHeaderLine(const QString& text) {
     if (std::ranges::any_of(text, [](QChar c) { return c < ' ' && c != '\t'; }))
-        return fail(Error::Invalid, qn::tr("\"%1\": an address or a subject must be one line").arg(text.simplified()));
+        return fail(Error::Invalid,
+                    MailMessageTexts::tr("\"%1\": an address or a subject must be one line").arg(text.simplified()));
     return {};
 }
 

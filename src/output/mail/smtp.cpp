@@ -12,6 +12,10 @@
 namespace qn {
 namespace {
 
+struct SmtpTexts {
+    Q_DECLARE_TR_FUNCTIONS(SmtpTexts)
+};
+
 constexpr long defaultPort = 465;
 constexpr long secondsToConnect = 30;
 constexpr long secondsOfSilence = 120;
@@ -45,17 +49,17 @@ void setServer(CURL* curl, const SmtpAccount& account) {
 QString reasonOf(CURLcode outcome, const QString& detail) {
     switch (outcome) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return qn::tr("the mail server is not found; check its name and the network");
+        return SmtpTexts::tr("the mail server is not found; check its name and the network");
     case CURLE_COULDNT_CONNECT:
-        return qn::tr("the mail server refused the connection; check its port");
+        return SmtpTexts::tr("the mail server refused the connection; check its port");
     case CURLE_OPERATION_TIMEDOUT:
-        return qn::tr("the mail server did not answer in time; try again later");
+        return SmtpTexts::tr("the mail server did not answer in time; try again later");
     case CURLE_LOGIN_DENIED:
-        return qn::tr("the mail server refused the login; check the account and its password");
+        return SmtpTexts::tr("the mail server refused the login; check the account and its password");
     case CURLE_PEER_FAILED_VERIFICATION:
-        return qn::tr("the mail server's certificate is not trusted (%1)").arg(detail);
+        return SmtpTexts::tr("the mail server's certificate is not trusted (%1)").arg(detail);
     default:
-        return qn::tr("the mail was not sent (%1)").arg(detail);
+        return SmtpTexts::tr("the mail was not sent (%1)").arg(detail);
     }
 }
 
@@ -65,7 +69,7 @@ std::optional<MailFailure> sendMessage(const SmtpAccount& account, const MailMes
                                        const std::function<void()>& meanwhile) {
     static const QRegularExpression hostAndPort{R"(\A[\w.-]+(:\d+)?\z)"};
     if (!hostAndPort.match(account.server).hasMatch())
-        return MailFailure{qn::tr("%1: give the mail server as host or host:port").arg(account.server)};
+        return MailFailure{SmtpTexts::tr("%1: give the mail server as host or host:port").arg(account.server)};
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients{nullptr, curl_slist_free_all};
     for (const QByteArray& recipient : message.recipients)

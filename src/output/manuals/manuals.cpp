@@ -7,9 +7,15 @@
 
 namespace qn {
 
+namespace {
+struct ManualsTexts {
+    Q_DECLARE_TR_FUNCTIONS(ManualsTexts)
+};
+} // namespace
+
 Result<QString> manualPath(const Paths& paths, const QString& fileName) {
     if (!isPlainName(fileName))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a manual").arg(fileName));
+        return fail(Error::Invalid, ManualsTexts::tr("\"%1\" is not the name of a manual").arg(fileName));
     return entryIgnoringCase(paths.real("DOC"), fileName);
 }
 

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct ConversionTexts {
+    Q_DECLARE_TR_FUNCTIONS(ConversionTexts)
+};
+
 using report::Format;
 
 struct Target {
@@ -89,7 +93,8 @@ Result<> convert(Runtime& runtime, report::Document document, const CusOptions& 
         return savePictures(runtime, document, options.cOutputFile);
     const auto* target = std::ranges::find_if(targets, [&](const Target& row) { return options.cTarget == row.code; });
     if (target == std::end(targets))
-        return fail(Error::Invalid, qn::tr("%1: reports cannot be written in this format").arg(options.cTarget));
+        return fail(Error::Invalid,
+                    ConversionTexts::tr("%1: reports cannot be written in this format").arg(options.cTarget));
     if (!options.cPagescope.isEmpty() && target->format != Format::Html)
         msgbox(runtime, u'D' + options.cPagescope);
 

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct RunnersTexts {
+    Q_DECLARE_TR_FUNCTIONS(RunnersTexts)
+};
+
 constexpr int oldExportCode = 3;
 constexpr int listType = 1;
 constexpr int textType = 3;
@@ -46,7 +50,7 @@ bool says(const QString& option, const char* word) {
 Result<QString> pdfPath(Runtime& runtime, const QString& output, const PdfOptions& options) {
     const bool asks = says(options.showSaveAs, "always") || (says(options.showSaveAs, "nofile") && isBlank(output));
     if (isBlank(output) && !asks)
-        return fail(Error::Invalid, qn::tr("The PDF file has no name; give one"));
+        return fail(Error::Invalid, RunnersTexts::tr("The PDF file has no name; give one"));
     QString path = runtime.paths().real(trim(output));
     if (asks)
         path = askPdfName(path);
@@ -91,7 +95,8 @@ Result<> xReport(Runtime& runtime, int code, const ReportJob& job, int type, con
     if (type == 0)
         type = runtime.settings().number(setting::exportType);
     if (type == listType)
-        return eprint ? eprint() : fail(Error::Invalid, qn::tr("%1: this report has no list to write").arg(job.name));
+        return eprint ? eprint()
+                      : fail(Error::Invalid, RunnersTexts::tr("%1: this report has no list to write").arg(job.name));
     return type == 0 || type == textType ? writeTextFile(runtime, job) : Result<>{};
 }
 

@@ -19,6 +19,12 @@
 #include <QEvent>
 
 namespace qn {
+
+namespace {
+struct PrintBarTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrintBarTexts)
+};
+} // namespace
 namespace setting {
 constexpr Switch hideExport{Mark::One, 108}; ///< on with '!'
 }
@@ -39,7 +45,7 @@ Result<> openAdjustment(StdForms& form) {
     Runtime& runtime = form.runtime();
     const QString name = form.adjustmentName();
     if (!isIdentifier(name))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a form").arg(name));
+        return fail(Error::Invalid, PrintBarTexts::tr("\"%1\" is not the name of a form").arg(name));
     const Routine* own = runtime.registry().find(name);
     TRY(own && own->kind == Routine::Form ? runtime.run(name, {trim(form.objectName())})
                                           : runtime.run("scr_stdadj", {name}));

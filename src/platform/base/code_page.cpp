@@ -15,6 +15,10 @@
 namespace qn {
 namespace {
 
+struct CodePageTexts {
+    Q_DECLARE_TR_FUNCTIONS(CodePageTexts)
+};
+
 struct Mark {
     unsigned char mark;
     int number;
@@ -183,12 +187,13 @@ Result<std::string> CodePage::encode(QStringView text) const {
             continue;
         const QString character = text.mid(i, text[i].isHighSurrogate() ? 2 : 1).toString();
         if (!isConvertible())
-            return fail(Error::Invalid, qn::tr("the character '%1' cannot be stored: the table's code page (mark %2) "
-                                               "is not one that we can convert, so its texts take ASCII only")
-                                            .arg(character, name()));
-        return fail(
-            Error::Invalid,
-            qn::tr("the character '%1' cannot be stored: code page %2 has no such character").arg(character, name()));
+            return fail(Error::Invalid,
+                        CodePageTexts::tr("the character '%1' cannot be stored: the table's code page (mark %2) "
+                                          "is not one that we can convert, so its texts take ASCII only")
+                            .arg(character, name()));
+        return fail(Error::Invalid,
+                    CodePageTexts::tr("the character '%1' cannot be stored: code page %2 has no such character")
+                        .arg(character, name()));
     }
     return sortKey(text);
 }

@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct DurableFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(DurableFileTexts)
+};
+
 constexpr std::size_t chunkSize = 1 << 18;
 
 /// Whether the path still names the file that is open.
@@ -34,7 +38,8 @@ Result<FileReplacement> FileReplacement::begin(const QString& path, std::optiona
             continue;
         if (!owned)
             return fail(Error::Busy,
-                        path + ": " + qn::tr("others keep removing the new file that is written beside it"));
+                        path + ": " +
+                            DurableFileTexts::tr("others keep removing the new file that is written beside it"));
         if (!permissions)
             file->inheritPermissions(path);
         file->showAs(path);
@@ -95,9 +100,10 @@ Result<> copyFile(const Folder& from, const QString& name, const QString& to) {
 }
 
 QString skippedCopies(const QStringList& paths) {
-    return qn::tr("These files were not copied, since they had gone or were no plain files any longer when their turn "
-                  "came; links are never followed: %1")
-        .arg(paths.join(qn::tr(", ")));
+    return DurableFileTexts::tr(
+               "These files were not copied, since they had gone or were no plain files any longer when their turn "
+               "came; links are never followed: %1")
+        .arg(paths.join(DurableFileTexts::tr(", ")));
 }
 
 Result<Copied> copyNewFile(const Folder& from, const QString& name, const Folder& into, const QString& as) {

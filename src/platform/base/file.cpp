@@ -22,6 +22,10 @@
 namespace qn {
 namespace {
 
+struct FileTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileTexts)
+};
+
 QByteArray native(const QString& path) {
     return path.toUtf8();
 }
@@ -45,33 +49,33 @@ struct flock lockRequest(short type, std::int64_t offset, std::int64_t length) {
 QString reasonOf(int code) {
     switch (code) {
     case ENOSPC:
-        return qn::tr("the disk is full; make room on it and try again");
+        return FileTexts::tr("the disk is full; make room on it and try again");
     case EDQUOT:
-        return qn::tr("the disk quota is used up; make room and try again");
+        return FileTexts::tr("the disk quota is used up; make room and try again");
     case EACCES:
     case EPERM:
-        return qn::tr("access is denied");
+        return FileTexts::tr("access is denied");
     case EROFS:
-        return qn::tr("the disk is read-only");
+        return FileTexts::tr("the disk is read-only");
     case ENOENT:
     case ENOTDIR:
-        return qn::tr("there is no such file or folder");
+        return FileTexts::tr("there is no such file or folder");
     case EEXIST:
-        return qn::tr("the file already exists");
+        return FileTexts::tr("the file already exists");
     case EISDIR:
-        return qn::tr("it is a folder, not a file");
+        return FileTexts::tr("it is a folder, not a file");
     case EIO:
-        return qn::tr("the disk or the network failed to read or write");
+        return FileTexts::tr("the disk or the network failed to read or write");
     case ENAMETOOLONG:
-        return qn::tr("the name is too long");
+        return FileTexts::tr("the name is too long");
     case EMFILE:
     case ENFILE:
-        return qn::tr("too many files are open");
+        return FileTexts::tr("too many files are open");
     case ELOOP:
-        return qn::tr("it is a link, and links are not followed here; remove the link");
+        return FileTexts::tr("it is a link, and links are not followed here; remove the link");
     case EBUSY:
     case ETXTBSY:
-        return qn::tr("the file is in use by another program; try again later");
+        return FileTexts::tr("the file is in use by another program; try again later");
     default:
         return QString::fromLocal8Bit(std::strerror(code));
     }
@@ -82,19 +86,19 @@ QString reasonOf(int code) {
 std::unexpected<Error> systemFailure(const QString& path, const char* action) {
     // The actions that callers name, for the catalogue.
     static constexpr std::array actions [[maybe_unused]]{
-        QT_TRANSLATE_NOOP("qn", "create"),
-        QT_TRANSLATE_NOOP("qn", "open"),
-        QT_TRANSLATE_NOOP("qn", "read"),
-        QT_TRANSLATE_NOOP("qn", "write"),
-        QT_TRANSLATE_NOOP("qn", "resize"),
-        QT_TRANSLATE_NOOP("qn", "sync"),
-        QT_TRANSLATE_NOOP("qn", "examine"),
-        QT_TRANSLATE_NOOP("qn", "lock"),
-        QT_TRANSLATE_NOOP("qn", "remove"),
-        QT_TRANSLATE_NOOP("qn", "replace"),
-        QT_TRANSLATE_NOOP("qn", "make the folder"),
-        QT_TRANSLATE_NOOP("qn", "change the permissions of"),
-        QT_TRANSLATE_NOOP("qn", "list"),
+        QT_TRANSLATE_NOOP("FileTexts", "create"),
+        QT_TRANSLATE_NOOP("FileTexts", "open"),
+        QT_TRANSLATE_NOOP("FileTexts", "read"),
+        QT_TRANSLATE_NOOP("FileTexts", "write"),
+        QT_TRANSLATE_NOOP("FileTexts", "resize"),
+        QT_TRANSLATE_NOOP("FileTexts", "sync"),
+        QT_TRANSLATE_NOOP("FileTexts", "examine"),
+        QT_TRANSLATE_NOOP("FileTexts", "lock"),
+        QT_TRANSLATE_NOOP("FileTexts", "remove"),
+        QT_TRANSLATE_NOOP("FileTexts", "replace"),
+        QT_TRANSLATE_NOOP("FileTexts", "make the folder"),
+        QT_TRANSLATE_NOOP("FileTexts", "change the permissions of"),
+        QT_TRANSLATE_NOOP("FileTexts", "list"),
     };
     const int code = errno;
     const bool isMissing = code == ENOENT || code == ENOTDIR;
@@ -102,9 +106,10 @@ std::unexpected<Error> systemFailure(const QString& path, const char* action) {
     struct stat folder {};
     const bool lacksFolder =
         isMissing && std::string_view{action} == "create" && ::stat(native(folderOf(path)).constData(), &folder) != 0;
-    const QString reason = lacksFolder ? qn::tr("the folder %1 does not exist").arg(folderOf(path)) : reasonOf(code);
+    const QString reason =
+        lacksFolder ? FileTexts::tr("the folder %1 does not exist").arg(folderOf(path)) : reasonOf(code);
     return fail(isMissing ? Error::Missing : Error::Failed,
-                qn::tr("%1: cannot %2: %3").arg(path, qn::tr(action), reason));
+                FileTexts::tr("%1: cannot %2: %3").arg(path, FileTexts::tr(action), reason));
 }
 
 File& File::operator=(File&& other) noexcept {
@@ -146,9 +151,10 @@ Result<File> File::openOwnFile(const QString& path, Mode mode, unsigned permissi
         return systemFailure(path, "examine");
     if (!S_ISREG(info.st_mode))
         return fail(Error::Invalid,
-                    qn::tr("%1: not a file but a device, a pipe or a folder; it is left as it is").arg(path));
+                    FileTexts::tr("%1: not a file but a device, a pipe or a folder; it is left as it is").arg(path));
     if (info.st_uid != ::geteuid())
-        return fail(Error::Invalid, qn::tr("%1: the file belongs to another user; it is left as it is").arg(path));
+        return fail(Error::Invalid,
+                    FileTexts::tr("%1: the file belongs to another user; it is left as it is").arg(path));
     ::fcntl(file.descriptor_, F_SETFL, ::fcntl(file.descriptor_, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
@@ -179,7 +185,7 @@ Result<FileStatus> File::status() const {
 
 Result<> File::read(std::int64_t offset, std::span<char> buffer) const {
     if (TRY(readSome(offset, buffer)) < buffer.size())
-        return fail(Error::Damaged, qn::tr("%1: the file is cut short").arg(shownPath()));
+        return fail(Error::Damaged, FileTexts::tr("%1: the file is cut short").arg(shownPath()));
     return {};
 }
 
@@ -205,7 +211,7 @@ Result<std::size_t> File::readSome(std::int64_t offset, std::span<char> buffer) 
 
 Result<> File::write(std::int64_t offset, std::string_view bytes) {
     if (!writable_)
-        return fail(Error::Failed, qn::tr("%1: cannot write: the file is write-protected").arg(shownPath()));
+        return fail(Error::Failed, FileTexts::tr("%1: cannot write: the file is write-protected").arg(shownPath()));
     while (!bytes.empty()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
         if (count >= 0) {
@@ -278,7 +284,7 @@ Result<> File::setPermissions(unsigned permissions) {
 
 Result<bool> File::tryLock(std::int64_t offset, std::int64_t length, LockKind kind) {
     if (kind == LockKind::Exclusive && !writable_)
-        return fail(Error::Failed, qn::tr("%1: cannot lock: the file is write-protected").arg(shownPath()));
+        return fail(Error::Failed, FileTexts::tr("%1: cannot lock: the file is write-protected").arg(shownPath()));
     struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, offset, length);
     if (::fcntl(descriptor_, F_OFD_SETLK, &request) == 0)
         return true;

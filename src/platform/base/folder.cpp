@@ -15,6 +15,10 @@
 namespace qn {
 namespace {
 
+struct FolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(FolderTexts)
+};
+
 QByteArray native(const QString& path) {
     return path.toUtf8();
 }
@@ -32,7 +36,8 @@ FileStatus statusFrom(const struct stat& info) {
 }
 
 std::unexpected<Error> linkRefused(const QString& path) {
-    return fail(Error::Damaged, qn::tr("%1: it is a link, and links are not followed here; remove the link").arg(path));
+    return fail(Error::Damaged,
+                FolderTexts::tr("%1: it is a link, and links are not followed here; remove the link").arg(path));
 }
 
 /// The failure of opening an entry that had to be a folder, said as what is there instead.
@@ -45,7 +50,8 @@ std::unexpected<Error> notAFolder(int parent, const QByteArray& name, const QStr
         if (!S_ISDIR(info.st_mode))
             return fail(
                 Error::Damaged,
-                qn::tr("%1: it is a file where a folder belongs, and not ours to remove; move it aside").arg(path));
+                FolderTexts::tr("%1: it is a file where a folder belongs, and not ours to remove; move it aside")
+                    .arg(path));
     }
     errno = code;
     return systemFailure(path, action);
@@ -156,8 +162,9 @@ Result<bool> Folder::isSameAs(const Folder& other) const {
 
 Result<> Folder::checkName(const QString& name) const {
     if (!isPlainName(name))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not a plain name of a file of the folder %2; nothing was done")
-                                        .arg(escapedName(name), path_));
+        return fail(Error::Invalid,
+                    FolderTexts::tr("\"%1\" is not a plain name of a file of the folder %2; nothing was done")
+                        .arg(escapedName(name), path_));
     return {};
 }
 
@@ -212,7 +219,7 @@ Result<File> Folder::openFile(const QString& name, File::Mode mode, unsigned per
         return systemFailure(file.path_, "examine");
     if (!S_ISREG(info.st_mode))
         return fail(Error::Damaged,
-                    qn::tr("%1: it is not a plain file, and is not used; move it aside").arg(file.path_));
+                    FolderTexts::tr("%1: it is not a plain file, and is not used; move it aside").arg(file.path_));
     ::fcntl(file.descriptor_, F_SETFL, ::fcntl(file.descriptor_, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
@@ -220,10 +227,11 @@ Result<File> Folder::openFile(const QString& name, File::Mode mode, unsigned per
 Result<> Folder::removeFile(const QString& name) const {
     TRY(checkName(name));
     if (::unlinkat(descriptor_, native(name).constData(), 0) != 0 && errno != ENOENT)
-        return errno == EISDIR ? fail(Error::Damaged, qn::tr("%1: it is a folder where a file belongs, and not ours to "
-                                                             "remove; move it aside")
-                                                          .arg(pathOf(name)))
-                               : systemFailure(pathOf(name), "remove");
+        return errno == EISDIR
+                   ? fail(Error::Damaged, FolderTexts::tr("%1: it is a folder where a file belongs, and not ours to "
+                                                          "remove; move it aside")
+                                              .arg(pathOf(name)))
+                   : systemFailure(pathOf(name), "remove");
     return {};
 }
 

@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct SharedFolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(SharedFolderTexts)
+};
+
 QByteArray native(const QString& path) {
     return path.toUtf8();
 }
@@ -35,21 +39,24 @@ Result<bool> isLink(const QString& path) {
 
 Result<> refuseLink(const QString& path) {
     if (TRY(isLink(path)))
-        return fail(Error::Damaged,
-                    qn::tr("%1: it is a link, and links are not followed here; remove the link").arg(path));
+        return fail(
+            Error::Damaged,
+            SharedFolderTexts::tr("%1: it is a link, and links are not followed here; remove the link").arg(path));
     return {};
 }
 
 Result<> checkSize(const QString& path, std::int64_t claimed, std::int64_t available, std::int64_t limit) {
     if (claimed < 0 || claimed > available)
-        return fail(Error::Damaged, qn::tr("%1: it gives a size of %2 bytes, but holds only %3; the file is damaged")
-                                        .arg(path)
-                                        .arg(claimed)
-                                        .arg(available));
+        return fail(Error::Damaged,
+                    SharedFolderTexts::tr("%1: it gives a size of %2 bytes, but holds only %3; the file is damaged")
+                        .arg(path)
+                        .arg(claimed)
+                        .arg(available));
     if (claimed > limit)
-        return fail(Error::Damaged, qn::tr("%1: it gives a size of %2 MB, more than the %3 MB that any real one "
-                                           "reaches; the file is damaged or not ours. Move it aside.")
-                                        .arg(path, megabytes(claimed), megabytes(limit)));
+        return fail(Error::Damaged,
+                    SharedFolderTexts::tr("%1: it gives a size of %2 MB, more than the %3 MB that any real one "
+                                          "reaches; the file is damaged or not ours. Move it aside.")
+                        .arg(path, megabytes(claimed), megabytes(limit)));
     return {};
 }
 
@@ -57,9 +64,10 @@ Result<std::string> readBounded(const QString& path, std::int64_t limit, Links l
     const File file = TRY(File::open(path, File::Read, 0666, links));
     const std::int64_t size = TRY(file.status()).size;
     if (size > limit)
-        return fail(Error::Damaged, qn::tr("%1: the file holds %2 MB, more than the %3 MB that any real one reaches; "
-                                           "it is not read. Move it aside.")
-                                        .arg(path, megabytes(size), megabytes(limit)));
+        return fail(Error::Damaged,
+                    SharedFolderTexts::tr("%1: the file holds %2 MB, more than the %3 MB that any real one reaches; "
+                                          "it is not read. Move it aside.")
+                        .arg(path, megabytes(size), megabytes(limit)));
     return file.read(0, size);
 }
 

@@ -8,8 +8,14 @@
 
 namespace qn {
 
+namespace {
+struct TextTexts {
+    Q_DECLARE_TR_FUNCTIONS(TextTexts)
+};
+} // namespace
+
 std::unexpected<Error> fail(const QString& subject, const Error& cause) {
-    return fail(cause.kind, qn::tr("%1: %2").arg(subject, cause.message));
+    return fail(cause.kind, TextTexts::tr("%1: %2").arg(subject, cause.message));
 }
 
 QString trim(const QString& text) {

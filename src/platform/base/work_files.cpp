@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct WorkFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(WorkFilesTexts)
+};
+
 /// The byte that an owner locks in its file: far beyond those that any program locks in a table, memo or index file,
 /// which a hidden replacement becomes.
 constexpr std::int64_t ownerByte = std::int64_t{1} << 62;
@@ -123,8 +127,9 @@ Result<WorkFiles::Register*> WorkFiles::registerIn(const QString& folder) {
         if (claimAsOwner(fresh.file).value_or(true) && TRY(namesFile(fresh.folder, fresh.name, fresh.file)))
             break;
         if (attempt == 10)
-            return fail(Error::Busy,
-                        qn::tr("%1: others keep removing the register of this program's work files").arg(folder));
+            return fail(
+                Error::Busy,
+                WorkFilesTexts::tr("%1: others keep removing the register of this program's work files").arg(folder));
     }
     if (!fresh.stems.isEmpty())
         TRY(fresh.file.write(0, (fresh.stems.join(u'\n') + u'\n').toStdString()));
@@ -134,7 +139,7 @@ Result<WorkFiles::Register*> WorkFiles::registerIn(const QString& folder) {
 Result<> WorkFiles::note(const QString& folder, const QString& stem) {
     if (!isWorkName(stem))
         return fail(Error::Invalid,
-                    qn::tr("%1: not a name that this program gave a work file; it is not noted for removal")
+                    WorkFilesTexts::tr("%1: not a name that this program gave a work file; it is not noted for removal")
                         .arg(escapedName(stem)));
     Register& held = *TRY(registerIn(folder));
     held.stems << stem;

@@ -10,13 +10,17 @@
 namespace qn {
 namespace {
 
+struct FaxTexts {
+    Q_DECLARE_TR_FUNCTIONS(FaxTexts)
+};
+
 constexpr int patienceMs = 60'000;
 
 /// What the client printed.
 Result<QString> runClient(const QString& name, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
-        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg(name));
+        return fail(Error::Missing, FaxTexts::tr("%1: the program is not installed").arg(name));
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
@@ -43,14 +47,14 @@ QString plainName(QString name) {
 Result<FaxServer> FaxServer::connect(const QString& host) {
     // Checked here, so that a machine without it fails at the connect rather than at the first fax.
     if (QStandardPaths::findExecutable("sendfax").isEmpty())
-        return fail(Error::Missing, qn::tr("%1: the program is not installed").arg("sendfax"));
+        return fail(Error::Missing, FaxTexts::tr("%1: the program is not installed").arg("sendfax"));
     TRY(runClient("faxstat", {"-h", host}));
     return FaxServer{host};
 }
 
 Result<int> FaxServer::send(const FaxDocument& document) const {
     if (document.number.trimmed().isEmpty() || document.number.contains(u'@'))
-        return fail(Error::Invalid, qn::tr("'%1' is not a fax number").arg(document.number));
+        return fail(Error::Invalid, FaxTexts::tr("'%1' is not a fax number").arg(document.number));
 
     QStringList arguments{"-n", "-h", host_};
     if (const QString sender = plainName(document.senderName); !sender.isEmpty())

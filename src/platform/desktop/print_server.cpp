@@ -10,6 +10,10 @@
 namespace qn::print_server {
 namespace {
 
+struct PrintServerTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrintServerTexts)
+};
+
 struct DestFree {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
@@ -21,8 +25,9 @@ struct RequestFree {
 using Reply = std::unique_ptr<ipp_t, RequestFree>;
 
 std::unexpected<Error> serverSilent(const QString& name) {
-    return fail(Error::Failed, qn::tr("The printer %1 cannot be reached: the print server does not answer (%2).")
-                                   .arg(name, QString::fromUtf8(cupsServer())));
+    return fail(Error::Failed,
+                PrintServerTexts::tr("The printer %1 cannot be reached: the print server does not answer (%2).")
+                    .arg(name, QString::fromUtf8(cupsServer())));
 }
 
 /// What the server says of the printer's state, such as the reason given when it was stopped or set to refuse
@@ -56,9 +61,10 @@ bool answers() {
 }
 
 std::unexpected<Error> unreachable() {
-    return fail(Error::Failed, qn::tr("No printer can be found: the print server does not answer (%1). Start it, or "
-                                      "have it started, and print again.")
-                                   .arg(QString::fromUtf8(cupsServer())));
+    return fail(Error::Failed,
+                PrintServerTexts::tr("No printer can be found: the print server does not answer (%1). Start it, or "
+                                     "have it started, and print again.")
+                    .arg(QString::fromUtf8(cupsServer())));
 }
 
 QString defaultPrinter() {
@@ -83,8 +89,8 @@ Result<> checkPrinter(const QString& name) {
     const Dest dest{cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr)};
     if (!dest) {
         return fail(Error::Missing,
-                    qn::tr("The printer %1 is not on this computer any more: it was removed or renamed. "
-                           "Choose another printer.")
+                    PrintServerTexts::tr("The printer %1 is not on this computer any more: it was removed or renamed. "
+                                         "Choose another printer.")
                         .arg(name));
     }
     const QByteArray accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
@@ -97,16 +103,19 @@ Result<> checkPrinter(const QString& name) {
     if (accepting == "false")
         return fail(Error::Failed,
                     words.isEmpty()
-                        ? qn::tr("The printer %1 takes no jobs now; nothing was sent to it.").arg(name)
-                        : qn::tr("The printer %1 takes no jobs now: %2. Nothing was sent to it.").arg(name, words));
-    return fail(Error::Failed,
-                words.isEmpty()
-                    ? qn::tr("The printer %1 is stopped; nothing was sent to it. Start it again, or choose another "
-                             "printer.")
-                          .arg(name)
-                    : qn::tr("The printer %1 is stopped: %2. Nothing was sent to it. Start it again, or choose "
-                             "another printer.")
-                          .arg(name, words));
+                        ? PrintServerTexts::tr("The printer %1 takes no jobs now; nothing was sent to it.").arg(name)
+                        : PrintServerTexts::tr("The printer %1 takes no jobs now: %2. Nothing was sent to it.")
+                              .arg(name, words));
+    return fail(
+        Error::Failed,
+        words.isEmpty()
+            ? PrintServerTexts::tr(
+                  "The printer %1 is stopped; nothing was sent to it. Start it again, or choose another "
+                  "printer.")
+                  .arg(name)
+            : PrintServerTexts::tr("The printer %1 is stopped: %2. Nothing was sent to it. Start it again, or choose "
+                                   "another printer.")
+                  .arg(name, words));
 }
 
 Result<int> latestJob(const QString& name) {

@@ -20,6 +20,10 @@
 namespace qn {
 namespace {
 
+struct SystemDesktopTexts {
+    Q_DECLARE_TR_FUNCTIONS(SystemDesktopTexts)
+};
+
 /// The system's print dialog serves as the printer chooser, which prints nothing: its button confirms the choice.
 class PrinterChooser final : public QPrintDialog {
 public:
@@ -30,7 +34,7 @@ protected:
         // Qt's own word for the button, from Qt's catalogue; held in a variable so that ours does not gather it.
         static constexpr const char* stockButtons = "QPlatformTheme";
         QPrintDialog::showEvent(event);
-        setWindowTitle(qn::tr("Choose a printer"));
+        setWindowTitle(SystemDesktopTexts::tr("Choose a printer"));
         if (const auto* buttons = findChild<QDialogButtonBox*>())
             if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
                 confirm->setText(QCoreApplication::translate(stockButtons, "OK"));
@@ -75,23 +79,25 @@ Result<> startFirstInstalled(const std::vector<QStringList>& candidates, const Q
             continue;
         }
         if (!QProcess::startDetached(program, candidate.mid(1)))
-            return fail(Error::Failed, qn::tr("%1: the program cannot be started").arg(program));
+            return fail(Error::Failed, SystemDesktopTexts::tr("%1: the program cannot be started").arg(program));
         return {};
     }
     if (const QString package = packageOf(missing[0]); !purpose.isEmpty() && !package.isEmpty())
-        return fail(Error::Missing,
-                    qn::tr("%1: cannot be opened, since %2 is not installed; install the Debian package %3")
-                        .arg(purpose, missing.join(qn::tr(" or ")), package));
-    return fail(Error::Missing, missing.size() == 1
-                                    ? qn::tr("%1: the program is not installed").arg(missing[0])
-                                    : qn::tr("%1: none of these programs is installed").arg(missing.join(", ")));
+        return fail(
+            Error::Missing,
+            SystemDesktopTexts::tr("%1: cannot be opened, since %2 is not installed; install the Debian package %3")
+                .arg(purpose, missing.join(SystemDesktopTexts::tr(" or ")), package));
+    return fail(Error::Missing,
+                missing.size() == 1
+                    ? SystemDesktopTexts::tr("%1: the program is not installed").arg(missing[0])
+                    : SystemDesktopTexts::tr("%1: none of these programs is installed").arg(missing.join(", ")));
 }
 
 /// Absolute, so that no program takes it for an option.
 Result<QString> existingFile(const QString& path) {
     const QFileInfo file{path};
     if (!file.exists())
-        return fail(Error::Missing, qn::tr("%1: there is no such file").arg(path));
+        return fail(Error::Missing, SystemDesktopTexts::tr("%1: there is no such file").arg(path));
     return file.absoluteFilePath();
 }
 
@@ -117,14 +123,14 @@ Result<> SystemDesktop::playSound(const QString& file) {
 
 Result<> SystemDesktop::startCalculator() {
     return startFirstInstalled({{"gnome-calculator"}, {"kcalc"}, {"mate-calc"}, {"galculator"}, {"xcalc"}},
-                               qn::tr("the calculator"));
+                               SystemDesktopTexts::tr("the calculator"));
 }
 
 Result<> SystemDesktop::startTouchKeyboard() {
     std::vector<QStringList> candidates;
     for (const QString& name : touchKeyboards)
         candidates.push_back({name});
-    return startFirstInstalled(candidates, qn::tr("the on-screen keyboard"));
+    return startFirstInstalled(candidates, SystemDesktopTexts::tr("the on-screen keyboard"));
 }
 
 void SystemDesktop::closeTouchKeyboards() {
@@ -136,7 +142,7 @@ Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {
     return startFirstInstalled({{"fcitx5-remote", chinese ? "-o" : "-c"},
                                 {"fcitx-remote", chinese ? "-o" : "-c"},
                                 {"ibus", "engine", chinese ? "chewing" : "xkb:us::eng"}},
-                               qn::tr("the input method"));
+                               SystemDesktopTexts::tr("the input method"));
 }
 
 void SystemDesktop::setUpPage() {
@@ -161,7 +167,8 @@ Result<> SystemDesktop::usePrinter(const QString& name) {
     }
     const QPrinterInfo found = QPrinterInfo::printerInfo(wanted);
     if (found.isNull())
-        return fail(Error::Missing, qn::tr("%1: there is no such printer on this computer").arg(wanted));
+        return fail(Error::Missing,
+                    SystemDesktopTexts::tr("%1: there is no such printer on this computer").arg(wanted));
     printer_ = std::make_unique<QPrinter>(found, QPrinter::HighResolution);
     return {};
 }
@@ -196,7 +203,8 @@ Result<> SystemDesktop::print(const std::function<Result<>(QPrinter&)>& paint) {
     const int before = TRY(print_server::latestJob(name));
     TRY(paint(current));
     if (TRY(print_server::latestJob(name)) <= before)
-        return fail(Error::Failed, qn::tr("The printer %1 did not take the job; nothing was printed.").arg(name));
+        return fail(Error::Failed,
+                    SystemDesktopTexts::tr("The printer %1 did not take the job; nothing was printed.").arg(name));
     return {};
 }
 

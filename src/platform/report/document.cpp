@@ -5,6 +5,12 @@
 
 namespace qn::report {
 
+namespace {
+struct ReportDocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReportDocumentTexts)
+};
+} // namespace
+
 Result<> Document::keepOnly(PageRange range) {
     if (range.first == 0 || range.last == 0)
         return {};
@@ -12,9 +18,9 @@ Result<> Document::keepOnly(PageRange range) {
     const int last = std::min(range.last, pageCount());
     if (first > last) {
         const QString wanted = QString{"%1-%2"}.arg(range.first).arg(range.last);
-        return fail(
-            Error::Invalid,
-            qn::tr("%1: there are no pages %2; the report ends at page %3").arg(title, wanted).arg(pageCount()));
+        return fail(Error::Invalid, ReportDocumentTexts::tr("%1: there are no pages %2; the report ends at page %3")
+                                        .arg(title, wanted)
+                                        .arg(pageCount()));
     }
     pages.resize(last);
     pages.erase(pages.begin(), pages.begin() + (first - 1));

@@ -16,6 +16,10 @@
 namespace qn::report {
 namespace {
 
+struct DocumentFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentFileTexts)
+};
+
 constexpr QByteArrayView signature{"QNREPORT1\n"};
 /// Unpacked, a document may be as large as one saved as XML.
 constexpr qint64 largestXml = largestReportFile;
@@ -54,41 +58,44 @@ public:
     Result<Document> read() {
         Document document;
         while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement)
-            require(!xml_.isDTD(), QT_TRANSLATE_NOOP("qn", "a document type declaration is not accepted"));
+            require(!xml_.isDTD(),
+                    QT_TRANSLATE_NOOP("DocumentFileTexts", "a document type declaration is not accepted"));
         const QXmlStreamAttributes attributes = xml_.attributes();
         require(xml_.name() == u"report" && attributes.value("version") == u"1",
-                QT_TRANSLATE_NOOP("qn", "not a report document"));
+                QT_TRANSLATE_NOOP("DocumentFileTexts", "not a report document"));
         document.title = attributes.value("title").toString();
         document.paper = {numberIn(attributes.value("width"), 1, longestLength),
                           numberIn(attributes.value("height"), 1, longestLength)};
         while (xml_.readNextStartElement()) {
-            require(xml_.name() == u"page", QT_TRANSLATE_NOOP("qn", "a page is expected"));
+            require(xml_.name() == u"page", QT_TRANSLATE_NOOP("DocumentFileTexts", "a page is expected"));
             Page& page = document.pages.emplace_back();
             while (xml_.readNextStartElement())
                 page.push_back(readItem());
         }
-        require(!document.pages.empty(), QT_TRANSLATE_NOOP("qn", "there is no page"));
+        require(!document.pages.empty(), QT_TRANSLATE_NOOP("DocumentFileTexts", "there is no page"));
         if (xml_.hasError())
-            return fail(Error::Damaged, qn::tr("line %1: %2").arg(xml_.lineNumber()).arg(xml_.errorString()));
+            return fail(Error::Damaged,
+                        DocumentFileTexts::tr("line %1: %2").arg(xml_.lineNumber()).arg(xml_.errorString()));
         return document;
     }
 
 private:
     void require(bool condition, const char* otherwise) {
         if (!condition && !xml_.hasError())
-            xml_.raiseError(qn::tr(otherwise));
+            xml_.raiseError(DocumentFileTexts::tr(otherwise));
     }
 
     double numberIn(QStringView text, double least, double most) {
         bool isNumber = false;
         const double value = text.toDouble(&isNumber);
-        require(isNumber && value >= least && value <= most, QT_TRANSLATE_NOOP("qn", "a measure is out of range"));
+        require(isNumber && value >= least && value <= most,
+                QT_TRANSLATE_NOOP("DocumentFileTexts", "a measure is out of range"));
         return value;
     }
 
     template <typename T>
     T present(const std::optional<T>& found) {
-        require(found.has_value(), QT_TRANSLATE_NOOP("qn", "an unknown name or value"));
+        require(found.has_value(), QT_TRANSLATE_NOOP("DocumentFileTexts", "an unknown name or value"));
         return found.value_or(T{});
     }
 
@@ -156,13 +163,14 @@ QByteArray packed(const QByteArray& xml) {
 
 Result<QByteArray> unpacked(const QByteArray& file) {
     if (!file.startsWith(signature) || file.size() < signature.size() + 4)
-        return fail(Error::Damaged, qn::tr("not a report document"));
+        return fail(Error::Damaged, DocumentFileTexts::tr("not a report document"));
     const char* const lengthBytes = file.constData() + signature.size();
     const QByteArrayView deflated = QByteArrayView{file}.sliced(signature.size() + 4);
     const auto tooLarge = [] {
-        return fail(Error::Damaged, qn::tr("the document unpacks to more than the %1 MB that a report document may "
-                                           "hold")
-                                        .arg(largestXml >> 20));
+        return fail(Error::Damaged,
+                    DocumentFileTexts::tr("the document unpacks to more than the %1 MB that a report document may "
+                                          "hold")
+                        .arg(largestXml >> 20));
     };
     // The length is only what the file says: it sizes the first buffer, and the limit bounds what is unpacked.
     const qint64 claimed = qFromBigEndian<quint32>(lengthBytes);
@@ -171,7 +179,8 @@ Result<QByteArray> unpacked(const QByteArray& file) {
 
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return fail(Error::Failed, qn::tr("the document cannot be unpacked: there is not enough memory"));
+        return fail(Error::Failed,
+                    DocumentFileTexts::tr("the document cannot be unpacked: there is not enough memory"));
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending{&stream, inflateEnd};
     stream.next_in = reinterpret_cast<const Bytef*>(deflated.data());
     stream.avail_in = static_cast<uInt>(deflated.size());
@@ -188,12 +197,12 @@ Result<QByteArray> unpacked(const QByteArray& file) {
         stream.avail_out = static_cast<uInt>(xml.size() - qsizetype(stream.total_out));
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END)
-            return fail(Error::Damaged, qn::tr("the document is damaged"));
+            return fail(Error::Damaged, DocumentFileTexts::tr("the document is damaged"));
         if (qint64(stream.total_out) > largestXml)
             return tooLarge();
     }
     if (stream.total_out == 0)
-        return fail(Error::Damaged, qn::tr("the document is damaged"));
+        return fail(Error::Damaged, DocumentFileTexts::tr("the document is damaged"));
     xml.truncate(static_cast<qsizetype>(stream.total_out));
     return xml;
 }

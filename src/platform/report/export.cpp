@@ -15,6 +15,10 @@
 namespace qn::report {
 namespace {
 
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ExportTexts)
+};
+
 constexpr double jpegPixelsPerMillimetre = 200 / 25.4;
 constexpr int jpegQuality = 80;
 
@@ -50,7 +54,7 @@ Result<> exportDocument(const Document& document, Format format, const QString& 
 Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
     QImage image{(paper * jpegPixelsPerMillimetre).toSize(), QImage::Format_RGB32};
     if (image.isNull())
-        return fail(Error::Failed, qn::tr("%1: the page is too large for a picture").arg(path));
+        return fail(Error::Failed, ExportTexts::tr("%1: the page is too large for a picture").arg(path));
     image.setDotsPerMeterX(qRound(jpegPixelsPerMillimetre * 1000));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
@@ -59,7 +63,7 @@ Result<> exportJpeg(const Page& page, QSizeF paper, const QString& path) {
     painter.end();
     QBuffer jpeg;
     if (!image.save(&jpeg, "JPEG", jpegQuality))
-        return fail(Error::Failed, qn::tr("%1: the picture cannot be encoded").arg(path));
+        return fail(Error::Failed, ExportTexts::tr("%1: the picture cannot be encoded").arg(path));
     removeAbandonedWork(folderOf(path));
     return replaceFile(path, viewOf(jpeg.data()));
 }

@@ -11,6 +11,10 @@
 namespace qn::report {
 namespace {
 
+struct FormTexts {
+    Q_DECLARE_TR_FUNCTIONS(FormTexts)
+};
+
 bool isLength(double length) {
     return length >= 0 && length <= longestLength;
 }
@@ -45,9 +49,9 @@ Result<Paper> Paper::parse(const QString& lines) {
     paper.copies = std::max(static_cast<int>(keys["COPIES"]), 1);
     paper.source = static_cast<int>(keys["DEFAULTSOURCE"]);
     if (!isLength(paper.size.width()) || !isLength(paper.size.height()))
-        return fail(Error::Invalid, qn::tr("the paper is too large"));
+        return fail(Error::Invalid, FormTexts::tr("the paper is too large"));
     if (2 * paper.margin >= std::min(paper.size.width(), paper.size.height()))
-        return fail(Error::Invalid, qn::tr("the margins leave no room on the paper"));
+        return fail(Error::Invalid, FormTexts::tr("the margins leave no room on the paper"));
     return paper;
 }
 
@@ -81,7 +85,7 @@ Result<> Element::setOptions(const QString& words) {
                  word.startsWith("size=") && size >= 1 && size <= largestFont)
             changed.style.size = size;
         else
-            return fail(Error::Invalid, qn::tr("\"%1\" is not an option").arg(word));
+            return fail(Error::Invalid, FormTexts::tr("\"%1\" is not an option").arg(word));
     }
     *this = changed;
     return {};
@@ -95,9 +99,9 @@ const Band* Form::band(BandKind kind) const {
 Result<> Form::addBand(BandKind kind, double height) {
     const QString word = bandWords.at(std::to_underlying(kind));
     if (band(kind))
-        return fail(Error::Invalid, qn::tr("a second band \"%1\"").arg(word));
+        return fail(Error::Invalid, FormTexts::tr("a second band \"%1\"").arg(word));
     if (!isLength(height) || (kind == BandKind::Detail && height < 1))
-        return fail(Error::Invalid, qn::tr("%1: the height is out of range").arg(word));
+        return fail(Error::Invalid, FormTexts::tr("%1: the height is out of range").arg(word));
     bands.push_back({kind, height});
     return {};
 }
@@ -106,9 +110,9 @@ Result<> Form::addElement(Element element) {
     const QString word = itemWords.at(std::to_underlying(element.kind));
     const QRectF& place = element.place;
     if (bands.empty())
-        return fail(Error::Invalid, qn::tr("%1: there is no band above it").arg(word));
+        return fail(Error::Invalid, FormTexts::tr("%1: there is no band above it").arg(word));
     if (!std::ranges::all_of(std::array{place.x(), place.y(), place.width(), place.height()}, isLength))
-        return fail(Error::Invalid, qn::tr("%1: the place or size is out of range").arg(word));
+        return fail(Error::Invalid, FormTexts::tr("%1: the place or size is out of range").arg(word));
     bands.back().elements.push_back(std::move(element));
     return {};
 }

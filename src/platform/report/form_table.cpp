@@ -10,6 +10,10 @@
 namespace qn::report {
 namespace {
 
+struct FormTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(FormTableTexts)
+};
+
 constexpr int headerType = 1;
 constexpr int headerCode = 53;
 constexpr int bandType = 2;
@@ -36,7 +40,7 @@ Result<> addRow(Form& form, const Row& row) {
     if (type == bandType && band >= 0 && band < std::ssize(bandWords))
         return form.addBand(static_cast<BandKind>(band), length("height"));
     if (kind < 0 || kind >= std::ssize(itemWords))
-        return fail(Error::Damaged, qn::tr("neither a band nor an element"));
+        return fail(Error::Damaged, FormTableTexts::tr("neither a band nor an element"));
     Element element{
         static_cast<ItemKind>(kind), {length("x"), length("y"), length("width"), length("height")}, row["expr"].text()};
     TRY(element.setOptions(row["options"].text()));
@@ -69,20 +73,22 @@ bool isHeaderRow(const Row& row) {
 Result<Form> loadForm(Workspace& tables, const QString& table) {
     // What to do about a form that cannot be read.
     const auto remedy = [] {
-        return qn::tr(
+        return FormTableTexts::tr(
             "Move the form's table aside: a form that we ship is then written anew, and any other is put back "
             "from a back-up or drawn again in the designer.");
     };
     const Cursor rows = TRY(cursorOver(TRY(tables.open(table))));
     if (!rows.structure().require(formStructure().names()))
-        return fail(Error::Damaged, qn::tr("%1. %2").arg(qn::tr("%1: not a report form").arg(table), remedy()));
+        return fail(Error::Damaged,
+                    FormTableTexts::tr("%1. %2").arg(FormTableTexts::tr("%1: not a report form").arg(table), remedy()));
     Form form;
     for (const Row& row : TRY(rows.rows()))
         if (const Result<> added = addRow(form, row); !added)
             return fail(added.error().kind,
-                        qn::tr("%1. %2").arg(qn::tr("%1: %2").arg(qn::tr("%1, row %2").arg(table).arg(row.number()),
-                                                                  added.error().message),
-                                             remedy()));
+                        FormTableTexts::tr("%1. %2").arg(
+                            FormTableTexts::tr("%1: %2").arg(
+                                FormTableTexts::tr("%1, row %2").arg(table).arg(row.number()), added.error().message),
+                            remedy()));
     return form;
 }
 

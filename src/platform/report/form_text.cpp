@@ -8,11 +8,15 @@
 namespace qn::report {
 namespace {
 
+struct FormTextTexts {
+    Q_DECLARE_TR_FUNCTIONS(FormTextTexts)
+};
+
 Result<double> lengthIn(const QString& word) {
     bool isNumber = false;
     const double length = word.toDouble(&isNumber);
     if (!isNumber)
-        return fail(Error::Invalid, qn::tr("\"%1\" is not a length").arg(word));
+        return fail(Error::Invalid, FormTextTexts::tr("\"%1\" is not a length").arg(word));
     return length;
 }
 
@@ -52,7 +56,7 @@ Result<> addLine(Form& form, const FormLine& line) {
         return form.addBand(*band, TRY(lengthIn(line.lengths[FormLine::Height])));
     if (const std::optional<ItemKind> kind = named<ItemKind>(itemWords, line.kind))
         return addElement(form, *kind, line);
-    return fail(Error::Invalid, qn::tr("\"%1\" is neither a band nor an element").arg(line.kind));
+    return fail(Error::Invalid, FormTextTexts::tr("\"%1\" is neither a band nor an element").arg(line.kind));
 }
 
 std::vector<FormLine> linesOf(const Form& form) {
@@ -79,7 +83,7 @@ Result<Form> parseForm(const QString& text) {
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
             continue;
         if (const Result<> added = addLine(form, split(line)); !added)
-            return fail(qn::tr("line %1").arg(number), added.error());
+            return fail(FormTextTexts::tr("line %1").arg(number), added.error());
     }
     return form;
 }

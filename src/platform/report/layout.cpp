@@ -17,6 +17,10 @@
 namespace qn::report {
 namespace {
 
+struct LayoutTexts {
+    Q_DECLARE_TR_FUNCTIONS(LayoutTexts)
+};
+
 constexpr std::size_t sketchedRows = 3;
 
 int decimalsOf(const QString& picture) {
@@ -91,7 +95,7 @@ private:
         for (auto& [element, sum] : sums_) {
             const Value value = TRY(evaluate(element->text));
             if (!value.isNull() && value.type() != Value::Type::Number)
-                return fail(Error::Invalid, qn::tr("%1: only numbers can be summed").arg(element->text));
+                return fail(Error::Invalid, LayoutTexts::tr("%1: only numbers can be summed").arg(element->text));
             sum.value += value.number();
         }
         return {};

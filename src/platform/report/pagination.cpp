@@ -4,6 +4,10 @@
 namespace qn::report {
 namespace {
 
+struct PaginationTexts {
+    Q_DECLARE_TR_FUNCTIONS(PaginationTexts)
+};
+
 /// Sums of hundredths of a millimetre are not exact.
 constexpr double slack = 0.001;
 
@@ -56,7 +60,7 @@ private:
         endPage();
         beginPage();
         if (!fits(kind))
-            return fail(Error::Invalid, qn::tr("the bands are too high for the paper"));
+            return fail(Error::Invalid, PaginationTexts::tr("the bands are too high for the paper"));
         return {};
     }
 

@@ -11,6 +11,10 @@
 namespace qn::report {
 namespace {
 
+struct PrintingTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrintingTexts)
+};
+
 constexpr int customSize = 256;
 
 struct Source {
@@ -30,7 +34,8 @@ Result<> print(QPrinter& printer, const Document& document, const Progress& prog
     // On a machine without printers Qt gives one that writes PDF, to no file.
     const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     if (name.isEmpty())
-        return fail(Error::Missing, qn::tr("%1: no printer is installed on this computer").arg(document.title));
+        return fail(Error::Missing,
+                    PrintingTexts::tr("%1: no printer is installed on this computer").arg(document.title));
 
     const auto restore = qScopeGuard([&printer, layout = printer.pageLayout(), fullPage = printer.fullPage(),
                                       copies = printer.copyCount(), tray = printer.paperSource()] {
@@ -51,7 +56,7 @@ Result<> print(QPrinter& printer, const Document& document, const Progress& prog
         printer.setPaperSource(source->tray);
 
     if (!paintPages(printer, document, progress) || printer.printerState() == QPrinter::Error)
-        return fail(Error::Failed, qn::tr("%1: cannot print %2").arg(name, document.title));
+        return fail(Error::Failed, PrintingTexts::tr("%1: cannot print %2").arg(name, document.title));
     return {};
 }
 

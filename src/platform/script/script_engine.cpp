@@ -16,6 +16,12 @@
 
 namespace qn {
 
+namespace {
+struct ScriptEngineTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptEngineTexts)
+};
+} // namespace
+
 class ScriptEngine::Machine {
 public:
     struct Expression {
@@ -33,7 +39,8 @@ public:
 
     Result<QJSValue> watched(const std::function<QJSValue()>& work) {
         if (spoiled_)
-            return fail(Error::Failed, qn::tr("not run: an earlier script used up the memory; start the program "
+            return fail(Error::Failed,
+                        ScriptEngineTexts::tr("not run: an earlier script used up the memory; start the program "
                                               "again"));
         if (depth_++ == 0) {
             tooMuchMemory_ = false;
@@ -49,7 +56,8 @@ public:
                 throw;
             watchdog_.stop();
             spoiled_ = true;
-            return fail(Error::Failed, qn::tr("stopped: it used up the memory; the program goes on without it"));
+            return fail(Error::Failed,
+                        ScriptEngineTexts::tr("stopped: it used up the memory; the program goes on without it"));
         }
         if (--depth_ == 0)
             watchdog_.stop();
@@ -57,9 +65,9 @@ public:
             return result;
         engine.setInterrupted(depth_ > 0);
         if (tooMuchMemory_)
-            return fail(Error::Failed,
-                        qn::tr("stopped: it took more than %1 MB of memory").arg(QString::number(allowed_ >> 20)));
-        return fail(Error::Failed, qn::tr("interrupted: it ran for too long"));
+            return fail(Error::Failed, ScriptEngineTexts::tr("stopped: it took more than %1 MB of memory")
+                                           .arg(QString::number(allowed_ >> 20)));
+        return fail(Error::Failed, ScriptEngineTexts::tr("interrupted: it ran for too long"));
     }
 
     Result<Expression> compiled(const QString& text) {
@@ -119,17 +127,17 @@ QString reasonOf(const QJSValue& thrown) {
     if (!thrown.isError())
         return said;
     if (const QRegularExpressionMatch name = undefinedName.match(said); name.hasMatch())
-        return qn::tr("%1 is not defined").arg(name.captured(1));
+        return ScriptEngineTexts::tr("%1 is not defined").arg(name.captured(1));
     if (thrown.errorType() == QJSValue::SyntaxError)
-        return qn::tr("the script is not written correctly (%1)").arg(said);
-    return qn::tr("the script stopped with an error (%1)").arg(said);
+        return ScriptEngineTexts::tr("the script is not written correctly (%1)").arg(said);
+    return ScriptEngineTexts::tr("the script stopped with an error (%1)").arg(said);
 }
 
 } // namespace
 
 Result<std::optional<QString>> findScript(const Paths& paths, const QString& name) {
     if (!isPlainName(name) || name.contains(".."))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a program").arg(name));
+        return fail(Error::Invalid, ScriptEngineTexts::tr("\"%1\" is not the name of a program").arg(name));
     return paths.find("prg\\" + name + ".js");
 }
 
@@ -157,7 +165,7 @@ Result<Value> ScriptEngine::runFile(const QString& realPath) {
     const std::string bytes = TRY(readBounded(realPath, largestScript));
     const QString source = QString::fromStdString(bytes);
     if (!QByteArrayView{bytes}.isValidUtf8())
-        return fail(Error::Invalid, qn::tr("%1: a script must be saved as UTF-8").arg(realPath));
+        return fail(Error::Invalid, ScriptEngineTexts::tr("%1: a script must be saved as UTF-8").arg(realPath));
     QStringList thrownAt;
     const Result<QJSValue> result =
         machine_->watched([&] { return machine_->engine.evaluate(source, realPath, 1, &thrownAt); });
@@ -168,7 +176,7 @@ Result<Value> ScriptEngine::runFile(const QString& realPath) {
     // Each entry is function:line:column:file; those of our wrappers have no file.
     const QStringList inFile = thrownAt.filter(".js", Qt::CaseInsensitive);
     const QString line = inFile.isEmpty() ? result->property("lineNumber").toString() : inFile[0].section(':', 1, 1);
-    return fail(Error::Invalid, qn::tr("%1, line %2: %3").arg(realPath, line, reasonOf(*result)));
+    return fail(Error::Invalid, ScriptEngineTexts::tr("%1, line %2: %3").arg(realPath, line, reasonOf(*result)));
 }
 
 Result<Value> ScriptEngine::evaluate(const QString& expression, const Row& row) {

@@ -5,9 +5,15 @@
 
 namespace qn {
 
+namespace {
+struct DatabaseTexts {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseTexts)
+};
+} // namespace
+
 Result<> checkSqlName(const QString& name) {
     if (!std::ranges::all_of(name.split('.'), [](const QString& part) { return isIdentifier(part); }))
-        return fail(Error::Invalid, qn::tr("\"%1\" is not the name of a table or a field").arg(name));
+        return fail(Error::Invalid, DatabaseTexts::tr("\"%1\" is not the name of a table or a field").arg(name));
     return {};
 }
 

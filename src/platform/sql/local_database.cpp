@@ -7,12 +7,16 @@
 namespace qn {
 namespace {
 
+struct LocalDatabaseTexts {
+    Q_DECLARE_TR_FUNCTIONS(LocalDatabaseTexts)
+};
+
 Result<LocalDatabase::Outcome> runOne(Workspace& tables, const QString& text, const Parameters& parameters) {
     const std::string bytes = text.toStdString();
     std::string_view rest = bytes;
     sqlite::Statement statement{tables};
     if (!TRY(statement.prepare(rest)) || TRY(sqlite::Statement{tables}.prepare(rest)))
-        return fail(Error::Invalid, qn::tr("exactly one statement is expected"));
+        return fail(Error::Invalid, LocalDatabaseTexts::tr("exactly one statement is expected"));
     return statement.run(parameters);
 }
 
@@ -54,8 +58,9 @@ Result<> LocalDatabase::prepareAll(const QString& statements) {
             opening = opening.left(opening.indexOf(u';')).simplified();
             if (opening.size() > 60)
                 opening = opening.left(60) + u'…';
-            return fail(prepared.error().kind,
-                        qn::tr("statement %1 (%2): %3").arg(place).arg(opening, prepared.error().message));
+            return fail(
+                prepared.error().kind,
+                LocalDatabaseTexts::tr("statement %1 (%2): %3").arg(place).arg(opening, prepared.error().message));
         }
     }
     return {};

@@ -16,8 +16,12 @@
 namespace qn {
 namespace {
 
+struct OdbcConnectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(OdbcConnectionTexts)
+};
+
 std::unexpected<Error> serverFailure(const QSqlError& error, Error::Kind kind = Error::Failed) {
-    return fail(kind, qn::tr("SQL Server: %1").arg(error.text().simplified()));
+    return fail(kind, OdbcConnectionTexts::tr("SQL Server: %1").arg(error.text().simplified()));
 }
 
 /// Whether the server refused the statement because another row holds the values of a unique key: SQLSTATE 23505
@@ -46,7 +50,7 @@ Result<QVariant> toVariant(const Value& value) {
         return value.text().isNull() ? QString{""} : value.text();
     case Value::Type::Number:
         if (!value.number().isValid())
-            return fail(Error::Invalid, qn::tr("SQL Server: an invalid number cannot be sent"));
+            return fail(Error::Invalid, OdbcConnectionTexts::tr("SQL Server: an invalid number cannot be sent"));
         // A fraction goes as its digits, which the server reads exactly.
         if (value.number() == value.integer())
             return QVariant{qlonglong{value.integer()}};
@@ -173,7 +177,8 @@ Result<> OdbcConnection::open() {
 
 Result<OdbcConnection::Answer> OdbcConnection::send(const QString& statement, const Parameters& parameters) {
     if (!database_.isOpen())
-        return fail(Error::Failed, qn::tr("SQL Server: the connection is lost; check the network and try again"));
+        return fail(Error::Failed,
+                    OdbcConnectionTexts::tr("SQL Server: the connection is lost; check the network and try again"));
     Result<Answer> answer = ask(database_, statement, parameters);
     if (!answer && !ask(database_, "select 1", {}))
         database_.close();

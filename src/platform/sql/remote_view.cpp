@@ -7,6 +7,10 @@
 namespace qn {
 namespace {
 
+struct RemoteViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(RemoteViewTexts)
+};
+
 /// Part of a statement, and the values of its marks.
 struct Clause {
     QString text;
@@ -91,7 +95,7 @@ private:
         const Clause whole = forRow(statement, row);
         const std::int64_t met = TRY(link_->execute(whole.text, whole.values));
         if (met > 1)
-            return fail(Error::Duplicate, qn::tr("%1: several rows have this key").arg(nameOf(row)));
+            return fail(Error::Duplicate, RemoteViewTexts::tr("%1: several rows have this key").arg(nameOf(row)));
         return met == 1;
     }
 
@@ -138,22 +142,23 @@ private:
         if (error.kind != Error::Duplicate)
             return fail(error);
         if (view_.uniqueKey.isEmpty() || !structure_.require(view_.uniqueKey))
-            return fail(Error::Duplicate,
-                        qn::tr("The table %1 on the server has another row with the same key.").arg(view_.table));
+            return fail(
+                Error::Duplicate,
+                RemoteViewTexts::tr("The table %1 on the server has another row with the same key.").arg(view_.table));
         QStringList key;
         for (const QString& field : view_.uniqueKey) {
             const Value value = row[field];
             key << (view_.captionOf ? view_.captionOf(field) : field) + ' ' +
                        (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
         }
-        return fail(
-            Error::Duplicate,
-            qn::tr("The table %1 on the server has another row with %2.").arg(view_.table, key.join(qn::tr(" and "))));
+        return fail(Error::Duplicate, RemoteViewTexts::tr("The table %1 on the server has another row with %2.")
+                                          .arg(view_.table, key.join(RemoteViewTexts::tr(" and "))));
     }
 
     std::unexpected<Error> conflict(const Row& row) const {
-        return fail(Error::Conflict,
-                    qn::tr("%1: someone else has changed or deleted the row; read it again").arg(nameOf(row)));
+        return fail(
+            Error::Conflict,
+            RemoteViewTexts::tr("%1: someone else has changed or deleted the row; read it again").arg(nameOf(row)));
     }
 
     std::shared_ptr<ServerLink> link_;
@@ -163,7 +168,7 @@ private:
 
 Result<> checkDefinition(const RemoteViewDefinition& view) {
     if (view.keyFields.isEmpty())
-        return fail(Error::Invalid, qn::tr("%1: a remote view needs key fields").arg(view.table));
+        return fail(Error::Invalid, RemoteViewTexts::tr("%1: a remote view needs key fields").arg(view.table));
     for (const QString& name : view.keyFields + QStringList{view.table})
         TRY(checkSqlName(name));
     return {};

@@ -5,6 +5,12 @@
 
 namespace qn {
 
+namespace {
+struct ServerLinkTexts {
+    Q_DECLARE_TR_FUNCTIONS(ServerLinkTexts)
+};
+} // namespace
+
 ServerLink::ServerLink(const QString& connectionString)
     : connection_(std::make_unique<OdbcConnection>(connectionString)) {}
 
@@ -86,7 +92,7 @@ void ServerLink::rollBackLevel(int depth) {
         connection_->rollBack();
         spoiled_.reset();
     } else if (!spoiled_) {
-        spoiled_ = Error{Error::Failed, qn::tr("SQL Server: a part of the transaction was rolled back")};
+        spoiled_ = Error{Error::Failed, ServerLinkTexts::tr("SQL Server: a part of the transaction was rolled back")};
     }
 }
 
@@ -101,7 +107,7 @@ Result<int> ServerLinks::connect(const QString& connectionString) {
 Result<std::shared_ptr<ServerLink>> ServerLinks::find(std::int64_t handle) const {
     const auto found = links_.find(handle);
     if (found == links_.end())
-        return fail(Error::Missing, qn::tr("SQL Server: there is no connection %1").arg(handle));
+        return fail(Error::Missing, ServerLinkTexts::tr("SQL Server: there is no connection %1").arg(handle));
     return found->second;
 }
 

@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct CursorTexts {
+    Q_DECLARE_TR_FUNCTIONS(CursorTexts)
+};
+
 bool hasValues(const Row& row, const Changes& values) {
     return std::ranges::all_of(values, [&](const Change& wanted) { return row.value(wanted.field) == wanted.value; });
 }
@@ -146,7 +150,7 @@ Result<bool> Cursor::goTo(RowNumber number) {
 
 Result<std::optional<Row>> Cursor::firstFrom(const std::vector<Value>& key) const {
     if (rows_->orderFields().empty())
-        return fail(Error::Invalid, qn::tr("a seek needs an order"));
+        return fail(Error::Invalid, CursorTexts::tr("a seek needs an order"));
     const std::optional<Row> found = TRY(rows_->seek(key));
     if (!found)
         return std::nullopt;
@@ -162,7 +166,7 @@ Result<bool> Cursor::seekFrom(const std::vector<Value>& key) {
 Result<bool> Cursor::seek(const std::vector<Value>& key) {
     const std::vector<const Field*> fields = rows_->orderFields();
     if (key.empty() || key.size() > fields.size())
-        return fail(Error::Invalid, qn::tr("a seek needs an order with a field for each value"));
+        return fail(Error::Invalid, CursorTexts::tr("a seek needs an order with a field for each value"));
     Changes values;
     for (std::size_t i = 0; i < key.size(); ++i)
         values.push_back({fields[i]->name, key[i]});
@@ -210,7 +214,7 @@ Result<bool> Cursor::locate(const Changes& values) {
 Result<> Cursor::requery() {
     TRY(leaveRow());
     if (hasChanges() && rows_->store())
-        return fail(Error::Invalid, qn::tr("cannot requery while changes wait to be written"));
+        return fail(Error::Invalid, CursorTexts::tr("cannot requery while changes wait to be written"));
     rememberForRollback();
     TRY(rows_->requery());
     *state_ = {};
@@ -224,7 +228,7 @@ Result<> Cursor::setOrder(const QString& order) {
 
 Result<> Cursor::setBuffering(Buffering buffering) {
     if (buffering != buffering_ && hasChanges() && rows_->acceptsChanges())
-        return fail(Error::Invalid, qn::tr("cannot change the buffering while changes are pending"));
+        return fail(Error::Invalid, CursorTexts::tr("cannot change the buffering while changes are pending"));
     buffering_ = buffering;
     return {};
 }
@@ -260,7 +264,7 @@ Result<> Cursor::edit(const std::function<void()>& change) {
 
 Result<> Cursor::set(const Changes& changes) {
     if (!hasRow())
-        return fail(Error::Invalid, qn::tr("there is no current row to change"));
+        return fail(Error::Invalid, CursorTexts::tr("there is no current row to change"));
     const Changes fitted = TRY(fit(changes));
     return edit([&] {
         Edit& pending = currentEdit();
@@ -289,7 +293,7 @@ Result<> Cursor::append(const Changes& changes) {
 
 Result<> Cursor::remove() {
     if (!hasRow())
-        return fail(Error::Invalid, qn::tr("there is no current row to delete"));
+        return fail(Error::Invalid, CursorTexts::tr("there is no current row to delete"));
     return edit([&] {
         if (rowNumber() < 0)
             state_->edits.erase(rowNumber());

@@ -10,7 +10,7 @@ struct TableDefinition {
     std::vector<TagDefinition> tags;
     QString database; ///< the database file that the header names; empty for a free table
     /// What the user calls a field, for the fields that messages name by their captions: the English text,
-    /// marked for the catalogue and looked up where it is shown.
+    /// marked for the catalogue as `QT_TRANSLATE_NOOP("FieldCaptions", "…")` and looked up where it is shown.
     std::vector<std::pair<QString, const char*>> captions;
 };
 

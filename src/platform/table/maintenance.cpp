@@ -14,10 +14,15 @@
 namespace qn {
 namespace {
 
+struct TableMaintenanceTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableMaintenanceTexts)
+};
+
 Result<> checkOursAlone(const Table& table) {
     if (table.access() == Access::Shared || table.workspace().transactionDepth() > 0)
         return fail(Error::Invalid,
-                    qn::tr("%1: this needs the table opened exclusively, outside a transaction").arg(table.path()));
+                    TableMaintenanceTexts::tr("%1: this needs the table opened exclusively, outside a transaction")
+                        .arg(table.path()));
     return {};
 }
 
@@ -78,10 +83,11 @@ Result<> rebuildIndex(Table& table) {
     }
     // Without the tags that it names, nothing here knows how to build the index again.
     if (const std::optional<Error>& unreadable = table.files().index.unreadable(); tags.empty() && unreadable)
-        return fail(unreadable->kind, qn::tr("%1: the index is damaged so that it no longer says which tags it holds, "
-                                             "and cannot be rebuilt here; the program that made the table must make "
-                                             "its index anew")
-                                          .arg(table.path()));
+        return fail(unreadable->kind,
+                    TableMaintenanceTexts::tr("%1: the index is damaged so that it no longer says which tags it holds, "
+                                              "and cannot be rebuilt here; the program that made the table must make "
+                                              "its index anew")
+                        .arg(table.path()));
     return tags.empty() ? Result<>{} : replaceIndexFile(table, tags);
 }
 
@@ -95,8 +101,9 @@ Result<> checkCandidateKeys(Table& table) {
         if (!rows)
             continue;
         Error error = duplicateKey(table.path(), tag, TRY(table.read(rows->second))).error();
-        error.message += ' ' + qn::tr("Rows %1 and %2 both hold it. The index is written anew and shows both; change "
-                                      "or delete one of them.")
+        error.message += ' ' + TableMaintenanceTexts::tr(
+                                   "Rows %1 and %2 both hold it. The index is written anew and shows both; change "
+                                   "or delete one of them.")
                                    .arg(rows->first)
                                    .arg(rows->second);
         return fail(std::move(error));
@@ -117,7 +124,8 @@ Result<> copyStructure(Table& model, const QString& name) {
 
 Result<> appendFrom(Table& target, Table& source) {
     if (&target == &source)
-        return fail(Error::Invalid, qn::tr("%1: a table cannot be appended to itself").arg(target.path()));
+        return fail(Error::Invalid,
+                    TableMaintenanceTexts::tr("%1: a table cannot be appended to itself").arg(target.path()));
     // A transaction holds its rows in memory; writing the table anew does not, and pays when it at least doubles.
     if (checkOursAlone(target) && TRY(source.rowCount()) > TRY(target.rowCount()))
         return appendByRebuilding(target, source);

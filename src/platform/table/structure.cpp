@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct StructureTexts {
+    Q_DECLARE_TR_FUNCTIONS(StructureTexts)
+};
+
 Value::Type valueTypeOf(FieldType type) {
     switch (type) {
     case FieldType::Text:
@@ -61,11 +65,12 @@ Result<Value> fitNumber(const Field& field, Decimal number) {
         const int whole = field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
         const QString largest = QString{whole > 0 ? whole : 1, u'9'} +
                                 (field.decimals > 0 ? u'.' + QString{field.decimals, u'9'} : QString{});
-        return fail(Error::Invalid, qn::tr("the number %1 does not fit %2, whose largest is %3")
+        return fail(Error::Invalid, StructureTexts::tr("the number %1 does not fit %2, whose largest is %3")
                                         .arg(number.toString(), field.typeText(), largest));
     }
     if (!fits)
-        return fail(Error::Invalid, qn::tr("the number %1 does not fit %2").arg(number.toString(), field.typeText()));
+        return fail(Error::Invalid,
+                    StructureTexts::tr("the number %1 does not fit %2").arg(number.toString(), field.typeText()));
     return kept;
 }
 
@@ -76,9 +81,10 @@ Result<Value> fitValue(const Field& field, const Value& value) {
     if (value.type() == Value::Type::Bytes && (wanted == Value::Type::Text || field.isInMemoFile()))
         return value;
     if (value.type() != wanted || (wanted == Value::Type::Bytes && value.bytes().size() != field.width))
-        return fail(Error::Invalid,
-                    qn::tr("%1 is not a value of type %2")
-                        .arg(value.isNull() ? qn::tr("null") : u'\'' + value.toString() + u'\'', field.typeText()));
+        return fail(
+            Error::Invalid,
+            StructureTexts::tr("%1 is not a value of type %2")
+                .arg(value.isNull() ? StructureTexts::tr("null") : u'\'' + value.toString() + u'\'', field.typeText()));
     if (wanted == Value::Type::Text)
         return fitText(field, value.text());
     if (wanted == Value::Type::Number)
@@ -88,7 +94,7 @@ Result<Value> fitValue(const Field& field, const Value& value) {
         return moment.isValid() ? Value{QDateTime{moment.date(), moment.time(), Qt::UTC}} : value;
     }
     if (value.date().year() < 0 || value.date().year() > 9999)
-        return fail(Error::Invalid, qn::tr("the year %1 is out of range").arg(value.date().year()));
+        return fail(Error::Invalid, StructureTexts::tr("the year %1 is out of range").arg(value.date().year()));
     return value;
 }
 
@@ -100,7 +106,7 @@ Result<Field> Field::parse(const QString& clause) {
         QRegularExpression::CaseInsensitiveOption};
     const QRegularExpressionMatch match = form.match(clause);
     if (!match.hasMatch())
-        return fail(Error::Invalid, qn::tr("'%1' is not a field clause").arg(clause));
+        return fail(Error::Invalid, StructureTexts::tr("'%1' is not a field clause").arg(clause));
 
     Field field{match.captured(1).toLower(), FieldType{match.captured(2).front().toUpper().toLatin1()},
                 match.captured(3).toInt(), 0, match.captured(5).compare("null", Qt::CaseInsensitive) == 0};
@@ -145,7 +151,7 @@ Value Field::blank() const {
 Result<Value> Field::fit(const Value& value) const {
     Result<Value> fitted = fitValue(*this, value);
     if (!fitted)
-        return fail(qn::tr("field %1").arg(name), fitted.error());
+        return fail(StructureTexts::tr("field %1").arg(name), fitted.error());
     return fitted;
 }
 
@@ -203,7 +209,7 @@ const Field* Structure::find(const QString& name) const {
 Result<const Field*> Structure::field(const QString& name) const {
     if (const Field* found = find(name))
         return found;
-    return fail(Error::Missing, qn::tr("there is no field %1").arg(name));
+    return fail(Error::Missing, StructureTexts::tr("there is no field %1").arg(name));
 }
 
 Result<> Structure::require(const QStringList& names) const {

@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct TableTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableTexts)
+};
+
 /// Compares a row's field with one end of a range: texts by their stored bytes, as the tags do.
 class Bound {
 public:
@@ -101,7 +105,7 @@ Result<Table::Hold> Table::hold() {
 
 Result<Table::Hold> Table::holdForWriting() {
     if (holds_ > 0)
-        return fail(Error::Invalid, qn::tr("%1: cannot write while the table is held").arg(path()));
+        return fail(Error::Invalid, TableTexts::tr("%1: cannot write while the table is held").arg(path()));
     return hold(LockKind::Exclusive);
 }
 
@@ -133,7 +137,7 @@ Result<Record> Table::read(RowNumber row) {
 Result<QByteArray> Table::memoBytes(const Record& record, const Field& field) {
     Result<QByteArray> content = files_->memos.read(record.memoBlock(field));
     if (!content)
-        return fail(qn::tr("%1: field %2 of row %3").arg(path(), field.name.toUpper()).arg(record.number),
+        return fail(TableTexts::tr("%1: field %2 of row %3").arg(path(), field.name.toUpper()).arg(record.number),
                     content.error());
     return content;
 }
@@ -180,10 +184,11 @@ Result<Tag> Table::tag(const QString& name) {
     if (found == tags.end() && files_->index.unreadable())
         return fail(*files_->index.unreadable());
     if (found == tags.end())
-        return fail(Error::Missing, qn::tr("%1: there is no tag %2").arg(path(), name));
+        return fail(Error::Missing, TableTexts::tr("%1: there is no tag %2").arg(path(), name));
     if (!found->isEvaluable())
-        return fail(Error::Invalid,
-                    qn::tr("%1: we cannot evaluate tag %2 (%3)").arg(path(), name, found->definition().expression));
+        return fail(
+            Error::Invalid,
+            TableTexts::tr("%1: we cannot evaluate tag %2 (%3)").arg(path(), name, found->definition().expression));
     return *found;
 }
 
@@ -198,7 +203,7 @@ Result<std::optional<Tag>> Table::tagOn(const Field& field) {
 
 Result<std::vector<Record>> Table::search(Search search) {
     if (!search.tag.isEvaluable())
-        return fail(Error::Invalid, qn::tr("%1: we cannot evaluate tag %2").arg(path(), search.tag.name()));
+        return fail(Error::Invalid, TableTexts::tr("%1: we cannot evaluate tag %2").arg(path(), search.tag.name()));
     if (search.most == 0)
         return std::vector<Record>{};
     const Hold held = TRY(hold());
@@ -319,12 +324,13 @@ Result<> Table::keepsWholeText(const Record& record, const Field& field, const V
     const Result<QByteArray> memo = field.isInMemoFile() ? memoBytes(record, field) : QByteArray{};
     if (!memo || field.texts().readsWhole(field.isInMemoFile() ? memo->toStdString() : std::string{record.raw(field)}))
         return {};
-    return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds bytes that code page %4 cannot read, and a new "
-                                       "text made from what could be read would lose them; the row is left as it "
-                                       "is (a blank text replaces them)")
-                                    .arg(path(), field.name.toUpper())
-                                    .arg(record.number)
-                                    .arg(field.texts().name()));
+    return fail(Error::Invalid,
+                TableTexts::tr("%1: field %2 of row %3 holds bytes that code page %4 cannot read, and a new "
+                               "text made from what could be read would lose them; the row is left as it "
+                               "is (a blank text replaces them)")
+                    .arg(path(), field.name.toUpper())
+                    .arg(record.number)
+                    .arg(field.texts().name()));
 }
 
 Result<> Table::write(const RowChange* pending, Record record, const Changes& changes) {
@@ -333,7 +339,7 @@ Result<> Table::write(const RowChange* pending, Record record, const Changes& ch
         const Field& field = *TRY(this->field(change.field));
         const Result<Value> fitted = field.fit(change.value);
         if (!fitted && holdsText(field) && change.value.type() == Value::Type::Text)
-            return fail(qn::tr("%1, row %2").arg(path()).arg(record.number), fitted.error());
+            return fail(TableTexts::tr("%1, row %2").arg(path()).arg(record.number), fitted.error());
         if (!fitted)
             return fail(path(), fitted.error());
         // Some characters have two codes, so a text that did not change must keep its bytes.
@@ -399,7 +405,7 @@ Result<> Table::check() {
     const Hold held = TRY(hold());
     TRY(files_->rows.scan(1, Direction::Forward, [&](const Record& record) -> Result<bool> {
         if (record.bytes.front() != ' ' && !record.isDeleted())
-            return fail(Error::Damaged, qn::tr("%1: row %2 is garbled").arg(path()).arg(record.number));
+            return fail(Error::Damaged, TableTexts::tr("%1: row %2 is garbled").arg(path()).arg(record.number));
         for (const Field& field : structure().fields())
             if (field.isInMemoFile() && isLive(record))
                 TRY(memoBytes(record, field));

@@ -16,6 +16,10 @@
 namespace qn {
 namespace {
 
+struct TableBuilderTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableBuilderTexts)
+};
+
 bool isText(const Field& field) {
     return field.type == FieldType::Text || field.type == FieldType::Memo;
 }
@@ -56,8 +60,8 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
                                                const std::vector<Tag>& tags) {
     for (const Tag& tag : tags)
         if (!tag.isEvaluable() || cp950::width(tag.name()) > 10)
-            return fail(Error::Invalid,
-                        qn::tr("%1: we cannot build tag %2 (%3)").arg(path, tag.name(), tag.definition().expression));
+            return fail(Error::Invalid, TableBuilderTexts::tr("%1: we cannot build tag %2 (%3)")
+                                            .arg(path, tag.name(), tag.definition().expression));
     TRY(workspace.recover(folderOf(path)));
     removeAbandonedWork(folderOf(path));
     layout.setNamesIndexFile(!tags.empty());
@@ -74,13 +78,13 @@ Result<TableBuilder> TableBuilder::Work::begin(Workspace& workspace, const QStri
 Result<> TableBuilder::Work::put(Record& record, const Field& field, const Value& value) {
     const Result<Value> fitted = field.fit(value);
     if (!fitted)
-        return fail(qn::tr("%1, row %2").arg(path()).arg(rows + 1), fitted.error());
+        return fail(TableBuilderTexts::tr("%1, row %2").arg(path()).arg(rows + 1), fitted.error());
     record.put(field, *fitted);
     if (!field.isInMemoFile())
         return {};
     const QByteArray content = MemoFile::contentOf(inCodePageOf(field, *fitted));
     if (memos->size() + content.size() >= IndexFile::lockByte - MemoFile::headerSize)
-        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(memos->target()));
+        return fail(Error::Invalid, TableBuilderTexts::tr("%1: the file would grow beyond 2 GB").arg(memos->target()));
     record.putMemoBlock(field, content.isEmpty() ? 0 : memos->size() / MemoFile::usualBlockSize);
     return content.isEmpty() ? Result<>{} : memos->append(MemoFile::blocks(field, content));
 }
@@ -129,7 +133,8 @@ Result<> TableBuilder::Work::takeOldTable() {
         openTable.reset();
     if (openTable && (openTable->access() == Access::Shared || !openTable->pending().changes().empty()))
         return fail(Error::Busy,
-                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path()));
+                    TableBuilderTexts::tr("%1: the table is in use by another program or station; try again later")
+                        .arg(path()));
     if (!openTable && TRY(fileStatus(path())))
         oldFile = TRY(TableFiles::openTableFile(path(), Access::Exclusive));
     return {};

@@ -7,6 +7,12 @@
 
 namespace qn {
 
+namespace {
+struct TableRowsTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableRowsTexts)
+};
+} // namespace
+
 Result<Row> rowOf(Table& table, Record record) {
     Row row{table.structure(), std::move(record)};
     for (const Field& field : table.structure().fields())
@@ -42,8 +48,9 @@ std::unexpected<Error> TableWriteBack::conflict(const Row& asRead, const QString
     for (const Field* field : keyFields_)
         key << asRead.value(*field).toString();
     const QString row = key.isEmpty() ? QString::number(asRead.stored().number) : u'\'' + key.join(", ") + u'\'';
-    return fail(Error::Conflict, qn::tr("%1: another program or station has changed %2 of row %3; read the row again")
-                                     .arg(table_->path(), what, row));
+    return fail(Error::Conflict,
+                TableRowsTexts::tr("%1: another program or station has changed %2 of row %3; read the row again")
+                    .arg(table_->path(), what, row));
 }
 
 Result<Row> TableWriteBack::insert(const Changes& changes) {
@@ -53,11 +60,11 @@ Result<Row> TableWriteBack::insert(const Changes& changes) {
 Result<Row> TableWriteBack::update(const Row& asRead, const Changes& changes, OnConflict onConflict) {
     const std::optional<Record> record = TRY(claim(asRead));
     if (!record)
-        return conflict(asRead, qn::tr("the key or the deleted mark"));
+        return conflict(asRead, TableRowsTexts::tr("the key or the deleted mark"));
     for (const Change& change : onConflict == OnConflict::Fail ? changes : Changes{}) {
         const Field& field = *TRY(table_->field(change.field));
         if (TRY(table_->value(*record, field)) != asRead.value(field.name))
-            return conflict(asRead, qn::tr("field %1").arg(field.name));
+            return conflict(asRead, TableRowsTexts::tr("field %1").arg(field.name));
     }
     TRY(table_->update(record->number, changes));
     return rowOf(*table_, TRY(table_->read(record->number)));
@@ -65,7 +72,7 @@ Result<Row> TableWriteBack::update(const Row& asRead, const Changes& changes, On
 
 Result<> TableWriteBack::hold(const Row& asRead) {
     if (!TRY(claim(asRead)))
-        return conflict(asRead, qn::tr("the key or the deleted mark"));
+        return conflict(asRead, TableRowsTexts::tr("the key or the deleted mark"));
     return {};
 }
 
@@ -73,7 +80,7 @@ Result<> TableWriteBack::remove(const Row& asRead, OnConflict onConflict) {
     if (const std::optional<Record> record = TRY(claim(asRead)))
         return table_->setDeleted(record->number);
     if (onConflict == OnConflict::Fail)
-        return conflict(asRead, qn::tr("the key or the deleted mark"));
+        return conflict(asRead, TableRowsTexts::tr("the key or the deleted mark"));
     return {};
 }
 
@@ -93,7 +100,7 @@ Result<> TableRows::requery() {
 Result<> TableRows::checkStructure() const {
     if (&structure_.fields() != &table_->structure().fields())
         return fail(Error::Conflict,
-                    qn::tr("%1: the table was made anew while a cursor stood on it").arg(table_->path()));
+                    TableRowsTexts::tr("%1: the table was made anew while a cursor stood on it").arg(table_->path()));
     return {};
 }
 

@@ -3,6 +3,12 @@
 
 namespace qn {
 
+namespace {
+struct TransactionTexts {
+    Q_DECLARE_TR_FUNCTIONS(TransactionTexts)
+};
+} // namespace
+
 void Transactional::onRollback(std::function<void()> undo) {
     if (!levels_.empty())
         undo_.push_back(std::move(undo));
@@ -15,7 +21,7 @@ Transaction::Transaction(Transactional& store) : store_(&store) {
 
 Result<> Transaction::commit() {
     if (!store_)
-        return fail(Error::Invalid, qn::tr("the transaction has already ended"));
+        return fail(Error::Invalid, TransactionTexts::tr("the transaction has already ended"));
     if (Result<> result = store_->commitLevel(store_->transactionDepth()); !result) {
         rollBack();
         return result;

@@ -16,6 +16,10 @@
 namespace qn {
 namespace {
 
+struct WorkspaceTexts {
+    Q_DECLARE_TR_FUNCTIONS(WorkspaceTexts)
+};
+
 QString withExtension(const QString& name) {
     const QString last = fileNameOf(QString{name}.replace(u'\\', u'/'));
     if (last.contains(u'.'))
@@ -50,7 +54,7 @@ QString Workspace::captionOf(const QString& table, const QString& field) const {
     if (const TableDefinition* declared = declaredTable(table))
         for (const auto& [name, caption] : declared->captions)
             if (name == field)
-                return qn::tr(caption);
+                return QCoreApplication::translate("FieldCaptions", caption);
     return field;
 }
 
@@ -86,11 +90,12 @@ std::unexpected<Error> Workspace::missing(const QString& name) const {
     if (declaredTable(QFileInfo{unixName}.completeBaseName()) &&
         (folder.isEmpty() || folder.compare("data", Qt::CaseInsensitive) == 0))
         return fail(Error::Missing,
-                    qn::tr("%1: there is no such table. It is one of our databases' tables: run launcher do autondx "
-                           "and press Data update with the code BAK\\, which builds it again, empty, and keeps the "
-                           "rows of the others")
+                    WorkspaceTexts::tr(
+                        "%1: there is no such table. It is one of our databases' tables: run launcher do autondx "
+                        "and press Data update with the code BAK\\, which builds it again, empty, and keeps the "
+                        "rows of the others")
                         .arg(file));
-    return fail(Error::Missing, qn::tr("%1: there is no such table").arg(file));
+    return fail(Error::Missing, WorkspaceTexts::tr("%1: there is no such table").arg(file));
 }
 
 Result<std::shared_ptr<Table>> Workspace::open(const QString& name, Access access) {
@@ -101,7 +106,8 @@ Result<std::shared_ptr<Table>> Workspace::open(const QString& name, Access acces
     if (std::shared_ptr<Table> table = opened(*path); table && TRY(table->files().isInPlace())) {
         if (access != Access::Shared && table->access() == Access::Shared)
             return fail(Error::Busy,
-                        qn::tr("%1: the table is in use by another program or station; try again later").arg(*path));
+                        WorkspaceTexts::tr("%1: the table is in use by another program or station; try again later")
+                            .arg(*path));
         return table;
     }
     std::shared_ptr<Table> table = TRY(openFile(*path, access));
@@ -117,8 +123,9 @@ Result<std::shared_ptr<Table>> Workspace::openFile(const QString& path, Access a
     TRY(table->rowCount());
     // Whoever had the table exclusively may have swapped its files between our opening and our locking.
     if (!TRY(table->files().isInPlace()))
-        return fail(Error::Busy,
-                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path));
+        return fail(
+            Error::Busy,
+            WorkspaceTexts::tr("%1: the table is in use by another program or station; try again later").arg(path));
     return table;
 }
 

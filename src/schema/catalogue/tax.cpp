@@ -4,7 +4,7 @@ namespace qn {
 
 DatabaseDefinition taxDatabase() {
     using namespace notation;
-    const char* invoiceNumber = QT_TRANSLATE_NOOP("qn", "invoice number");
+    const char* invoiceNumber = QT_TRANSLATE_NOOP("FieldCaptions", "invoice number");
     std::vector tables{
         table("recpseq",
               "tradeno C(10), datadate D, titleno C(10), brecpmoth C(6), erecpmoth C(6), rphead3 C(2), rphead2 C(2), "
@@ -18,7 +18,7 @@ DatabaseDefinition taxDatabase() {
         table("wordset", "wdname C(10), s1..5 C(10)", {{"wordsetn", "wdname"}}),
         table("wordset8", "wdname1..8 C(10), line_no I"),
         captioned(table("phmst", "phmstno C(40), imaxno I, datadate D", {candidate("phmstn", "phmstno")}),
-                  {{"phmstno", QT_TRANSLATE_NOOP("qn", "phrase group")}}),
+                  {{"phmstno", QT_TRANSLATE_NOOP("FieldCaptions", "phrase group")}}),
         table("phrase", "phraseno C(20), phrasename C(60), phmstno C(40), pkno I",
               {{"phrasen", "phmstno+STR(pkno,10,0)", liveRowsOnly}}),
         table("taxseqno", "recpseqno C(10), obrseqno C(10)"),
@@ -33,7 +33,7 @@ DatabaseDefinition taxDatabase() {
                   "amount N(14,4), rem C(60), pkno I, tax2price N(14,4), dtype C(2), stax N(14,4), oprice N(14,4), "
                   "oamount N(14,4)",
                   {{"outritemn", "line_no"}, candidate("opitempk", "recpno+STR(pkno,5,0)")}),
-            {{"recpno", invoiceNumber}, {"pkno", QT_TRANSLATE_NOOP("qn", "line serial")}}),
+            {{"recpno", invoiceNumber}, {"pkno", QT_TRANSLATE_NOOP("FieldCaptions", "line serial")}}),
         captioned(
             table(
                 "outp",

@@ -11,6 +11,10 @@
 namespace qn::page {
 namespace {
 
+struct AdvancedPagesTexts {
+    Q_DECLARE_TR_FUNCTIONS(AdvancedPagesTexts)
+};
+
 const QStringList onOff{"不使用", "啟動"};
 const QStringList noYes{"否", "是"};
 const QStringList yesNo{"是", "否"};
@@ -153,7 +157,8 @@ Entry scheduleTime(const QString& name, const QString& label, const QString& row
         static const QRegularExpression time{"^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"};
         if (typed.isEmpty() || time.match(typed).hasMatch())
             return QString{};
-        return qn::tr("%1, box %2: \"%3\" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
+        return AdvancedPagesTexts::tr(
+                   "%1, box %2: \"%3\" is not a time. A time takes the 24-hour form hh:mm:ss, such as 23:59:00.")
             .arg(row)
             .arg(box)
             .arg(typed);

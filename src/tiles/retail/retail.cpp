@@ -11,6 +11,12 @@
 
 namespace qn::tiles {
 
+namespace {
+struct RetailTexts {
+    Q_DECLARE_TR_FUNCTIONS(RetailTexts)
+};
+} // namespace
+
 using namespace sales;
 
 namespace {
@@ -308,7 +314,7 @@ Result<ScreenRow> RetailSale::screenRowOf(const Row& line) {
 
 Result<Row> RetailSale::line(LineKey key) {
     if (!TRY(touch.document.goTo(key)))
-        return fail(Error::Missing, qn::tr("%1: there is no line with the key %2").arg("opitem_v").arg(key));
+        return fail(Error::Missing, RetailTexts::tr("%1: there is no line with the key %2").arg("opitem_v").arg(key));
     return touch.document.current();
 }
 

@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct EntryBoxTexts {
+    Q_DECLARE_TR_FUNCTIONS(EntryBoxTexts)
+};
+
 /// Keys, pasting and input methods all come through here.
 class Admission final : public QValidator {
 public:
@@ -123,8 +127,9 @@ Verdict EntryBox::commit() {
         Runtime& runtime = form().runtime();
         const Value example = format_.type == Value::Type::Date ? Value{runtime.today()}
                                                                 : Value{QDateTime{runtime.today(), QTime{9, 30}}};
-        return Refusal{runtime.text("日期不正確", "Invalid date") +
-                       qn::tr(": type it as %1, with the year of the Western calendar").arg(format_.show(example))};
+        return Refusal{
+            runtime.text("日期不正確", "Invalid date") +
+            EntryBoxTexts::tr(": type it as %1, with the year of the Western calendar").arg(format_.show(example))};
     }
     if (Verdict refusal = check ? check(value()) : Verdict{})
         return refusal;

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct PickersTexts {
+    Q_DECLARE_TR_FUNCTIONS(PickersTexts)
+};
+
 using Choice = std::optional<Value>;
 
 void pick(ValueControl& box, const std::function<Result<Choice>(Runtime&)>& choose) {
@@ -46,15 +50,16 @@ QString appended(ValueControl& box, const QString& text, const QString& phrase) 
     const QString fitting = cp950::left(text + phrase, std::max<int>(room, cp950::width(text)));
     const QString added = fitting.mid(text.size());
     Runtime& runtime = box.form().runtime();
-    showEntryMessage(
-        runtime,
-        added.isEmpty()
-            ? qn::tr("The box has no room for the phrase \"%1\": it holds %2 bytes at most.").arg(phrase).arg(room)
-            : qn::tr("The phrase \"%1\" does not fit in the box, which holds %2 bytes at most: "
-                     "only \"%3\" was added.")
-                  .arg(phrase)
-                  .arg(room)
-                  .arg(added));
+    showEntryMessage(runtime,
+                     added.isEmpty()
+                         ? PickersTexts::tr("The box has no room for the phrase \"%1\": it holds %2 bytes at most.")
+                               .arg(phrase)
+                               .arg(room)
+                         : PickersTexts::tr("The phrase \"%1\" does not fit in the box, which holds %2 bytes at most: "
+                                            "only \"%3\" was added.")
+                               .arg(phrase)
+                               .arg(room)
+                               .arg(added));
     return fitting;
 }
 

@@ -10,6 +10,10 @@
 namespace qn {
 namespace {
 
+struct KeyboardTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardTexts)
+};
+
 using keyboard::Key;
 
 /// Cells side by side. Widths are in halves of a letter key, 32 to a row.
@@ -51,7 +55,7 @@ int fittingSize(const QFont& font, const QString& caption, int width) {
 
 /// A command key's caption in the language in force, on two lines where one is too wide for the key.
 void captionCommandKey(QPushButton& button, const QString& english, int width) {
-    QString caption = qn::tr(english.toUtf8().constData());
+    QString caption = KeyboardTexts::tr(english.toUtf8().constData());
     int size = fittingSize(button.font(), caption, width - captionMargin);
     if (size < commandFont && caption.contains(u' ')) {
         QString broken = caption;

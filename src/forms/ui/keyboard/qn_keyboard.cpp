@@ -17,6 +17,10 @@
 namespace qn {
 namespace {
 
+struct KeyboardTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardTexts)
+};
+
 using keyboard::Key;
 using keyboard::Panel;
 
@@ -85,7 +89,7 @@ QWidget* QnKeyboard::buildSuggestions() {
         const auto choose = [this, i] { chooseWord(composer_.words().value(i)); };
         wordKeys_[i] = addKey(keyButton("txWord" + QString::number(i + 1), "", choose));
     }
-    setFontSize(*addKey(keyButton("Shape68", qn::tr("More"), [this] { toggleList(); })), 16);
+    setFontSize(*addKey(keyButton("Shape68", KeyboardTexts::tr("More"), [this] { toggleList(); })), 16);
 
     listMarker_ = label("Image1", "");
     listMarker_->setPixmap(pictureIcon(runtime().paths(), "chardown.jpg").pixmap(markerSize));

@@ -17,6 +17,10 @@
 namespace qn::page {
 namespace {
 
+struct EntryControlsTexts {
+    Q_DECLARE_TR_FUNCTIONS(EntryControlsTexts)
+};
+
 /// The wheel is for the page, and must not change what happens to pass under the pointer.
 class WheelGuard final : public QObject {
 public:
@@ -123,7 +127,7 @@ Result<Control> makeControl(SettingsForm& form, const Entry& entry) {
     case Entry::Words:
         break;
     }
-    return fail(Error::Invalid, qn::tr("%1: not a control").arg(entry.label));
+    return fail(Error::Invalid, EntryControlsTexts::tr("%1: not a control").arg(entry.label));
 }
 
 } // namespace qn::page

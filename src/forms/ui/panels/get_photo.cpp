@@ -19,6 +19,10 @@
 namespace qn {
 namespace {
 
+struct GetPhotoTexts {
+    Q_DECLARE_TR_FUNCTIONS(GetPhotoTexts)
+};
+
 constexpr QSize enlarged{900, 640};
 
 std::string asBitmap(const QImage& picture) {
@@ -80,7 +84,7 @@ QByteArray GetPhoto::stored() const {
 Result<> GetPhoto::store(const QString& path, const std::string& content) {
     const QByteArray bytes = QByteArray::fromStdString(content);
     if (QImage::fromData(bytes).isNull())
-        return fail(Error::Invalid, qn::tr("%1: not a picture").arg(path));
+        return fail(Error::Invalid, GetPhotoTexts::tr("%1: not a picture").arg(path));
     return record_->set(pphofield, bytes);
 }
 
@@ -96,7 +100,7 @@ Result<> GetPhoto::lend() {
         return {};
     const QImage picture = QImage::fromData(stored());
     if (picture.isNull())
-        return fail(Error::Invalid, qn::tr("%1: not a picture").arg(pphofield));
+        return fail(Error::Invalid, GetPhotoTexts::tr("%1: not a picture").arg(pphofield));
     endLoan();
     loan_ = {runtime.paths().real(tempfile(runtime, TempKind::File) + ".bmp"), asBitmap(picture), record_->rowNumber(),
              stored()};

@@ -31,7 +31,7 @@ public:
 private:
     Result<> build() override {
         using namespace layout;
-        grid_ = new FormGrid{runtime(), opened_, this};
+        grid_ = new FormGrid{opened_, this};
         view_ = new PageView{this};
         status_ = label("status", {});
         status_->setWordWrap(true);

@@ -12,6 +12,10 @@
 namespace qn {
 namespace {
 
+struct DesktopShortcutTexts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopShortcutTexts)
+};
+
 /// Desktops start only an entry that may be executed.
 constexpr unsigned executable = 0755;
 
@@ -30,7 +34,8 @@ QString quoted(QString program) {
 Result<> genlnk(Runtime& runtime, const QString& name, const QString& target, const QString& icon,
                 const QString& workingFolder) {
     if (!isPlainName(trim(name)) || isBlank(target))
-        return fail(Error::Invalid, qn::tr("\"%1\": a shortcut needs a plain name and a target").arg(name));
+        return fail(Error::Invalid,
+                    DesktopShortcutTexts::tr("\"%1\": a shortcut needs a plain name and a target").arg(name));
     if (QWidget* window = runtime.mainWindow())
         window->show();
 

@@ -1,6 +1,5 @@
 #include "output/reports/ui/form_grid.h"
 
-#include "core/runtime.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/tr.h"
 
@@ -11,20 +10,23 @@
 namespace qn {
 namespace {
 
+struct FormGridTexts {
+    Q_DECLARE_TR_FUNCTIONS(FormGridTexts)
+};
+
 constexpr int rowPixels = 36;
 
 struct Heading {
-    const char* chinese;
-    const char* english;
+    const char* text;
     int width;
 };
-constexpr Heading headings[] = {{"種類", "Kind", 92},
-                                {"左", "Left", 52},
-                                {"上", "Top", 52},
-                                {"寬", "Width", 58},
-                                {"高", "Height", 62},
-                                {"選項", "Options", 190},
-                                {"文字或運算式", "Text or expression", 200}};
+constexpr Heading headings[] = {{QT_TRANSLATE_NOOP("FormGridTexts", "Kind"), 92},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Left"), 52},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Top"), 52},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Width"), 58},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Height"), 62},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Options"), 190},
+                                {QT_TRANSLATE_NOOP("FormGridTexts", "Text or expression"), 200}};
 
 /// Offers the kinds in a list, and shades the rows that begin a band.
 class RowDelegate : public QStyledItemDelegate {
@@ -51,7 +53,7 @@ protected:
 
 } // namespace
 
-FormGrid::FormGrid(const Runtime& runtime, const report::Form& form, QWidget* parent) : QTableWidget{0, Count, parent} {
+FormGrid::FormGrid(const report::Form& form, QWidget* parent) : QTableWidget{0, Count, parent} {
     setObjectName("grid");
     setItemDelegate(new RowDelegate{this});
     setSelectionMode(SingleSelection);
@@ -62,7 +64,7 @@ FormGrid::FormGrid(const Runtime& runtime, const report::Form& form, QWidget* pa
     horizontalHeader()->setStretchLastSection(true);
     int column = 0;
     for (const Heading& heading : headings) {
-        setHorizontalHeaderItem(column, new QTableWidgetItem{runtime.text(heading.chinese, heading.english)});
+        setHorizontalHeaderItem(column, new QTableWidgetItem{FormGridTexts::tr(heading.text)});
         setColumnWidth(column++, heading.width);
     }
     for (const report::FormLine& line : linesOf(form))
@@ -77,7 +79,7 @@ Result<report::Form> FormGrid::form() const {
     report::Form form;
     for (int row = 0; row < rowCount(); ++row)
         if (const Result<> added = addLine(form, lineAt(row)); !added)
-            return fail(qn::tr("row %1").arg(row + 1), added.error());
+            return fail(FormGridTexts::tr("row %1").arg(row + 1), added.error());
     return form;
 }
 

@@ -6,14 +6,12 @@
 
 namespace qn {
 
-class Runtime;
-
 /// A report form's rows, to be edited. Every change is signalled by `itemChanged` or the model's `rowsRemoved`.
 class FormGrid : public QTableWidget {
 public:
     enum Column { Kind, Left, Top, Width, Height, Options, Text, Count };
 
-    FormGrid(const Runtime& runtime, const report::Form& form, QWidget* parent);
+    FormGrid(const report::Form& form, QWidget* parent);
 
     /// The error names the row.
     Result<report::Form> form() const;

@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct PreviewerTexts {
+    Q_DECLARE_TR_FUNCTIONS(PreviewerTexts)
+};
+
 struct ExportButton {
     const char* name;
     const char* picture;
@@ -58,7 +62,7 @@ Result<> Previewer::cmdOpen() {
 
 Result<> Previewer::cmdExport(const QString& code) {
     if (!oreport_)
-        return fail(Error::Invalid, qn::tr("No saved report is open; open one first"));
+        return fail(Error::Invalid, PreviewerTexts::tr("No saved report is open; open one first"));
     CusOptions options{.cTarget = code};
     FrmOptions{runtime(), options, {}}.exec();
     return options.cOutputFile.isEmpty() ? Result<>{} : convert(runtime(), *oreport_, options);

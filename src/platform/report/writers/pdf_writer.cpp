@@ -13,6 +13,10 @@
 namespace qn::report {
 namespace {
 
+struct PdfWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(PdfWriterTexts)
+};
+
 /// With AES-256, in memory: the unprotected pages never reach the disk.
 Result<> appendEncrypted(const QByteArray& plain, FileReplacement& file, const ExportOptions& options) {
     const bool mayChange = options.ownerPassword.isEmpty();
@@ -32,7 +36,8 @@ Result<> appendEncrypted(const QByteArray& plain, FileReplacement& file, const E
         const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
         return file.append({reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()});
     } catch (const std::exception& failure) {
-        return fail(Error::Failed, qn::tr("%1: cannot be protected: %2").arg(file.target(), failure.what()));
+        return fail(Error::Failed,
+                    PdfWriterTexts::tr("%1: cannot be protected: %2").arg(file.target(), failure.what()));
     }
 }
 
@@ -45,7 +50,7 @@ Result<> writePdf(const Document& document, FileReplacement& file, const ExportO
     writer.setTitle(document.title);
     writer.setPageLayout(pageLayoutOf(document));
     if (!paintPages(writer, document, options.progress))
-        return fail(Error::Failed, qn::tr("%1: the pages cannot be drawn").arg(file.target()));
+        return fail(Error::Failed, PdfWriterTexts::tr("%1: the pages cannot be drawn").arg(file.target()));
     if (options.userPassword.isEmpty() && options.ownerPassword.isEmpty())
         return file.append(viewOf(pdf.data()));
     return appendEncrypted(pdf.data(), file, options);

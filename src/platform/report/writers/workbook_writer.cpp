@@ -17,6 +17,10 @@
 namespace qn::report {
 namespace {
 
+struct WorkbookWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(WorkbookWriterTexts)
+};
+
 /// A spreadsheet would change the digits after these.
 constexpr int exactDigits = 15;
 constexpr int firstYear = 1900;
@@ -147,12 +151,14 @@ private:
 Result<> writeWorkbook(const Document& document, FileReplacement& file, const ExportOptions& options) {
     const QTemporaryDir work{options.workFolder + "/workbook"};
     if (!work.isValid())
-        return fail(Error::Failed,
-                    qn::tr("%1: cannot make a work folder: %2").arg(options.workFolder, work.errorString()));
+        return fail(
+            Error::Failed,
+            WorkbookWriterTexts::tr("%1: cannot make a work folder: %2").arg(options.workFolder, work.errorString()));
     const QString made = work.filePath("report.xlsx");
     if (const lxw_error error = Workbook{made, work.path()}.write(document, options.progress))
-        return fail(Error::Failed,
-                    qn::tr("%1: the workbook cannot be written: %2").arg(file.target(), lxw_strerror(error)));
+        return fail(
+            Error::Failed,
+            WorkbookWriterTexts::tr("%1: the workbook cannot be written: %2").arg(file.target(), lxw_strerror(error)));
     return file.append(TRY(readFile(made)));
 }
 

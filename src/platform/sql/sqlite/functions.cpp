@@ -11,6 +11,10 @@
 namespace qn::sqlite {
 namespace {
 
+struct FunctionsTexts {
+    Q_DECLARE_TR_FUNCTIONS(FunctionsTexts)
+};
+
 int sign(std::weak_ordering order) {
     return (order > 0) - (order < 0);
 }
@@ -52,9 +56,10 @@ std::optional<Decimal> numberFrom(sqlite3_context* call, sqlite3_value* argument
         return value->number();
     const std::optional<Decimal> number = value ? Decimal::parse(value->text()) : std::nullopt;
     if (!number)
-        sqlite3_result_error(
-            call, qUtf8Printable(value ? qn::tr("'%1' is not a number").arg(value->text()) : value.error().message),
-            -1);
+        sqlite3_result_error(call,
+                             qUtf8Printable(value ? FunctionsTexts::tr("'%1' is not a number").arg(value->text())
+                                                  : value.error().message),
+                             -1);
     return number;
 }
 

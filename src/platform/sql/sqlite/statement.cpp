@@ -14,6 +14,10 @@
 namespace qn::sqlite {
 namespace {
 
+struct StatementTexts {
+    Q_DECLARE_TR_FUNCTIONS(StatementTexts)
+};
+
 using Rows = std::vector<std::vector<Value>>;
 
 constexpr int mostRuns = 50;
@@ -87,7 +91,7 @@ Statement::~Statement() {
 
 Result<bool> Statement::prepare(std::string_view& text) {
     if (text.contains('\0'))
-        return fail(Error::Invalid, qn::tr("a statement cannot hold a zero character"));
+        return fail(Error::Invalid, StatementTexts::tr("a statement cannot hold a zero character"));
     if (text.empty())
         return false;
     TRY(connect());
@@ -136,7 +140,8 @@ Result<> Statement::openMissingTable() {
 Result<> Statement::bind(const Parameters& parameters) {
     const int marks = sqlite3_bind_parameter_count(statement_);
     if (marks != std::ssize(parameters))
-        return fail(Error::Invalid, qn::tr("the statement takes %1 values, not %2").arg(marks).arg(parameters.size()));
+        return fail(Error::Invalid,
+                    StatementTexts::tr("the statement takes %1 values, not %2").arg(marks).arg(parameters.size()));
     for (int i = 0; i < marks; ++i)
         TRY(exchange_.values.bind(statement_, i + 1, parameters[i]));
     return {};
@@ -154,7 +159,7 @@ std::unexpected<Error> Statement::failure() {
         return fail(*exchange_.failure);
     const int code = sqlite3_errcode(connection_);
     if (code == SQLITE_AUTH)
-        return fail(Error::Invalid, qn::tr("only select, insert, update and delete are allowed"));
+        return fail(Error::Invalid, StatementTexts::tr("only select, insert, update and delete are allowed"));
     const QString complaint = sqlite3_errmsg(connection_);
     const Error::Kind kind = code == SQLITE_ERROR ? Error::Invalid : Error::Failed;
     // The complaints that a user meets, in the user's words; the rest framed so, with SQLite's words as the detail.
@@ -167,22 +172,24 @@ std::unexpected<Error> Statement::failure() {
         for (const auto& [name, table] : tables_)
             files << fileNameOf(table->path());
         const QString field = complaint.mid(noColumn.size());
-        return fail(Error::Missing, files.isEmpty()
-                                        ? qn::tr("there is no field %1").arg(field)
-                                        : qn::tr("there is no field %1 in %2").arg(field, files.join(", ")));
+        return fail(Error::Missing,
+                    files.isEmpty() ? StatementTexts::tr("there is no field %1").arg(field)
+                                    : StatementTexts::tr("there is no field %1 in %2").arg(field, files.join(", ")));
     }
     if (complaint.startsWith(noFunction))
-        return fail(Error::Missing, qn::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
+        return fail(Error::Missing,
+                    StatementTexts::tr("there is no function %1").arg(complaint.mid(noFunction.size())));
     if (const QRegularExpressionMatch fault = near.match(complaint); fault.hasMatch())
-        return fail(kind, qn::tr("the statement is wrong near \"%1\"").arg(fault.captured(1)));
+        return fail(kind, StatementTexts::tr("the statement is wrong near \"%1\"").arg(fault.captured(1)));
     if (const QRegularExpressionMatch fault = token.match(complaint); fault.hasMatch())
-        return fail(kind, qn::tr("the statement cannot be read from %1 on: a quote is not closed, or a character is "
-                                 "out of place")
+        return fail(kind, StatementTexts::tr(
+                              "the statement cannot be read from %1 on: a quote is not closed, or a character is "
+                              "out of place")
                               .arg(fault.captured(1)));
     if (complaint == "incomplete input")
-        return fail(kind, qn::tr("the statement ends before it is complete"));
+        return fail(kind, StatementTexts::tr("the statement ends before it is complete"));
     return fail(complaint.startsWith("no such ") ? Error::Missing : kind,
-                qn::tr("the statement cannot be run (%1)").arg(complaint));
+                StatementTexts::tr("the statement cannot be run (%1)").arg(complaint));
 }
 
 Result<Cursor> Statement::readRows() {
@@ -251,7 +258,8 @@ Result<> Statement::gatherWrites() {
     }
     return fail(
         Error::Busy,
-        qn::tr("%1: the rows to be changed keep changing; another program or station is writing them, try again later")
+        StatementTexts::tr(
+            "%1: the rows to be changed keep changing; another program or station is writing them, try again later")
             .arg(exchange_.writes.front().table->path()));
 }
 

@@ -12,6 +12,10 @@
 namespace qn::sqlite {
 namespace {
 
+struct TableModuleTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableModuleTexts)
+};
+
 constexpr int rowidColumn = -1;
 
 /// One way to read a table. Its bounds are places among the arguments of `filter`, -1 for none.
@@ -213,7 +217,7 @@ Result<> giveColumn(VirtualTable& self, const VirtualCursor& cursor, const Field
         const double number = record.binary(field);
         // An infinity or a NaN would pass through arithmetic, or compare, as no number that the field can hold.
         if (!std::isfinite(number))
-            return fail(Error::Invalid, qn::tr("%1: field %2 of row %3 holds no finite number")
+            return fail(Error::Invalid, TableModuleTexts::tr("%1: field %2 of row %3 holds no finite number")
                                             .arg(self.table.path(), field.name.toUpper())
                                             .arg(record.number));
         self.exchange.values.giveBinary(result, number);
@@ -237,7 +241,7 @@ Result<Value> valueFor(VirtualTable& self, const Field& field, sqlite3_value* gi
         return *typed;
     if (field.type == FieldType::Text && value.number().isValid())
         return value.toString();
-    return fail(Error::Invalid, qn::tr("%1: field %2 %3 cannot hold '%4'")
+    return fail(Error::Invalid, TableModuleTexts::tr("%1: field %2 %3 cannot hold '%4'")
                                     .arg(self.table.path(), field.name, field.typeText(), value.toString()));
 }
 
@@ -248,7 +252,7 @@ Result<> noteWrite(VirtualTable& self, std::span<sqlite3_value*> arguments) {
     if (arguments.size() == 1) {
         write.kind = Write::Delete;
     } else if (plainValue(arguments[0]) != plainValue(arguments[1])) {
-        return fail(Error::Invalid, qn::tr("%1: a row's number cannot be set").arg(self.table.path()));
+        return fail(Error::Invalid, TableModuleTexts::tr("%1: a row's number cannot be set").arg(self.table.path()));
     } else {
         for (const Field& field : self.fields()) {
             sqlite3_value* given = arguments[field.index + 2];

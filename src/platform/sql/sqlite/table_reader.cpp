@@ -4,6 +4,10 @@
 namespace qn::sqlite {
 namespace {
 
+struct TableReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableReaderTexts)
+};
+
 constexpr std::size_t firstBatch = 16;
 constexpr std::size_t largestBatch = 1024;
 
@@ -36,7 +40,8 @@ Result<> TableReader::start(const Search& search) {
     if (search.order) {
         const std::optional<Tag> tag = TRY(table_.tagOn(*search.field));
         if (!tag)
-            return fail(Error::Busy, qn::tr("%1: its tags changed while it was read; try again").arg(table_.path()));
+            return fail(Error::Busy,
+                        TableReaderTexts::tr("%1: its tags changed while it was read; try again").arg(table_.path()));
         const KeyRange range = tag->range(endOfRange(search.from), endOfRange(search.to));
         return begin([this, tag, range, order = *search.order](const Record* last, std::size_t most) {
             return table_.find(*tag, last ? range.beyond(tag->entry(*last), order) : range, order, most);

@@ -15,6 +15,10 @@
 namespace qn::sqlite {
 namespace {
 
+struct ValuesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ValuesTexts)
+};
+
 constexpr int binaryDigits = 15;
 constexpr int integerDigits = 18;
 
@@ -47,7 +51,8 @@ int significantPlaces(double number) {
 }
 
 std::unexpected<Error> tooLong(const QString& number) {
-    return fail(Error::Invalid, qn::tr("SQL cannot compute with %1 exactly: it has more than 15 digits").arg(number));
+    return fail(Error::Invalid,
+                ValuesTexts::tr("SQL cannot compute with %1 exactly: it has more than 15 digits").arg(number));
 }
 
 std::optional<Value> asDate(const QString& text) {
@@ -85,7 +90,7 @@ Result<> checkLiterals(const QString& statement) {
         word.toLongLong(&isInteger);
         const std::optional<Decimal> number = isInteger ? std::nullopt : Decimal::parse(word);
         if (number && wholeDigitsOf(number->toDouble()) + placesOf(*number) > binaryDigits)
-            return fail(Error::Invalid, qn::tr("%1 has more than 15 digits: put it in quotes").arg(word));
+            return fail(Error::Invalid, ValuesTexts::tr("%1 has more than 15 digits: put it in quotes").arg(word));
     }
     return {};
 }

@@ -11,6 +11,10 @@
 namespace qn {
 namespace {
 
+struct CommitTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommitTexts)
+};
+
 struct Part {
     Table& table;
     Table::Hold hold;
@@ -67,10 +71,10 @@ Result<TableWrites> prepare(Table& table) {
     const PendingRows& pending = table.pending();
     if (!TRY(files.isInPlace()))
         return fail(Error::Conflict,
-                    qn::tr("%1: the file was replaced or removed while it was open").arg(table.path()));
+                    CommitTexts::tr("%1: the file was replaced or removed while it was open").arg(table.path()));
     if (pending.newRows() > 0 && pending.lastNewRow() - pending.newRows() != files.rows.count())
         return fail(Error::Conflict,
-                    qn::tr("%1: another program has added rows without locking the table").arg(table.path()));
+                    CommitTexts::tr("%1: another program has added rows without locking the table").arg(table.path()));
     for (const auto& [row, change] : pending.changes())
         TRY(table.admit(change.before ? &*change.before : nullptr, change.after));
     TRY(files.memos.sync());
@@ -166,7 +170,7 @@ Result<> commitPendingRows(std::vector<std::shared_ptr<Table>> tables) {
         result = journal.end();
         // Without a journal on disk the writes cannot safely be taken back, and they are whole as they are.
         if (!result && !journal.renew())
-            return fail(qn::tr("the changes may or may not have been kept"), result.error());
+            return fail(CommitTexts::tr("the changes may or may not have been kept"), result.error());
     }
     if (!result)
         ignore(takeBackAll(parts, journal));

@@ -9,6 +9,10 @@
 namespace qn {
 namespace {
 
+struct IndexFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(IndexFileTexts)
+};
+
 constexpr int counterOffset = 8;
 constexpr int expressionOffset = 512;
 /// The end of the room for the directory's expression, which is always empty.
@@ -73,8 +77,8 @@ Result<> Coverage::writeTo(File& indexFile) const {
 
 std::unexpected<Error> IndexFile::damage(const QString& reason) const {
     return fail(Error::Damaged,
-                qn::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3. "
-                       "Where that fails too, the program that made the table must make its index anew.")
+                IndexFileTexts::tr("%1: the index is damaged (%2); re-index the table: launcher reindex %3. "
+                                   "Where that fails too, the program that made the table must make its index anew.")
                     .arg(file_.shownPath(), reason, fileNameOf(file_.shownPath()).section(u'.', 0, 0)));
 }
 
@@ -85,7 +89,7 @@ Result<> IndexFile::load() {
     changedPages_.clear();
     const std::int64_t size = TRY(file_.status()).size;
     if (size >= lockByte - pageSize)
-        return damage(qn::tr("the file is too large"));
+        return damage(IndexFileTexts::tr("the file is too large"));
     storedEnd_ = end_ = (size + pageSize - 1) / pageSize * pageSize;
 
     std::string header = TRY(file_.read(0, StoredTag::headerSize));
@@ -103,10 +107,10 @@ Result<> IndexFile::readTags() {
         const std::string_view name = trimRight(entry.substr(0, std::min<std::size_t>(entry.find('\0'), 10)));
         const PageOffset header = rowOfEntry(entry);
         if (name.empty() || header % pageSize != 0 || header < StoredTag::headerSize || tags_.size() == mostTags)
-            return damage(qn::tr("the list of tags is garbled"));
+            return damage(IndexFileTexts::tr("the list of tags is garbled"));
         std::optional<StoredTag> tag = StoredTag::decode(TRY(file_.read(header, StoredTag::headerSize)));
         if (!tag)
-            return damage(qn::tr("tag %1 is garbled").arg(cp950::decode(name)));
+            return damage(IndexFileTexts::tr("tag %1 is garbled").arg(cp950::decode(name)));
         tag->definition.name = cp950::decode(name).toLower();
         tag->header = header;
         tags_.push_back(std::move(*tag));
@@ -143,14 +147,14 @@ void IndexFile::setRoot(const Tree& tree, PageOffset page) {
 Result<std::shared_ptr<Node>> IndexFile::node(const Tree& tree, PageOffset page) {
     if (const auto found = nodes_.find(page); found != nodes_.end()) {
         if (found->second->shape.width != tree.shape.width)
-            return damage(qn::tr("the page at byte %1 belongs to two tags").arg(page));
+            return damage(IndexFileTexts::tr("the page at byte %1 belongs to two tags").arg(page));
         return found->second;
     }
     if (page % pageSize != 0 || page < StoredTag::headerSize)
-        return damage(qn::tr("a pointer to a page is garbled"));
+        return damage(IndexFileTexts::tr("a pointer to a page is garbled"));
     std::optional<Node> node = Node::decode(TRY(file_.read(page, pageSize)), tree.shape);
     if (!node)
-        return damage(qn::tr("the page at byte %1 is garbled").arg(page));
+        return damage(IndexFileTexts::tr("the page at byte %1 is garbled").arg(page));
     if (nodes_.size() >= mostCachedNodes && changedPages_.empty())
         nodes_.clear();
     return nodes_[page] = std::make_shared<Node>(std::move(*node));
@@ -163,7 +167,7 @@ void IndexFile::put(PageOffset page, std::shared_ptr<Node> node) {
 
 Result<PageOffset> IndexFile::allocate() {
     if (end_ >= lockByte - 2 * pageSize)
-        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.shownPath()));
+        return fail(Error::Invalid, IndexFileTexts::tr("%1: the file would grow beyond 2 GB").arg(file_.shownPath()));
     return std::exchange(end_, end_ + pageSize);
 }
 

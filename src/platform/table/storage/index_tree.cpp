@@ -6,6 +6,10 @@
 namespace qn {
 namespace {
 
+struct IndexTreeTexts {
+    Q_DECLARE_TR_FUNCTIONS(IndexTreeTexts)
+};
+
 constexpr int deepestLevel = 40;
 
 /// A node on the way down from the root.
@@ -24,7 +28,7 @@ Result<Place> checked(IndexFile& file, Place place) {
     const bool linkedToItself = node.left == place.page || node.right == place.page;
     if ((node.leaf && !edgesAgree) || linkedToItself || (node.size() > 0 && node.entry(0) <= place.floor) ||
         place.level > deepestLevel)
-        return file.damage(qn::tr("the page at byte %1 is out of place").arg(place.page));
+        return file.damage(IndexTreeTexts::tr("the page at byte %1 is out of place").arg(place.page));
     return place;
 }
 
@@ -38,7 +42,7 @@ Result<Place> childOf(IndexFile& file, const Tree& tree, const Place& parent, st
     const Node& above = *parent.node;
     std::shared_ptr<Node> node = TRY(file.node(tree, above.child(i)));
     if (node->size() == 0 || node->entry(node->size() - 1) != above.entry(i))
-        return file.damage(qn::tr("the page at byte %1 disagrees with its parent").arg(above.child(i)));
+        return file.damage(IndexTreeTexts::tr("the page at byte %1 disagrees with its parent").arg(above.child(i)));
     return checked(file, {above.child(i), std::move(node), i > 0 ? above.entry(i - 1) : parent.floor,
                           parent.rightmost && i + 1 == above.size(), parent.level + 1});
 }
@@ -62,7 +66,8 @@ struct Walk {
         const PageOffset back = forward ? node.left : node.right;
         const auto [before, link] = std::exchange(passed[place.level], {place.page, forward ? node.right : node.left});
         if (before != 0 && (link != place.page || back != before))
-            return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
+            return file.damage(
+                IndexTreeTexts::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
         const auto size = static_cast<std::ptrdiff_t>(node.size());
         auto i = static_cast<std::ptrdiff_t>(node.lowerBound(bound));
         i = node.leaf ? i - (forward ? 0 : 1) : std::min(i, size - 1);
@@ -99,7 +104,7 @@ Result<> relink(IndexFile& file, const Tree& tree, PageOffset neighbour, PageOff
         return {};
     const std::shared_ptr<Node> node = TRY(file.node(tree, neighbour));
     if ((*node).*link != from || neighbour == from)
-        return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(neighbour));
+        return file.damage(IndexTreeTexts::tr("the page at byte %1 is not linked to its neighbour").arg(neighbour));
     (*node).*link = to;
     file.put(neighbour, node);
     return {};
@@ -147,7 +152,7 @@ Result<> storeRoot(IndexFile& file, const Tree& tree, PageOffset page, std::shar
         page = node->child(0);
         node = TRY(file.node(tree, page));
         if (std::exchange(node->root, true))
-            return file.damage(qn::tr("the page at byte %1 is out of place").arg(page));
+            return file.damage(IndexTreeTexts::tr("the page at byte %1 is out of place").arg(page));
     }
     if (node->size() == 0) {
         file.put(page, std::make_shared<Node>(Node{tree.shape, true, true}));
@@ -201,7 +206,8 @@ Result<> walkAndCheckLinks(IndexFile& file, const Tree& tree, const EntryVisitor
         const bool follows = before.page == noPage || (before.right == place.page && before.leaf == node.leaf);
         if (node.left != before.page || !follows || (node.right == noPage) != place.rightmost ||
             node.root != (place.level == 0))
-            return file.damage(qn::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
+            return file.damage(
+                IndexTreeTexts::tr("the page at byte %1 is not linked to its neighbour").arg(place.page));
         return {};
     };
     const Walk walk{file, tree, {}, Direction::Forward, visit, inspect};
@@ -217,7 +223,7 @@ Result<> insertEntry(IndexFile& file, const Tree& tree, std::string_view entry) 
     const std::vector<Place> path = TRY(pathTo(file, tree, entry));
     const Place& leaf = path.back();
     if (standsOn(leaf, entry))
-        return file.damage(qn::tr("a tag holds row %1 too early").arg(rowOfEntry(entry)));
+        return file.damage(IndexTreeTexts::tr("a tag holds row %1 too early").arg(rowOfEntry(entry)));
     leaf.node->items.insert(leaf.position * entry.size(), entry);
     return storePath(file, tree, path);
 }
@@ -226,7 +232,7 @@ Result<> eraseEntry(IndexFile& file, const Tree& tree, std::string_view entry) {
     const std::vector<Place> path = TRY(pathTo(file, tree, entry));
     const Place& leaf = path.back();
     if (!standsOn(leaf, entry))
-        return file.damage(qn::tr("a tag lacks row %1").arg(rowOfEntry(entry)));
+        return file.damage(IndexTreeTexts::tr("a tag lacks row %1").arg(rowOfEntry(entry)));
     leaf.node->items.erase(leaf.position * entry.size(), entry.size());
     return storePath(file, tree, path);
 }

@@ -14,6 +14,10 @@
 namespace qn {
 namespace {
 
+struct IndexWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(IndexWriterTexts)
+};
+
 using ItemAt = std::function<std::string_view(std::size_t)>;
 
 /// Writes one level of a tree at `end`, which it advances, and gives the items of the level above.
@@ -27,7 +31,8 @@ Result<Node> writeLevel(File& file, PageOffset& end, Node node, std::size_t coun
         for (PageRoom room{node.shape, node.leaf}; next < count && room.take(itemAt(next));)
             node.items += itemAt(next++);
         if (end >= IndexFile::lockByte - 2 * pageSize)
-            return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file.shownPath()));
+            return fail(Error::Invalid,
+                        IndexWriterTexts::tr("%1: the file would grow beyond 2 GB").arg(file.shownPath()));
         const PageOffset page = std::exchange(end, end + pageSize);
         node.right = next < count ? end : noPage;
         node.root = node.left == noPage && node.right == noPage;
@@ -57,7 +62,8 @@ Result<PageOffset> copyTag(const File& from, const StoredTag& tag, File& to, Pag
     constexpr int branchItemsOffset = 12;
     const std::int64_t size = TRY(from.status()).size;
     const auto garbled = [&] {
-        return fail(Error::Damaged, qn::tr("%1: tag %2 is garbled").arg(from.path(), tag.definition.name));
+        return fail(Error::Damaged,
+                    IndexWriterTexts::tr("%1: tag %2 is garbled").arg(from.path(), tag.definition.name));
     };
     std::string header = TRY(from.read(tag.header, StoredTag::headerSize));
     const std::size_t branchItemSize = tag.keyWidth + 8;
@@ -106,7 +112,7 @@ Result<PageOffset> copyTag(const File& from, const StoredTag& tag, File& to, Pag
     putLittleEndian(header, 4, 4, 0);
     const PageOffset at = end;
     if (at + StoredTag::headerSize + written.size() >= IndexFile::lockByte - 2 * pageSize)
-        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(to.shownPath()));
+        return fail(Error::Invalid, IndexWriterTexts::tr("%1: the file would grow beyond 2 GB").arg(to.shownPath()));
     TRY(to.write(at, header + written));
     end = at + StoredTag::headerSize + static_cast<PageOffset>(written.size());
     return at;
@@ -177,8 +183,8 @@ std::unexpected<Error> duplicateKey(const QString& tablePath, const Tag& tag, co
                    (value.type() == Value::Type::Text ? '\'' + trimRight(value.text()) + '\'' : value.toString());
     }
     const QString table = QFileInfo{QString{tablePath}.replace(u'\\', u'/')}.completeBaseName().toLower();
-    return fail(Error::Duplicate, qn::tr("The table %1 has another row with %2 (its key %3, in %4).")
-                                      .arg(table, key.join(qn::tr(" and ")), tag.name(), tablePath));
+    return fail(Error::Duplicate, IndexWriterTexts::tr("The table %1 has another row with %2 (its key %3, in %4).")
+                                      .arg(table, key.join(IndexWriterTexts::tr(" and ")), tag.name(), tablePath));
 }
 
 Result<PageOffset> writeTree(File& file, PageOffset start, KeyShape shape, const SortedEntries& entries) {

@@ -16,6 +16,12 @@
 
 namespace qn {
 
+namespace {
+struct JournalTexts {
+    Q_DECLARE_TR_FUNCTIONS(JournalTexts)
+};
+} // namespace
+
 // The stream operators of QList find these by their arguments' namespace.
 // NOLINTBEGIN(misc-use-anonymous-namespace)
 static QDataStream& operator<<(QDataStream& out, const Span& span) {
@@ -147,10 +153,11 @@ Result<Content> decodeStored(const std::string& stored, const QString& journal) 
     read(in, content.plan.writes, 40);
     read(in, content.plan.swaps, 20);
     if (in.status() != QDataStream::Ok || !in.atEnd() || !isSound(content.plan))
-        return fail(Error::Damaged,
-                    qn::tr("%1: the journal is damaged or forged; nothing was done. Check the tables of its folder, "
-                           "then move the journal aside.")
-                        .arg(journal));
+        return fail(
+            Error::Damaged,
+            JournalTexts::tr("%1: the journal is damaged or forged; nothing was done. Check the tables of its folder, "
+                             "then move the journal aside.")
+                .arg(journal));
     return content;
 }
 
@@ -203,17 +210,19 @@ QString journalOf(const Folder& folder) {
 }
 
 std::unexpected<Error> notOfItsFolder(const QString& journal, const QString& stored, const QString& folder) {
-    return fail(Error::Damaged, qn::tr("%1 names \"%2\", which is not a file of its own folder %3; nothing was "
-                                       "done. Someone has put a damaged or forged file there: check the folder, "
-                                       "then move the file aside.")
-                                    .arg(journal, escapedName(stored), folder));
+    return fail(Error::Damaged,
+                JournalTexts::tr("%1 names \"%2\", which is not a file of its own folder %3; nothing was "
+                                 "done. Someone has put a damaged or forged file there: check the folder, "
+                                 "then move the file aside.")
+                    .arg(journal, escapedName(stored), folder));
 }
 
 std::unexpected<Error> outsideTheCompany(const QString& journal, const QString& path) {
-    return fail(Error::Damaged, qn::tr("%1 names %2, which lies outside the company's folders; nothing was done. "
-                                       "Someone has put a damaged or forged file there: check the folder, then move "
-                                       "the journal aside.")
-                                    .arg(journal, escapedName(path)));
+    return fail(Error::Damaged,
+                JournalTexts::tr("%1 names %2, which lies outside the company's folders; nothing was done. "
+                                 "Someone has put a damaged or forged file there: check the folder, then move "
+                                 "the journal aside.")
+                    .arg(journal, escapedName(path)));
 }
 
 /// The folder that the journal of another folder points to, if it points to one.
@@ -268,8 +277,8 @@ Result<Content> decode(const std::string& bytes, const Folder& home, PlanFolders
         if (const std::optional<EntryStatus> status = TRY(folder.status(name));
             status && status->kind == EntryKind::Link)
             return fail(Error::Damaged,
-                        qn::tr("%1 names %2, which is a link; nothing was done. Someone has put a damaged or "
-                               "forged file there: check the folder, then move the journal aside.")
+                        JournalTexts::tr("%1 names %2, which is a link; nothing was done. Someone has put a damaged or "
+                                         "forged file there: check the folder, then move the journal aside.")
                             .arg(journal, escapedName(path)));
         return {};
     };
@@ -306,14 +315,16 @@ Result<QStringList> followPointer(const Folder& home, const QString& planFolder,
     if (!*target)
         return outsideTheCompany(journal, planFolder);
     if (TRY(home.isSameAs(**target)))
-        return fail(Error::Damaged, qn::tr("%1 points to itself; the journal is damaged or forged, and nothing was "
-                                           "done. Check the tables of its folder, then move the journal aside.")
-                                        .arg(journal));
-    if (TRY(scope.hasPassed(**target)))
         return fail(Error::Damaged,
-                    qn::tr("%1 points to %2, which leads back to it: the journals are damaged or forged, and nothing "
-                           "was done. Check the tables of their folders, then move the journals aside.")
-                        .arg(journal, journalOf(**target)));
+                    JournalTexts::tr("%1 points to itself; the journal is damaged or forged, and nothing was "
+                                     "done. Check the tables of its folder, then move the journal aside.")
+                        .arg(journal));
+    if (TRY(scope.hasPassed(**target)))
+        return fail(
+            Error::Damaged,
+            JournalTexts::tr("%1 points to %2, which leads back to it: the journals are damaged or forged, and nothing "
+                             "was done. Check the tables of their folders, then move the journals aside.")
+                .arg(journal, journalOf(**target)));
     scope.pass(home);
     Result<QStringList> toMend = recoverIn(std::move(**target), scope);
     scope.leave();
@@ -336,7 +347,8 @@ Result<QStringList> recoverLocked(File& file, const Folder& home, PlanFolders& f
 }
 
 std::unexpected<Error> busy(const QString& path) {
-    return fail(Error::Busy, qn::tr("%1: another program or station is still writing; try again later").arg(path));
+    return fail(Error::Busy,
+                JournalTexts::tr("%1: another program or station is still writing; try again later").arg(path));
 }
 
 Result<File> openEmptyAndLocked(const QString& path, const QString& model, Reach& scope) {

@@ -9,15 +9,20 @@
 namespace qn {
 namespace {
 
+struct MemoFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(MemoFileTexts)
+};
+
 /// Other programs cannot read a memo file beyond it.
-constexpr std::int64_t largestFile = 0x7FFFFFFE;
+constexpr std::int64_t largestFile{0x7FFFFFFE};
 constexpr int memoHeadSize = 8;
 
 /// The memo repair sets only the next free block, and blanks memos that the file lost: damage inside the file it
 /// cannot mend.
 QString fromBackUp() {
-    return qn::tr("launcher do UFIXFPT does not mend this; put the table's .DBF and .FPT back together from the "
-                  "back-up that launcher do backup7 made");
+    return MemoFileTexts::tr(
+        "launcher do UFIXFPT does not mend this; put the table's .DBF and .FPT back together from the "
+        "back-up that launcher do backup7 made");
 }
 
 } // namespace
@@ -47,8 +52,9 @@ Result<> MemoFile::open() {
     File file = TRY(File::openBestEffort(memoPathOf(tablePath_), Links::Refuse));
     blockSize_ = static_cast<int>(bigEndian(TRY(file.read(0, headerSize)), 6, 2));
     if (blockSize_ == 0)
-        return fail(Error::Damaged,
-                    qn::tr("%1: the memo file is damaged: its block size is 0. %2").arg(file.path(), fromBackUp()));
+        return fail(
+            Error::Damaged,
+            MemoFileTexts::tr("%1: the memo file is damaged: its block size is 0. %2").arg(file.path(), fromBackUp()));
     file_ = std::move(file);
     return {};
 }
@@ -60,38 +66,42 @@ Result<QByteArray> MemoFile::read(std::uint32_t block) {
     const std::int64_t offset = std::int64_t{block} * blockSize_;
     const std::int64_t size = TRY(file_.status()).size;
     if (offset >= headerSize && offset + memoHeadSize > size)
-        return fail(Error::Damaged,
-                    qn::tr("%1: the memo file is cut short: the memo in block %2 lies beyond its end. launcher do "
-                           "UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table's "
-                           ".DBF and .FPT back together from the back-up that launcher do backup7 made")
-                        .arg(file_.path())
-                        .arg(block));
+        return fail(
+            Error::Damaged,
+            MemoFileTexts::tr("%1: the memo file is cut short: the memo in block %2 lies beyond its end. launcher do "
+                              "UFIXFPT %1 makes it read blank, and its text is lost; to keep the text, put the table's "
+                              ".DBF and .FPT back together from the back-up that launcher do backup7 made")
+                .arg(file_.path())
+                .arg(block));
     const std::string head = offset >= headerSize ? TRY(file_.read(offset, memoHeadSize)) : std::string{};
     if (head.size() < memoHeadSize || bigEndian(head, 0, 4) > 2)
-        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: the memo in block %2 is garbled. %3")
-                                        .arg(file_.path())
-                                        .arg(block)
-                                        .arg(fromBackUp()));
+        return fail(Error::Damaged,
+                    MemoFileTexts::tr("%1: the memo file is damaged: the memo in block %2 is garbled. %3")
+                        .arg(file_.path())
+                        .arg(block)
+                        .arg(fromBackUp()));
     // The length is what the file says, so it is checked before any memory is taken for it.
     const auto length = static_cast<std::int64_t>(bigEndian(head, 4, 4));
     if (length > size - offset - memoHeadSize)
+        return fail(
+            Error::Damaged,
+            MemoFileTexts::tr("%1: the memo file is cut short: the memo in block %2 gives %3 bytes, but the file holds "
+                              "only %4 after it. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to "
+                              "keep the text, put the table's .DBF and .FPT back together from the back-up that "
+                              "launcher do backup7 made")
+                .arg(file_.path())
+                .arg(block)
+                .arg(length)
+                .arg(size - offset - memoHeadSize));
+    if (length > largestMemo)
         return fail(Error::Damaged,
-                    qn::tr("%1: the memo file is cut short: the memo in block %2 gives %3 bytes, but the file holds "
-                           "only %4 after it. launcher do UFIXFPT %1 makes it read blank, and its text is lost; to "
-                           "keep the text, put the table's .DBF and .FPT back together from the back-up that "
-                           "launcher do backup7 made")
+                    MemoFileTexts::tr("%1: the memo file is damaged: the memo in block %2 gives %3 MB, more than "
+                                      "the %4 MB that any memo of ours holds. %5")
                         .arg(file_.path())
                         .arg(block)
-                        .arg(length)
-                        .arg(size - offset - memoHeadSize));
-    if (length > largestMemo)
-        return fail(Error::Damaged, qn::tr("%1: the memo file is damaged: the memo in block %2 gives %3 MB, more than "
-                                           "the %4 MB that any memo of ours holds. %5")
-                                        .arg(file_.path())
-                                        .arg(block)
-                                        .arg(length >> 20)
-                                        .arg(largestMemo >> 20)
-                                        .arg(fromBackUp()));
+                        .arg(length >> 20)
+                        .arg(largestMemo >> 20)
+                        .arg(fromBackUp()));
     QByteArray content{length, Qt::Uninitialized};
     TRY(file_.read(offset + memoHeadSize, {content.data(), static_cast<std::size_t>(length)}));
     return content;
@@ -101,10 +111,11 @@ Result<std::uint32_t> MemoFile::append(const Field& field, QByteArrayView conten
     if (content.isEmpty())
         return 0;
     if (content.size() > largestMemo)
-        return fail(Error::Invalid, qn::tr("%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold")
-                                        .arg(memoPathOf(tablePath_))
-                                        .arg(content.size() >> 20)
-                                        .arg(largestMemo >> 20));
+        return fail(Error::Invalid,
+                    MemoFileTexts::tr("%1: a memo of %2 MB is more than the %3 MB that any memo of ours may hold")
+                        .arg(memoPathOf(tablePath_))
+                        .arg(content.size() >> 20)
+                        .arg(largestMemo >> 20));
     TRY(open());
     TRY(locks_.lockHeader(TableLocks::Memos, patience));
     Result<std::uint32_t> block = appendLocked(blocks(field, content, blockSize_));
@@ -117,11 +128,12 @@ Result<std::uint32_t> MemoFile::appendLocked(const std::string& blocks) {
     // What lies beyond the pointer may be in use if the pointer is wrong, so the end of the file decides.
     const std::int64_t block = (TRY(file_.status()).size + blockSize_ - 1) / blockSize_;
     if (nextFree > block)
-        return fail(Error::Damaged,
-                    qn::tr("%1: the memo file is cut short; repair it: launcher do UFIXFPT %1").arg(file_.path()));
+        return fail(
+            Error::Damaged,
+            MemoFileTexts::tr("%1: the memo file is cut short; repair it: launcher do UFIXFPT %1").arg(file_.path()));
     const std::int64_t end = block * blockSize_ + std::ssize(blocks);
     if (end >= largestFile)
-        return fail(Error::Invalid, qn::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
+        return fail(Error::Invalid, MemoFileTexts::tr("%1: the file would grow beyond 2 GB").arg(file_.path()));
     unsynced_ = true;
     TRY(file_.write(block * blockSize_, blocks));
     // The pointer must not reach the disk before the blocks do, or a power cut leaves the file looking cut short.

@@ -5,6 +5,12 @@
 
 namespace qn {
 
+namespace {
+struct RowFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(RowFileTexts)
+};
+} // namespace
+
 Result<TableLayout> RowFile::readLayout(const File& file) {
     const std::string start = TRY(file.read(0, TableLayout::fixedPartSize));
     Result<TableLayout> layout =
@@ -17,21 +23,21 @@ Result<TableLayout> RowFile::readLayout(const File& file) {
 Result<> RowFile::refresh() {
     const std::string start = TRY(file_.read(0, TableLayout::lengthsOffset + 4));
     if (start.compare(TableLayout::lengthsOffset, 4, layout_.header, TableLayout::lengthsOffset, 4) != 0)
-        return fail(Error::Damaged, qn::tr("%1: its structure changed while it was open").arg(shownPath()));
+        return fail(Error::Damaged, RowFileTexts::tr("%1: its structure changed while it was open").arg(shownPath()));
     const auto count = static_cast<RowNumber>(littleEndian(start, TableLayout::countOffset, 4));
     if (count != count_ && layout_.offsetOf(count + 1) > TRY(file_.status()).size)
-        return fail(
-            Error::Damaged,
-            qn::tr("%1: the file is too short for its %2 rows; repair the table's header: launcher do FixTable %1")
-                .arg(shownPath())
-                .arg(count));
+        return fail(Error::Damaged,
+                    RowFileTexts::tr(
+                        "%1: the file is too short for its %2 rows; repair the table's header: launcher do FixTable %1")
+                        .arg(shownPath())
+                        .arg(count));
     count_ = count;
     return {};
 }
 
 Result<Record> RowFile::read(RowNumber row) const {
     if (row < 1 || row > count_)
-        return fail(Error::Missing, qn::tr("%1: there is no row %2").arg(shownPath()).arg(row));
+        return fail(Error::Missing, RowFileTexts::tr("%1: there is no row %2").arg(shownPath()).arg(row));
     std::string bytes = TRY(file_.read(layout_.offsetOf(row), layout_.rowLength()));
     return Record{row, std::move(bytes)};
 }

@@ -5,14 +5,19 @@
 namespace qn {
 namespace {
 
+struct TableFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableFilesTexts)
+};
+
 /// A table is used only where it lies. Through a link, a pack or a repair would put a copy of its own in the link's
 /// place, and a set-up that shares the table so would quietly split; what the link points to may lie anywhere.
 Result<> refuseLinkedFile(const QString& path) {
     if (TRY(isLink(path)))
         return fail(Error::Damaged,
-                    qn::tr("%1: it is a link, and tables are never opened through a link, since a pack or a repair "
-                           "would put a copy of its own in the link's place. Put the file itself there, or reach the "
-                           "folder that holds it through a drive (drives/X)")
+                    TableFilesTexts::tr(
+                        "%1: it is a link, and tables are never opened through a link, since a pack or a repair "
+                        "would put a copy of its own in the link's place. Put the file itself there, or reach the "
+                        "folder that holds it through a drive (drives/X)")
                         .arg(path));
     return {};
 }
@@ -23,8 +28,9 @@ Result<File> TableFiles::openTableFile(const QString& path, Access access) {
     TRY(refuseLinkedFile(path));
     File file = TRY(File::openBestEffort(path, Links::Refuse));
     if (!TRY(file.tryLockOpening(access == Access::Shared ? LockKind::Shared : LockKind::Exclusive)))
-        return fail(Error::Busy,
-                    qn::tr("%1: the table is in use by another program or station; try again later").arg(path));
+        return fail(
+            Error::Busy,
+            TableFilesTexts::tr("%1: the table is in use by another program or station; try again later").arg(path));
     return file;
 }
 

@@ -8,6 +8,12 @@
 
 namespace qn {
 
+namespace {
+struct TableIndexTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableIndexTexts)
+};
+} // namespace
+
 TableIndex::TableIndex(const RowFile& rows, TableLocks& locks, bool expected,
                        const std::vector<TagDefinition>& declared)
     : rows_(rows), locks_(locks), expected_(expected) {
@@ -42,7 +48,8 @@ Result<> TableIndex::lock(LockKind kind, std::chrono::milliseconds patience) {
     TRY(open());
     if (file_ && !TRY(keepTrying(patience, [&] { return file().tryLock(IndexFile::lockByte, 1, kind); })))
         return fail(Error::Busy,
-                    qn::tr("%1: another program or station has locked the file; try again later").arg(file().path()));
+                    TableIndexTexts::tr("%1: another program or station has locked the file; try again later")
+                        .arg(file().path()));
     lockKind_ = kind;
     patience_ = patience;
     return {};
@@ -126,7 +133,7 @@ Result<std::vector<Record>> TableIndex::findInTree(const Tree& tree, const Searc
             if (expected == entry)
                 return record;
         }
-        return file_->damage(qn::tr("tag %1 disagrees with row %2").arg(search.tag.name()).arg(row));
+        return file_->damage(TableIndexTexts::tr("tag %1 disagrees with row %2").arg(search.tag.name()).arg(row));
     };
 
     // An entry whose key was garbled would hide its row, and lies just outside the range: check both neighbours too.
@@ -177,8 +184,9 @@ Result<> TableIndex::admit(const Record* before, const Record& after) {
         return fail(*unreadable_);
     for (const Tag& tag : tags_)
         if (!tag.isEvaluable() && (!before || tag.mayChange(*before, after)))
-            return fail(Error::Invalid, qn::tr("%1: we cannot keep up tag %2 (%3), which this write may change")
-                                            .arg(file().path(), tag.name(), tag.definition().expression));
+            return fail(Error::Invalid,
+                        TableIndexTexts::tr("%1: we cannot keep up tag %2 (%3), which this write may change")
+                            .arg(file().path(), tag.name(), tag.definition().expression));
     return {};
 }
 

@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct TableIndexRepairTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableIndexRepairTexts)
+};
+
 /// Whoever holds the rows may be waiting for our lock on the index, and a scan answers just as well.
 constexpr std::chrono::milliseconds repairPatience{100};
 
@@ -157,8 +161,8 @@ Result<> TableIndex::rewrite() {
     // A tag that we cannot keep up leaves the table unwritable: that is no success.
     if (!carried.empty())
         return fail(Error::Invalid,
-                    qn::tr("%1: the index is written anew, but we cannot evaluate its tag %2 (%3), "
-                           "so a write that may change it is still refused")
+                    TableIndexRepairTexts::tr("%1: the index is written anew, but we cannot evaluate its tag %2 (%3), "
+                                              "so a write that may change it is still refused")
                         .arg(rows_.path(), carried.front().definition.name, carried.front().definition.expression));
     return {};
 }
@@ -167,7 +171,8 @@ Result<> TableIndex::whileWriting(const std::function<Result<>()>& write) {
     const LockKind held = lockKind_;
     if (!TRY(keepTrying(patience_, [&] { return file().tryLock(IndexFile::lockByte, 1); })))
         return fail(Error::Busy,
-                    qn::tr("%1: another program or station has locked the file; try again later").arg(file().path()));
+                    TableIndexRepairTexts::tr("%1: another program or station has locked the file; try again later")
+                        .arg(file().path()));
     const auto downgrade = qScopeGuard([&] { ignore(file().tryLock(IndexFile::lockByte, 1, held)); });
     TRY(write());
     TRY(file().sync());
@@ -248,7 +253,7 @@ Result<> TableIndex::checkTag(const Tag& tag) {
         return !surplus;
     }));
     if (surplus || agreeing < expected.size())
-        return file_->damage(qn::tr("tag %1 disagrees with the table").arg(tag.name()));
+        return file_->damage(TableIndexRepairTexts::tr("tag %1 disagrees with the table").arg(tag.name()));
     return {};
 }
 

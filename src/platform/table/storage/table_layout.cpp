@@ -12,6 +12,10 @@
 namespace qn {
 namespace {
 
+struct TableLayoutTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableLayoutTexts)
+};
+
 constexpr int descriptorSize = 32;
 constexpr int databaseNameSize = 263;
 constexpr int codePageOffset = 29;
@@ -73,15 +77,18 @@ Result<> checkKind(const Field& field) {
     if ((kind != '\0' && std::string_view{"CNDLIMGFYBT"}.contains(kind)) || isNullFlags(field))
         return {};
     if (kind <= ' ' || kind >= '\x7F')
-        return fail(Error::Damaged,
-                    qn::tr("the table's header is damaged: field %1 has no kind").arg(field.name.toUpper()));
+        return fail(
+            Error::Damaged,
+            TableLayoutTexts::tr("the table's header is damaged: field %1 has no kind").arg(field.name.toUpper()));
     const QString letter = QChar::fromLatin1(kind);
     // Their length lies in the null flags, and a guess would read or write another field's bytes.
     if (std::string_view{"VQW"}.contains(kind))
-        return fail(Error::Invalid, qn::tr("field %1 is of kind %2, whose values of varying length we cannot read")
-                                        .arg(field.name.toUpper(), letter));
-    return fail(Error::Invalid, qn::tr("field %1 is of kind %2, which we cannot read; the table is left as it is")
-                                    .arg(field.name.toUpper(), letter));
+        return fail(Error::Invalid,
+                    TableLayoutTexts::tr("field %1 is of kind %2, whose values of varying length we cannot read")
+                        .arg(field.name.toUpper(), letter));
+    return fail(Error::Invalid,
+                TableLayoutTexts::tr("field %1 is of kind %2, which we cannot read; the table is left as it is")
+                    .arg(field.name.toUpper(), letter));
 }
 
 /// The rows begin where the header says, so a length that does not end just after the list of fields (and the
@@ -94,10 +101,11 @@ Result<> checkHeaderLength(std::string_view header, std::size_t endOfList) {
                           : header.size() >= expected && header.find_first_not_of('\0', expected) == header.npos;
     if (fits)
         return {};
-    return fail(Error::Damaged, qn::tr("the table's header is damaged: it says that the rows begin at byte %1, but "
-                                       "its fields end at byte %2; restore the table from a back-up")
-                                    .arg(header.size())
-                                    .arg(expected));
+    return fail(Error::Damaged,
+                TableLayoutTexts::tr("the table's header is damaged: it says that the rows begin at byte %1, but "
+                                     "its fields end at byte %2; restore the table from a back-up")
+                    .arg(header.size())
+                    .arg(expected));
 }
 
 std::string descriptor(const QString& name, const Field& field, int offset, int flags) {
@@ -113,9 +121,9 @@ std::string descriptor(const QString& name, const Field& field, int offset, int 
 
 Result<> checkStorable(const Field& field, const Structure& structure) {
     if (!isIdentifier(field.name) || field.name.size() > 10 || structure.find(field.name) != &field)
-        return fail(Error::Invalid, qn::tr("'%1' cannot be a field's name here").arg(field.name));
+        return fail(Error::Invalid, TableLayoutTexts::tr("'%1' cannot be a field's name here").arg(field.name));
     if (!hasProperWidth(field) || field.width > (field.type == FieldType::Number ? 20 : 254))
-        return fail(Error::Invalid, qn::tr("field %1 cannot be %2").arg(field.name, field.typeText()));
+        return fail(Error::Invalid, TableLayoutTexts::tr("field %1 cannot be %2").arg(field.name, field.typeText()));
     return {};
 }
 
@@ -130,8 +138,9 @@ QString siblingPath(const QString& tablePath, const QString& extension) {
 
 Result<TableLayout> TableLayout::parse(std::string header) {
     if (header.size() <= fixedPartSize || !std::string_view{"\x03\x30\x31\x32\xF5"}.contains(header[0]))
-        return fail(Error::Damaged, qn::tr("this is not a table file of a kind that we read; where its type byte is "
-                                           "damaged, launcher do FixTable mends it"));
+        return fail(Error::Damaged,
+                    TableLayoutTexts::tr("this is not a table file of a kind that we read; where its type byte is "
+                                         "damaged, launcher do FixTable mends it"));
 
     std::vector<Field> fields;
     std::string blankRow = " ";
@@ -140,15 +149,18 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     std::size_t at = fixedPartSize;
     for (; header[at] != endOfFields; at += descriptorSize) {
         if (at + descriptorSize >= header.size())
-            return fail(Error::Damaged, qn::tr("the table's header is damaged: the list of fields has no end"));
+            return fail(Error::Damaged,
+                        TableLayoutTexts::tr("the table's header is damaged: the list of fields has no end"));
         Field field = parseDescriptor(std::string_view{header}.substr(at, descriptorSize));
         if (field.name.isEmpty())
-            return fail(Error::Damaged,
-                        qn::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
+            return fail(
+                Error::Damaged,
+                TableLayoutTexts::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
         TRY(checkKind(field));
         if (!hasProperWidth(field))
-            return fail(Error::Damaged,
-                        qn::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
+            return fail(
+                Error::Damaged,
+                TableLayoutTexts::tr("the table's header is damaged: field %1 is garbled").arg(at / descriptorSize));
         const int flags = hasDatabaseName(header) ? header[at + 18] : 0;
         field.nullable = (flags & Nullable) != 0;
         field.nullPosition = field.nullable ? flagBits++ : 0;
@@ -162,8 +174,8 @@ Result<TableLayout> TableLayout::parse(std::string header) {
     TRY(checkHeaderLength(header, at));
     const std::size_t rowLength = littleEndian(header, lengthsOffset + 2, 2);
     if (fields.empty() || rowLength != blankRow.size())
-        return fail(Error::Damaged,
-                    qn::tr("the table's header is damaged: the fields do not add up to the row's length"));
+        return fail(Error::Damaged, TableLayoutTexts::tr(
+                                        "the table's header is damaged: the fields do not add up to the row's length"));
     const CodePage& codePage = CodePage::ofMark(static_cast<unsigned char>(header[codePageOffset]));
     for (Field& field : fields) {
         field.codePage = &codePage;
@@ -176,7 +188,7 @@ Result<TableLayout> TableLayout::parse(std::string header) {
 Result<TableLayout> TableLayout::of(const TableDefinition& definition) {
     const std::vector<Field>& fields = definition.structure.fields();
     if (fields.empty() || fields.size() > 255)
-        return fail(Error::Invalid, qn::tr("a table has 1 to 255 fields"));
+        return fail(Error::Invalid, TableLayoutTexts::tr("a table has 1 to 255 fields"));
     std::string header(fixedPartSize, '\0');
     int rowLength = 1;
     for (const Field& field : fields) {
@@ -204,7 +216,7 @@ Result<TableLayout> TableLayout::of(const TableDefinition& definition) {
 
 Result<> TableLayout::checkRoomFor(RowNumber rows) const {
     if (offsetOf(rows + 1) + rows >= 0x7FFFFFFE)
-        return fail(Error::Invalid, qn::tr("the table would grow beyond 2 GB"));
+        return fail(Error::Invalid, TableLayoutTexts::tr("the table would grow beyond 2 GB"));
     return {};
 }
 

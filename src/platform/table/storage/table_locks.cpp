@@ -6,6 +6,10 @@
 namespace qn {
 namespace {
 
+struct TableLocksTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableLocksTexts)
+};
+
 constexpr std::int64_t indexedHeader = 0x7FFFFFFE;
 constexpr std::int64_t indexedRows = 0x07FFFFFF;
 constexpr std::int64_t plainHeader = 0x40000000;
@@ -24,15 +28,15 @@ Result<> TableLocks::take(Owner owner, Range range, Patience patience, const QSt
     if (!needed_)
         return {};
     if (!TRY(keepTrying(patience, [&] { return file_.tryLock(range.offset, range.length); })))
-        return fail(Error::Busy,
-                    qn::tr("%1: another program or station has locked %2; try again later").arg(file_.path(), what));
+        return fail(Error::Busy, TableLocksTexts::tr("%1: another program or station has locked %2; try again later")
+                                     .arg(file_.path(), what));
     held_[owner].ranges.push_back(range);
     return {};
 }
 
 Result<> TableLocks::lockHeader(Owner owner, Patience patience) {
     if (!held_[owner].header)
-        TRY(take(owner, {headerByte(), 1}, patience, qn::tr("the table")));
+        TRY(take(owner, {headerByte(), 1}, patience, TableLocksTexts::tr("the table")));
     held_[owner].header = true;
     return {};
 }
@@ -45,14 +49,14 @@ Result<> TableLocks::lockRows(Owner owner, RowNumber first, RowNumber last, Pati
     const Range range = indexed_
                             ? Range{indexedHeader - last, last - first + 1}
                             : Range{plainHeader + layout_.offsetOf(first), (last - first) * layout_.rowLength() + 1};
-    return take(owner, range, patience, qn::tr("row %1").arg(first));
+    return take(owner, range, patience, TableLocksTexts::tr("row %1").arg(first));
 }
 
 Result<> TableLocks::lockTable(Owner owner, Patience patience) {
     const Range range =
         indexed_ ? Range{indexedHeader - indexedRows, indexedRows + 1} : Range{plainHeader, plainRows + 1};
     if (!held_[owner].table)
-        TRY(take(owner, range, patience, qn::tr("the table or one of its rows")));
+        TRY(take(owner, range, patience, TableLocksTexts::tr("the table or one of its rows")));
     held_[owner].table = held_[owner].header = true;
     return {};
 }
