@@ -146,8 +146,8 @@ No table was maintained.</source>
         <translation>發票輸入</translation>
     </message>
     <message>
-        <source>%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
-        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 sysinit.ovl；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+        <source>Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through "launcher do setmark".</source>
+        <translation>請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 sysinit.ovl；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
     </message>
     <message>
         <source>the file is of no known table type; launcher do FixTable mends its type byte</source>
@@ -274,28 +274,28 @@ No table was maintained.</source>
         <translation>%1：不是金鑰檔</translation>
     </message>
     <message>
-        <source>the text %1 is missing</source>
-        <translation>缺少文字變數 %1</translation>
+        <source>the setting %1 is missing</source>
+        <translation>缺少設定 %1</translation>
     </message>
     <message>
-        <source>%1 is empty</source>
-        <translation>%1 是空白的</translation>
+        <source>the setting %1 holds %2 where it must hold a text</source>
+        <translation>設定 %1 存的是%2，應該是文字</translation>
     </message>
     <message>
-        <source>%1 is not a text</source>
-        <translation>%1 不是文字</translation>
+        <source>the file is cut short or damaged at line %1, in the setting %2</source>
+        <translation>檔案在第 %1 行（設定 %2）不完整或已損壞</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
     <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 物件</translation>
+        <source>the file holds no list of settings</source>
+        <translation>檔案裡沒有設定的內容</translation>
     </message>
     <message>
-        <source>%1 is not an object</source>
-        <translation>%1 不是物件</translation>
+        <source>the passwords that the file keeps sealed, under "%1", are damaged</source>
+        <translation>檔案中加密保存的密碼（「%1」項目）已損壞</translation>
     </message>
     <message>
         <source>%1: not the key that sealed them</source>
@@ -1581,7 +1581,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>%1: the file holds %2 MB, more than the %3 MB that any real one reaches; it is not read. Move it aside.</source>
-        <translation>%1：檔案有 %2 MB，超過任何正常檔案都不會達到的 %3 MB；不予讀取。請把它移開。</translation>
+        <translation>%1：檔案有 %2 MB，超過這種檔案應有的上限 %3 MB，可能已損壞或不是本系統的檔案，因此不讀取。請把它移到別處。</translation>
     </message>
     <message>
         <source>%1: the journal is damaged or forged; nothing was done. Check the tables of its folder, then move the journal aside.</source>
@@ -2552,6 +2552,42 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>The sale holds one line, which closing the screen drops. Close it anyway?</source>
         <translation>本筆銷售有 1 筆明細，關閉畫面會全部放棄。仍要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>數字</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>a yes or no</source>
+        <translation>是或否</translation>
+    </message>
+    <message>
+        <source>no text</source>
+        <translation>非文字的內容</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged at line %1</source>
+        <translation>檔案在第 %1 行不完整或已損壞</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1：%2。%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB, where the settings of a business come to some hundred kilobytes: it is damaged, or it is not a settings file, and it is not read. %3</source>
+        <translation>%1 有 %2 MB，而一家公司的設定檔只有幾百 KB：這個檔案已損壞或不是設定檔，因此不讀取。%3</translation>
+    </message>
+    <message>
+        <source>%1: the temporary folder, the setting _xtemppath, is empty. Open the file in a text editor, type a folder between the quotes after "_xtemppath": as in "tmp\\" (a folder of the working folder, ending in \), save it and start again.</source>
+        <translation>%1：暫存目錄（設定 _xtemppath）是空白的。請用文字編輯器打開這個檔案，在 "_xtemppath": 後面的引號中填入暫存目錄，例如 "tmp\\"（工作資料夾中的資料夾，結尾是 \），存檔後再重新啟動。</translation>
+    </message>
+    <message>
+        <source>the temporary folder, the setting _xtemppath, is empty</source>
+        <translation>暫存目錄（設定 _xtemppath）是空白的</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,12 @@ struct Languages : Programs {
         ADD_FAILURE() << "no field " << name.toStdString();
     }
 
+    void editSettings(const std::function<void(QJsonObject&)>& edit) const {
+        QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+        edit(settings);
+        folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+    }
+
     /// A file as it was before a case damaged it.
     std::function<void()> restorer(const QString& file) const {
         return [this, file, kept = folder.read(file)] { folder.write(file, kept); };
@@ -346,6 +352,54 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          restorer("sysinit.ovl"),
          {},
          false},
+        {"settings that hold a number where a text belongs",
+         {"sql", "select 1"},
+         "sysinit.ovl：設定 _xsysmark 存的是數字，應該是文字。請把這個檔案移到別處",
+         "",
+         "",
+         [&] { editSettings([](QJsonObject& json) { json["_xsysmark"] = 5; }); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings without a temporary folder",
+         {"sql", "select 1"},
+         "sysinit.ovl：暫存目錄（設定 _xtemppath）是空白的",
+         "在 \"_xtemppath\": 後面的引號中填入暫存目錄",
+         "",
+         [&] { editSettings([](QJsonObject& json) { json["_xtemppath"] = ""; }); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings whose sealed passwords are damaged",
+         {"sql", "select 1"},
+         "sysinit.ovl：檔案中加密保存的密碼（「sealed」項目）已損壞。",
+         "",
+         "",
+         [&] { editSettings([](QJsonObject& json) { json["sealed"] = 3; }); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings cut short",
+         {"sql", "select 1"},
+         "sysinit.ovl：檔案在第 ",
+         "行（設定 _x",
+         "",
+         [&] {
+             const QByteArray settings = folder.read("sysinit.ovl");
+             folder.write("sysinit.ovl", settings.left(settings.size() / 2));
+         },
+         restorer("sysinit.ovl"),
+         {},
+         false},
+        {"settings far too large",
+         {"sql", "select 1"},
+         "sysinit.ovl 有 17.0 MB，而一家公司的設定檔只有幾百 KB",
+         "請把這個檔案移到別處",
+         "",
+         [&] { folder.write("sysinit.ovl", folder.read("sysinit.ovl") + QByteArray(17 << 20, ' ')); },
+         restorer("sysinit.ovl"),
+         {},
+         false},
         {"settings of the earlier binary format",
          {"sql", "select 1"},
          "sysinit.ovl",
@@ -382,6 +436,9 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                 EXPECT_FALSE(text.contains(folder.path("xml/C0401") + colon)) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
+            // The words of the file's format are not the user's.
+            for (const QString word : {"物件", "JSON", "object"})
+                EXPECT_FALSE(text.contains(word)) << said;
             // The reason does not repeat what its frame says.
             for (const QString& line : text.split('\n'))
                 EXPECT_LE(line.count(u"無法寫入"), 1) << said;
