@@ -1944,12 +1944,12 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>%1：指向檔案中沒有的備註的記錄共 %2 筆。已清除這些記錄的備註指標，它們的備註現在是空白。</translation>
     </message>
     <message>
-        <source>The box has no room for the phrase "%1": it holds %2 bytes at most.</source>
-        <translation>欄位已沒有空間可加入片語「%1」：最多只能容納 %2 個位元組。</translation>
+        <source>The box has no room for the phrase "%1": it holds %2 half-width characters at most, and a Chinese character takes two.</source>
+        <translation>欄位已沒有空間可加入片語「%1」：最多只能容納 %2 個半形字，一個中文字佔兩個。</translation>
     </message>
     <message>
-        <source>The phrase "%1" does not fit in the box, which holds %2 bytes at most: only "%3" was added.</source>
-        <translation>片語「%1」超出欄位長度（最多 %2 個位元組）：只加入了「%3」。</translation>
+        <source>The phrase "%1" does not fit in the box, which holds %2 half-width characters at most, and a Chinese character takes two: only "%3" was added.</source>
+        <translation>片語「%1」超出欄位長度（最多 %2 個半形字，一個中文字佔兩個）：只加入了「%3」。</translation>
     </message>
     <message>
         <source>Choose a printer</source>

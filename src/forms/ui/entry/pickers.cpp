@@ -49,9 +49,12 @@ QString appended(ValueControl& box, const QString& text, const QString& phrase) 
     showEntryMessage(
         runtime,
         added.isEmpty()
-            ? qn::tr("The box has no room for the phrase \"%1\": it holds %2 bytes at most.").arg(phrase).arg(room)
-            : qn::tr("The phrase \"%1\" does not fit in the box, which holds %2 bytes at most: "
-                     "only \"%3\" was added.")
+            ? qn::tr("The box has no room for the phrase \"%1\": it holds %2 half-width characters at most, and a "
+                     "Chinese character takes two.")
+                  .arg(phrase)
+                  .arg(room)
+            : qn::tr("The phrase \"%1\" does not fit in the box, which holds %2 half-width characters at most, and "
+                     "a Chinese character takes two: only \"%3\" was added.")
                   .arg(phrase)
                   .arg(room)
                   .arg(added));
