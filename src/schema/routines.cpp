@@ -38,7 +38,7 @@ Routine withoutResult(const QString& name, Routine::Kind kind, Result<> (*proced
     return {.name = name, .kind = kind, .run = run, .answerOnFailure = std::move(onFailure)};
 }
 
-/// A negative result is a failure, whose message ends in that number.
+/// A negative result is a failure, whose message says what the number means; the user reads no number.
 Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
     const auto run = [mend](Runtime& runtime, const Arguments& arguments) -> Result<Value> {
         const int code = mend(runtime, arguments);
@@ -53,7 +53,7 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
              QT_TRANSLATE_NOOP("qn", "the file is of no known table type; launcher do FixTable mends its type byte")},
             {repair::badLengths, QT_TRANSLATE_NOOP("qn", "the header's length or the rows' length is impossible")},
         };
-        const QString reason = qn::tr("%1 (%2)").arg(qn::tr(reasons.at(code))).arg(code);
+        const QString reason = qn::tr(reasons.at(code));
         return arguments.empty() ? fail(Error::Failed, reason)
                                  : fail(textArgument(arguments, 0), {Error::Failed, reason});
     };

@@ -299,6 +299,22 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
              std::this_thread::sleep_for(std::chrono::seconds{1});
          },
          [&] { holder.reset(); }},
+        {"memo repair of a table held by another process",
+         {"do", "UFIXFPT", "data\\GOODS.FPT"},
+         "GOODS.DBF",
+         "使用中",
+         "in use",
+         [&] {
+             holder.emplace([&] {
+                 const Paths paths{folder.path()};
+                 Workspace tables{paths};
+                 const auto held = tables.open(folder.path("data/GOODS.DBF"), Access::Exclusive);
+                 EXPECT_TRUE(held.has_value());
+                 std::this_thread::sleep_for(std::chrono::minutes{1});
+             });
+             std::this_thread::sleep_for(std::chrono::seconds{1});
+         },
+         [&] { holder.reset(); }},
         {"message that cannot be written",
          {"do", "recptranxml", "AB1", "C0401"},
          "C0401_v31_AB1.xml",
@@ -436,6 +452,8 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                 EXPECT_FALSE(text.contains(folder.path("xml/C0401") + colon)) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
+            // A result code is the program's, not the user's.
+            EXPECT_FALSE(text.contains(QRegularExpression{"[(（]-\\d+[)）]"})) << said;
             // The words of the file's format are not the user's.
             for (const QString word : {"物件", "JSON", "object"})
                 EXPECT_FALSE(text.contains(word)) << said;
