@@ -874,8 +874,8 @@ No table was maintained.</source>
         <translation>%1：無法建立索引標籤 %2（%3）</translation>
     </message>
     <message>
-        <source>%1: another program or station has changed %2 of row %3; read the row again</source>
-        <translation>%1：記錄 %3 的%2已被其他程式或工作站修改，請重新讀取</translation>
+        <source>%1: another program or station has changed %2 of the record with %3; read the record again</source>
+        <translation>%1：記錄（%3）的%2已被其他程式或工作站修改，請重新讀取</translation>
     </message>
     <message>
         <source>the key or the deleted mark</source>
@@ -2588,6 +2588,18 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>the temporary folder, the setting _xtemppath, is empty</source>
         <translation>暫存目錄（設定 _xtemppath）是空白的</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>第 %1 筆</translation>
+    </message>
+    <message>
+        <source>the field %1</source>
+        <translation>欄位「%1」</translation>
+    </message>
+    <message>
+        <source>highest line serial</source>
+        <translation>明細最大序號</translation>
     </message>
 </context>
 </TS>

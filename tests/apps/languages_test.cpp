@@ -535,6 +535,32 @@ struct LanguagesInForms : testing::Test {
     Translations translations{runtime};
 };
 
+TEST_F(LanguagesInForms, AChangeThatAnotherStationMadeMeanwhileIsNamedByTheCaptionsOfItsFieldAndKey) {
+    const auto otherStation = [&](const QString& statement) {
+        const ProgramRun run = runProgram(QN_PROGRAMS "/launcher", {"sql", statement}, folder.path());
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    };
+    // The sample company holds this invoice.
+    for (const bool english : {false, true}) {
+        runtime.settings().set(setting::english, english ? u'!' : u' ');
+        Cursor invoices = must(runtime.tables().cursor("outp_v"));
+        ASSERT_TRUE(must(invoices.seek({Value{"AB00000001"}})));
+        must(invoices.set("imaxno", 2));
+        otherStation("update outp set imaxno = imaxno + 1 where recpno = 'AB00000001'");
+        const Result<> written = invoices.update(Scope::CurrentRow);
+        ASSERT_FALSE(written);
+        const QString& said = written.error().message;
+        EXPECT_EQ(written.error().kind, Error::Conflict);
+        EXPECT_TRUE(said.endsWith(english ? "OUTP.DBF: another program or station has changed the field highest line "
+                                            "serial of the record with invoice number 'AB00000001'; read the record "
+                                            "again"
+                                          : "OUTP.DBF：記錄（發票號碼 'AB00000001'）的欄位「明細最大序號」已被其他程式"
+                                            "或工作站修改，請重新讀取"))
+            << said.toStdString();
+        invoices.revert(Scope::CurrentRow);
+    }
+}
+
 /// Plays a user of the invoice upload form who loads its list, previews its report and exports it as PDF once for
 /// each of the exports, and writes down the boxes that come up; then closes the windows.
 class ExportingUser {
