@@ -1240,8 +1240,8 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
         <translation>貨品</translation>
     </message>
     <message>
-        <source>The main program's goods form would open at %1.</source>
-        <translation>主程式的貨品主檔表單開在 %1。</translation>
+        <source>Here the main program would open its goods form, showing the goods %1.</source>
+        <translation>此處會由主程式開啟貨品主檔表單，顯示貨品 %1。</translation>
     </message>
     <message>
         <source>%1: the sample company is made in an empty folder only</source>
@@ -1645,7 +1645,7 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>Kind</source>
-        <translation>類</translation>
+        <translation>類別</translation>
     </message>
     <message>
         <source>Remark</source>
@@ -1741,11 +1741,11 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
     <message>
         <source>Tare</source>
-        <translation>容器重</translation>
+        <translation>載具重</translation>
     </message>
     <message>
         <source>Tare (catties):</source>
-        <translation>容器重（斤）：</translation>
+        <translation>載具重（斤）：</translation>
     </message>
     <message>
         <source>Lend</source>
