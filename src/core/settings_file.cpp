@@ -201,7 +201,7 @@ Result<SettingsFile::Restored> SettingsFile::load() {
     if (!stored)
         return fail(stored.error().kind, qn::tr("%1: %2. %3").arg(path(), stored.error().message, fromBackUp()));
     if (lacksTempFolder(stored->settings))
-        return fail(Error::Invalid,
+        return fail(Error::Damaged,
                     qn::tr("%1: the temporary folder, the setting _xtemppath, is empty. Open the file in a text "
                            "editor, type a folder between the quotes after \"_xtemppath\": as in \"tmp\\\\\" (a "
                            "folder of the working folder, ending in \\), save it and start again.")

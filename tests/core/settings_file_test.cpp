@@ -269,7 +269,6 @@ TEST_F(SavedSettings, ThatCannotBeReadSayWhatIsWrongAndWhichSettingInTheUsersWor
         const char* what;
         QByteArray file;
         QString said;
-        Error::Kind kind = Error::Damaged;
     } cases[]{
         {"a number where a text belongs", edited([](QJsonObject& json) { json["_xsysmark"] = 5; }),
          "the setting _xsysmark holds a number where it must hold a text. Move the file aside"},
@@ -277,8 +276,7 @@ TEST_F(SavedSettings, ThatCannotBeReadSayWhatIsWrongAndWhichSettingInTheUsersWor
          "the setting _xtitle is missing"},
         {"no temporary folder", edited([](QJsonObject& json) { json["_xtemppath"] = " "; }),
          "the temporary folder, the setting _xtemppath, is empty. Open the file in a text editor, type a folder "
-         "between the quotes after \"_xtemppath\":",
-         Error::Invalid},
+         "between the quotes after \"_xtemppath\":"},
         {"sealed passwords of the wrong shape", edited([](QJsonObject& json) { json["sealed"] = 3; }),
          "the passwords that the file keeps sealed, under \"sealed\", are damaged"},
         {"a file cut short", kept.left(kept.indexOf("\"_xtitle\"") + 14), "the file is cut short or damaged at line "},
@@ -290,8 +288,8 @@ TEST_F(SavedSettings, ThatCannotBeReadSayWhatIsWrongAndWhichSettingInTheUsersWor
     for (const auto& each : cases) {
         folder.write("sysinit.ovl", each.file);
         const Result<AfterStart> started = restart();
-        EXPECT_TRUE(failed(started, each.kind, each.said)) << each.what;
-        EXPECT_TRUE(failed(started, each.kind, folder.path("sysinit.ovl"))) << each.what;
+        EXPECT_TRUE(failed(started, Error::Damaged, each.said)) << each.what;
+        EXPECT_TRUE(failed(started, Error::Damaged, folder.path("sysinit.ovl"))) << each.what;
     }
     folder.write("sysinit.ovl", kept);
     must(restart());
