@@ -386,6 +386,10 @@
         <source>line serial</source>
         <translation>序號</translation>
     </message>
+    <message>
+        <source>highest line serial</source>
+        <translation>明細最大序號</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1667,12 +1671,12 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
 <context>
     <name>PickersTexts</name>
     <message>
-        <source>The box has no room for the phrase &quot;%1&quot;: it holds %2 bytes at most.</source>
-        <translation>欄位已沒有空間可加入片語「%1」：最多只能容納 %2 個位元組。</translation>
+        <source>The box has no room for the phrase &quot;%1&quot;: it holds %2 half-width characters at most, and a Chinese character takes two.</source>
+        <translation>欄位已沒有空間可加入片語「%1」：最多只能容納 %2 個半形字，一個中文字佔兩個。</translation>
     </message>
     <message>
-        <source>The phrase &quot;%1&quot; does not fit in the box, which holds %2 bytes at most: only &quot;%3&quot; was added.</source>
-        <translation>片語「%1」超出欄位長度（最多 %2 個位元組）：只加入了「%3」。</translation>
+        <source>The phrase &quot;%1&quot; does not fit in the box, which holds %2 half-width characters at most, and a Chinese character takes two: only &quot;%3&quot; was added.</source>
+        <translation>片語「%1」超出欄位長度（最多 %2 個半形字，一個中文字佔兩個）：只加入了「%3」。</translation>
     </message>
 </context>
 <context>
@@ -1990,11 +1994,11 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     </message>
     <message>
         <source>Tare</source>
-        <translation>容器重</translation>
+        <translation>載具重</translation>
     </message>
     <message>
         <source>Tare (catties):</source>
-        <translation>容器重（斤）：</translation>
+        <translation>載具重（斤）：</translation>
     </message>
     <message>
         <source>Lend</source>
@@ -2017,8 +2021,8 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <translation>貨品</translation>
     </message>
     <message>
-        <source>The main program&apos;s goods form would open at %1.</source>
-        <translation>主程式的貨品主檔表單開在 %1。</translation>
+        <source>Here the main program would open its goods form, showing the goods %1.</source>
+        <translation>此處會由主程式開啟貨品主檔表單，顯示貨品 %1。</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -2161,10 +2165,6 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>the header&apos;s length or the rows&apos; length is impossible</source>
         <translation>表頭長度或記錄長度不合理</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -2345,36 +2345,68 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
 <context>
     <name>SettingsFileTexts</name>
     <message>
-        <source>the text %1 is missing</source>
-        <translation>缺少文字變數 %1</translation>
+        <source>a number</source>
+        <translation>數字</translation>
     </message>
     <message>
-        <source>%1 is empty</source>
-        <translation>%1 是空白的</translation>
+        <source>a date</source>
+        <translation>日期</translation>
     </message>
     <message>
-        <source>%1 is not a text</source>
-        <translation>%1 不是文字</translation>
+        <source>a yes or no</source>
+        <translation>是或否</translation>
     </message>
     <message>
-        <source>line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
+        <source>no text</source>
+        <translation>非文字的內容</translation>
     </message>
     <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 物件</translation>
+        <source>the setting %1 is missing</source>
+        <translation>缺少設定 %1</translation>
     </message>
     <message>
-        <source>%1 is not an object</source>
-        <translation>%1 不是物件</translation>
+        <source>the setting %1 holds %2 where it must hold a text</source>
+        <translation>設定 %1 存的是%2，應該是文字</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged at line %1</source>
+        <translation>檔案在第 %1 行不完整或已損壞</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged at line %1, in the setting %2</source>
+        <translation>檔案在第 %1 行（設定 %2）不完整或已損壞</translation>
+    </message>
+    <message>
+        <source>the file holds no list of settings</source>
+        <translation>檔案裡沒有設定的內容</translation>
+    </message>
+    <message>
+        <source>the passwords that the file keeps sealed, under &quot;%1&quot;, are damaged</source>
+        <translation>檔案中加密保存的密碼（「%1」項目）已損壞</translation>
+    </message>
+    <message>
+        <source>Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through &quot;launcher do setmark&quot;.</source>
+        <translation>請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 sysinit.ovl；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB, where the settings of a business come to some hundred kilobytes: it is damaged, or it is not a settings file, and it is not read. %3</source>
+        <translation>%1 有 %2 MB，而一家公司的設定檔只有幾百 KB：這個檔案已損壞或不是設定檔，因此不讀取。%3</translation>
     </message>
     <message>
         <source>%1 was written by the earlier Windows program, whose settings are not read. Move it aside; the next start makes a new one, and the program is set up anew through &quot;launcher do setmark&quot; and &quot;launcher do advmark&quot;. The tables work as they lie.</source>
         <translation>%1 是舊版 Windows 程式的設定檔，本系統不讀取其中的設定。請將它移到別處；下次啟動時會建立新的設定檔，再以「launcher do setmark」及「launcher do advmark」重新設定系統。資料表可照常使用。</translation>
     </message>
     <message>
-        <source>%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up anew through &quot;launcher do setmark&quot;.</source>
-        <translation>%1：%2。請把這個檔案移到別處，再從 launcher do backup7 的備份中，取回某一星期（1 為星期一）資料夾中的 sysinit.ovl；沒有備份時，下次啟動會建立新的設定檔，再以「launcher do setmark」重新設定。</translation>
+        <source>%1: %2. %3</source>
+        <translation>%1：%2。%3</translation>
+    </message>
+    <message>
+        <source>%1: the temporary folder, the setting _xtemppath, is empty. Open the file in a text editor, type a folder between the quotes after &quot;_xtemppath&quot;: as in &quot;tmp\\&quot; (a folder of the working folder, ending in \), save it and start again.</source>
+        <translation>%1：暫存目錄（設定 _xtemppath）是空白的。請用文字編輯器打開這個檔案，在 &quot;_xtemppath&quot;: 後面的引號中填入暫存目錄，例如 &quot;tmp\\&quot;（工作資料夾中的資料夾，結尾是 \），存檔後再重新啟動。</translation>
+    </message>
+    <message>
+        <source>the temporary folder, the setting _xtemppath, is empty</source>
+        <translation>暫存目錄（設定 _xtemppath）是空白的</translation>
     </message>
     <message>
         <source>%1: not the key that sealed them</source>
@@ -2420,7 +2452,7 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     </message>
     <message>
         <source>%1: the file holds %2 MB, more than the %3 MB that any real one reaches; it is not read. Move it aside.</source>
-        <translation>%1：檔案有 %2 MB，超過任何正常檔案都不會達到的 %3 MB；不予讀取。請把它移開。</translation>
+        <translation>%1：檔案有 %2 MB，超過這種檔案應有的上限 %3 MB，可能已損壞或不是本系統的檔案，因此不讀取。請把它移到別處。</translation>
     </message>
 </context>
 <context>
@@ -2976,16 +3008,24 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
 <context>
     <name>TableRowsTexts</name>
     <message>
-        <source>%1: another program or station has changed %2 of row %3; read the row again</source>
-        <translation>%1：記錄 %3 的%2已被其他程式或工作站修改，請重新讀取</translation>
+        <source>record %1</source>
+        <translation>第 %1 筆</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1: another program or station has changed %2 of the record with %3; read the record again</source>
+        <translation>%1：記錄（%3）的%2已被其他程式或工作站修改，請重新讀取</translation>
     </message>
     <message>
         <source>the key or the deleted mark</source>
         <translation>鍵值或刪除標記</translation>
     </message>
     <message>
-        <source>field %1</source>
-        <translation>欄位 %1</translation>
+        <source>the field %1</source>
+        <translation>欄位「%1」</translation>
     </message>
     <message>
         <source>%1: the table was made anew while a cursor stood on it</source>

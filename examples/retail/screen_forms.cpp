@@ -1,4 +1,5 @@
 // The forms that a host program offers its tiles, as this screen offers them.
+#include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/text.h"
@@ -7,19 +8,56 @@
 #include "retail/retail_screen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 
-namespace qn::retail {
+#include <algorithm>
+#include <optional>
 
+namespace qn::retail {
 namespace {
+
 struct RetailScreenTexts {
     Q_DECLARE_TR_FUNCTIONS(RetailScreenTexts)
 };
+
+/// Room that a window manager's title bar takes beside the title: its icon and its three buttons.
+constexpr int titleBarButtons = 160;
+
+int titleRoom(const QWidget& dialog) {
+    return dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + titleBarButtons;
+}
+
+/// Wide enough that the title shows whole in the title bar, in either language.
+void fitTitle(QDialog& dialog) {
+    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), titleRoom(dialog)));
+}
+
+/// A choice from a list, under a title that shows whole.
+std::optional<QString> chosenItem(QWidget* parent, const QString& title, const QString& label,
+                                  const QStringList& choices, int current) {
+    QInputDialog dialog{parent};
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(choices);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(choices.value(current));
+    // The form sizes itself to its contents, so its list is what is widened.
+    if (auto* list = dialog.findChild<QComboBox*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins{};
+        list->setMinimumWidth(titleRoom(dialog) - margins.left() - margins.right());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 } // namespace
 
 // The choice goes from 0 to the most the promotion grants; with nothing to grant there is nothing to ask.
@@ -52,20 +90,18 @@ QString RetailScreen::getpromo(const std::vector<Row>& candidates) {
     QStringList choices{RetailScreenTexts::tr("None")};
     for (const Row& row : candidates)
         choices << trim(row["promono"].text());
-    bool chosen = false;
-    const QString answer = QInputDialog::getItem(this, RetailScreenTexts::tr("Bundle promotions"),
-                                                 RetailScreenTexts::tr("Promotion:"), choices, 1, false, &chosen);
-    return chosen && answer != choices.front() ? answer : QString{10, u' '};
+    const std::optional<QString> answer =
+        chosenItem(this, RetailScreenTexts::tr("Bundle promotions"), RetailScreenTexts::tr("Promotion:"), choices, 1);
+    return answer && *answer != choices.front() ? *answer : QString{10, u' '};
 }
 
 QString RetailScreen::lookpgood(const QString& goodno, const std::vector<Row>& units) {
     QStringList choices;
     for (const Row& row : units)
         choices << trim(row["goodno"].text()) + "  " + trim(row["goodname"].text()) + " / " + trim(row["unit"].text());
-    bool chosen = false;
-    const QString answer = QInputDialog::getItem(this, RetailScreenTexts::tr("Package units"),
-                                                 RetailScreenTexts::tr("Unit:"), choices, 0, false, &chosen);
-    return chosen ? answer.section(u' ', 0, 0) : goodno;
+    const std::optional<QString> answer =
+        chosenItem(this, RetailScreenTexts::tr("Package units"), RetailScreenTexts::tr("Unit:"), choices, 0);
+    return answer ? answer->section(u' ', 0, 0) : goodno;
 }
 
 tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vector<tiles::ProcessOption>& options) {
@@ -78,10 +114,16 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
         boxes.push_back(new QCheckBox(trim(option.row["mkname"].text())));
         layout->addRow(boxes.back());
     }
+    // In the company's places, as the tiles show quantities and prices.
+    const Decimals places = decimalsOf(runtime_.settings());
     auto* quantity = new QDoubleSpinBox;
+    quantity->setObjectName("quantity");
+    quantity->setDecimals(places.quantity);
     quantity->setRange(0, 999);
     quantity->setValue(1);
     auto* price = new QDoubleSpinBox;
+    price->setObjectName("price");
+    price->setDecimals(places.price);
     price->setRange(0, 99999);
     layout->addRow(RetailScreenTexts::tr("Quantity"), quantity);
     layout->addRow(RetailScreenTexts::tr("Unit price"), price);
@@ -89,12 +131,13 @@ tiles::ProcessChoice RetailScreen::processOptions(const QString& form, std::vect
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    fitTitle(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i].chosen = boxes[i]->isChecked();
-    return {true, Decimal::parse(QString::number(quantity->value(), 'f', 2)).value_or(Decimal{}),
-            Decimal::parse(QString::number(price->value(), 'f', 2)).value_or(Decimal{})};
+    return {true, Decimal::parse(QString::number(quantity->value(), 'f', places.quantity)).value_or(Decimal{}),
+            Decimal::parse(QString::number(price->value(), 'f', places.price)).value_or(Decimal{})};
 }
 
 Decimal RetailScreen::gettare() {
@@ -134,8 +177,9 @@ bool RetailScreen::retboradd(const QString& goodno, const QString& ctmno, const 
 }
 
 void RetailScreen::openGoods(const QString& goodno) {
-    runtime_.prompts().show({RetailScreenTexts::tr("Goods"),
-                             RetailScreenTexts::tr("The main program's goods form would open at %1.").arg(goodno)});
+    runtime_.prompts().show(
+        {RetailScreenTexts::tr("Goods"),
+         RetailScreenTexts::tr("Here the main program would open its goods form, showing the goods %1.").arg(goodno)});
 }
 
 } // namespace qn::retail

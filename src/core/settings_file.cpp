@@ -4,6 +4,7 @@
 #include "core/secrets.h"
 #include "core/settings_json.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/file.h"
 #include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -61,27 +63,61 @@ std::vector<SecretPlace> secretPlaces() {
     return places;
 }
 
+QString kindOf(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Number:
+        return SettingsFileTexts::tr("a number");
+    case Value::Type::Date:
+    case Value::Type::DateTime:
+        return SettingsFileTexts::tr("a date");
+    case Value::Type::Logical:
+        return SettingsFileTexts::tr("a yes or no");
+    default:
+        return SettingsFileTexts::tr("no text");
+    }
+}
+
 Result<> checkRequired(const Settings& settings) {
     for (const QString name : {"_xsysmark", "_xtemppath", "_xtitle"})
-        if (settings.variable(name).type() != Value::Type::Text)
-            return fail(Error::Damaged, SettingsFileTexts::tr("the text %1 is missing").arg(name));
-    if (settings.variable("_xtemppath").isEmpty())
-        return fail(Error::Damaged, SettingsFileTexts::tr("%1 is empty").arg("_xtemppath"));
+        if (settings.variable(name).isNull())
+            return fail(Error::Damaged, SettingsFileTexts::tr("the setting %1 is missing").arg(name));
     for (const auto& [name, value] : settings.variables())
-        if (name.startsWith("_xsysmark") && !value.isNull() && value.type() != Value::Type::Text)
-            return fail(Error::Damaged, SettingsFileTexts::tr("%1 is not a text").arg(name));
+        if ((name.startsWith("_xsysmark") || name == "_xtemppath" || name == "_xtitle") && !value.isNull() &&
+            value.type() != Value::Type::Text)
+            return fail(
+                Error::Damaged,
+                SettingsFileTexts::tr("the setting %1 holds %2 where it must hold a text").arg(name, kindOf(value)));
     return {};
+}
+
+bool lacksTempFolder(const Settings& settings) {
+    return isBlank(settings.variable("_xtemppath").text());
+}
+
+/// The name of the setting that a fault at `offset` lies in: the last one that begins before it.
+QString settingBefore(const QByteArray& content, qsizetype offset) {
+    static const QRegularExpression name{R"re("(_x[A-Za-z0-9_]*)"\s*:)re"};
+    QString last;
+    for (const QRegularExpressionMatch& match : name.globalMatch(QString::fromUtf8(content.left(offset))))
+        last = match.captured(1);
+    return last;
 }
 
 Result<QJsonObject> parse(const QByteArray& content) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(Error::Damaged, SettingsFileTexts::tr("line %1: %2")
-                                        .arg(content.left(error.offset).count('\n') + 1)
-                                        .arg(error.errorString()));
+    if (error.error != QJsonParseError::NoError) {
+        const qsizetype line = content.left(error.offset).count('\n') + 1;
+        const QString setting = settingBefore(content, error.offset);
+        return fail(Error::Damaged,
+                    setting.isEmpty()
+                        ? SettingsFileTexts::tr("the file is cut short or damaged at line %1").arg(line)
+                        : SettingsFileTexts::tr("the file is cut short or damaged at line %1, in the setting %2")
+                              .arg(line)
+                              .arg(setting));
+    }
     if (!document.isObject())
-        return fail(Error::Damaged, SettingsFileTexts::tr("not a JSON object"));
+        return fail(Error::Damaged, SettingsFileTexts::tr("the file holds no list of settings"));
     return document.object();
 }
 
@@ -113,7 +149,9 @@ Result<Stored> decode(const QByteArray& content) {
     Stored stored;
     const QJsonValue sealed = json.take(sealedMember);
     if (!sealed.isUndefined() && !sealed.isObject())
-        return fail(Error::Damaged, SettingsFileTexts::tr("%1 is not an object").arg(sealedMember));
+        return fail(Error::Damaged,
+                    SettingsFileTexts::tr("the passwords that the file keeps sealed, under \"%1\", are damaged")
+                        .arg(sealedMember));
     for (const QString& name : sealed.toObject().keys())
         stored.sealed[name] = sealed[name].toString();
     for (const QString& name : neverSaved)
@@ -134,6 +172,13 @@ QByteArray encode(const Stored& stored) {
     return QJsonDocument{json}.toJson();
 }
 
+QString fromBackUp() {
+    return SettingsFileTexts::tr(
+        "Move the file aside and put back sysinit.ovl from a back-up of launcher do backup7, in the folder "
+        "of a weekday (1 for Monday); without one, the next start makes a new settings file, to be set up "
+        "anew through \"launcher do setmark\".");
+}
+
 } // namespace
 
 QString SettingsFile::path() const {
@@ -146,7 +191,15 @@ bool SettingsFile::exists() const {
 }
 
 Result<SettingsFile::Restored> SettingsFile::load() {
-    const QByteArray content = QByteArray::fromStdString(TRY(readBounded(path(), largestSettingsFile)));
+    const File file = TRY(File::open(path(), File::Read));
+    const std::int64_t size = TRY(file.status()).size;
+    if (size > largestSettingsFile)
+        return fail(
+            Error::Damaged,
+            SettingsFileTexts::tr("%1 is %2 MB, where the settings of a business come to some hundred kilobytes: it is "
+                                  "damaged, or it is not a settings file, and it is not read. %3")
+                .arg(path(), QString::number(static_cast<double>(size) / (1 << 20), 'f', 1), fromBackUp()));
+    const QByteArray content = QByteArray::fromStdString(TRY(file.read(0, static_cast<std::size_t>(size))));
     if (isEarlierStore(content))
         return fail(
             Error::Invalid,
@@ -157,11 +210,14 @@ Result<SettingsFile::Restored> SettingsFile::load() {
     Result<Stored> stored = decode(content);
     if (!stored)
         return fail(stored.error().kind,
-                    SettingsFileTexts::tr(
-                        "%1: %2. Move the file aside and put back sysinit.ovl from a back-up of launcher do "
-                        "backup7, in the folder of a weekday (1 for Monday); without one, the next start makes a "
-                        "new settings file, to be set up anew through \"launcher do setmark\".")
-                        .arg(path(), stored.error().message));
+                    SettingsFileTexts::tr("%1: %2. %3").arg(path(), stored.error().message, fromBackUp()));
+    if (lacksTempFolder(stored->settings))
+        return fail(
+            Error::Damaged,
+            SettingsFileTexts::tr("%1: the temporary folder, the setting _xtemppath, is empty. Open the file in a text "
+                                  "editor, type a folder between the quotes after \"_xtemppath\": as in \"tmp\\\\\" (a "
+                                  "folder of the working folder, ending in \\), save it and start again.")
+                .arg(path()));
     std::optional<Error> unreadSecrets = unseal(stored->settings, stored->sealed);
     return Restored{std::move(stored->settings), std::move(unreadSecrets)};
 }
@@ -169,6 +225,9 @@ Result<SettingsFile::Restored> SettingsFile::load() {
 Result<> SettingsFile::save(const Settings& settings) {
     if (const Result<> complete = checkRequired(settings); !complete)
         return fail(path(), {Error::Invalid, complete.error().message});
+    if (lacksTempFolder(settings))
+        return fail(path(),
+                    {Error::Invalid, SettingsFileTexts::tr("the temporary folder, the setting _xtemppath, is empty")});
     Stored stored{settings};
     stored.sealed = TRY(seal(stored.settings));
 

@@ -42,7 +42,7 @@ Routine withoutResult(const QString& name, Routine::Kind kind, Result<> (*proced
     return {.name = name, .kind = kind, .run = run, .answerOnFailure = std::move(onFailure)};
 }
 
-/// A negative result is a failure, whose message ends in that number.
+/// A negative result is a failure, whose message says what the number means; the user reads no number.
 Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
     const auto run = [mend](Runtime& runtime, const Arguments& arguments) -> Result<Value> {
         const int code = mend(runtime, arguments);
@@ -59,7 +59,7 @@ Routine repairer(const QString& name, int (*mend)(Runtime&, const Arguments&)) {
             {repair::badLengths,
              QT_TRANSLATE_NOOP("RoutinesTexts", "the header's length or the rows' length is impossible")},
         };
-        const QString reason = RoutinesTexts::tr("%1 (%2)").arg(RoutinesTexts::tr(reasons.at(code))).arg(code);
+        const QString reason = RoutinesTexts::tr(reasons.at(code));
         return arguments.empty() ? fail(Error::Failed, reason)
                                  : fail(textArgument(arguments, 0), {Error::Failed, reason});
     };

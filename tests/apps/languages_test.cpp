@@ -120,6 +120,12 @@ struct Languages : Programs {
         ADD_FAILURE() << "no field " << name.toStdString();
     }
 
+    void editSettings(const std::function<void(QJsonObject&)>& edit) const {
+        QJsonObject settings = QJsonDocument::fromJson(folder.read("sysinit.ovl")).object();
+        edit(settings);
+        folder.write("sysinit.ovl", QJsonDocument{settings}.toJson());
+    }
+
     /// A file as it was before a case damaged it.
     std::function<void()> restorer(const QString& file) const {
         return [this, file, kept = folder.read(file)] { folder.write(file, kept); };
@@ -133,6 +139,12 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                    "insert into company (titleno, idno, titlename) values ('01', '12345678', 'Shop')"});
     folder.write("note.xls", "");
     std::optional<Child> holder;
+    // The language is that of the settings, which cannot be read: Chinese.
+    const auto unreadSettings = [&](const char* what, const QString& chinese, std::function<void()> damage) {
+        return FailurePath{what, {"sql", "select 1"}, "sysinit.ovl",           chinese,
+                           "",   std::move(damage),   restorer("sysinit.ovl"), {},
+                           false};
+    };
 
     const std::vector<FailurePath> cases{
         {"missing table", {"reindex", "notable"}, "notable", "找不到這個資料表", "there is no such table"},
@@ -293,6 +305,22 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
              std::this_thread::sleep_for(std::chrono::seconds{1});
          },
          [&] { holder.reset(); }},
+        {"memo repair of a table held by another process",
+         {"do", "UFIXFPT", "data\\GOODS.FPT"},
+         "GOODS.DBF",
+         "使用中",
+         "in use",
+         [&] {
+             holder.emplace([&] {
+                 const Paths paths{folder.path()};
+                 Workspace tables{paths};
+                 const auto held = tables.open(folder.path("data/GOODS.DBF"), Access::Exclusive);
+                 EXPECT_TRUE(held.has_value());
+                 std::this_thread::sleep_for(std::chrono::minutes{1});
+             });
+             std::this_thread::sleep_for(std::chrono::seconds{1});
+         },
+         [&] { holder.reset(); }},
         {"message that cannot be written",
          {"do", "recptranxml", "AB1", "C0401"},
          "C0401_v31_AB1.xml",
@@ -337,33 +365,29 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
              folder.write("sysinit.ovl", settings);
              QFile::remove(folder.path("secrets.key"));
          }},
-        {"damaged settings file",
-         {"sql", "select 1"},
-         "sysinit.ovl",
-         "中的 sysinit.ovl",
-         "",
-         [&] { folder.write("sysinit.ovl", "{"); },
-         restorer("sysinit.ovl"),
-         {},
-         false},
-        {"settings of the earlier binary format",
-         {"sql", "select 1"},
-         "sysinit.ovl",
-         "launcher do advmark",
-         "",
-         [&] { folder.write("sysinit.ovl", earlierSettings()); },
-         restorer("sysinit.ovl"),
-         {},
-         false},
-        {"settings of the earlier binary format without their end, a name filling its field",
-         {"sql", "select 1"},
-         "sysinit.ovl",
-         "launcher do advmark",
-         "",
-         [&] { folder.write("sysinit.ovl", earlierSettings("_XCPYAESKEY", false)); },
-         restorer("sysinit.ovl"),
-         {},
-         false},
+        unreadSettings("damaged settings file", "中的 sysinit.ovl", [&] { folder.write("sysinit.ovl", "{"); }),
+        unreadSettings("settings that hold a number where a text belongs",
+                       "sysinit.ovl：設定 _xsysmark 存的是數字，應該是文字。請把這個檔案移到別處",
+                       [&] { editSettings([](QJsonObject& json) { json["_xsysmark"] = 5; }); }),
+        unreadSettings("settings without a temporary folder",
+                       "sysinit.ovl：暫存目錄（設定 _xtemppath）是空白的。請用文字編輯器打開這個檔案，在 "
+                       "\"_xtemppath\": 後面的引號中填入暫存目錄",
+                       [&] { editSettings([](QJsonObject& json) { json["_xtemppath"] = ""; }); }),
+        unreadSettings("settings whose sealed passwords are damaged",
+                       "sysinit.ovl：檔案中加密保存的密碼（「sealed」項目）已損壞。",
+                       [&] { editSettings([](QJsonObject& json) { json["sealed"] = 3; }); }),
+        unreadSettings("settings cut short", "行（設定 _x",
+                       [&] {
+                           const QByteArray settings = folder.read("sysinit.ovl");
+                           folder.write("sysinit.ovl", settings.left(settings.size() / 2));
+                       }),
+        unreadSettings("settings far too large", "sysinit.ovl 有 17.0 MB，而一家公司的設定檔只有幾百 KB",
+                       [&] { folder.write("sysinit.ovl", folder.read("sysinit.ovl") + QByteArray(17 << 20, ' ')); }),
+        unreadSettings("settings of the earlier binary format", "launcher do advmark",
+                       [&] { folder.write("sysinit.ovl", earlierSettings()); }),
+        unreadSettings("settings of the earlier binary format without their end, a name filling its field",
+                       "launcher do advmark",
+                       [&] { folder.write("sysinit.ovl", earlierSettings("_XCPYAESKEY", false)); }),
     };
 
     for (const FailurePath& path : cases)
@@ -382,6 +406,11 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                 EXPECT_FALSE(text.contains(folder.path("xml/C0401") + colon)) << said;
             EXPECT_EQ(hasChinese(text), !inEnglish) << said;
             EXPECT_TRUE(text.contains(inEnglish ? path.english : path.chinese)) << said;
+            // A result code is the program's, not the user's.
+            EXPECT_FALSE(text.contains(QRegularExpression{"[(（]-\\d+[)）]"})) << said;
+            // The words of the file's format are not the user's.
+            for (const QString word : {"物件", "JSON", "object"})
+                EXPECT_FALSE(text.contains(word)) << said;
             // The reason does not repeat what its frame says.
             for (const QString& line : text.split('\n'))
                 EXPECT_LE(line.count(u"無法寫入"), 1) << said;
@@ -434,134 +463,6 @@ TEST_F(Languages, TheLauncherAsksAndHelpsInTheUsersLanguage) {
             EXPECT_TRUE(refused.errors.contains(usage)) << said;
             EXPECT_EQ(hasChinese(refused.errors), !english) << said;
         }
-    }
-}
-
-/// The sample company in this process, as the launcher opens a form: its boxes, its look and its translator.
-struct LanguagesInForms : testing::Test {
-    LanguagesInForms() {
-        applyLook();
-        QApplication::installTranslator(&translations);
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-    }
-    ~LanguagesInForms() override {
-        QApplication::removeTranslator(&translations);
-        Init(runtime, LoadType::ShutDown);
-    }
-
-    TestFolder folder;
-    bool made = makeSampleCompany(folder.path());
-    Clock clock;
-    WindowPrompts prompts;
-    TestDesktop desktop;
-    Registry registry = allRoutines();
-    Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-    Translations translations{runtime};
-};
-
-/// Plays a user of the invoice upload form who loads its list, previews its report and exports it as PDF once for
-/// each of the exports, and writes down the boxes that come up; then closes the windows.
-class ExportingUser {
-public:
-    struct Export {
-        QString file;
-        QString pages; ///< blank for all
-    };
-
-    ExportingUser(std::vector<Export> exports, QString name) : exports_(std::move(exports)), name_(std::move(name)) {
-        QObject::connect(&ticks_, &QTimer::timeout, [this] { act(); });
-        ticks_.start(20);
-    }
-
-    QStringList boxes;
-
-private:
-    static void later(const std::function<void()>& action) { QTimer::singleShot(0, action); }
-
-    void act() {
-        // A window that was just closed leaves its own event loop only later, so nothing is done until it has.
-        if (lastAction_.isValid() && lastAction_.elapsed() < 100)
-            return;
-        // The export waits for a key once its wait text shows, and not before: a key pressed earlier would be lost.
-        if (keyAwaited_) {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (widget->objectName() == "waitWindow" && widget->isVisible()) {
-                    keyAwaited_ = false;
-                    return QTest::keyClick(widget->window(), Qt::Key_Space);
-                }
-        }
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window)
-            window = QApplication::activeWindow();
-        if (!window || !window->isVisible() || dynamic_cast<MainWindow*>(window) || window == acted_)
-            return;
-        acted_ = window;
-        lastAction_.start();
-        if (auto* box = dynamic_cast<MessageWindow*>(window)) {
-            boxes << box->text();
-            if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
-                box->grab().save(QString{"%1/box_%2_%3.png"}.arg(shots, name_).arg(shot_++));
-            QAbstractButton* button = box->escapeButton();
-            if (!button)
-                button = box->defaultButton();
-            later([button] { button->click(); });
-        } else if (window->objectName() == "frmoptions") {
-            const Export wanted = exports_.at(done_++);
-            window->findChild<QLineEdit*>("txtFile")->setText(wanted.file);
-            if (!wanted.pages.isEmpty()) {
-                window->findChild<QRadioButton*>("optPages")->setChecked(true);
-                window->findChild<QLineEdit*>("txtPages")->setText(wanted.pages);
-                // The export shows the pages and waits for a key.
-                keyAwaited_ = true;
-            }
-            later([window] { window->findChild<QAbstractButton*>("cmdOk")->click(); });
-        } else if (window->objectName() == "qnpreview") {
-            if (keyAwaited_)
-                return;
-            if (done_ < exports_.size())
-                later([window] { window->findChild<QAbstractButton*>("Command3")->click(); });
-            else
-                later([window] { window->findChild<QAbstractButton*>("cmdQuit")->click(); });
-        } else if (auto* form = qobject_cast<StdForms*>(window); form && form->objectName() == "erecpup1") {
-            if (previewed_)
-                return later([form] { form->release(); });
-            previewed_ = true;
-            later([form] {
-                form->findChild<QAbstractButton*>("Image9")->click();
-                form->findChild<PrtSeter*>("prtseter1")->trsbtn->click();
-            });
-        }
-        // The same window comes up again once what it opened has closed.
-        QTimer::singleShot(200, [this] { acted_ = nullptr; });
-    }
-
-    std::vector<Export> exports_;
-    QString name_; ///< of its screenshots
-    std::size_t done_ = 0;
-    int shot_ = 0;
-    bool previewed_ = false;
-    bool keyAwaited_ = false;
-    QPointer<QWidget> acted_;
-    QElapsedTimer lastAction_;
-    QTimer ticks_;
-};
-
-TEST_F(LanguagesInForms, AnExportIntoAMissingFolderAndARangeBeyondTheReportSayWhatAndWhere) {
-    for (const bool english : {false, true}) {
-        runtime.settings().set(setting::english, english ? u'!' : u' ');
-        ExportingUser user{{{folder.path("nofolder/list.PDF"), {}}, {folder.path("list.PDF"), "098-099"}},
-                           english ? "english" : "chinese"};
-        {
-            const MainWindow backdrop{runtime};
-            must(runtime.run("erecpup1"));
-        }
-        const std::string said = (english ? "English: " : "Chinese: ") + user.boxes.join(" | ").toStdString();
-        ASSERT_EQ(user.boxes.size(), 2) << said;
-        EXPECT_TRUE(user.boxes[0].contains("nofolder/list.PDF")) << said;
-        EXPECT_TRUE(user.boxes[1].contains("rpchkrecp")) << said;
-        for (const QString& box : user.boxes)
-            EXPECT_EQ(hasChinese(box), !english) << said;
     }
 }
 

@@ -160,7 +160,8 @@ time.sleep(4)
     peer.waitFor(folder.path("ready"));
     const ProgramRun refused = run("launcher", {"do", "UFIXDBF", "data\\outp.dbf"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.errors.contains("-5")) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains("data\\outp.dbf：檔案無法讀寫")) << refused.errors.toStdString();
+    EXPECT_FALSE(refused.errors.contains("-5")) << refused.errors.toStdString();
     EXPECT_TRUE(folder.read("data/OUTP.DBF") == damaged);
 }
 

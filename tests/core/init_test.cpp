@@ -46,7 +46,7 @@ TEST_F(Starting, StopsAtABadSettingsFileAndLeavesIt) {
     const std::vector<std::pair<QByteArray, QString>> cases{
         {"", "sysinit.ovl"},
         {"{\n\"_xsysmark\": \"0\",\n\"_xtitle\" \"\"}", "line 3"},
-        {"[]", "not a JSON object"},
+        {"[]", "the file holds no list of settings"},
         {R"({"_xtemppath": "tmp\\", "_xtitle": ""})", "_xsysmark"},
         {R"({"_xsysmark": "0", "_xtemppath": " ", "_xtitle": ""})", "_xtemppath"},
         {R"({"_xsysmark": "0", "_xtemppath": "tmp\\", "_xtitle": 5})", "_xtitle"},

@@ -258,6 +258,43 @@ TEST_F(SavedSettings, AreRefusedWhenTheyWouldStopTheNextStart) {
     must(restart());
 }
 
+TEST_F(SavedSettings, ThatCannotBeReadSayWhatIsWrongAndWhichSettingInTheUsersWords) {
+    const QByteArray kept = folder.read("sysinit.ovl");
+    const auto edited = [&](const std::function<void(QJsonObject&)>& edit) {
+        QJsonObject json = QJsonDocument::fromJson(kept).object();
+        edit(json);
+        return QJsonDocument{json}.toJson();
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString said;
+    } cases[]{
+        {"a number where a text belongs", edited([](QJsonObject& json) { json["_xsysmark"] = 5; }),
+         "the setting _xsysmark holds a number where it must hold a text. Move the file aside"},
+        {"a setting missing", edited([](QJsonObject& json) { json.remove("_xtitle"); }),
+         "the setting _xtitle is missing"},
+        {"no temporary folder", edited([](QJsonObject& json) { json["_xtemppath"] = " "; }),
+         "the temporary folder, the setting _xtemppath, is empty. Open the file in a text editor, type a folder "
+         "between the quotes after \"_xtemppath\":"},
+        {"sealed passwords of the wrong shape", edited([](QJsonObject& json) { json["sealed"] = 3; }),
+         "the passwords that the file keeps sealed, under \"sealed\", are damaged"},
+        {"a file cut short", kept.left(kept.indexOf("\"_xtitle\"") + 14), "the file is cut short or damaged at line "},
+        {"a file cut short in a setting", kept.left(kept.indexOf("\"_xtitle\"") + 14), ", in the setting _xtitle. "},
+        {"no settings at all", "[1]", "the file holds no list of settings"},
+        {"a file far too large", kept + QByteArray(17 << 20, ' '),
+         " is 17.0 MB, where the settings of a business come to some hundred kilobytes"},
+    };
+    for (const auto& each : cases) {
+        folder.write("sysinit.ovl", each.file);
+        const Result<AfterStart> started = restart();
+        EXPECT_TRUE(failed(started, Error::Damaged, each.said)) << each.what;
+        EXPECT_TRUE(failed(started, Error::Damaged, folder.path("sysinit.ovl"))) << each.what;
+    }
+    folder.write("sysinit.ovl", kept);
+    must(restart());
+}
+
 TEST_F(SavedSettings, MayBeALinkToASharedFile) {
     QFile::rename(folder.path("sysinit.ovl"), folder.path("shared.ovl"));
     QFile::link(folder.path("shared.ovl"), folder.path("sysinit.ovl"));

@@ -1,3 +1,5 @@
+#include "core/positions.h"
+#include "core/ui/translations.h"
 #include "forms/positions.h"
 #include "forms/ui/entry/get_key.h"
 #include "forms/ui/entry/stext_box.h"
@@ -119,26 +121,43 @@ TEST_F(Pickers, AppendWhatFitsOfALongPhraseAndSaySo) {
         QString start;
         QString value;
         QString message;
+        /// Under English the common phrases are the English group's.
+        QString englishValue;
+        QString englishMessage;
     } cases[] = {
-        {8, "中正", "中正八折", ""},
-        {8, "中正路", "中正路八", "八"},
-        {6, "中正路", "中正路", "八折"},
-        {7, "中正路", "中正路", "八折"},
+        {8, "中正", "中正八折", "", "中正cash", ""},
+        {8, "中正路", "中正路八", "八", "中正路ca", "ca"},
+        {6, "中正路", "中正路", "八折", "中正路", "cash"},
+        {7, "中正路", "中正路", "八折", "中正路c", "c"},
     };
-    for (const auto& given : cases) {
-        prompts.boxes.clear();
-        box->setMaxBytes(given.bytes);
-        box->setValue(given.start);
-        pick(box, 0);
-        EXPECT_EQ(box->value(), Value{given.value}) << given.bytes << qPrintable(given.start);
-        if (given.message.isEmpty()) {
-            EXPECT_THAT(prompts.messages(), IsEmpty());
-        } else {
-            ASSERT_EQ(prompts.messages().size(), 1) << given.bytes << qPrintable(given.start);
-            EXPECT_TRUE(prompts.messages().front().contains("\"" + given.message + "\""))
-                << qPrintable(prompts.messages().front());
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        // The room is counted as the user counts it, not in the bytes of the code page.
+        const QString room = english ? "%1 half-width characters at most, and a Chinese character takes two"
+                                     : "%1 個半形字，一個中文字佔兩個";
+        const QString added = english ? "\"%1\"" : "「%1」";
+        for (const auto& given : cases) {
+            prompts.boxes.clear();
+            box->setMaxBytes(given.bytes);
+            box->setValue(given.start);
+            pick(box, 0);
+            const QString& message = english ? given.englishMessage : given.message;
+            EXPECT_EQ(box->value(), Value{english ? given.englishValue : given.value})
+                << given.bytes << qPrintable(given.start);
+            if (message.isEmpty()) {
+                EXPECT_THAT(prompts.messages(), IsEmpty());
+            } else {
+                ASSERT_EQ(prompts.messages().size(), 1) << given.bytes << qPrintable(given.start);
+                const QString& said = prompts.messages().front();
+                EXPECT_TRUE(said.contains(added.arg(message))) << qPrintable(said);
+                EXPECT_TRUE(said.contains(room.arg(given.bytes))) << qPrintable(said);
+                EXPECT_FALSE(said.contains(english ? "byte" : "位元組")) << qPrintable(said);
+            }
         }
     }
+    QApplication::removeTranslator(&translations);
 }
 
 TEST_F(Pickers, LeaveTheValueAndSayWhyWhenTheyCannotOpen) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -222,7 +223,8 @@ TEST_F(Languages, TheScreenSpeaksTheShopkeepersWordsOrEnglish) {
                  {"客顯\n", "Pole display\n"},
                  {"顧客顯示器", "Customer displays"},
                  {"零售觸控銷售", "Retail touch sales"},
-                 {"新單", "New sale"}};
+                 {"新單", "New sale"},
+                 {"種類", "Kind"}};
     const QRegularExpression chinese{"[\\x{4e00}-\\x{9fff}]"};
     for (const bool english : {false, true}) {
         const std::unique_ptr<RetailScreen> shop = open(english);
@@ -385,6 +387,104 @@ TEST_F(Languages, TheHostsFormsSpeakTheLanguageInForce) {
             EXPECT_EQ(closer.titles, QStringList{english ? form.english : form.chinese}) << form.kind;
         }
     }
+}
+
+/// Notes the forms that come up, as the user sees them, and answers each: the processing form with a unit price.
+struct FormReader {
+    explicit FormReader(double price = 0) : price_(price) {
+        QObject::connect(&watch_, &QTimer::timeout, [this] { read(); });
+        watch_.start(10);
+    }
+
+    struct Seen {
+        QString title;
+        QStringList texts; ///< its labels and the texts of its boxes
+        bool titleShowsWhole = false;
+    };
+    std::vector<Seen> seen;
+
+private:
+    void read() {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible() || form == read_)
+            return;
+        read_ = form;
+        // A title bar holds an icon and three buttons beside the title, some 120 pixels at this look.
+        constexpr int titleBar = 120;
+        Seen shown{form->windowTitle(),
+                   {},
+                   form->width() >= form->fontMetrics().horizontalAdvance(form->windowTitle()) + titleBar};
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            shown.texts << label->text();
+        // The processing form asks for a quantity and then a unit price.
+        const QList<QDoubleSpinBox*> numbers = form->findChildren<QDoubleSpinBox*>();
+        if (numbers.size() == 2)
+            shown.texts << "quantity=" + numbers[0]->text() << "price=" + numbers[1]->text();
+        seen.push_back(shown);
+        if (numbers.size() == 2) {
+            numbers[1]->setValue(price_);
+            form->accept();
+        } else {
+            form->reject();
+        }
+    }
+
+    double price_;
+    QTimer watch_;
+    QDialog* read_ = nullptr;
+};
+
+// The host's own forms show their titles whole at the till's screen, speak the user's language, and count quantities
+// and prices in the company's places, whatever they are.
+TEST_F(Languages, TheHostsFormsShowTheirTitlesWholeAndCountInTheCompanysPlaces) {
+    for (const bool english : {false, true})
+        for (const int places : {0, 3}) {
+            settings.set(setting::priceDecimals, QChar(u'0' + places));
+            settings.set(setting::quantityDecimals, QChar(u'0' + places));
+            loadDecimals(settings);
+            const std::unique_ptr<RetailScreen> shop = open(english);
+            RetailScreen& till = *shop;
+            const std::string said = (english ? "English, " : "Chinese, ") + std::to_string(places) + " places";
+
+            till.choose(kindIndex("thobjpst"));
+            {
+                FormReader reader;
+                QTest::mouseClick(till.tiles()[0]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+                ASSERT_EQ(reader.seen.size(), 1u) << said;
+                EXPECT_EQ(reader.seen[0].title, english ? "Bundle promotions" : "搭配促銷") << said;
+                EXPECT_TRUE(reader.seen[0].titleShowsWhole) << said;
+            }
+
+            {
+                till.choose(kindIndex("thobjpr"));
+                till.newSale();
+                FormReader reader{12.345};
+                QTest::mouseClick(till.tiles()[0]->findChild<QPushButton*>("Shape3"), Qt::LeftButton);
+                ASSERT_EQ(reader.seen.size(), 1u) << said;
+                const FormReader::Seen& processing = reader.seen[0];
+                EXPECT_TRUE(processing.titleShowsWhole) << said;
+                EXPECT_TRUE(processing.texts.contains(places == 0 ? "price=0" : "price=0.000")) << said;
+                EXPECT_TRUE(processing.texts.contains(places == 0 ? "quantity=1" : "quantity=1.000")) << said;
+                // The price is taken as the form shows it, not in two places.
+                const QTableWidget* grid = till.findChild<QTableWidget*>("grid1");
+                ASSERT_GE(grid->rowCount(), 1) << said;
+                EXPECT_EQ(grid->item(0, 4)->text(), places == 0 ? "12" : "12.345") << said;
+            }
+
+            FormReader tare;
+            till.gettare();
+            ASSERT_EQ(tare.seen.size(), 1u) << said;
+            EXPECT_EQ(tare.seen[0].title, english ? "Tare" : "載具重") << said;
+            EXPECT_TRUE(tare.seen[0].texts.contains(english ? "Tare (catties):" : "載具重（斤）：")) << said;
+
+            prompts.boxes.clear();
+            till.openGoods("T02");
+            ASSERT_EQ(prompts.boxes.size(), 1u) << said;
+            EXPECT_EQ(prompts.boxes[0].text, english ? "Here the main program would open its goods form, showing the "
+                                                       "goods T02."
+                                                     : "此處會由主程式開啟貨品主檔表單，顯示貨品 T02。")
+                << said;
+        }
 }
 
 /// Plays the user of the add-on form: presses its arrow up (or down) so many times and then OK, and notes the most

@@ -1,5 +1,6 @@
 #include "platform/table/table_rows.h"
 
+#include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/workspace.h"
 
@@ -44,13 +45,19 @@ Result<std::optional<Record>> TableWriteBack::claim(const Row& asRead) {
 }
 
 std::unexpected<Error> TableWriteBack::conflict(const Row& asRead, const QString& what) const {
+    // In the words of the table's fields, as the key refusals name the row: "invoice number 'AB3'".
     QStringList key;
-    for (const Field* field : keyFields_)
-        key << asRead.value(*field).toString();
-    const QString row = key.isEmpty() ? QString::number(asRead.stored().number) : u'\'' + key.join(", ") + u'\'';
-    return fail(Error::Conflict,
-                TableRowsTexts::tr("%1: another program or station has changed %2 of row %3; read the row again")
-                    .arg(table_->path(), what, row));
+    for (const Field* field : keyFields_) {
+        const Value value = asRead.value(*field);
+        key << table_->workspace().captionOf(table_->name(), field->name) + u' ' +
+                   (value.type() == Value::Type::Text ? u'\'' + trimRight(value.text()) + u'\'' : value.toString());
+    }
+    const QString row = key.isEmpty() ? TableRowsTexts::tr("record %1").arg(asRead.stored().number)
+                                      : key.join(TableRowsTexts::tr(" and "));
+    return fail(
+        Error::Conflict,
+        TableRowsTexts::tr("%1: another program or station has changed %2 of the record with %3; read the record again")
+            .arg(table_->path(), what, row));
 }
 
 Result<Row> TableWriteBack::insert(const Changes& changes) {
@@ -64,7 +71,9 @@ Result<Row> TableWriteBack::update(const Row& asRead, const Changes& changes, On
     for (const Change& change : onConflict == OnConflict::Fail ? changes : Changes{}) {
         const Field& field = *TRY(table_->field(change.field));
         if (TRY(table_->value(*record, field)) != asRead.value(field.name))
-            return conflict(asRead, TableRowsTexts::tr("field %1").arg(field.name));
+            return conflict(
+                asRead,
+                TableRowsTexts::tr("the field %1").arg(table_->workspace().captionOf(table_->name(), field.name)));
     }
     TRY(table_->update(record->number, changes));
     return rowOf(*table_, TRY(table_->read(record->number)));

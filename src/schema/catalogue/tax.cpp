@@ -48,7 +48,7 @@ DatabaseDefinition taxDatabase() {
                 "muamt N(14,4), oclass I, exrate N(10,4), curtype C(3), oamount N(14,4), otradeno C(25), serno C(10), "
                 "rem1..5 C(60), importway I, salerrem C(26), amt1..5 N(14,4), totamt N(14,4)",
                 {{"outpd", "recpdate"}, candidate("outpn", "recpno"), {"outprt", "recpno+tradeno"}}),
-            {{"recpno", invoiceNumber}}),
+            {{"recpno", invoiceNumber}, {"imaxno", QT_TRANSLATE_NOOP("FieldCaptions", "highest line serial")}}),
         table("obrecp",
               "tradeno C(10), datadate D, recpno C(10), recpdate D, tradetime C(8), ctmno C(10), ctmname C(80), "
               "titleno C(10), idno C(10), addressr C(60), recptype N(1), taxmark I, amount N(14,4), tax N(14,4), "

@@ -50,16 +50,20 @@ QString appended(ValueControl& box, const QString& text, const QString& phrase) 
     const QString fitting = cp950::left(text + phrase, std::max<int>(room, cp950::width(text)));
     const QString added = fitting.mid(text.size());
     Runtime& runtime = box.form().runtime();
-    showEntryMessage(runtime,
-                     added.isEmpty()
-                         ? PickersTexts::tr("The box has no room for the phrase \"%1\": it holds %2 bytes at most.")
-                               .arg(phrase)
-                               .arg(room)
-                         : PickersTexts::tr("The phrase \"%1\" does not fit in the box, which holds %2 bytes at most: "
-                                            "only \"%3\" was added.")
-                               .arg(phrase)
-                               .arg(room)
-                               .arg(added));
+    showEntryMessage(
+        runtime,
+        added.isEmpty()
+            ? PickersTexts::tr(
+                  "The box has no room for the phrase \"%1\": it holds %2 half-width characters at most, and a "
+                  "Chinese character takes two.")
+                  .arg(phrase)
+                  .arg(room)
+            : PickersTexts::tr(
+                  "The phrase \"%1\" does not fit in the box, which holds %2 half-width characters at most, and "
+                  "a Chinese character takes two: only \"%3\" was added.")
+                  .arg(phrase)
+                  .arg(room)
+                  .arg(added));
     return fitting;
 }
 
