@@ -6,6 +6,7 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QGridLayout>
 
@@ -31,7 +32,10 @@ QLayout* Keypad::digits(int first, int backspace) {
         ++place;
     }
     keys->addWidget(characterKey(first + 10, u'0'), 3, 0);
-    keys->addWidget(key(backspace, "Backspace", [this] { edit(1, {}); }), 3, 1, 1, 2);
+    // The two keys keep the captions that their users know; their tips speak the user's language.
+    SCmdBtn* rubOut = key(backspace, "Backspace", [this] { edit(1, {}); });
+    rubOut->setToolTip(qn::tr("Removes the last character"));
+    keys->addWidget(rubOut, 3, 1, 1, 2);
     return keys;
 }
 
@@ -45,6 +49,7 @@ QLayout* Keypad::letters(int first) {
         ++place;
     }
     SCmdBtn* caps = key(first + place, "CAPS", {});
+    caps->setToolTip(qn::tr("Capitals or small letters"));
     caps->setCheckable(true);
     caps->setChecked(true);
     connect(caps, &SCmdBtn::toggled, this, [characters](bool pcapmark) {
