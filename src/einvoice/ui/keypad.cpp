@@ -13,6 +13,10 @@
 namespace qn {
 namespace {
 
+struct KeypadTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeypadTexts)
+};
+
 constexpr QSize keySize{64, 52};
 constexpr int lettersInRow = 8;
 
@@ -34,7 +38,7 @@ QLayout* Keypad::digits(int first, int backspace) {
     keys->addWidget(characterKey(first + 10, u'0'), 3, 0);
     // The two keys keep the captions that their users know; their tips speak the user's language.
     SCmdBtn* rubOut = key(backspace, "Backspace", [this] { edit(1, {}); });
-    rubOut->setToolTip(qn::tr("Removes the last character"));
+    rubOut->setToolTip(KeypadTexts::tr("Removes the last character"));
     keys->addWidget(rubOut, 3, 1, 1, 2);
     return keys;
 }
@@ -49,7 +53,7 @@ QLayout* Keypad::letters(int first) {
         ++place;
     }
     SCmdBtn* caps = key(first + place, "CAPS", {});
-    caps->setToolTip(qn::tr("Capitals or small letters"));
+    caps->setToolTip(KeypadTexts::tr("Capitals or small letters"));
     caps->setCheckable(true);
     caps->setChecked(true);
     connect(caps, &SCmdBtn::toggled, this, [characters](bool pcapmark) {

@@ -14,6 +14,13 @@
 #include <QBoxLayout>
 
 namespace qn {
+namespace {
+
+struct RangeEntryFormTexts {
+    Q_DECLARE_TR_FUNCTIONS(RangeEntryFormTexts)
+};
+
+} // namespace
 
 RangeEntryForm::RangeEntryForm(Runtime& runtime) : StdForms{runtime, "idnoadd2", "統一編號輸入視窗"} {
     setCondflag(Mode::Edit);
@@ -33,7 +40,8 @@ Result<> RangeEntryForm::build() {
     keys->insertSpacing(1, 2 * look::gap);
     keys_ = panel("Keypad", keys);
     lockNotice_ =
-        panel("Container4", row({qn::tr("The numbers cannot be typed; fetch them from the platform"), stretch}));
+        panel("Container4",
+              row({RangeEntryFormTexts::tr("The numbers cannot be typed; fetch them from the platform"), stretch}));
 
     SCmdBtn* accept = button("Scmdbtn13", "確定", [this] {
         finish("Scmdbtn13", "購買設定確定", {track_->value().text(), first_->value().text(), last_->value().text()});
