@@ -847,6 +847,17 @@
     </message>
 </context>
 <context>
+    <name>KeypadTexts</name>
+    <message>
+        <source>Removes the last character</source>
+        <translation>刪去最後一個字</translation>
+    </message>
+    <message>
+        <source>Capitals or small letters</source>
+        <translation>切換大寫或小寫字母</translation>
+    </message>
+</context>
+<context>
     <name>LauncherTexts</name>
     <message>
         <source>Works on the data and the settings of the current folder.
@@ -1766,6 +1777,13 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>The current purchase serial %1 does not exist; check it</source>
         <translation>目前購買序號：%1不存在，請檢查</translation>
+    </message>
+</context>
+<context>
+    <name>RangeEntryFormTexts</name>
+    <message>
+        <source>The numbers cannot be typed; fetch them from the platform</source>
+        <translation>號碼不可自行輸入,請由平台取號</translation>
     </message>
 </context>
 <context>

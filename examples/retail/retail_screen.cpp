@@ -6,6 +6,7 @@
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
+#include "retail/display_text.h"
 #include "retail/shop_tables.h"
 #include "sales/catalogue.h"
 #include "sales/totals.h"
@@ -14,7 +15,6 @@
 #include "tiles/ui/goods_tile.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -161,18 +161,10 @@ QWidget* RetailScreen::buildTotals() {
     auto* displays = new QGroupBox(RetailScreenTexts::tr("Customer displays"));
     displays->setMinimumWidth(210);
     auto* column = new QVBoxLayout(displays);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    poleText_ = new QLabel;
-    poleText_->setObjectName("poletext");
-    digitText_ = new QLabel;
-    digitText_->setObjectName("digittext");
-    for (QLabel* text : {poleText_, digitText_}) {
-        text->setFont(fixed);
-        text->setMinimumHeight(4 * QFontMetrics{fixed}.lineSpacing() + 16);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setStyleSheet("background: #002b36; color: #b5f29b; padding: 6px;");
-        column->addWidget(text);
-    }
+    poleText_ = new DisplayText{"poletext"};
+    digitText_ = new DisplayText{"digittext"};
+    column->addWidget(poleText_);
+    column->addWidget(digitText_);
     clicked_ = new QLabel;
     clicked_->setObjectName("clicked");
     column->addWidget(clicked_);
@@ -465,7 +457,7 @@ void RetailScreen::showLines() {
 }
 
 void RetailScreen::showDisplays() {
-    poleText_->setText(RetailScreenTexts::tr("Pole display") + '\n' + pole_.shown.join(u'\n'));
+    poleText_->setLines(RetailScreenTexts::tr("Pole display"), pole_.shown);
     // The display shows the number of each "ESC Q A number CR" and lights the lamp of "ESC s 1" or "ESC s 2".
     QString number, lamp;
     for (const QString& sent : digits_.shown) {
@@ -474,8 +466,8 @@ void RetailScreen::showDisplays() {
         else if (sent.startsWith("⎋s"))
             lamp = sent.endsWith(u'1') ? RetailScreenTexts::tr("Unit price") : RetailScreenTexts::tr("Total");
     }
-    digitText_->setText(RetailScreenTexts::tr("8-digit display") + '\n' + number +
-                        (lamp.isEmpty() ? QString{} : "  [" + lamp + "]"));
+    digitText_->setLines(RetailScreenTexts::tr("8-digit display"),
+                         {number + (lamp.isEmpty() ? QString{} : "  [" + lamp + "]")});
 }
 
 } // namespace qn::retail

@@ -22,6 +22,8 @@ class Runtime;
 
 namespace qn::retail {
 
+class DisplayText;
+
 /// A touch sales screen of a tea shop: a page of goods tiles of the chosen kind, the open sale's lines and totals, and
 /// what the customer's displays show. The sale is kept in memory; a new sale starts an empty one.
 class RetailScreen final : public QDialog, public tiles::Host {
@@ -99,8 +101,8 @@ private:
     std::vector<std::pair<QLabel*, QLineEdit*>> places_;
     std::map<tiles::Box, QLineEdit*> boxes_;
     std::map<tiles::Box, Value> values_;
-    QLabel* poleText_;
-    QLabel* digitText_;
+    DisplayText* poleText_;
+    DisplayText* digitText_;
     QLabel* clicked_;
 };
 

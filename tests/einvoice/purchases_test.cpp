@@ -1,12 +1,16 @@
 #include "einvoice/ranges/purchases.h"
 
 #include "core/change_log.h"
+#include "core/ui/translations.h"
 #include "einvoice/ranges/invoice_period.h"
 #include "einvoice/ui/current_purchase_form.h"
 #include "einvoice/ui/range_entry_form.h"
 #include "einvoice/ui/range_menu_form.h"
 #include "forms/ui/lookup/cursor_grid.h"
 #include "range_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
 
 namespace qn {
 namespace {
@@ -111,6 +115,42 @@ TEST_F(Purchases, TheKeypadObeysWidthAndMask) {
     tap(form, "Backspace");
     user::type("0");
     EXPECT_EQ(textOf(form, "Stextbox3"), "12345670");
+}
+
+// The two keys keep their known captions in both languages; their tips and the notice of a locked form follow it.
+TEST_F(Purchases, TheKeypadSpeaksTheUsersLanguageBesideItsKnownCaptions) {
+    Translations translations{runtime};
+    QApplication::installTranslator(&translations);
+    settings.set(setting::uploadInterface, u'1');
+    settings.set(setting::typedNumbers, u'0');
+    const auto key = [](const StdForms& form, int number) {
+        return form.control<QAbstractButton>("Scmdbtn" + QString::number(number));
+    };
+    const auto tip = [&](const StdForms& form, int number) { return key(form, number)->toolTip(); };
+    for (const bool english : {false, true}) {
+        settings.set(setting::english, english ? u'!' : u' ');
+        const auto either = [english](const char* chinese, const char* inEnglish) {
+            return QString{english ? inEnglish : chinese};
+        };
+        RangeEntryForm entry{runtime};
+        show(entry);
+        EXPECT_EQ(key(entry, 1)->text() + ' ' + key(entry, 43)->text(), "Backspace CAPS");
+        EXPECT_EQ(tip(entry, 1), either("刪去最後一個字", "Removes the last character"));
+        EXPECT_EQ(tip(entry, 43), either("切換大寫或小寫字母", "Capitals or small letters"));
+        QStringList notice;
+        for (const QLabel* label : entry.control("Container4")->findChildren<QLabel*>())
+            notice << label->text();
+        EXPECT_EQ(notice.join(u' '),
+                  either("號碼不可自行輸入,請由平台取號", "The numbers cannot be typed; fetch them from the platform"));
+        screenshot(entry, english ? "recpadd-locked-english" : "recpadd-locked-chinese");
+
+        CurrentPurchaseForm adjustment{runtime};
+        show(adjustment, {"2"});
+        EXPECT_EQ(key(adjustment, 3)->text(), "Backspace");
+        EXPECT_EQ(tip(adjustment, 3), tip(entry, 1));
+        adjustment.release();
+    }
+    QApplication::removeTranslator(&translations);
 }
 
 TEST_F(Purchases, ANewTrackFollowsThoseOfItsPeriod) {

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace qn {
@@ -89,7 +91,6 @@ TEST_F(Keyboard, StaysOpenForRealKeysAndTheTouchKeyboard) {
     const Value answer = edit("", [&] {
         user::type("茶a");
         user::press(Qt::Key_Return);
-        form->close();
         screenshot(*form, "keyboard");
         touch({43});
         desktop.absent = true;
@@ -98,6 +99,22 @@ TEST_F(Keyboard, StaysOpenForRealKeysAndTheTouchKeyboard) {
     EXPECT_EQ(answer, "茶a");
     EXPECT_EQ(desktop.calls, QStringList(2, "start touch keyboard"));
     EXPECT_EQ(prompts.messages(), QStringList{"無法啟動WINDOWS鍵盤!"});
+}
+
+TEST_F(Keyboard, HasNoWindowButtonsAndAWindowManagerClosesItAsItsCloseKey) {
+    const Value answer = edit("old", [&] {
+        const Qt::WindowFlags flags = form->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        for (const Qt::WindowType button :
+             {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            EXPECT_FALSE(flags.testFlag(button)) << button;
+        touch({45});
+        QCloseEvent event;
+        QApplication::sendEvent(form, &event);
+        EXPECT_TRUE(event.isAccepted());
+    });
+    EXPECT_EQ(answer, "old");
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(Keyboard, ItsKeysSpeakTheLanguageInForceAndFitTheirButtons) {
@@ -177,6 +194,47 @@ TEST_F(Keyboard, SuggestsWordsInCodePageOrder) {
         touch({enter});
     });
     EXPECT_EQ(answer, "票疤");
+}
+
+TEST_F(Keyboard, KeepsItsPlaceThroughItsWordList) {
+    makeTable("wordset", {{{"wdname", "八"}, {"s1", "ㄅ"}, {"s2", "ㄚ"}}});
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    // Centred, the open list pushes the window up to stay on the screen; high up, it has room below.
+    for (const bool high : {false, true}) {
+        edit("", [&] {
+            if (high)
+                form->placeAt({0, 0});
+            touch({55, 4, 11});
+            settle();
+            const QRect before = form->geometry(), framed = form->frameGeometry();
+            for (int round = 0; round < 2; ++round) {
+                touch({68});
+                settle();
+                ASSERT_TRUE(form->control("showgrid1")->isVisible());
+                EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry())) << high;
+                if (high) {
+                    EXPECT_EQ(form->frameGeometry().topLeft(), framed.topLeft());
+                }
+                touch({68});
+                settle();
+                EXPECT_EQ(form->geometry(), before) << high << round;
+                EXPECT_EQ(form->frameGeometry(), framed) << high << round;
+            }
+            // Moved by the user while the list is open, it stays where it was put.
+            touch({68});
+            settle();
+            form->move(form->pos() + QPoint{30, high ? 10 : -10});
+            settle();
+            const QPoint put = form->pos();
+            touch({68});
+            settle();
+            EXPECT_EQ(form->pos(), put);
+            touch({closeKey});
+        });
+    }
 }
 
 TEST_F(Keyboard, ItsPictureEditsTheBoxThatHadTheFocus) {

@@ -4,6 +4,7 @@
 #include "retail/retail_screen.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
+#include "tiles/retail/retail.h"
 #include "tiles/ui/goods_tile.h"
 
 #include <QApplication>
@@ -109,6 +110,35 @@ TEST_F(Screen, EveryKindOfTileCanBeChosenAndTouched) {
     kinds->setCurrentIndex(kindIndex("gobj"));
     EXPECT_EQ(screen.tiles()[1]->findChild<QLabel*>("Stextbox3")->text(), "C001/王小明");
     EXPECT_TRUE(prompts.answers.empty());
+}
+
+// The drawn display shows each line as sent, whole, whatever its characters and its width.
+TEST_F(Screen, ThePoleDisplayShowsEveryLineWhole) {
+    must(screen.openShop());
+    screen.resize(1366, 768);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const tiles::RetailProfile retail;
+    const auto& sent = dynamic_cast<const ScreenDisplay&>(screen.poleDisplay()).shown;
+    const auto* pole = screen.findChild<QLabel*>("poletext");
+    const struct {
+        char16_t characters;
+        const char* width;
+    } layouts[]{{u'0', "20"}, {u'0', "40"}, {u'1', "20"}, {u'1', "30"}, {u'1', "40"}, {u'2', "30"}};
+    for (const auto& [characters, width] : layouts) {
+        screen.newSale();
+        settings.set(retail.poleCharacters, characters);
+        settings.set(retail.poleWidth, width);
+        press(screen.tiles()[0]);
+        const std::string layout = std::string{char(characters)} + ' ' + width;
+        ASSERT_EQ(sent.size(), characters == u'0' ? 2 : 3) << layout;
+        EXPECT_EQ(pole->text().section(u'\n', 1), sent.join(u'\n')) << layout;
+        const QFontMetrics metrics{pole->font()};
+        for (const QString& line : sent)
+            EXPECT_LE(metrics.horizontalAdvance(line), pole->contentsRect().width())
+                << layout << ' ' << line.toStdString();
+        EXPECT_LE(pole->text().count(u'\n') * metrics.lineSpacing(), pole->contentsRect().height()) << layout;
+    }
 }
 
 TEST_F(Screen, AStrayEscapeKeepsTheSaleThatHoldsLines) {

@@ -6,11 +6,16 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/text.h"
+#include "platform/base/tr.h"
 
 #include <QGridLayout>
 
 namespace qn {
 namespace {
+
+struct KeypadTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeypadTexts)
+};
 
 constexpr QSize keySize{64, 52};
 constexpr int lettersInRow = 8;
@@ -31,7 +36,10 @@ QLayout* Keypad::digits(int first, int backspace) {
         ++place;
     }
     keys->addWidget(characterKey(first + 10, u'0'), 3, 0);
-    keys->addWidget(key(backspace, "Backspace", [this] { edit(1, {}); }), 3, 1, 1, 2);
+    // The two keys keep the captions that their users know; their tips speak the user's language.
+    SCmdBtn* rubOut = key(backspace, "Backspace", [this] { edit(1, {}); });
+    rubOut->setToolTip(KeypadTexts::tr("Removes the last character"));
+    keys->addWidget(rubOut, 3, 1, 1, 2);
     return keys;
 }
 
@@ -45,6 +53,7 @@ QLayout* Keypad::letters(int first) {
         ++place;
     }
     SCmdBtn* caps = key(first + place, "CAPS", {});
+    caps->setToolTip(KeypadTexts::tr("Capitals or small letters"));
     caps->setCheckable(true);
     caps->setChecked(true);
     connect(caps, &SCmdBtn::toggled, this, [characters](bool pcapmark) {

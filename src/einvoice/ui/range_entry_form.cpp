@@ -9,10 +9,18 @@
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
+#include "platform/base/tr.h"
 
 #include <QBoxLayout>
 
 namespace qn {
+namespace {
+
+struct RangeEntryFormTexts {
+    Q_DECLARE_TR_FUNCTIONS(RangeEntryFormTexts)
+};
+
+} // namespace
 
 RangeEntryForm::RangeEntryForm(Runtime& runtime) : StdForms{runtime, "idnoadd2", "統一編號輸入視窗"} {
     setCondflag(Mode::Edit);
@@ -31,7 +39,9 @@ Result<> RangeEntryForm::build() {
     QBoxLayout* keys = row({keypad->letters(14), keypad->digits(2, 1)});
     keys->insertSpacing(1, 2 * look::gap);
     keys_ = panel("Keypad", keys);
-    lockNotice_ = panel("Container4", row({"號碼不可自行輸入,請由平台取號", stretch}));
+    lockNotice_ =
+        panel("Container4",
+              row({RangeEntryFormTexts::tr("The numbers cannot be typed; fetch them from the platform"), stretch}));
 
     SCmdBtn* accept = button("Scmdbtn13", "確定", [this] {
         finish("Scmdbtn13", "購買設定確定", {track_->value().text(), first_->value().text(), last_->value().text()});

@@ -36,6 +36,15 @@ constexpr int markerSize = 22;
 QnKeyboard::QnKeyboard(Runtime& runtime)
     : StdForms{runtime, "qnkeyboard", runtime.text("鍵盤輸入視窗", "Keyboard input")}, composer_(runtime.tables()) {
     setCondflag(Mode::Edit);
+    // A title without the window's buttons: only the close key and Enter close it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void QnKeyboard::closeEvent(QCloseEvent* event) {
+    // A window manager that offers a close box anyway closes it as the close key does.
+    if (!isReleased())
+        touch({Key::Close});
+    StdForms::closeEvent(event);
 }
 
 Result<> QnKeyboard::build() {
@@ -190,10 +199,19 @@ void QnKeyboard::toggleList() {
 }
 
 void QnKeyboard::showList(bool open) {
+    const QPoint before = pos();
     list_->setVisible(open);
     listMarker_->setVisible(open);
     layout()->activate();
-    placeAt(pos());
+    // The list may push the window up to stay on the screen; closed, it goes back where it stood, unless it was
+    // moved meanwhile.
+    if (open) {
+        placeAt(before);
+        pushed_ = pos() == before ? std::nullopt : std::optional{std::pair{before, pos()}};
+    } else {
+        placeAt(pushed_ && pushed_->second == before ? pushed_->first : before);
+        pushed_.reset();
+    }
 }
 
 } // namespace qn

@@ -4,6 +4,8 @@
 #include "forms/keyboard/keys.h"
 #include "forms/ui/form/std_forms.h"
 
+#include <optional>
+
 class QPushButton;
 class QStackedLayout;
 
@@ -17,6 +19,9 @@ class WordList;
 class QnKeyboard : public StdForms {
 public:
     explicit QnKeyboard(Runtime& runtime);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Result<> build() override;
@@ -40,6 +45,8 @@ private:
     std::array<QPushButton*, 5> wordKeys_{};
     SLabel* listMarker_ = nullptr;
     WordList* list_ = nullptr;
+    /// Where the window stood before its open list pushed it, and where it was pushed to.
+    std::optional<std::pair<QPoint, QPoint>> pushed_;
 };
 
 } // namespace qn
