@@ -70,9 +70,10 @@ Result<std::vector<Row>> areaTables(const Row& area, bool english) {
 TableLook areaLookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours) {
     TableLook look = lookOf(table, settings, now, colours);
     const Decimal amount = table["tamount"].number();
-    look.diners = QString::number(table["inpeople"].integer()) + "人";
+    const bool english = settings.is(setting::english, '!');
+    look.diners = dinersText(table["inpeople"].integer(), english);
     if (!amount.isZero())
-        look.diners += u'$' + amount.toString(decimalsOf(settings).amount);
+        look.diners += (english ? " $" : "$") + amount.toString(decimalsOf(settings).amount);
     const bool seated = !textOf(table, "intime").isEmpty();
     const std::int64_t own = table["tbcolor"].integer();
     look.colour = seated && !textOf(table, "btableno").isEmpty() ? colours.merged
