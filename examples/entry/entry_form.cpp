@@ -96,8 +96,17 @@ Result<> EntryForm::load() {
 
 Result<> EntryForm::build() {
     using namespace layout;
+    // A server counts a text's length in characters, so its view gives each text twice the bytes of the catalogue's
+    // field: the invoice number and the goods keep the catalogue's width, as on a local company, in sight and typed.
+    const auto declaredWidth = [this](const QString& table, const QString& field) {
+        const TableDefinition* declared = runtime().tables().declaredTable(table);
+        const Field* found = overServer_ && declared ? declared->structure.find(field) : nullptr;
+        return found ? found->width : 0;
+    };
     fgetkey1 = add<FGetKey>("fgetkey1", runtime().text("發票號碼", "Invoice"));
     TRY(fgetkey1->Text1->bind("outp_v.recpno"));
+    if (const int width = declaredWidth("outp", "recpno"))
+        fgetkey1->Text1->setMaxBytes(width);
     fgetkey1->setMainkey(true);
     fgetkey1->pshowselect = "outp";
     fgetkey1->pshoworder = "outpn";
@@ -128,12 +137,15 @@ Result<> EntryForm::build() {
     }
 
     xbrowse1 = add<XBrowse>("xbrowse1");
-    TRY(xbrowse1->bind({{"goodno", runtime().text("商品編號", "Goods")},
+    const int goodsWidth = declaredWidth("opitem", "goodno");
+    TRY(xbrowse1->bind({{"goodno", runtime().text("商品編號", "Goods"), goodsWidth},
                         {"tradeqty", runtime().text("數量", "Quantity"), 0, picture("cqtypic")},
                         {"saleprice", runtime().text("單價", "Price"), 0, picture("cpripic")},
                         {"amount", runtime().text("金額", "Amount"), 0, picture("camopic")}}));
     xbrowse1->pbrowmark = "1110";
     EntryBox& goods = xbrowse1->Grid1->box(1);
+    if (goodsWidth > 0)
+        goods.setMaxBytes(goodsWidth);
     goods.check = [this](const Value& goodno) -> Verdict {
         const auto found = runtime().sql().query("select goodno from goods where goodno = ?", {goodno});
         if (!found)

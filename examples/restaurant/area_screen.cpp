@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "orderpad/positions.h"
+#include "orderpad/table_look.h"
 #include "orderpad/ui/table_map_view.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
@@ -37,7 +38,7 @@ AreaScreen::AreaScreen(Runtime& runtime, bool onServer, QWidget* parent)
            {TableCommand::Clear, QT_TRANSLATE_NOOP("TableMapTexts", "Clear"), "cmdclear",
             QT_TRANSLATE_NOOP("TableMapTexts", "Touch the tables to clear, then press Carry out"), nullptr, true}},
           {{TableMapTexts::tr("Free"), tableColours.empty},
-           {runtime.text(orderpad::state::dining, "Dine In"), tableColours.dining},
+           {orderpad::shownState(orderpad::state::dining, runtime.isEnglish()), tableColours.dining},
            {TableMapTexts::tr("Merged, dining"), tableColours.merged}},
           parent),
       map_(store_, *this) {

@@ -133,7 +133,7 @@ LayoutEditor::LayoutEditor(Runtime& runtime, orderpad::PadStore& store, orderpad
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
     for (int at = 0; at < std::ssize(layoutFields); ++at) {
-        QLineEdit* text = entry(firstGetkey + at, this, grid, layoutFields[at].caption);
+        QLineEdit* text = entry(firstGetkey + at, this, grid, LayoutEditorTexts::tr(layoutFields[at].caption));
         connect(text, &QLineEdit::returnPressed, this, [this] {
             if (const Result<> done = apply(); !done)
                 msgbox(runtime_, "W" + done.error().message);

@@ -51,9 +51,9 @@ TableScreen::TableScreen(Runtime& runtime, bool onServer, QWidget* parent)
             QT_TRANSLATE_NOOP("TableMapTexts", "Touch the main table and the tables to merge, then press Carry out"),
             nullptr, true}},
           {{TableMapTexts::tr("Free"), tableColours.empty},
-           {runtime.text(orderpad::state::dining, "Dining"), tableColours.dining},
-           {runtime.text(orderpad::state::paid, "Paid"), tableColours.paid},
-           {runtime.text(orderpad::state::reserved, "Reserved"), tableColours.reserved}},
+           {orderpad::shownState(orderpad::state::dining, runtime.isEnglish()), tableColours.dining},
+           {orderpad::shownState(orderpad::state::paid, runtime.isEnglish()), tableColours.paid},
+           {orderpad::shownState(orderpad::state::reserved, runtime.isEnglish()), tableColours.reserved}},
           parent),
       map_(store_, *this) {
     setObjectName("tablemap");

@@ -59,7 +59,7 @@ Result<std::vector<Row>> areaTables(const Row& area, bool english) {
         row.set(*fields.find("tbtop"), 30 + (group - 1) / 5 * 130);
         row.set(*fields.find("tbwidth"), 150);
         row.set(*fields.find("tbheight"), 110);
-        row.set(*fields.find("nowcond"), seated.isEmpty() ? QString{} : english ? "Dine In" : state::dining);
+        row.set(*fields.find("nowcond"), seated.isEmpty() ? QString{} : shownState(state::dining, english));
         row.set(*fields.find("intime"), seated);
         row.set(*fields.find("inpeople"), area[TRY(groupColumn("tmqty", group))].integer());
         row.set(*fields.find("tamount"), area[TRY(groupColumn("tamo", group))].number());
@@ -74,9 +74,10 @@ Result<std::vector<Row>> areaTables(const Row& area, bool english) {
 TableLook areaLookOf(const Row& table, const Settings& settings, const QDateTime& now, const StateColours& colours) {
     TableLook look = lookOf(table, settings, now, colours);
     const Decimal amount = table["tamount"].number();
-    look.diners = QString::number(table["inpeople"].integer()) + "人";
+    const bool english = settings.is(setting::english, '!');
+    look.diners = dinersText(table["inpeople"].integer(), english);
     if (!amount.isZero())
-        look.diners += u'$' + amount.toString(decimalsOf(settings).amount);
+        look.diners += (english ? " $" : "$") + amount.toString(decimalsOf(settings).amount);
     const bool seated = !textOf(table, "intime").isEmpty();
     const std::int64_t own = table["tbcolor"].integer();
     look.colour = seated && !textOf(table, "btableno").isEmpty() ? colours.merged
@@ -92,7 +93,7 @@ QString AreaTableMap::tables() const {
 }
 
 QString AreaTableMap::dining() const {
-    return store_.runtime().text(state::dining, "Dine In");
+    return shownState(state::dining, store_.runtime().isEnglish());
 }
 
 Result<std::pair<QString, Parameters>> AreaTableMap::notOpenElsewhere(std::int64_t group) const {

@@ -10,6 +10,22 @@ namespace qn::orderpad {
 
 using sales::textOf;
 
+QString shownState(const QString& state, bool english) {
+    static const std::pair<const QString*, const char*> pairs[]{{&state::reserved, "Reserved"},
+                                                                {&state::dining, "Dine In"},
+                                                                {&state::awaitingCheckout, "Awaiting checkout"},
+                                                                {&state::paid, "Paid"}};
+    if (english)
+        for (const auto& [chinese, word] : pairs)
+            if (state == *chinese)
+                return word;
+    return state;
+}
+
+QString dinersText(std::int64_t diners, bool english) {
+    return english ? QString{"%1 guests"}.arg(diners) : QString::number(diners) + "人";
+}
+
 std::int64_t minutesSeated(const QString& seated, const QDateTime& now) {
     const QTime time{seated.left(2).toInt(), seated.mid(3, 2).toInt()};
     QDateTime moment{now.date(), time};
@@ -33,11 +49,13 @@ TableLook lookOf(const Row& table, const Settings& settings, const QDateTime& no
     look.caption = textOf(table, "tableno") + (split ? QString{} : textOf(table, "tablename"));
     look.compact = split && settings.is(setting::compactSplit, '0');
     look.seated = textOf(table, "intime");
+    const bool english = settings.is(setting::english, '!');
     look.state = textOf(table, "nowcond");
-    look.diners = QString::number(table["inpeople"].integer()) + "人";
+    look.shownState = shownState(look.state, english);
+    look.diners = dinersText(table["inpeople"].integer(), english);
     const Decimal amount = shownAmount(table, settings, decimals);
     if (settings.isOn(setting::tableShowsAmount) && !amount.isZero())
-        look.diners += u'$' + amount.toString(decimals.amount);
+        look.diners += (english ? " $" : "$") + amount.toString(decimals.amount);
 
     const std::int64_t own = table["tbcolor"].integer();
     if (look.state == state::reserved)

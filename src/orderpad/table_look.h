@@ -26,16 +26,23 @@ struct StateColours {
 
 /// How a table button shows its row.
 struct TableLook {
-    QString caption; ///< number and name
-    QString seated;  ///< `intime`
-    QString diners;  ///< "4人", or "4人$110"
-    QString state;
+    QString caption;    ///< number and name
+    QString seated;     ///< `intime`
+    QString diners;     ///< "4人", or "4人$110"; under the English switch "4 guests", "4 guests $110"
+    QString state;      ///< as the row keeps it, which the commands compare
+    QString shownState; ///< the state in the user's language
     int colour = 0;
     double barRatio = 0; ///< of the figure's width; beyond 1 when overdue
     bool firstLight = false, secondLight = false, printLight = false;
     /// A split table drawn compactly: its number at the top left and the seating time under it, nothing else.
     bool compact = false;
 };
+
+/// A table state as the user reads it: the stored word, or its English under the English switch, where dining is
+/// "Dine In" as the older map stores it.
+QString shownState(const QString& state, bool english);
+/// "4人", or "4 guests" under the English switch.
+QString dinersText(std::int64_t diners, bool english);
 
 /// Minutes since the seating time on today's clock. A seating time more than 12 hours ahead was yesterday's.
 std::int64_t minutesSeated(const QString& seated, const QDateTime& now);

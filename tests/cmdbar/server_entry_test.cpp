@@ -4,6 +4,8 @@
 #include "platform/sql/connection_string.h"
 #include "support/test_server.h"
 
+#include <QTableView>
+
 namespace qn {
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(ServerEntry, AServerThatIsDownWhenTheFormOpensGetsTheConnectionMessage) {
     open();
     EXPECT_THAT(prompts.messages(), ElementsAre("通道無法建立,請重新進入"));
     EXPECT_TRUE(form->isReleased());
+}
+
+// The server counts the length of varchar(10) in characters, which the view takes for 20 bytes: the form keeps the
+// local form's widths, on the screen and in what may be typed.
+TEST_F(ServerEntry, TheInvoiceBoxAndTheGoodsColumnKeepTheWidthsOfTheLocalForm) {
+    const auto widths = [this] {
+        return std::pair{form->fgetkey1->Text1->sizeHint().width(), form->xbrowse1->Grid1->table().columnWidth(0)};
+    };
+    const auto link = settings.variable("_xconnectionid").integer();
+    settings.setVariable("_xconnectionid", 0);
+    makeCompany();
+    makeInvoices();
+    open();
+    ASSERT_FALSE(form->overServer());
+    const auto local = widths();
+    form.reset();
+    settings.setVariable("_xconnectionid", link);
+    open();
+    ASSERT_TRUE(form->overServer());
+    EXPECT_EQ(widths(), local);
+    press("newbtn");
+    retype(form->fgetkey1->Text1, "AB123456789012");
+    EXPECT_EQ(form->fgetkey1->Text1->text(), "AB12345678");
 }
 
 TEST_F(ServerEntry, KeepsTheCycleOnTheServersKeys) {

@@ -1125,9 +1125,10 @@ TEST_P(RestaurantStart, TheScreensShowAndStoreTheCompanysDecimalPlaces) {
                        "  if r['tableno'].strip() == 'A5': print(r['tamount'])\n",
                        folder.path("restaurant"))
                  .trimmed();
-    const QStringList expected = places == 1
-                                     ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", "2人$120.8", "120.8"}
-                                     : QStringList{"115.00", "5.75", "120.75", "NT$160.00", "2人$120.75", "120.75"};
+    const QString diners = english ? "2 guests $" : "2人$";
+    const QStringList expected =
+        places == 1 ? QStringList{"115.0", "5.8", "120.8", "NT$160.0", diners + "120.8", "120.8"}
+                    : QStringList{"115.00", "5.75", "120.75", "NT$160.00", diners + "120.75", "120.75"};
     EXPECT_EQ(shown, expected);
 }
 

@@ -23,19 +23,21 @@ namespace qn {
 namespace {
 
 constexpr const char* teachingPage = "swf/erecpup1.htm";
+/// Also the name of its manual, in either language.
+constexpr const char* caption = "發票上傳作業";
 constexpr int gridRows = 11;
 
-QStringList kindCaptions() {
+QStringList kindCaptions(const Runtime& runtime) {
     QStringList captions;
     for (const RecordKind& kind : recordKinds)
-        captions << kind.caption;
+        captions << runtime.text(kind.caption, kind.english);
     return captions;
 }
 
 } // namespace
 
 ManualTurnForm::ManualTurnForm(Runtime& runtime)
-    : StdForms{runtime, "erecpup1", "發票上傳作業"}, log_(runtime.clock()) {
+    : StdForms{runtime, "erecpup1", runtime.text(caption, "Invoice upload")}, log_(runtime.clock()) {
     tables = {{"outp", "outpn"}, {"obrecp", "obrecpn"}};
     setCondflag(Mode::Edit);
     hideTitleBar();
@@ -56,13 +58,13 @@ const RecordKind& ManualTurnForm::kind() const {
 
 Result<> ManualTurnForm::build() {
     using namespace layout;
-    kinds_ = add<OpKey>("Opkey1", kindCaptions());
+    kinds_ = add<OpKey>("Opkey1", kindCaptions(runtime()));
     kinds_->setValue(1);
     kinds_->onChange = [this] { succeeded(runtime(), clearList()); };
 
     dates_ = add<PChoiceX>("Pchoice_x1");
-    dates_->Slabel1->setText("交易日期 從");
-    dates_->Slabel2->setText("至");
+    dates_->Slabel1->setText(runtime().text("交易日期 從", "Invoice date from"));
+    dates_->Slabel2->setText(runtime().text("至", "to"));
     for (const auto& [box, name] : {std::pair{dates_->xbeginno, "Image1"}, {dates_->xendno, "Image3"}}) {
         PictureButton* calendar = picture(name, "calendar.png", [box] {
             pickDate(*box, "calendar");
@@ -89,8 +91,8 @@ Result<> ManualTurnForm::build() {
     waitPlace->setObjectName("waitPlace");
     waitPlace->setFixedHeight(2 * fontMetrics().height() + 2 * look::gap);
     setProperty("waitPlace", waitPlace->objectName());
-    setLayout(column(
-        {top, row({label("Slabel3", "發票狀態"), kinds_, stretch, dates_}), actions, browse_, waitPlace, printBar_}));
+    setLayout(column({top, row({label("Slabel3", runtime().text("發票狀態", "Records")), kinds_, stretch, dates_}),
+                      actions, browse_, waitPlace, printBar_}));
     return {};
 }
 
@@ -117,8 +119,8 @@ QLayout* ManualTurnForm::tools() {
 QLayout* ManualTurnForm::buttons() {
     using namespace layout;
     // Each picture presses a hidden button that holds its action, as a start-up hook may expect.
-    const auto action = [this](const char* pictureName, const char* file, const char* buttonName, const char* caption,
-                               const std::function<Result<>()>& work) {
+    const auto action = [this](const char* pictureName, const char* file, const char* buttonName,
+                               const QString& caption, const std::function<Result<>()>& work) {
         SCmdBtn* hidden = button(buttonName, caption, [this, work] { succeeded(runtime(), work()); });
         hidden->hide();
         return std::pair{picture(pictureName, file,
@@ -129,13 +131,16 @@ QLayout* ManualTurnForm::buttons() {
                          hidden};
     };
     const auto [load, loadButton] =
-        action("Image9", "readbtn.jpg", "Scmdbtn1", "資料代入", [this] { return loadList(); });
+        action("Image9", "readbtn.jpg", "Scmdbtn1", runtime().text("資料代入", "Load"), [this] { return loadList(); });
     const auto [clear, clearButton] =
-        action("Image10", "clearbtn.jpg", "Scmdbtn2", "清除資料", [this] { return clearList(); });
-    const auto [all, allButton] =
-        action("Image4", "selectall.jpg", "Scmdbtn4", "全部選取", [this] { return tickAll(true); });
-    const auto [turn, turnButton] = action("Image6", "trsbtn.jpg", "Scmdbtn3", "轉檔", [this] { return turnTicked(); });
-    SCmdBtn* none = button("Scmdbtn5", "全部取消", [this] { succeeded(runtime(), tickAll(false)); });
+        action("Image10", "clearbtn.jpg", "Scmdbtn2", runtime().text("清除資料", "Clear the list"),
+               [this] { return clearList(); });
+    const auto [all, allButton] = action("Image4", "selectall.jpg", "Scmdbtn4",
+                                         runtime().text("全部選取", "Select all"), [this] { return tickAll(true); });
+    const auto [turn, turnButton] =
+        action("Image6", "trsbtn.jpg", "Scmdbtn3", runtime().text("轉檔", "Turn"), [this] { return turnTicked(); });
+    SCmdBtn* none =
+        button("Scmdbtn5", runtime().text("全部取消", "Select none"), [this] { succeeded(runtime(), tickAll(false)); });
     none->setMinimumHeight(look::finger);
     ItemGrid& grid = *browse_->Grid1;
     return row({load, clear, all, none, turn, loadButton, clearButton, allButton, turnButton, stretch,
@@ -168,17 +173,18 @@ void ManualTurnForm::unload() {
 Result<> ManualTurnForm::bindList(bool widest) {
     const bool allowances = widest || TurnList::hasAllowanceNumbers(kind());
     const QString amounts = runtime().settings().variable("camopic").text();
-    std::vector<GridColumn> columns{{"chkmk", "選取", 4},
-                                    {"recpdate", "發票日期", 10},
-                                    {"recpno", "發票號碼", 10},
-                                    {"tamount", "發票金額", 12, amounts},
-                                    {"tax", "外加稅金", 11, amounts},
-                                    {"amount", "未稅金額", 12, amounts},
-                                    {"idno", "客戶統編", 9},
-                                    {"uptmark", "已轉檔", 6},
-                                    {"prtmark", "已列", 4}};
+    const Runtime& shown = runtime();
+    std::vector<GridColumn> columns{{"chkmk", shown.text("選取", "Pick"), 4},
+                                    {"recpdate", shown.text("發票日期", "Date"), 10},
+                                    {"recpno", shown.text("發票號碼", "Invoice"), 10},
+                                    {"tamount", shown.text("發票金額", "Total"), 12, amounts},
+                                    {"tax", shown.text("外加稅金", "Tax"), 11, amounts},
+                                    {"amount", shown.text("未稅金額", "Net"), 12, amounts},
+                                    {"idno", shown.text("客戶統編", "Buyer ID"), 9},
+                                    {"uptmark", shown.text("已轉檔", "Turned"), 6},
+                                    {"prtmark", shown.text("已列", "Printed"), 4}};
     if (allowances)
-        columns.insert(columns.begin() + 2, {"tradeno", "折讓單號", 10});
+        columns.insert(columns.begin() + 2, {"tradeno", shown.text("折讓單號", "Allowance"), 10});
     browse_->pbrowselect = list_->alias();
     browse_->pbrowmark = "1" + QString(static_cast<int>(columns.size()) - 1, u'0');
     TRY(browse_->bind(columns));
@@ -218,7 +224,7 @@ Result<> ManualTurnForm::turnTicked() {
 }
 
 Result<> ManualTurnForm::openManual() {
-    TRY(runtime().run("ebook", {windowTitle()}));
+    TRY(runtime().run("ebook", {QString{caption}}));
     return {};
 }
 

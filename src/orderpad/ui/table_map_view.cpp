@@ -47,7 +47,7 @@ void TableButtonWidget::draw(const Row& table, const TableLook& look) {
     rounding_ = static_cast<int>(table["tbtype"].integer());
     font_ = fontOf(table["tbfont"].text());
     setGeometry(placeOf(table));
-    setToolTip(look.caption + (look.state.isEmpty() ? QString{} : u' ' + look.state));
+    setToolTip(look.caption + (look.shownState.isEmpty() ? QString{} : u' ' + look.shownState));
     update();
 }
 
@@ -215,7 +215,7 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
                     look_.caption,
                     look_.seated,
                     look_.diners,
-                    look_.state,
+                    look_.shownState,
                     lightPlaces.join(u';')}
             .join(u'\x1f');
     if (fitted_.from != from) {
@@ -228,9 +228,9 @@ void TableButtonWidget::paintEvent(QPaintEvent*) {
             return lines;
         };
         const QString together = look_.seated.isEmpty() ? look_.diners : look_.seated + u' ' + look_.diners;
-        const std::vector<QStringList> choices{without({look_.seated, look_.diners, look_.state}),
-                                               without({together, look_.state}), without({look_.seated, look_.diners}),
-                                               without({together}), without({look_.diners})};
+        const std::vector<QStringList> choices{
+            without({look_.seated, look_.diners, look_.shownState}), without({together, look_.shownState}),
+            without({look_.seated, look_.diners}), without({together}), without({look_.diners})};
         constexpr int smallest = 7, smallestCaption = 8;
         QRect inner = frame;
         QFont detailFont = captionFont;
