@@ -6,7 +6,7 @@
 #include "platform/report/document_file.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 
 #include <QBuffer>
 #include <QImage>
