@@ -103,8 +103,7 @@ void onoffcmd(ButtonStates& buttons, std::span<const char* const> codes) {
 
 void onoffpor(ButtonStates& buttons, std::span<const QString> codes) {
     if (!codes.empty() && codes.front() == "ALL") {
-        const QString all[] = {"T1", "B1", "N1", "E1"};
-        onoffpor(buttons, all);
+        onoffpor(buttons, moves::anyRow);
         return;
     }
     for (const QString& code : codes) {

@@ -42,6 +42,17 @@ inline constexpr const char* entry[] = {"N0", "S0", "E0", "D0", "C0", "I1", "A1"
 inline constexpr const char* busy[] = {"N0", "S0", "E0", "D0", "C0", "I0", "A0", "P0"};
 } // namespace states
 
+/// The navigator's states, as `onoffpor` reads them: T, B, N and E for the moves to the top, back, next and end, each
+/// followed by '1' to enable it or '0' to disable it.
+namespace moves {
+/// Every move, as in browsing.
+inline const QString browse[] = {"ALL"};
+/// At the last row, whence only the moves back lead.
+inline const QString lastRow[] = {"T1", "B1", "N0", "E0"};
+/// Where a row lies on either side.
+inline const QString anyRow[] = {"T1", "B1", "N1", "E1"};
+} // namespace moves
+
 /// The command bar's switch: eight codes of two characters, the button and '0' to disable it. "ALL" first stands for
 /// the browse state. A code that names no button is passed over.
 void onoffcmd(ButtonStates& buttons, std::span<const QString> codes);

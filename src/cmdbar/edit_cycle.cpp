@@ -17,8 +17,6 @@ struct EditCycleTexts {
     Q_DECLARE_TR_FUNCTIONS(EditCycleTexts)
 };
 
-const QString everyMove[] = {"ALL"};
-
 QString failureText(const FailureCode& code) {
     return '(' + code + ')';
 }
@@ -85,7 +83,7 @@ void EditCycle::toBrowse() {
     setFlags(Mode::Browse, false, false, false);
     host_.switchBar(states::browse);
     host_.enableNavigator(true);
-    host_.switchNavigator(everyMove);
+    host_.switchNavigator(moves::browse);
 }
 
 bool EditCycle::tableBuffered(const Cursor& cursor) const {
@@ -210,8 +208,9 @@ void EditCycle::putBack(const OpenEntry& entry, const std::vector<Cursor::Bookma
     }
 }
 
-KeyFinder::Query EditCycle::keyQuery(bool withCondition, bool company, bool dataGroups) const {
-    return {setup_.psqlmaindbf, setup_.pmainfield, withCondition ? setup_.psqlwhere : QString{}, company, dataGroups};
+KeyFinder::Query EditCycle::keyQuery(KeyScope scope) const {
+    return {setup_.psqlmaindbf, setup_.pmainfield, scope.condition ? setup_.psqlwhere : QString{}, scope.company,
+            scope.dataGroups};
 }
 
 bool EditCycle::takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone) {
@@ -231,7 +230,6 @@ void EditCycle::save() {
     const auto entry = openEntry();
     if (!show(entry) || !show(host_.prepareSave()))
         return;
-    const bool keepsEntry = setup_.pSqlview && runtime_.settings().isOn(setting::keepFailedEntry);
     std::vector<Cursor::Bookmark> snapshot{entry->master->bookmark()};
     for (const auto& [place, item] : entry->items)
         snapshot.push_back(item->bookmark());
@@ -240,20 +238,54 @@ void EditCycle::save() {
                                  EntryTransaction::Tries::AsSettings};
     if (!transaction.begin())
         return;
-    const Written written = writeEntry(*entry);
+    const SaveEnd end = writeSave(*entry, transaction);
+    transaction.end();
+    finishSave(*entry, end, snapshot);
+    host_.refresh();
+}
+
+void EditCycle::tellSaveFailed(const FailureCode& code, const QString& why) {
+    msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(code) + why,
+           "SSave unsuccessful,please check and re-input!!" + failureText(code) + why);
+}
+
+EditCycle::SaveEnd EditCycle::writeSave(const OpenEntry& entry, EntryTransaction& transaction) {
+    SaveEnd end{.written = writeEntry(entry)};
+    const Written& written = end.written;
     if (!written.failed()) {
-        if (!transaction.commit()) {
-            // The changes are pending again, and the user may save once more.
-            if (!transaction.isRemote())
-                msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code),
-                       "SSave unsuccessful,please check and re-input!!" + failureText(written.code));
-            transaction.end();
-            host_.refresh();
-            return;
-        }
-        transaction.end();
+        if (transaction.commit())
+            return end;
+        if (!transaction.isRemote())
+            tellSaveFailed(written.code, {});
+        end.next = AfterSave::Pending;
+        return end;
+    }
+    transaction.rollBack();
+    end.key = entry.master->value(trim(setup_.pmainfield));
+    discard(entry, setup_.potom);
+    if (written.stale) {
+        end.next = AfterSave::ShowStored;
+        return end;
+    }
+    tellSaveFailed(written.code, written.refusedKey.isEmpty() ? QString{} : '\n' + written.refusedKey);
+    if (setup_.pSqlview && runtime_.settings().isOn(setting::keepFailedEntry)) {
+        end.next = AfterSave::PutBack;
+    } else if (transaction.isRemote()) {
+        const auto server = runtime_.server();
+        const bool found = server && takeLastKey(**server, keyQuery({.condition = true, .company = true}));
+        end.next = found ? AfterSave::RequeryMaster : AfterSave::PutBack;
+    } else {
+        show(entry.master->last());
+        end.next = AfterSave::Browse;
+    }
+    return end;
+}
+
+void EditCycle::finishSave(const OpenEntry& entry, const SaveEnd& end, const std::vector<Cursor::Bookmark>& snapshot) {
+    switch (end.next) {
+    case AfterSave::Saved: {
         if (setup_.pViewdbf)
-            show(entry->requeryItems());
+            show(entry.requeryItems());
         const bool goOn = !runtime_.settings().isOn(setting::browseAfterSave) &&
                           msgbox(runtime_, "Y存檔完畢!是否繼續", "YSave success! To continue") == Answer::Yes;
         if (!goOn)
@@ -262,64 +294,40 @@ void EditCycle::save() {
             newRecord();
         else
             edit();
-        host_.refresh();
         return;
     }
-
-    transaction.rollBack();
-    const Value key = entry->master->value(trim(setup_.pmainfield));
-    discard(*entry, setup_.potom);
-    const auto tell = [&](const QString& why) {
-        msgbox(runtime_, "S存檔不成功!請檢查及重新輸入!" + failureText(written.code) + why,
-               "SSave unsuccessful,please check and re-input!!" + failureText(written.code) + why);
-    };
-    if (written.stale) {
-        const StoredShown shown = showStored(*entry, key, transaction);
-        tell(staleText(true, shown));
+    case AfterSave::Pending:
+        return;
+    case AfterSave::ShowStored: {
+        const StoredShown shown = showStored(entry, end.key);
+        tellSaveFailed(end.written.code, staleText(true, shown));
         // Without the stored document to show, the entry stays whole and says what it is.
-        if (shown == StoredShown::Unreachable) {
-            putBack(*entry, snapshot);
-        } else {
+        if (shown == StoredShown::Unreachable)
+            putBack(entry, snapshot);
+        else
             toBrowse();
-        }
-        host_.refresh();
         return;
     }
-    tell(written.refusedKey.isEmpty() ? QString{} : '\n' + written.refusedKey);
-    if (keepsEntry) {
-        // After the end of the transaction, whose roll-back would take the renumbering back.
-        transaction.end();
-        putBack(*entry, snapshot);
-        host_.refresh();
+    case AfterSave::RequeryMaster:
+        // A server that is gone leaves nothing true to show in browse: the entry is put back whole, so that a later
+        // save writes what the user typed and nothing else.
+        if (!show(entry.master->requery()))
+            return putBack(entry, snapshot);
+        [[fallthrough]];
+    case AfterSave::Browse:
+        if (setup_.pViewdbf)
+            show(entry.requeryItems());
+        toBrowse();
+        return;
+    case AfterSave::PutBack:
+        putBack(entry, snapshot);
         return;
     }
-    if (transaction.isRemote()) {
-        const auto server = runtime_.server();
-        const bool found = server && takeLastKey(**server, keyQuery(true, true, false));
-        // Requeried out of the transaction, whose end would take the requery back.
-        transaction.end();
-        if (!found || !show(entry->master->requery())) {
-            // A server that is gone leaves nothing true to show in browse: the entry is put back whole, so that a
-            // later save writes what the user typed and nothing else.
-            putBack(*entry, snapshot);
-            host_.refresh();
-            return;
-        }
-    } else {
-        show(entry->master->last());
-    }
-    transaction.end();
-    if (setup_.pViewdbf)
-        show(entry->requeryItems());
-    toBrowse();
-    host_.refresh();
 }
 
-StoredShown EditCycle::showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction) {
+StoredShown EditCycle::showStored(const OpenEntry& entry, const Value& key) {
     Cursor& master = *entry.master;
     const QString field = trim(setup_.pmainfield);
-    // Out of the transaction, whose end would take the requery back.
-    transaction.end();
     const auto find = [&]() -> Result<StoredShown> {
         if (setup_.pSqlview) {
             host_.properties().pDispkey = key;
@@ -337,7 +345,7 @@ StoredShown EditCycle::showStored(const OpenEntry& entry, const Value& key, Entr
         const auto server = runtime_.server();
         if (!server)
             return fail(server.error());
-        const auto last = TRY(KeyFinder(runtime_, **server, keyQuery(true, true, false)).greatest());
+        const auto last = TRY(KeyFinder(runtime_, **server, keyQuery({.condition = true, .company = true})).greatest());
         host_.properties().pDispkey = last.value_or("");
         TRY(master.requery());
         return StoredShown::Gone;
@@ -407,14 +415,15 @@ void EditCycle::remove() {
         const Value key = master.value(trim(setup_.pmainfield));
         discard(*entry, itemsFollow);
         if (written.stale) {
-            const QString why = staleText(false, showStored(*entry, key, transaction));
+            transaction.end();
+            const QString why = staleText(false, showStored(*entry, key));
             msgbox(runtime_, "S存檔不成功!請重存!" + why, "SSave unsuccessful re-deposit!" + why);
             return finish();
         }
         msgbox(runtime_, "S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
         if (setup_.pSqlview) {
             const auto server = runtime_.server();
-            const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+            const bool found = server && takeLastKey(**server, keyQuery({.company = true}));
             transaction.end();
             if (found)
                 show(master.requery());
@@ -423,17 +432,17 @@ void EditCycle::remove() {
         }
     } else if (setup_.pSqlview) {
         const auto server = runtime_.server();
-        const bool found = server && takeLastKey(**server, keyQuery(false, true, false));
+        const bool found = server && takeLastKey(**server, keyQuery({.company = true}));
         transaction.end();
         if (found && show(master.requery()))
-            host_.switchNavigator(std::vector<QString>{"T1", "B1", "N0", "E0"});
+            host_.switchNavigator(moves::lastRow);
     } else {
         const auto moved = [&]() -> Result<> {
             if (!TRY(master.next())) {
                 if (itemsFollow)
                     TRY(master.requery());
                 TRY(master.last());
-                host_.switchNavigator(std::vector<QString>{"T1", "B1", "N0", "E0"});
+                host_.switchNavigator(moves::lastRow);
                 return {};
             }
             if (itemsFollow) {
@@ -442,7 +451,7 @@ void EditCycle::remove() {
                 if (!TRY(master.locate({{trim(setup_.pmainfield), key}})))
                     TRY(master.last());
             }
-            host_.switchNavigator(std::vector<QString>{"T1", "B1", "N1", "E1"});
+            host_.switchNavigator(moves::anyRow);
             return {};
         };
         show(moved());
@@ -463,11 +472,12 @@ void EditCycle::undo() {
     const FormProperties& form = host_.properties();
     if (form.pNewflag) {
         if (form.pcsview) {
-            if (!takeLastKey(runtime_.sql(), keyQuery(false, false, true), true) || !show(master.requery()))
+            if (!takeLastKey(runtime_.sql(), keyQuery({.dataGroups = true}), true) || !show(master.requery()))
                 return;
         } else if (setup_.pSqlview) {
             const auto server = runtime_.server();
-            if (!server || !takeLastKey(**server, keyQuery(true, true, false)) || !show(master.requery()))
+            if (!server || !takeLastKey(**server, keyQuery({.condition = true, .company = true})) ||
+                !show(master.requery()))
                 return;
         } else {
             show(master.last());

@@ -59,6 +59,28 @@ private:
         void note(int place, const Result<>& result);
     };
 
+    /// What a save leaves to do once its transaction has ended.
+    enum class AfterSave {
+        Saved,
+        Pending,       ///< the commit failed: the changes are pending again, and the user may save once more
+        ShowStored,    ///< another station changed or deleted the document since it was read here
+        PutBack,       ///< the entry is put back whole, as the user typed it
+        RequeryMaster, ///< over the server, at the greatest key that `pDispkey` now holds
+        Browse,        ///< locally, at the last row
+    };
+    struct SaveEnd {
+        AfterSave next = AfterSave::Saved;
+        Written written;
+        Value key; ///< of the document whose save was refused
+    };
+
+    /// Which rows of the master table a key is asked among.
+    struct KeyScope {
+        bool condition = false; ///< only those that meet the host's condition `psqlwhere`
+        bool company = false;
+        bool dataGroups = false;
+    };
+
     void setFlags(Mode mode, bool isNew, bool updating, bool notePosition);
     /// Search and print: the host's hook, with the buttons off while it runs.
     void runHook(int right, void (EntryHost::*hook)());
@@ -69,16 +91,21 @@ private:
     /// With item cursors: holds the master's row, and then finds whether another station changed the document.
     void holdDocument(const OpenEntry& entry, Written& written);
     Written writeEntry(const OpenEntry& entry);
+    /// Writes the entry, and commits it or rolls it back, all while the transaction is open.
+    SaveEnd writeSave(const OpenEntry& entry, EntryTransaction& transaction);
+    /// The rest of a save, after the end of its transaction, which would take a requery or a renumbering back.
+    void finishSave(const OpenEntry& entry, const SaveEnd& end, const std::vector<Cursor::Bookmark>& snapshot);
+    void tellSaveFailed(const FailureCode& code, const QString& why);
     Written deleteEntry(const OpenEntry& entry);
     void discard(const OpenEntry& entry, bool items);
     void putBack(const OpenEntry& entry, const std::vector<Cursor::Bookmark>& snapshot);
-    /// The document with this key as it is stored now, or the last when it is gone, with its items; the transaction
-    /// ends first.
-    StoredShown showStored(const OpenEntry& entry, const Value& key, EntryTransaction& transaction);
-    /// `pDispkey` to the largest key, '' when there is none; false after telling the user that it failed.
-    /// Sets `pDispkey` to the greatest key, '' when there is none, which is said unless `quietWhenNone`.
+    /// The document with this key as it is stored now, or the last when it is gone, with its items. The transaction
+    /// must have ended, or its end would take the requery back.
+    StoredShown showStored(const OpenEntry& entry, const Value& key);
+    /// Sets `pDispkey` to the greatest key, '' when there is none, which is said unless `quietWhenNone`; false after
+    /// telling the user that it failed.
     bool takeLastKey(Database& database, KeyFinder::Query query, bool quietWhenNone = false);
-    KeyFinder::Query keyQuery(bool withCondition, bool company, bool dataGroups) const;
+    KeyFinder::Query keyQuery(KeyScope scope) const;
     bool tableBuffered(const Cursor& cursor) const;
     template <typename T>
     bool show(const Result<T>& result) {

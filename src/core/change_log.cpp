@@ -6,6 +6,7 @@
 #include "platform/base/file.h"
 #include "platform/base/text.h"
 #include "platform/desktop/system_facts.h"
+#include "platform/table/csv_export.h"
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
 

@@ -9,7 +9,7 @@
 #include "core/table_access.h"
 #include "platform/base/file.h"
 #include "platform/base/text.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 
 namespace qn {
 namespace {

@@ -6,11 +6,11 @@
 #include "core/settings.h"
 #include "platform/base/clock.h"
 #include "platform/base/dates.h"
-#include "platform/base/durable_file.h"
+#include "platform/base/work_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/sql/local_database.h"
 #include "platform/sql/server_link.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/workspace.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "platform/base/bytes.h"
-#include "platform/base/durable_file.h"
+#include "platform/base/file_copy.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
 #include "platform/table/maintenance.h"

@@ -1,9 +1,10 @@
 #include "schema/weekday_copy.h"
 
-#include "platform/base/durable_file.h"
+#include "platform/base/file_copy.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
-#include "platform/table/maintenance.h"
+#include "platform/base/work_files.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/workspace.h"
 
 #include <QDir>

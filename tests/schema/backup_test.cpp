@@ -1,4 +1,4 @@
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 #include "schema/backup.h"
 #include "support/checks.h"
 #include "support/faults.h"

@@ -7,6 +7,7 @@
 #include "output/shipped_files.h"
 #include "platform/base/csv.h"
 #include "platform/base/durable_file.h"
+#include "platform/base/file_copy.h"
 #include "platform/script/script_engine.h"
 
 #include <utility>

@@ -31,10 +31,6 @@ Result<> refuseLink(const QString& path);
 /// negative, nor more than `available` (what the file really holds), nor more than `limit`, which no real data reaches.
 Result<> checkSize(const QString& path, std::int64_t claimed, std::int64_t available, std::int64_t limit);
 
-/// Limits that no real file of its kind reaches: a script of `prg/`, and a report form or picture of `rpt/`.
-inline constexpr std::int64_t largestScript = 16 << 20;
-inline constexpr std::int64_t largestReportFile = 256 << 20;
-
 /// The whole content of a file that may not be larger than `limit`.
 Result<std::string> readBounded(const QString& path, std::int64_t limit, Links links = Links::Follow);
 

@@ -1,6 +1,7 @@
 #include "platform/report/document_file.h"
-#include "platform/base/shared_folder.h"
+
 #include "platform/base/tr.h"
+#include "platform/report/file_limits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -4,9 +4,10 @@
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
 #include "platform/report/document_file.h"
+#include "platform/report/file_limits.h"
 #include "platform/report/painting.h"
 #include "platform/report/writers/writers.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "platform/base/shared_folder.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
+#include "platform/report/file_limits.h"
 #include "platform/report/pagination.h"
 #include "platform/script/script_engine.h"
 

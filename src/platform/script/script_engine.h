@@ -14,6 +14,8 @@ class Paths;
 
 /// The real path of the script `prg/NAME.js`, when it exists. A name that is not plain is refused.
 Result<std::optional<QString>> findScript(const Paths& paths, const QString& name);
+/// The size that no real script of `prg/` reaches: a larger one is refused unread.
+inline constexpr std::int64_t largestScript = 16 << 20;
 
 struct SyntaxError {
     int line = 0;

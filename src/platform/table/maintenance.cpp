@@ -1,10 +1,8 @@
 #include "platform/table/maintenance.h"
 
-#include "platform/base/csv.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/tr.h"
 #include "platform/table/storage/index_writer.h"
-#include "platform/table/storage/journal.h"
 #include "platform/table/storage/table_files.h"
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
@@ -149,28 +147,6 @@ Result<bool> lockAppending(File& tableFile, bool headerNamesIndexFile, std::chro
     const std::int64_t byte =
         TableLocks::headerByte(TRY(TableFiles::isIndexed(tableFile.path(), headerNamesIndexFile)));
     return keepTrying(patience, [&] { return tableFile.tryLock(byte, 1); });
-}
-
-void removeAbandonedWork(const QString& folder) {
-    removeAbandoned(folder, [&] { return Journal::holdsNoPlan(folder); });
-}
-
-Result<> exportCsv(const Cursor& rows, const QString& realPath) {
-    removeAbandonedWork(folderOf(realPath));
-    FileReplacement file = TRY(FileReplacement::begin(realPath));
-    const auto appendLine = [&](const std::function<QString(const Field&)>& cell) {
-        QStringList cells;
-        for (const Field& field : rows.structure().fields())
-            if (!field.isInMemoFile())
-                cells << cell(field);
-        return file.append((csvLine(cells) + "\r\n").toStdString());
-    };
-    TRY(file.append("\xEF\xBB\xBF"));
-    TRY(appendLine([](const Field& field) { return field.name; }));
-    for (auto row = TRY(rows.neighbour(nullptr, Direction::Forward)); row;
-         row = TRY(rows.neighbour(&*row, Direction::Forward)))
-        TRY(appendLine([&](const Field& field) { return spreadsheetCell(row->value(field)); }));
-    return file.commit();
 }
 
 } // namespace qn

@@ -4,7 +4,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/storage/index_writer.h"
 #include "platform/table/storage/pending_rows.h"
 #include "platform/table/storage/recovery.h"

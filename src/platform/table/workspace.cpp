@@ -2,7 +2,7 @@
 
 #include "platform/base/durable_file.h"
 #include "platform/base/tr.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/storage/commit.h"
 #include "platform/table/storage/journal.h"
 #include "platform/table/storage/pending_rows.h"

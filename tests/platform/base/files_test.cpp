@@ -1,6 +1,7 @@
 #include "platform/base/durable_file.h"
 #include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
+#include "platform/base/work_files.h"
 #include "support/checks.h"
 #include "support/faults.h"
 #include "support/folder.h"

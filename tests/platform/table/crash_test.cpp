@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "platform/table/data_folder.h"
 #include "support/faults.h"
 #include "support/processes.h"
 

@@ -1,6 +1,8 @@
 #include "fixture.h"
 
 #include "platform/base/bytes.h"
+#include "platform/table/csv_export.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/storage/memo_file.h"
 #include "support/processes.h"
 

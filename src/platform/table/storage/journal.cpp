@@ -4,7 +4,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/shared_folder.h"
 #include "platform/base/tr.h"
-#include "platform/table/maintenance.h"
+#include "platform/table/data_folder.h"
 #include "platform/table/storage/recovery.h"
 
 #include <QCryptographicHash>
