@@ -1,3 +1,4 @@
+#include "apps/sample_in_process.h"
 #include "apps/window_users.h"
 #include "common/program.h"
 #include "common/routines.h"
@@ -27,26 +28,9 @@
 namespace qn {
 namespace {
 
-/// The sample company, opened as the launcher opens it to show a form: real boxes, the backdrop and the look.
-struct OpenWindow : testing::TestWithParam<QString> {
-    OpenWindow() {
-        applyLook();
-        QApplication::installTranslator(&translations);
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-        loadDecimals(runtime.settings());
-    }
-    ~OpenWindow() override { Init(runtime, LoadType::ShutDown); }
-
-    QtWarnings warnings;
-    TestFolder folder;
-    bool made = makeSampleCompany(folder.path());
-    Clock clock;
-    WindowPrompts prompts;
-    TestDesktop desktop;
-    Registry registry = everyRoutine();
-    Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-    Translations translations{runtime};
+/// The sample company, opened as the launcher opens it to show a form, and what Qt warns of meanwhile.
+struct OpenWindow : testing::TestWithParam<QString>, QtWarnings, SampleInProcess {
+    OpenWindow() : SampleInProcess{everyRoutine()} {}
 };
 
 TEST_P(OpenWindow, OpensAndClosesWithoutAWarningFromQt) {
@@ -61,7 +45,7 @@ TEST_P(OpenWindow, OpensAndClosesWithoutAWarningFromQt) {
     QApplication::processEvents();
     const std::string met = user.met.join("; ").toStdString();
     EXPECT_TRUE(ran) << ran.error().message.toStdString() << "; met " << met;
-    EXPECT_EQ(warnings.said, QStringList{}) << "met " << met;
+    EXPECT_EQ(said, QStringList{}) << "met " << met;
     EXPECT_FALSE(user.met.isEmpty()) << "nothing came up";
     EXPECT_EQ(user.tooLarge, QStringList{}) << "its buttons would lie below the screen's edge";
 }

@@ -1,3 +1,4 @@
+#include "apps/sample_in_process.h"
 #include "common/routines.h"
 #include "core/init.h"
 #include "core/positions.h"
@@ -33,27 +34,8 @@ bool hasChinese(const QString& text) {
     return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
-/// The sample company in this process, as the launcher opens a form: its boxes, its look and its translator.
-struct LanguagesInForms : testing::Test {
-    LanguagesInForms() {
-        applyLook();
-        QApplication::installTranslator(&translations);
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-    }
-    ~LanguagesInForms() override {
-        QApplication::removeTranslator(&translations);
-        Init(runtime, LoadType::ShutDown);
-    }
-
-    TestFolder folder;
-    bool made = makeSampleCompany(folder.path());
-    Clock clock;
-    WindowPrompts prompts;
-    TestDesktop desktop;
-    Registry registry = allRoutines();
-    Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-    Translations translations{runtime};
+struct LanguagesInForms : testing::Test, SampleInProcess {
+    LanguagesInForms() : SampleInProcess{allRoutines()} {}
 };
 
 TEST_F(LanguagesInForms, AChangeThatAnotherStationMadeMeanwhileIsNamedByTheCaptionsOfItsFieldAndKey) {

@@ -139,6 +139,17 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
                    "insert into company (titleno, idno, titlename) values ('01', '12345678', 'Shop')"});
     folder.write("note.xls", "");
     std::optional<Child> holder;
+    // Another process that holds the goods table for a minute.
+    const auto holdGoods = [&] {
+        holder.emplace([&] {
+            const Paths paths{folder.path()};
+            Workspace tables{paths};
+            const auto held = tables.open(folder.path("data/GOODS.DBF"), Access::Exclusive);
+            EXPECT_TRUE(held.has_value());
+            std::this_thread::sleep_for(std::chrono::minutes{1});
+        });
+        std::this_thread::sleep_for(std::chrono::seconds{1});
+    };
     // The language is that of the settings, which cannot be read: Chinese.
     const auto unreadSettings = [&](const char* what, const QString& chinese, std::function<void()> damage) {
         return FailurePath{what, {"sql", "select 1"}, "sysinit.ovl",           chinese,
@@ -294,32 +305,14 @@ TEST_F(Languages, EachFailureSpeaksChineseOrEnglishAndNamesItsSubject) {
          "GOODS.DBF",
          "使用中",
          "in use",
-         [&] {
-             holder.emplace([&] {
-                 const Paths paths{folder.path()};
-                 Workspace tables{paths};
-                 const auto held = tables.open(folder.path("data/GOODS.DBF"), Access::Exclusive);
-                 EXPECT_TRUE(held.has_value());
-                 std::this_thread::sleep_for(std::chrono::minutes{1});
-             });
-             std::this_thread::sleep_for(std::chrono::seconds{1});
-         },
+         holdGoods,
          [&] { holder.reset(); }},
         {"memo repair of a table held by another process",
          {"do", "UFIXFPT", "data\\GOODS.FPT"},
          "GOODS.DBF",
          "使用中",
          "in use",
-         [&] {
-             holder.emplace([&] {
-                 const Paths paths{folder.path()};
-                 Workspace tables{paths};
-                 const auto held = tables.open(folder.path("data/GOODS.DBF"), Access::Exclusive);
-                 EXPECT_TRUE(held.has_value());
-                 std::this_thread::sleep_for(std::chrono::minutes{1});
-             });
-             std::this_thread::sleep_for(std::chrono::seconds{1});
-         },
+         holdGoods,
          [&] { holder.reset(); }},
         {"message that cannot be written",
          {"do", "recptranxml", "AB1", "C0401"},

@@ -1,3 +1,4 @@
+#include "apps/sample_in_process.h"
 #include "apps/window_users.h"
 #include "common/program.h"
 #include "core/decimals.h"
@@ -155,27 +156,8 @@ bool isQts(const QWidget& window) {
     return QString{window.metaObject()->className()}.startsWith(u'Q') && window.objectName().isEmpty();
 }
 
-struct Walk : testing::TestWithParam<std::tuple<QString, bool>> {
-    Walk() {
-        applyLook();
-        QApplication::installTranslator(&translations);
-        must(Init(runtime, startUpWithSchema()));
-        applyProgramValues(runtime);
-        loadDecimals(runtime.settings());
-    }
-    ~Walk() override {
-        QApplication::removeTranslator(&translations);
-        Init(runtime, LoadType::ShutDown);
-    }
-
-    TestFolder folder;
-    bool made = makeSampleCompany(folder.path());
-    Clock clock;
-    WindowPrompts prompts;
-    TestDesktop desktop;
-    Registry registry = everyRoutine();
-    Runtime runtime{folder.path(), {clock, prompts, desktop, registry, folder.path("key/secrets.key")}};
-    Translations translations{runtime};
+struct Walk : testing::TestWithParam<std::tuple<QString, bool>>, SampleInProcess {
+    Walk() : SampleInProcess{everyRoutine()} {}
 };
 
 QString nameOf(const QWidget& window) {
