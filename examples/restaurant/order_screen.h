@@ -36,7 +36,8 @@ public:
 /// The ordering screen of one table (the order form `output4`): the order's lines and totals on the left, the
 /// three-level pad (menus, kinds, goods) and the two-level pad (categories, goods) on the right, the tastes below.
 /// It opens on the table's order as last sent. Sending keeps the order's lines and seats the table with its diners
-/// and amount; leaving without sending drops what was added since.
+/// and amount; leaving without sending drops what was added since. The screen hosts the pads in order_screen.cpp; its
+/// lines widget is built in order_lines.cpp and its pad tabs in order_pads.cpp.
 class OrderScreen final : public QDialog, public orderpad::PadHost {
     Q_OBJECT
 
@@ -85,6 +86,8 @@ private:
     QWidget* buildLines();
     QWidget* buildThreeLevel();
     QWidget* buildTwoLevel();
+    /// The tastes' grid, which stands beside both pads.
+    orderpad::PadGrid* buildTastes();
     void touchGoods(const Row& goods);
     void touchMenuItem(const Row& goods);
     void touchTaste(const Row& taste);
