@@ -75,7 +75,7 @@ OrderScreen::OrderScreen(Runtime& runtime, bool onServer, const orderpad::OrderR
     setWindowTitle(OrderScreenTexts::tr("Order at %1").arg(request.tableno));
     resize(1366, 768);
     setWindowState(Qt::WindowMaximized);
-    if (Result<OpenOrder> opened = openTableOrder(store_, request)) {
+    if (Result<orderpad::OpenOrder> opened = orderpad::openTableOrder(store_, request)) {
         order_ = *opened;
     } else {
         // The screen shows the failure and an empty order, which it will not send over the kept one.
@@ -177,8 +177,9 @@ void OrderScreen::send() {
             return fail(Error::Failed,
                         OrderScreenTexts::tr("The orders of this table could not be read; open the table again"));
         const orderpad::OrderFigures shown = figures();
-        const Result<QString> sent = sendTableOrder(store_, request_, *order_, *document_, diners_->value(),
-                                                    shown.total, {invoiceKind(), shown.tax, shownPad()}, seating_);
+        const Result<QString> sent =
+            orderpad::sendTableOrder(store_, request_, *order_, *document_, diners_->value(), shown.total,
+                                     {invoiceKind(), shown.tax, shownPad()}, seating_);
         if (!sent) {
             // The send is all or nothing: the waiter must know that the kitchen has none of it. A table that is
             // another station's now takes no send of this one, however often it is tried.

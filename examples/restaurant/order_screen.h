@@ -1,11 +1,11 @@
 #pragma once
 
+#include "orderpad/open_orders.h"
 #include "orderpad/order_totals.h"
 #include "orderpad/pad_host.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
 #include "platform/base/result.h"
-#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "sales/serial_port.h"
 #include "sales/touch_guard.h"
@@ -55,7 +55,7 @@ public:
     QSpinBox* scale() const { return scale_; }
 
     /// How sending the order seats its table (see `sendTableOrder`).
-    void setSeating(Seating seating) { seating_ = std::move(seating); }
+    void setSeating(orderpad::Seating seating) { seating_ = std::move(seating); }
 
     // The pad's host.
     orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
@@ -112,7 +112,7 @@ private:
     Runtime& runtime_;
     orderpad::PadStore store_;
     orderpad::OrderRequest request_;
-    std::optional<OpenOrder> order_; ///< none when the kept order could not be read
+    std::optional<orderpad::OpenOrder> order_; ///< none when the kept order could not be read
     bool unsent_ = false;
     Decimal keptTax_; ///< of a kept order sent under an invoice kind without a tax of its own
     std::optional<sales::Document> document_;
@@ -122,7 +122,7 @@ private:
     std::int64_t kind_ = 0;
     Row kindRow_;
     QString tasteMemo_;
-    Seating seating_;
+    orderpad::Seating seating_;
 
     QTableWidget* lines_;
     QTabWidget* pads_ = nullptr;

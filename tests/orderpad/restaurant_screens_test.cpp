@@ -47,6 +47,7 @@ namespace {
 
 using orderpad::PadGrid;
 using orderpad::TableCommand;
+using orderpad::table::toutpi;
 
 /// The restaurant's sample tables in the working folder, or on the tests' server.
 struct Restaurant : Looked, testing::TestWithParam<bool>, TestRuntime {
