@@ -5,8 +5,8 @@
 #include "core/terminal_prompts.h"
 #include "platform/desktop/system_desktop.h"
 #include "platform/table/table_builder.h"
-#include "retail/shop_tables.h"
 #include "support.h"
+#include "tiles/host_columns.h"
 #include "tiles/retail/retail.h"
 
 #include <QCoreApplication>
@@ -73,7 +73,7 @@ struct Shop {
         loadDecimals(settings);
 
         TableDefinition definition{
-            "goods", structureOf(retail::goodsColumns), {{"goodno", "goodno"}, {"gbarcode", "gbarcode"}}};
+            "goods", structureOf(tiles::goodsColumns), {{"goodno", "goodno"}, {"gbarcode", "gbarcode"}}};
         TableBuilder builder = must(TableBuilder::begin(runtime.tables(), "goods", definition));
         // Stored in no order, as years of entry leave them.
         for (std::int64_t i = 0; i < goods; ++i)
@@ -82,15 +82,15 @@ struct Shop {
                                  {"listprice", 120},
                                  {"listprice2", 110}}));
         must(builder.install());
-        makeTable("ctm", retail::customerColumns, {{{"ctmno", "C1"}, {"outside", 2}, {"discrate", 90}}}, {"ctmno"});
+        makeTable("ctm", tiles::customerColumns, {{{"ctmno", "C1"}, {"outside", 2}, {"discrate", 90}}}, {"ctmno"});
         makeTable("endsales", "goodno C(20), gmark N(1,0), besdate D, eesdate D", {}, {"goodno"});
-        makeTable("promotion1", retail::promotionColumns, {}, {"goodno"});
-        makeTable("promotion2", retail::promotionColumns, {}, {"goodno"});
+        makeTable("promotion1", tiles::promotionColumns, {}, {"goodno"});
+        makeTable("promotion2", tiles::promotionColumns, {}, {"goodno"});
 
-        Cursor head = Cursor::inMemory(structureOf(retail::headColumns));
+        Cursor head = Cursor::inMemory(structureOf(tiles::headColumns));
         must(head.append({{"imaxno", 0}, {"taxrate", 5}}));
         runtime.cursors().add("outp_v", std::move(head));
-        runtime.cursors().add("opitem_v", Cursor::inMemory(structureOf(retail::lineColumns)));
+        runtime.cursors().add("opitem_v", Cursor::inMemory(structureOf(tiles::lineColumns)));
         host.setBox(tiles::Box::fgetkey2, "C1");
         for (int line = 0; line < lines; ++line)
             must(tiles::touchRetail(runtime, host, goodsNumber(line * 3 % goods)));

@@ -92,7 +92,7 @@ void AreaScreen::carryOut() {
                 transaction.rollBack();
                 return map_.sayOpenElsewhere(area, group);
             }
-            TRY(dropTableOrders(store_, tableno));
+            TRY(orderpad::dropTableOrders(store_, tableno));
         }
         TRY(transaction.commit());
         return {};

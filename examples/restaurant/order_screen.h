@@ -1,11 +1,11 @@
 #pragma once
 
+#include "orderpad/open_orders.h"
 #include "orderpad/order_totals.h"
 #include "orderpad/pad_host.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/table_map.h"
 #include "platform/base/result.h"
-#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "sales/serial_port.h"
 #include "sales/touch_guard.h"
@@ -36,7 +36,8 @@ public:
 /// The ordering screen of one table (the order form `output4`): the order's lines and totals on the left, the
 /// three-level pad (menus, kinds, goods) and the two-level pad (categories, goods) on the right, the tastes below.
 /// It opens on the table's order as last sent. Sending keeps the order's lines and seats the table with its diners
-/// and amount; leaving without sending drops what was added since.
+/// and amount; leaving without sending drops what was added since. The screen hosts the pads in order_screen.cpp; its
+/// lines widget is built in order_lines.cpp and its pad tabs in order_pads.cpp.
 class OrderScreen final : public QDialog, public orderpad::PadHost {
     Q_OBJECT
 
@@ -54,7 +55,7 @@ public:
     QSpinBox* scale() const { return scale_; }
 
     /// How sending the order seats its table (see `sendTableOrder`).
-    void setSeating(Seating seating) { seating_ = std::move(seating); }
+    void setSeating(orderpad::Seating seating) { seating_ = std::move(seating); }
 
     // The pad's host.
     orderpad::GoodsOptions chooseSizeAndSeasonings(const orderpad::OptionRequest& request,
@@ -85,6 +86,8 @@ private:
     QWidget* buildLines();
     QWidget* buildThreeLevel();
     QWidget* buildTwoLevel();
+    /// The tastes' grid, which stands beside both pads.
+    orderpad::PadGrid* buildTastes();
     void touchGoods(const Row& goods);
     void touchMenuItem(const Row& goods);
     void touchTaste(const Row& taste);
@@ -109,7 +112,7 @@ private:
     Runtime& runtime_;
     orderpad::PadStore store_;
     orderpad::OrderRequest request_;
-    std::optional<OpenOrder> order_; ///< none when the kept order could not be read
+    std::optional<orderpad::OpenOrder> order_; ///< none when the kept order could not be read
     bool unsent_ = false;
     Decimal keptTax_; ///< of a kept order sent under an invoice kind without a tax of its own
     std::optional<sales::Document> document_;
@@ -119,7 +122,7 @@ private:
     std::int64_t kind_ = 0;
     Row kindRow_;
     QString tasteMemo_;
-    Seating seating_;
+    orderpad::Seating seating_;
 
     QTableWidget* lines_;
     QTabWidget* pads_ = nullptr;

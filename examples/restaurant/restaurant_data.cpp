@@ -2,10 +2,10 @@
 
 #include "core/runtime.h"
 #include "orderpad/area_table_map.h"
+#include "orderpad/open_orders.h"
 #include "orderpad/positions.h"
 #include "platform/base/tr.h"
 #include "platform/table/table.h"
-#include "restaurant/open_orders.h"
 #include "sales/scale.h"
 
 #include <QDir>
@@ -241,8 +241,8 @@ std::vector<SampleTable> samples() {
           seat("A", 10, "A10", "吧台", 390, 190, 0), seat("B", 1, "B1", "", 30, 30), seat("B", 2, "B2", "", 210, 30),
           seat("B", 3, "B3", "", 390, 30, 99), seat("B", 4, "B4", "大桌", 30, 190, 0)},
          {"areano"}},
-        {"toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {}, {"tradeno"}},
-        {"toutpi", openOrderLineFields(), {}, {"tradeno"}},
+        {"toutp", "tradeno C(16), deskno C(20), " + orderpad::openOrderHeadFields(), {}, {"tradeno"}},
+        {"toutpi", orderpad::openOrderLineFields(), {}, {"tradeno"}},
         {"psusermark", "logno C(20), salesno C(10)", {}},
     };
 }

@@ -10,6 +10,7 @@
 #include "retail/shop_tables.h"
 #include "sales/catalogue.h"
 #include "sales/totals.h"
+#include "tiles/host_columns.h"
 #include "tiles/invoice/invoice.h"
 #include "tiles/ui/face_tile.h"
 #include "tiles/ui/goods_tile.h"
@@ -321,7 +322,7 @@ void RetailScreen::newSale() {
     for (const auto& [box, edit] : boxes_)
         edit->clear();
     if (kind_->document == TileKind::Document::Sale) {
-        Cursor head = emptyCursor(headColumns);
+        Cursor head = emptyCursor(tiles::headColumns);
         (void)head.append({{"imaxno", 0},
                            {"bmaxno", 0},
                            {"taxrate", 5},
@@ -331,12 +332,12 @@ void RetailScreen::newSale() {
                            {"recptype", 1},
                            {"ctmno", customer_->text()}});
         runtime_.cursors().add("outp_v", std::move(head));
-        runtime_.cursors().add("opitem_v", emptyCursor(lineColumns));
+        runtime_.cursors().add("opitem_v", emptyCursor(tiles::lineColumns));
     } else if (kind_->document == TileKind::Document::Rental) {
         Cursor head = emptyCursor("imaxno I, taxamount N(14,4)");
         (void)head.append({{"imaxno", 0}});
         runtime_.cursors().add("rent_v", std::move(head));
-        runtime_.cursors().add("rentitem_v", emptyCursor(rentalLineColumns));
+        runtime_.cursors().add("rentitem_v", emptyCursor(tiles::rentalLineColumns));
     }
     if (kind_->name == "thobjpl")
         setBox(Box::getkey6, runtime_.clock().today());

@@ -1,6 +1,6 @@
+#include "orderpad/open_orders.h"
 #include "orderpad/pad_store.h"
 #include "platform/base/text.h"
-#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/faults.h"
@@ -9,8 +9,10 @@
 #include "support/sales/shop.h"
 #include "support/test_server.h"
 
-namespace qn::restaurant {
+namespace qn::orderpad {
 namespace {
+
+using table::toutpi;
 
 const QString seatColumns =
     "areano C(10), tableno C(20), nowcond C(10), intime C(5), inpeople I, tamount N(14,4), opmark N(1), opuser C(30)";
@@ -263,4 +265,4 @@ TEST(KeptOrdersOnDisk, ASendIsAllOrNothingWhereverTheDiskFails) {
 }
 
 } // namespace
-} // namespace qn::restaurant
+} // namespace qn::orderpad

@@ -1,6 +1,6 @@
+#include "orderpad/open_orders.h"
 #include "orderpad/table_hold.h"
 #include "orderpad/table_map_fixture.h"
-#include "restaurant/open_orders.h"
 #include "support/processes.h"
 
 #include <QSet>
@@ -9,9 +9,6 @@
 
 namespace qn::orderpad::map_tests {
 namespace {
-
-using restaurant::openOrderHeadFields;
-using restaurant::openOrderLineFields;
 
 /// Two stations on one map: "_one" (Till one) in a process of its own, and this one (櫃台1).
 struct TableHolds : TableMapTest {
@@ -67,7 +64,7 @@ struct TableHolds : TableMapTest {
 
     /// An order of one line sent by the station that has the table open; "sent" or why not.
     static QString sendOne(PadStore& store, const OrderRequest& request, const QString& goods, int price) {
-        const restaurant::OpenOrder fresh = must(restaurant::openTableOrder(store, request));
+        const OpenOrder fresh = must(openTableOrder(store, request));
         sales::Document document = must(sales::Document::open(store.runtime()));
         must(document.append({{"line_no", 1},
                               {"pkno", must(document.takeKey())},
@@ -75,7 +72,7 @@ struct TableHolds : TableMapTest {
                               {"goodname2", goods},
                               {"tradeqty", 1},
                               {"saleprice", price}}));
-        const Result<QString> sent = restaurant::sendTableOrder(store, request, fresh, document, 2, price);
+        const Result<QString> sent = sendTableOrder(store, request, fresh, document, 2, price);
         return sent ? QString{"sent"} : sent.error().message;
     }
 
@@ -210,7 +207,7 @@ TEST_P(TableHolds, ASendOfAStationWhoseTableWasTakenOverIsRefused) {
     EXPECT_EQ(here, "sent");
     EXPECT_EQ(read("sent"), "station 櫃台1 took table A1 over while it was open here");
     EXPECT_EQ(row(store, "A", "A1")["tamount"].number(), 70);
-    const std::vector<Row> lines = must(store.rows(restaurant::toutpi, {}));
+    const std::vector<Row> lines = must(store.rows(table::toutpi, {}));
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(sales::textOf(lines.front(), "goodname2"), "紅茶");
 }
@@ -234,7 +231,7 @@ TEST_P(TableHolds, ASendToATableWhoseNumberAnotherAreaTookIsRefused) {
                             "first.");
     EXPECT_EQ(stored(store).filter("A A2 ").value(0), "A A2  0 bind 0 split 0 mark 0 lock 0");
     EXPECT_EQ(must(store.rows(table::toutp, {})).size(), 1U);
-    EXPECT_TRUE(must(store.rows(restaurant::toutpi, {})).empty());
+    EXPECT_TRUE(must(store.rows(table::toutpi, {})).empty());
 }
 
 // A merge binds its tables by number: a table of a split, main or child, and a table whose number another area has
@@ -312,7 +309,7 @@ TEST_P(TableHolds, OrderNumbersDifferForTablesWhoseNumbersBeginAlike) {
     for (const QString& each : numbers)
         distinct << each.section(u' ', 1);
     EXPECT_EQ(distinct.size(), 5) << numbers.join(u'\n').toStdString();
-    EXPECT_EQ(must(store.rows(restaurant::toutpi, {})).size(), 4U);
+    EXPECT_EQ(must(store.rows(table::toutpi, {})).size(), 4U);
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndServer, TableHolds, testing::Bool());

@@ -1,4 +1,5 @@
 #include "forms/ui/look/look.h"
+#include "orderpad/open_orders.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
 #include "orderpad/table_look.h"
@@ -6,7 +7,6 @@
 #include "orderpad/table_map_fixture.h"
 #include "orderpad/ui/table_map_view.h"
 #include "platform/table/table.h"
-#include "restaurant/open_orders.h"
 #include "sales/document.h"
 #include "support/checks.h"
 #include "support/processes.h"
@@ -111,10 +111,10 @@ TEST_P(TableMapTest, AMarkLeftByAKilledStationNoLongerBlocksTheTable) {
 
 // A station killed just after its send was committed leaves the order whole, and no mark that keeps the table.
 TEST_P(TableMapTest, AStationKilledJustAfterItsSendLeavesItsOrderWholeAndTheTableOpen) {
-    make("toutp", "tradeno C(16), deskno C(20), " + restaurant::openOrderHeadFields(), {});
-    make("toutpi", restaurant::openOrderLineFields(), {});
+    make("toutp", "tradeno C(16), deskno C(20), " + openOrderHeadFields(), {});
+    make("toutpi", openOrderLineFields(), {});
     Child killed{station("_one", [](PadStore& store, const OrderRequest& request) {
-        const restaurant::OpenOrder fresh = must(restaurant::openTableOrder(store, request));
+        const OpenOrder fresh = must(openTableOrder(store, request));
         sales::Document document = must(sales::Document::open(store.runtime()));
         must(document.append({{"line_no", 1},
                               {"pkno", must(document.takeKey())},
@@ -122,7 +122,7 @@ TEST_P(TableMapTest, AStationKilledJustAfterItsSendLeavesItsOrderWholeAndTheTabl
                               {"goodname2", "牛肉麵"},
                               {"tradeqty", 2},
                               {"saleprice", 160}}));
-        must(restaurant::sendTableOrder(store, request, fresh, document, 2, 320));
+        must(sendTableOrder(store, request, fresh, document, 2, 320));
         ::raise(SIGKILL);
     })};
     EXPECT_FALSE(killed.succeeded());
@@ -138,7 +138,7 @@ TEST_P(TableMapTest, AStationKilledJustAfterItsSendLeavesItsOrderWholeAndTheTabl
     prompts.answers.push_back(Answer::Yes); // on the server, to take the table over from the station that stopped
     QStringList reopened;
     host.whileOrdering = [&] {
-        const restaurant::OpenOrder order = must(restaurant::openTableOrder(store, host.ordered));
+        const OpenOrder order = must(openTableOrder(store, host.ordered));
         reopened << order.tradeno.left(1) + QString::number(order.diners);
         for (const Row& line : must(must(sales::Document::open(runtime)).lines()))
             reopened << sales::textOf(line, "goodname2") + u' ' + line["tradeqty"].number().toString();

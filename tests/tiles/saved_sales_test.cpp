@@ -165,7 +165,7 @@ TEST_F(SavedSale, EachTileTaxesAtItsOwnRate) {
         for (const int rate : {0, 5, 10}) {
             SCOPED_TRACE(QString{"%1 at %2"}.arg(tile.name).arg(rate).toStdString());
             if (tile.rental)
-                openDocument(runtime, "rent_v", "rentitem_v", retail::rentalLineColumns);
+                openDocument(runtime, "rent_v", "rentitem_v", rentalLineColumns);
             else
                 openDocument(runtime);
             must(must(runtime.cursors().get(tile.rental ? "rent_v" : "outp_v"))

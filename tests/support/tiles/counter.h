@@ -1,9 +1,9 @@
 #pragma once
 
-#include "retail/shop_tables.h"
 #include "support/runtime/test_runtime.h"
 #include "support/sales/shop.h"
 #include "tiles/host.h"
+#include "tiles/host_columns.h"
 
 #include <deque>
 
@@ -64,12 +64,12 @@ public:
     std::function<void()> whileClicked;
 };
 
-// The host's columns, as the retail example makes them.
-using retail::customerColumns;
-using retail::goodsColumns;
-using retail::headColumns;
-using retail::lineColumns;
-using retail::promotionColumns;
+// The host's columns that the tiles read.
+using tiles::customerColumns;
+using tiles::goodsColumns;
+using tiles::headColumns;
+using tiles::lineColumns;
+using tiles::promotionColumns;
 
 /// Every settings string all '0', decimals 0 but those given, and the business date of the clock.
 void zeroSettings(Runtime& runtime, int priceDecimals = 0, int quantityDecimals = 0, int amountDecimals = 0);

@@ -1,6 +1,6 @@
 #include "cmdbar/buttons.h"
-#include "cmdbar/entry_screen.h"
 #include "cmdbar/positions.h"
+#include "examples/entry/entry_screen.h"
 #include "forms/ui/form/buttons.h"
 
 namespace qn {

@@ -1,5 +1,5 @@
-#include "cmdbar/entry_screen.h"
 #include "einvoice/fixture.h"
+#include "examples/entry/entry_screen.h"
 
 namespace qn {
 namespace {

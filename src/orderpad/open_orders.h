@@ -9,9 +9,7 @@ namespace qn::sales {
 class Document;
 }
 
-namespace qn::restaurant {
-
-using orderpad::table::toutpi;
+namespace qn::orderpad {
 
 /// The fields that an open order's head keeps in `toutp` beside `tradeno` and `deskno`.
 QString openOrderHeadFields();
@@ -24,7 +22,7 @@ QString openOrderLineFields();
 struct ShownFigures {
     QString invoiceKind;
     Decimal tax;
-    orderpad::Pad pad = orderpad::Pad::ThreeLevel;
+    Pad pad = Pad::ThreeLevel;
 };
 
 /// A table's open order as the ordering screen opened it.
@@ -37,18 +35,16 @@ struct OpenOrder {
 
 /// Opens `outp_v` and `opitem_v` in memory on the table's open order as it was last sent, or on a new one. The
 /// counters never fall below the keys and groups of the lines that were kept.
-Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request);
+Result<OpenOrder> openTableOrder(PadStore& store, const OrderRequest& request);
 
 /// How sending an order seats its table, inside the send's transaction. Without one the table's own row of `tstable`
-/// is seated (`orderpad::seatTable`); the older area map keeps its tables in columns of one row an area.
-using Seating = std::function<Result<>(orderpad::PadStore& store, Decimal total, int diners)>;
+/// is seated (`seatTable`); the older area map keeps its tables in columns of one row an area.
+using Seating = std::function<Result<>(PadStore& store, Decimal total, int diners)>;
 
 /// Writes the order's head and every line, and seats the table with its diners and amount, all or nothing.
 /// The head keeps what the screen showed, where the order table has the fields for it. Gives the order's number.
-Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
+Result<QString> sendTableOrder(PadStore& store, const OrderRequest& request, const OpenOrder& order,
                                const sales::Document& document, int diners, Decimal total,
                                const ShownFigures& shown = {}, const Seating& seating = {});
 
-using orderpad::dropTableOrders;
-
-} // namespace qn::restaurant
+} // namespace qn::orderpad

@@ -1,6 +1,6 @@
+#include "examples/restaurant/screen_driving.h"
 #include "forms/ui/look/look.h"
 #include "orderpad/pad_store.h"
-#include "orderpad/screen_driving.h"
 #include "orderpad/ui/table_map_view.h"
 #include "restaurant/layout_editor.h"
 #include "restaurant/restaurant_data.h"

@@ -1,11 +1,11 @@
 #include "core/decimals.h"
 #include "core/positions.h"
 #include "core/ui/translations.h"
+#include "examples/restaurant/screen_driving.h"
 #include "orderpad/area_table_map.h"
 #include "orderpad/order_views.h"
 #include "orderpad/pad_store.h"
 #include "orderpad/positions.h"
-#include "orderpad/screen_driving.h"
 #include "orderpad/table_look.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
@@ -47,6 +47,7 @@ namespace {
 
 using orderpad::PadGrid;
 using orderpad::TableCommand;
+using orderpad::table::toutpi;
 
 /// The restaurant's sample tables in the working folder, or on the tests' server.
 struct Restaurant : Looked, testing::TestWithParam<bool>, TestRuntime {

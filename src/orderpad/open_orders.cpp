@@ -1,4 +1,4 @@
-#include "restaurant/open_orders.h"
+#include "orderpad/open_orders.h"
 
 #include "core/runtime.h"
 #include "orderpad/order_views.h"
@@ -11,19 +11,20 @@
 
 #include <algorithm>
 
-namespace qn::restaurant {
+namespace qn::orderpad {
 namespace {
 
 struct OpenOrdersTexts {
     Q_DECLARE_TR_FUNCTIONS(OpenOrdersTexts)
 };
 
-using orderpad::table::toutp;
+using table::toutp;
+using table::toutpi;
 
 /// The head fields of the open order that `toutp` keeps: all of the pad's but the order number and the desk, which
 /// are `tradeno` and `deskno` there.
 QStringList keptHeadFields() {
-    QStringList names = orderpad::padHeadFields().names();
+    QStringList names = padHeadFields().names();
     names.removeAll("recpno");
     names.removeAll("deskno");
     return names;
@@ -45,7 +46,7 @@ QString placeholders(qsizetype count) {
 /// The line as `opitem_v` takes it: the fields that were kept, without nulls.
 Changes lineOf(const Row& kept) {
     Changes line;
-    const Structure fields = orderpad::padLineFields();
+    const Structure fields = padLineFields();
     for (const Field& field : fields.fields())
         if (kept.structure().find(field.name) && !kept[field.name].isNull())
             line.push_back({field.name, kept[field.name]});
@@ -67,15 +68,14 @@ std::optional<ShownFigures> shownOf(const Row& kept) {
     const QString kind = sales::textOf(kept, "invkind");
     if (kind.isEmpty())
         return std::nullopt;
-    return ShownFigures{kind, kept["tax"].number(),
-                        kept["padkind"].integer() == 1 ? orderpad::Pad::TwoLevel : orderpad::Pad::ThreeLevel};
+    return ShownFigures{kind, kept["tax"].number(), kept["padkind"].integer() == 1 ? Pad::TwoLevel : Pad::ThreeLevel};
 }
 
 /// A new order's number: "T", the second of its first send and three characters for its table, within the 16 of
 /// `tradeno`. They are the table's number where it fits, as they always were; a longer number gives three characters
 /// drawn from all of it, so that C198 and C199, or A10 and A10-1, sent in one second differ. A number that another
 /// order holds is never given again: the next is tried.
-Result<QString> newOrderNumber(orderpad::PadStore& store, const QString& tableno) {
+Result<QString> newOrderNumber(PadStore& store, const QString& tableno) {
     const QString second = "T" + store.runtime().clock().now().toString("yyMMddHHmmss");
     const int room = 16 - static_cast<int>(second.size());
     static const QString digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -107,23 +107,23 @@ Result<QString> newOrderNumber(orderpad::PadStore& store, const QString& tableno
 } // namespace
 
 QString openOrderHeadFields() {
-    return clausesOf(orderpad::padHeadFields(), keptHeadFields()) +
+    return clausesOf(padHeadFields(), keptHeadFields()) +
            ", inpeople I, tamount N(14,4), invkind C(10), tax N(14,4), padkind N(1)";
 }
 
 QString openOrderLineFields() {
-    const Structure lines = orderpad::padLineFields();
+    const Structure lines = padLineFields();
     return "tradeno C(16), " + clausesOf(lines, lines.names());
 }
 
-Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request) {
+Result<OpenOrder> openTableOrder(PadStore& store, const OrderRequest& request) {
     Runtime& runtime = store.runtime();
     Changes head{{"recpno", QString{}},
                  {"imaxno", 0},
                  {"bmaxno", 0},
                  {"taxrate", 5},
                  {"ctmno", QString{}},
-                 {"sendtype", orderpad::dineIn},
+                 {"sendtype", dineIn},
                  {"tradedate", runtime.clock().now().date()},
                  {"tradetime", request.time},
                  {"deskno", request.tableno},
@@ -155,11 +155,11 @@ Result<OpenOrder> openTableOrder(orderpad::PadStore& store, const orderpad::Orde
             else if (field.field == "bmaxno")
                 field.value = std::max(field.value.integer(), group);
     }
-    TRY(orderpad::openOrderInMemory(runtime, head, lines));
+    TRY(openOrderInMemory(runtime, head, lines));
     return order;
 }
 
-Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderRequest& request, const OpenOrder& order,
+Result<QString> sendTableOrder(PadStore& store, const OrderRequest& request, const OpenOrder& order,
                                const sales::Document& document, int diners, Decimal total, const ShownFigures& shown,
                                const Seating& seating) {
     const sales::Lines lines = TRY(document.lines());
@@ -170,15 +170,14 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
         headValues.push_back(head[field]);
     if (keepsShownFigures(TRY(store.catalogue().fieldsOf(toutp)))) {
         headFields << shownFields;
-        headValues.insert(headValues.end(),
-                          {shown.invoiceKind, shown.tax, shown.pad == orderpad::Pad::TwoLevel ? 1 : 0});
+        headValues.insert(headValues.end(), {shown.invoiceKind, shown.tax, shown.pad == Pad::TwoLevel ? 1 : 0});
     }
 
     Transaction transaction{*TRY(store.store())};
     if (seating)
         TRY(seating(store, total, diners));
     else
-        TRY(orderpad::seatTable(store, request, total, diners));
+        TRY(seatTable(store, request, total, diners));
 
     QString tradeno = order.tradeno;
     const QString setHead = headFields.join(" = ?, ") + " = ?, inpeople = ?, tamount = ?";
@@ -202,7 +201,7 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     }
 
     TRY(store.execute("delete from " + store.nameOf(toutpi) + " where tradeno = ?", {tradeno}));
-    const QStringList lineFields = orderpad::padLineFields().names();
+    const QStringList lineFields = padLineFields().names();
     const QString insertLine = "insert into " + store.nameOf(toutpi) + " (tradeno, " + lineFields.join(", ") +
                                ") values (" + placeholders(lineFields.size() + 1) + ")";
     for (const Row& line : lines) {
@@ -215,4 +214,4 @@ Result<QString> sendTableOrder(orderpad::PadStore& store, const orderpad::OrderR
     return tradeno;
 }
 
-} // namespace qn::restaurant
+} // namespace qn::orderpad

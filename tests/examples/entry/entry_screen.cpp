@@ -1,4 +1,4 @@
-#include "cmdbar/entry_screen.h"
+#include "examples/entry/entry_screen.h"
 
 #include "core/positions.h"
 #include "forms/ui/form/buttons.h"
