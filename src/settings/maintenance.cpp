@@ -10,6 +10,7 @@
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
 #include "schema/catalogue.h"
+#include "settings/maintenance_codes.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -145,18 +146,20 @@ void Maintenance::advance(const QString& table) {
 }
 
 Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
-    if (code.startsWith(u'@'))
-        return runCommandCode(code.mid(1));
+    if (isCode(CodeWork::Command, code))
+        return runCommandCode(code);
     TRY(checkTableCommand(code));
-    if (code == "ZAP" && msgbox(runtime_, u'Y' + emptyingQuestion()) != Answer::Yes)
+    if (isCode(CodeWork::Empty, code) && msgbox(runtime_, u'Y' + emptyingQuestion()) != Answer::Yes)
         return MaintenanceEnd::Stays;
-    if (code == "DEMO") {
+    if (isCode(CodeWork::Samples, code)) {
         const QString question =
             MaintenanceTexts::tr(
                 "Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the "
                 "folder SMP\\, and the rows that they hold now are replaced; this cannot be undone.")
                 .arg(databaseNames());
-        return msgbox(runtime_, u'Y' + question) == Answer::Yes ? updateStructure("SMP\\") : MaintenanceEnd::Stays;
+        return msgbox(runtime_, u'Y' + question) == Answer::Yes
+                   ? updateStructure(maintenanceCode(CodeWork::SampleFolder).code)
+                   : MaintenanceEnd::Stays;
     }
     done_ = 0;
     for (const MaintenancePlan::Database& database : plan_.databases) {
@@ -179,7 +182,7 @@ Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
 
 Result<> Maintenance::checkTableCommand(const QString& code) {
     const qsizetype at = code.indexOf(u'@');
-    if (!code.startsWith(u'#') || at <= 0)
+    if (!isCode(CodeWork::TableCommand, code) || at <= 0)
         return {};
     // A command that cannot run is found before the first table, not after the tables ahead of its own.
     const Result<> runs = [&]() -> Result<> {
@@ -254,11 +257,12 @@ std::unexpected<Error> Maintenance::stopped(const QString& database, const QStri
                     .arg(after.join(MaintenanceTexts::tr(", "))));
 }
 
-Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& command) {
-    if (command.toUpper() == "QUIT") {
+Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& code) {
+    if (isCode(CodeWork::Quit, code)) {
         msgbox(runtime_, "S結束資料維護", "SComplete the data maintenance");
         return MaintenanceEnd::Stays;
     }
+    const QString command = code.mid(maintenanceCode(CodeWork::Command).code.size());
     TRY(runCommand(runtime_, command));
     msgbox(runtime_, "S完成" + command + "指令,請繼續<@QUIT結束>",
            "SComplete " + command + " command,please continue<@QUIT>");
@@ -293,10 +297,10 @@ void Maintenance::refuse(const QString& database) {
 
 Result<> Maintenance::maintainTable(const QString& name, Table& table, const QString& code) {
     TRY(ofTable(name, pack(table)));
-    if (code == "ZAP" && name != "HELPQN")
+    if (isCode(CodeWork::Empty, code) && name != "HELPQN")
         TRY(ofTable(name, removeAllRows(table)));
     const qsizetype at = code.indexOf(u'@');
-    if (code.startsWith(u'#') && at > 0 && code.mid(1, at - 1) == name) {
+    if (isCode(CodeWork::TableCommand, code) && at > 0 && code.mid(1, at - 1) == name) {
         Command command = TRY(Command::parse(code.mid(at + 1)));
         if ((command.verb == Command::Verb::Pack || command.verb == Command::Verb::Reindex) && command.words.isEmpty())
             command.words << dataFolder + u'\\' + name;
@@ -311,7 +315,7 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
     if (isBackUpCode(code))
         return backUpFolder + u'\\';
-    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    QString source = isCode(CodeWork::SampleFolder, code) || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
     // What follows the last separator begins the name of each table's file.
     const QString prefix = source.mid(std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/')) + 1);
@@ -371,8 +375,7 @@ Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& s
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {
-    const QString backUpCode = backUpFolder.toUpper() + u'\\';
-    return plan_.panelsOwn ? code == backUpCode : code.toUpper() == backUpCode;
+    return isCode(CodeWork::BackUp, code, plan_.panelsOwn);
 }
 
 Result<> Maintenance::backUp(bool dated) {
@@ -404,7 +407,7 @@ Result<> Maintenance::backUp(bool dated) {
 }
 
 Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
-    const bool fresh = !plan_.panelsOwn && code == "NEW";
+    const bool fresh = isCode(CodeWork::Fresh, code, plan_.panelsOwn);
     if (!plan_.panelsOwn)
         runtime_.prompts().showWait(
             runtime_.text("資料庫離線檢查中,請稍後!", "Checking that the databases are free, please wait!"));
@@ -418,7 +421,7 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
         holds.push_back(std::move(*held));
     }
     const QString source = fresh ? QString{} : TRY(sourceFolder(code));
-    if (!fresh && !isBackUpCode(code) && code != "SMP\\")
+    if (!fresh && !isBackUpCode(code) && !isCode(CodeWork::SampleFolder, code))
         TRY(checkSourceHoldsRows(code, source, holds));
     if (plan_.panelsOwn)
         TRY(backUp(false));
