@@ -65,37 +65,45 @@ bool isAbsolute(const QString& stored) {
     return stored.startsWith(u'/') || stored.startsWith(u'\\') || drive.match(stored).hasMatch();
 }
 
-/// The maintenance form's list: its databases and their tables in the order of every run, which its progress shows.
+/// The order of the maintenance form's list, which every run and its progress follow. It only orders: the databases
+/// and their tables are the catalogue's, and those that it does not name follow the ones that it does.
 struct Listed {
-    DatabaseDefinition (*definition)();
+    QString database;
     QStringList tables;
 };
 
-const Listed& listedDatabase(int place) {
-    static const Listed list[] = {
-        {stDatabase, {"ADDR", "CTM", "GOODS", "POSGSET", "SALES", "SEQNO"}},
-        {gaDatabase, {"COMPANY"}},
-        {taxDatabase,
-         {"PHMST",    "PHRASE",    "RECPSEQ",    "RPHEAD",   "RPHITEM",  "TAXSEQNO", "USERMARK", "WORDSET",
-          "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",  "OBRSEQNO", "OPITEM",
-          "OUTP",     "SERSEQNO",  "DATYPE",     "ELSRECP",  "ELSRITEM", "RPFMT",    "RPFMT2",   "SALETYPE",
-          "STAX",     "TAX",       "TAXMARK",    "TRECP",    "TRECITEM", "SCHEDULE"}},
+const std::vector<Listed>& listOrder() {
+    static const std::vector<Listed> list{
+        {"st", {"ADDR", "CTM", "GOODS", "POSGSET", "SALES", "SEQNO"}},
+        {"ga", {"COMPANY"}},
+        {"tax", {"PHMST",    "PHRASE",    "RECPSEQ",    "RPHEAD",   "RPHITEM",  "TAXSEQNO", "USERMARK", "WORDSET",
+                 "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",  "OBRSEQNO", "OPITEM",
+                 "OUTP",     "SERSEQNO",  "DATYPE",     "ELSRECP",  "ELSRITEM", "RPFMT",    "RPFMT2",   "SALETYPE",
+                 "STAX",     "TAX",       "TAXMARK",    "TRECP",    "TRECITEM", "SCHEDULE"}},
     };
-    return list[place];
+    return list;
 }
 
-constexpr int listedDatabases = 3;
+/// The place of the name in the order, or after every named one.
+qsizetype placeIn(const QStringList& order, const QString& name) {
+    const qsizetype at = order.indexOf(name);
+    return at < 0 ? order.size() : at;
+}
 
-/// The definition with its tables in the list's order; a table that the list lacks would follow, so that none is
-/// left out.
-DatabaseDefinition inListOrder(const Listed& listed) {
-    DatabaseDefinition definition = listed.definition();
-    const auto place = [&](const TableDefinition& table) {
-        const qsizetype at = listed.tables.indexOf(table.name.toUpper());
-        return at < 0 ? listed.tables.size() : at;
-    };
-    std::ranges::stable_sort(definition.tables, {}, place);
-    return definition;
+/// The databases and their tables in the list's order.
+std::vector<DatabaseDefinition> inListOrder(std::vector<DatabaseDefinition> definitions) {
+    QStringList databases;
+    for (const Listed& listed : listOrder())
+        databases << listed.database;
+    std::ranges::stable_sort(definitions, {},
+                             [&](const DatabaseDefinition& definition) { return placeIn(databases, definition.name); });
+    for (DatabaseDefinition& definition : definitions) {
+        const qsizetype at = databases.indexOf(definition.name);
+        const QStringList tables = at < 0 ? QStringList{} : listOrder()[at].tables;
+        std::ranges::stable_sort(definition.tables, {},
+                                 [&](const TableDefinition& table) { return placeIn(tables, table.name.toUpper()); });
+    }
+    return definitions;
 }
 
 QString canonicalFolder(const QString& real) {
@@ -112,12 +120,9 @@ int MaintenancePlan::tableCount() const {
     return count;
 }
 
-MaintenancePlan sharedDatabasesPlan() {
+MaintenancePlan maintenancePlan(std::vector<DatabaseDefinition> databases) {
     MaintenancePlan plan;
-    std::vector<DatabaseDefinition> definitions;
-    definitions.reserve(listedDatabases);
-    for (int place = 0; place < listedDatabases; ++place)
-        definitions.push_back(inListOrder(listedDatabase(place)));
+    const std::vector<DatabaseDefinition> definitions = inListOrder(std::move(databases));
     for (const DatabaseDefinition& definition : definitions) {
         MaintenancePlan::Database& database = plan.databases.emplace_back();
         database.name = definition.name.toUpper();
@@ -129,6 +134,10 @@ MaintenancePlan sharedDatabasesPlan() {
         return buildDatabases(runtime.tables(), dataFolder, definitions, hooks);
     };
     return plan;
+}
+
+MaintenancePlan sharedDatabasesPlan() {
+    return maintenancePlan(allDatabases());
 }
 
 Maintenance::Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress)

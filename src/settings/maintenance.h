@@ -2,6 +2,7 @@
 
 #include "platform/base/result.h"
 #include "schema/builders.h"
+#include "schema/catalogue.h"
 
 #include <QStringList>
 
@@ -32,7 +33,10 @@ struct MaintenancePlan {
     int tableCount() const;
 };
 
-/// The three shared databases and their tables, in the order of the maintenance form's own list.
+/// The databases of the catalogue and their tables, in the order of the maintenance form's own list; those that the
+/// list does not name follow, so that none is left out.
+MaintenancePlan maintenancePlan(std::vector<DatabaseDefinition> databases);
+/// The plan of every database of the catalogue.
 MaintenancePlan sharedDatabasesPlan();
 
 /// How a run ended, for the form that started it.

@@ -454,5 +454,22 @@ TEST_F(MaintenanceTest, TheTableOfCodesDecidesTheLettersTheHelpAndTheDocumentati
                                                                    << table.toStdString();
 }
 
+// The run takes its databases and tables from the catalogue: one that the form's list does not name is maintained
+// too, after those that it names.
+TEST_F(MaintenanceTest, ATableOrADatabaseAddedToTheCatalogueIsMaintained) {
+    std::vector<DatabaseDefinition> catalogue = allDatabases();
+    TableDefinition added = catalogue[2].tables.back();
+    added.name = "added";
+    catalogue[2].tables.insert(catalogue[2].tables.begin(), added);
+    added.name = "another";
+    catalogue.insert(catalogue.begin(), DatabaseDefinition{"more", {added}, {}});
+    must(buildDatabases(runtime.tables(), "data", catalogue));
+
+    QStringList done;
+    Maintenance maintenance{runtime, maintenancePlan(catalogue),
+                            [&](int, int, const QString& table) { done << table; }};
+    EXPECT_EQ(must(maintenance.maintain("BAK\\")), MaintenanceEnd::Done);
+    EXPECT_EQ(done, (listed + QStringList{"ADDED", "ANOTHER", ""}));
+}
 } // namespace
 } // namespace qn
