@@ -1171,6 +1171,85 @@ QN_KEY_FILE 指定加密密碼所用的金鑰（未指定時為 ~/.config/auturn
     </message>
 </context>
 <context>
+    <name>MaintenanceCodeTexts</name>
+    <message>
+        <source>as any other text</source>
+        <translation>與其他文字相同</translation>
+    </message>
+    <message>
+        <source>packs and re-indexes every table</source>
+        <translation>整理並重建每個資料表的索引</translation>
+    </message>
+    <message>
+        <source>runs one command of the command language (do, sql, reindex, pack); the form stays open</source>
+        <translation>執行一個命令語言的指令（do、sql、reindex、pack），畫面保持開啟</translation>
+    </message>
+    <message>
+        <source>ends the commands: says that the data maintenance is complete; the form stays open</source>
+        <translation>結束指令：顯示資料維護結束，畫面保持開啟</translation>
+    </message>
+    <message>
+        <source>asks once, naming every table; on yes packs, empties and re-indexes every table, on no does nothing</source>
+        <translation>先詢問一次並列出每個資料表；答是則整理、清空並重建每個資料表的索引，答否則不做任何事</translation>
+    </message>
+    <message>
+        <source>asks once whether to load the sample data; on yes does the data update with &apos;SMP\&apos;, on no nothing</source>
+        <translation>先詢問是否載入範例資料；答是則以 &apos;SMP\&apos; 執行結構更新，答否則不做任何事</translation>
+    </message>
+    <message>
+        <source>packs and re-indexes every table and runs the command at that table, a bare pack or reindex meaning that table; a command that cannot run is refused before the first table</source>
+        <translation>整理並重建每個資料表的索引，並在該資料表執行指令，單獨的 pack 或 reindex 指的是該資料表；無法執行的指令在第一個資料表之前就被拒絕</translation>
+    </message>
+    <message>
+        <source>backs data up into bak and into a dated folder, then takes the rows from bak</source>
+        <translation>將 data 備份到 bak 及一個以日期命名的資料夾，再從 bak 取回資料</translation>
+    </message>
+    <message>
+        <source>takes the rows from the sample folder SMP\, unchecked</source>
+        <translation>從範例資料夾 SMP\ 取得資料，不另行檢查</translation>
+    </message>
+    <message>
+        <source>leaves every table empty</source>
+        <translation>每個資料表都留空</translation>
+    </message>
+    <message>
+        <source>any other text</source>
+        <translation>其他文字</translation>
+    </message>
+    <message>
+        <source>takes the rows from the files whose names begin with the code, relative to data; refused when they lack a table that holds rows now</source>
+        <translation>從 data 中檔名以此代碼開頭的檔案取得資料；缺少目前有資料的資料表時會被拒絕</translation>
+    </message>
+    <message>
+        <source>exactly</source>
+        <translation>須完全相同</translation>
+    </message>
+    <message>
+        <source>in any letter case</source>
+        <translation>大小寫不拘</translation>
+    </message>
+    <message>
+        <source>a folder code</source>
+        <translation>視為資料夾代碼</translation>
+    </message>
+    <message>
+        <source>by its beginning</source>
+        <translation>比對開頭</translation>
+    </message>
+    <message>
+        <source>; on the bare panel: %1</source>
+        <translation>；單獨的維護面板：%1</translation>
+    </message>
+    <message>
+        <source>%1%2 — Maintain: %3. Data update: %4.</source>
+        <translation>%1%2 — 執行維護：%3。結構更新：%4。</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+</context>
+<context>
     <name>MaintenanceTexts</name>
     <message>
         <source>%1: the dated back-up exists already; try again later</source>
@@ -1436,26 +1515,6 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
 <context>
     <name>OrderScreenTexts</name>
     <message>
-        <source>This till has no customer display</source>
-        <translation>這台收銀機沒有客戶顯示器</translation>
-    </message>
-    <message>
-        <source>Order at %1</source>
-        <translation>點餐 %1</translation>
-    </message>
-    <message>
-        <source>By menu</source>
-        <translation>菜單點餐</translation>
-    </message>
-    <message>
-        <source>By category</source>
-        <translation>分類點餐</translation>
-    </message>
-    <message>
-        <source>Tastes (on the chosen line)</source>
-        <translation>口味（加在選取的品項上）</translation>
-    </message>
-    <message>
         <source>Table %1   Operator %2   %3</source>
         <translation>桌號 %1　點餐員 %2　%3</translation>
     </message>
@@ -1538,6 +1597,26 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     <message>
         <source>Scale (grams, for goods sold by weight)</source>
         <translation>磅秤（公克，秤重品項用）</translation>
+    </message>
+    <message>
+        <source>This till has no customer display</source>
+        <translation>這台收銀機沒有客戶顯示器</translation>
+    </message>
+    <message>
+        <source>Order at %1</source>
+        <translation>點餐 %1</translation>
+    </message>
+    <message>
+        <source>By menu</source>
+        <translation>菜單點餐</translation>
+    </message>
+    <message>
+        <source>By category</source>
+        <translation>分類點餐</translation>
+    </message>
+    <message>
+        <source>Tastes (on the chosen line)</source>
+        <translation>口味（加在選取的品項上）</translation>
     </message>
     <message>
         <source>Nothing has been ordered yet</source>

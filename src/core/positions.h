@@ -57,6 +57,18 @@ inline constexpr Switch startMinimised{Mark::Seven, 179};
 inline constexpr Switch english{Mark::Zero, 97};          ///< on with '!'
 inline constexpr Switch keyboardLayouts{Mark::Zero, 129}; ///< on with '!'
 
+// The system settings that the sales screens read too.
+inline constexpr Switch taxByGoods{Mark::Two, 339}; ///< on with '!'
+inline constexpr Switch foreignCurrency{Mark::Two, 340};
+inline constexpr Switch convertedPrice{Mark::Two, 344}; ///< '1': the list price by the exchange rate
+inline constexpr Switch customerDisplay{Mark::One, 341};
+inline constexpr Switch customerDisplayModel{Mark::One, 344};
+inline constexpr Switch customerDisplayValue{Mark::One, 345}; ///< what a touched line shows: its unit price or total
+
+// The mail server's login; its password is a secret.
+inline constexpr SettingField mailAccount{Mark::Five, 100, 50};
+inline constexpr SettingField mailServer{Mark::Five, 170, 60};
+
 // Secrets: see secrets.h.
 inline constexpr SettingField mailPassword{Mark::Five, 150, 20};
 inline constexpr SettingField uploadPassword{Mark::Six, 82, 20};

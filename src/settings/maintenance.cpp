@@ -10,6 +10,7 @@
 #include "platform/table/maintenance.h"
 #include "platform/table/table_builder.h"
 #include "schema/catalogue.h"
+#include "settings/maintenance_codes.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -64,37 +65,45 @@ bool isAbsolute(const QString& stored) {
     return stored.startsWith(u'/') || stored.startsWith(u'\\') || drive.match(stored).hasMatch();
 }
 
-/// The maintenance form's list: its databases and their tables in the order of every run, which its progress shows.
+/// The order of the maintenance form's list, which every run and its progress follow. It only orders: the databases
+/// and their tables are the catalogue's, and those that it does not name follow the ones that it does.
 struct Listed {
-    DatabaseDefinition (*definition)();
+    QString database;
     QStringList tables;
 };
 
-const Listed& listedDatabase(int place) {
-    static const Listed list[] = {
-        {stDatabase, {"ADDR", "CTM", "GOODS", "POSGSET", "SALES", "SEQNO"}},
-        {gaDatabase, {"COMPANY"}},
-        {taxDatabase,
-         {"PHMST",    "PHRASE",    "RECPSEQ",    "RPHEAD",   "RPHITEM",  "TAXSEQNO", "USERMARK", "WORDSET",
-          "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",  "OBRSEQNO", "OPITEM",
-          "OUTP",     "SERSEQNO",  "DATYPE",     "ELSRECP",  "ELSRITEM", "RPFMT",    "RPFMT2",   "SALETYPE",
-          "STAX",     "TAX",       "TAXMARK",    "TRECP",    "TRECITEM", "SCHEDULE"}},
+const std::vector<Listed>& listOrder() {
+    static const std::vector<Listed> list{
+        {"st", {"ADDR", "CTM", "GOODS", "POSGSET", "SALES", "SEQNO"}},
+        {"ga", {"COMPANY"}},
+        {"tax", {"PHMST",    "PHRASE",    "RECPSEQ",    "RPHEAD",   "RPHITEM",  "TAXSEQNO", "USERMARK", "WORDSET",
+                 "WORDSET8", "BLANKRECP", "BLANKRECPI", "LOVECODE", "OBRECP",   "OBRITEM",  "OBRSEQNO", "OPITEM",
+                 "OUTP",     "SERSEQNO",  "DATYPE",     "ELSRECP",  "ELSRITEM", "RPFMT",    "RPFMT2",   "SALETYPE",
+                 "STAX",     "TAX",       "TAXMARK",    "TRECP",    "TRECITEM", "SCHEDULE"}},
     };
-    return list[place];
+    return list;
 }
 
-constexpr int listedDatabases = 3;
+/// The place of the name in the order, or after every named one.
+qsizetype placeIn(const QStringList& order, const QString& name) {
+    const qsizetype at = order.indexOf(name);
+    return at < 0 ? order.size() : at;
+}
 
-/// The definition with its tables in the list's order; a table that the list lacks would follow, so that none is
-/// left out.
-DatabaseDefinition inListOrder(const Listed& listed) {
-    DatabaseDefinition definition = listed.definition();
-    const auto place = [&](const TableDefinition& table) {
-        const qsizetype at = listed.tables.indexOf(table.name.toUpper());
-        return at < 0 ? listed.tables.size() : at;
-    };
-    std::ranges::stable_sort(definition.tables, {}, place);
-    return definition;
+/// The databases and their tables in the list's order.
+std::vector<DatabaseDefinition> inListOrder(std::vector<DatabaseDefinition> definitions) {
+    QStringList databases;
+    for (const Listed& listed : listOrder())
+        databases << listed.database;
+    std::ranges::stable_sort(definitions, {},
+                             [&](const DatabaseDefinition& definition) { return placeIn(databases, definition.name); });
+    for (DatabaseDefinition& definition : definitions) {
+        const qsizetype at = databases.indexOf(definition.name);
+        const QStringList tables = at < 0 ? QStringList{} : listOrder()[at].tables;
+        std::ranges::stable_sort(definition.tables, {},
+                                 [&](const TableDefinition& table) { return placeIn(tables, table.name.toUpper()); });
+    }
+    return definitions;
 }
 
 QString canonicalFolder(const QString& real) {
@@ -111,12 +120,9 @@ int MaintenancePlan::tableCount() const {
     return count;
 }
 
-MaintenancePlan sharedDatabasesPlan() {
+MaintenancePlan maintenancePlan(std::vector<DatabaseDefinition> databases) {
     MaintenancePlan plan;
-    std::vector<DatabaseDefinition> definitions;
-    definitions.reserve(listedDatabases);
-    for (int place = 0; place < listedDatabases; ++place)
-        definitions.push_back(inListOrder(listedDatabase(place)));
+    const std::vector<DatabaseDefinition> definitions = inListOrder(std::move(databases));
     for (const DatabaseDefinition& definition : definitions) {
         MaintenancePlan::Database& database = plan.databases.emplace_back();
         database.name = definition.name.toUpper();
@@ -128,6 +134,10 @@ MaintenancePlan sharedDatabasesPlan() {
         return buildDatabases(runtime.tables(), dataFolder, definitions, hooks);
     };
     return plan;
+}
+
+MaintenancePlan sharedDatabasesPlan() {
+    return maintenancePlan(allDatabases());
 }
 
 Maintenance::Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress)
@@ -145,18 +155,20 @@ void Maintenance::advance(const QString& table) {
 }
 
 Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
-    if (code.startsWith(u'@'))
-        return runCommandCode(code.mid(1));
+    if (isCode(CodeWork::Command, code))
+        return runCommandCode(code);
     TRY(checkTableCommand(code));
-    if (code == "ZAP" && msgbox(runtime_, u'Y' + emptyingQuestion()) != Answer::Yes)
+    if (isCode(CodeWork::Empty, code) && msgbox(runtime_, u'Y' + emptyingQuestion()) != Answer::Yes)
         return MaintenanceEnd::Stays;
-    if (code == "DEMO") {
+    if (isCode(CodeWork::Samples, code)) {
         const QString question =
             MaintenanceTexts::tr(
                 "Load the sample data? Every table of %1 is built anew with the rows of the sample tables in the "
                 "folder SMP\\, and the rows that they hold now are replaced; this cannot be undone.")
                 .arg(databaseNames());
-        return msgbox(runtime_, u'Y' + question) == Answer::Yes ? updateStructure("SMP\\") : MaintenanceEnd::Stays;
+        return msgbox(runtime_, u'Y' + question) == Answer::Yes
+                   ? updateStructure(maintenanceCode(CodeWork::SampleFolder).code)
+                   : MaintenanceEnd::Stays;
     }
     done_ = 0;
     for (const MaintenancePlan::Database& database : plan_.databases) {
@@ -179,7 +191,7 @@ Result<MaintenanceEnd> Maintenance::maintain(const QString& code) {
 
 Result<> Maintenance::checkTableCommand(const QString& code) {
     const qsizetype at = code.indexOf(u'@');
-    if (!code.startsWith(u'#') || at <= 0)
+    if (!isCode(CodeWork::TableCommand, code) || at <= 0)
         return {};
     // A command that cannot run is found before the first table, not after the tables ahead of its own.
     const Result<> runs = [&]() -> Result<> {
@@ -254,11 +266,12 @@ std::unexpected<Error> Maintenance::stopped(const QString& database, const QStri
                     .arg(after.join(MaintenanceTexts::tr(", "))));
 }
 
-Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& command) {
-    if (command.toUpper() == "QUIT") {
+Result<MaintenanceEnd> Maintenance::runCommandCode(const QString& code) {
+    if (isCode(CodeWork::Quit, code)) {
         msgbox(runtime_, "S結束資料維護", "SComplete the data maintenance");
         return MaintenanceEnd::Stays;
     }
+    const QString command = code.mid(maintenanceCode(CodeWork::Command).code.size());
     TRY(runCommand(runtime_, command));
     msgbox(runtime_, "S完成" + command + "指令,請繼續<@QUIT結束>",
            "SComplete " + command + " command,please continue<@QUIT>");
@@ -293,10 +306,10 @@ void Maintenance::refuse(const QString& database) {
 
 Result<> Maintenance::maintainTable(const QString& name, Table& table, const QString& code) {
     TRY(ofTable(name, pack(table)));
-    if (code == "ZAP" && name != "HELPQN")
+    if (isCode(CodeWork::Empty, code) && name != "HELPQN")
         TRY(ofTable(name, removeAllRows(table)));
     const qsizetype at = code.indexOf(u'@');
-    if (code.startsWith(u'#') && at > 0 && code.mid(1, at - 1) == name) {
+    if (isCode(CodeWork::TableCommand, code) && at > 0 && code.mid(1, at - 1) == name) {
         Command command = TRY(Command::parse(code.mid(at + 1)));
         if ((command.verb == Command::Verb::Pack || command.verb == Command::Verb::Reindex) && command.words.isEmpty())
             command.words << dataFolder + u'\\' + name;
@@ -311,7 +324,7 @@ Result<> Maintenance::maintainTable(const QString& name, Table& table, const QSt
 Result<QString> Maintenance::sourceFolder(const QString& code) const {
     if (isBackUpCode(code))
         return backUpFolder + u'\\';
-    QString source = code == "SMP\\" || isAbsolute(code) ? code : dataFolder + u'\\' + code;
+    QString source = isCode(CodeWork::SampleFolder, code) || isAbsolute(code) ? code : dataFolder + u'\\' + code;
     const Paths& paths = runtime_.paths();
     // What follows the last separator begins the name of each table's file.
     const QString prefix = source.mid(std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/')) + 1);
@@ -371,8 +384,7 @@ Result<> Maintenance::checkSourceHoldsRows(const QString& code, const QString& s
 }
 
 bool Maintenance::isBackUpCode(const QString& code) const {
-    const QString backUpCode = backUpFolder.toUpper() + u'\\';
-    return plan_.panelsOwn ? code == backUpCode : code.toUpper() == backUpCode;
+    return isCode(CodeWork::BackUp, code, plan_.panelsOwn);
 }
 
 Result<> Maintenance::backUp(bool dated) {
@@ -404,7 +416,7 @@ Result<> Maintenance::backUp(bool dated) {
 }
 
 Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
-    const bool fresh = !plan_.panelsOwn && code == "NEW";
+    const bool fresh = isCode(CodeWork::Fresh, code, plan_.panelsOwn);
     if (!plan_.panelsOwn)
         runtime_.prompts().showWait(
             runtime_.text("資料庫離線檢查中,請稍後!", "Checking that the databases are free, please wait!"));
@@ -418,7 +430,7 @@ Result<MaintenanceEnd> Maintenance::updateStructure(const QString& code) {
         holds.push_back(std::move(*held));
     }
     const QString source = fresh ? QString{} : TRY(sourceFolder(code));
-    if (!fresh && !isBackUpCode(code) && code != "SMP\\")
+    if (!fresh && !isBackUpCode(code) && !isCode(CodeWork::SampleFolder, code))
         TRY(checkSourceHoldsRows(code, source, holds));
     if (plan_.panelsOwn)
         TRY(backUp(false));

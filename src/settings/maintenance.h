@@ -2,6 +2,7 @@
 
 #include "platform/base/result.h"
 #include "schema/builders.h"
+#include "schema/catalogue.h"
 
 #include <QStringList>
 
@@ -25,14 +26,17 @@ struct MaintenancePlan {
     /// tables stand until all the new ones are whole.
     std::function<Result<>(Runtime&, const BuildHooks&)> build;
     /// The panel as a host of its own finds it, not as the maintenance form replaces it: the update backs `data` up
-    /// into `bak` whatever the code, without a dated copy; 'BAK\' is compared exactly and 'NEW' is a folder code; and
-    /// the in-use message and the wait texts are the panel's, in English with the English switch.
+    /// into `bak` whatever the code, without a dated copy; the codes are compared as the codes' table says for the bare
+    /// panel; and the in-use message and the wait texts are the panel's, in English with the English switch.
     bool panelsOwn = false;
 
     int tableCount() const;
 };
 
-/// The three shared databases and their tables, in the order of the maintenance form's own list.
+/// The databases of the catalogue and their tables, in the order of the maintenance form's own list; those that the
+/// list does not name follow, so that none is left out.
+MaintenancePlan maintenancePlan(std::vector<DatabaseDefinition> databases);
+/// The plan of every database of the catalogue.
 MaintenancePlan sharedDatabasesPlan();
 
 /// How a run ended, for the form that started it.
@@ -52,13 +56,11 @@ public:
     using Progress = std::function<void(int done, int total, const QString& table)>;
     Maintenance(Runtime& runtime, MaintenancePlan plan, Progress progress = {});
 
-    /// Packs and re-indexes every table; 'ZAP' empties them after one question, 'DEMO' asks once whether to load the
-    /// sample data and does so, as the update with 'SMP\' does, '#TABLE@command' runs a command on one table, and
-    /// '@command' runs a command by itself. A run that fails midway names the table where it stopped and those that
-    /// it left as they were.
+    /// Packs and re-indexes every table, or does what the code selects (see maintenance_codes.h). A run that fails
+    /// midway names the table where it stopped and those that it left as they were.
     Result<MaintenanceEnd> maintain(const QString& code);
-    /// Builds the databases anew with the rows of the old ones ('BAK\', backed up first), of the samples ('SMP\'), of
-    /// a folder that the code names, or none ('NEW'). Deleted rows and fields that the new tables lack are dropped.
+    /// Builds the databases anew with the rows that the code selects (see maintenance_codes.h). Deleted rows and fields
+    /// that the new tables lack are dropped.
     Result<MaintenanceEnd> updateStructure(const QString& code);
 
     /// The percentage as the panel's box shows it: "  2%".
@@ -67,7 +69,8 @@ public:
 private:
     using Held = std::vector<std::pair<QString, std::shared_ptr<Table>>>;
 
-    Result<MaintenanceEnd> runCommandCode(const QString& command);
+    /// The code of an '@' command.
+    Result<MaintenanceEnd> runCommandCode(const QString& code);
     /// Every present table of the database, exclusively; none when one is in use.
     Result<std::optional<Held>> holdDatabase(const MaintenancePlan::Database& database);
     Result<> maintainTable(const QString& name, Table& table, const QString& code);

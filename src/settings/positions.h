@@ -10,7 +10,8 @@ inline constexpr SettingField importFolder{Mark::Six, 236, 60};
 inline constexpr Switch importFromServer{Mark::Six, 371}; ///< '1': the sales come from a server's database
 inline constexpr Switch certificateExport{Mark::Seven, 340};
 inline constexpr SettingField testPurchase{Mark::Six, 359, 10};
-inline constexpr int advancedSevenEnd = 400; ///< the advanced save ends `_xsysmark7` here
+inline constexpr SettingField cancellationFolder{Mark::Three, 306, 60}; ///< of the C0701 messages
+inline constexpr int advancedSevenEnd = 400;                            ///< the advanced save ends `_xsysmark7` here
 
 // The link to the server of the imported sales.
 inline constexpr SettingField importHost{Mark::Seven, 61, 60};
@@ -20,7 +21,6 @@ inline constexpr SettingField importDatabase{Mark::Seven, 161, 15};
 // The system settings.
 inline constexpr int systemOneEnd = 400;                ///< the system save ends `_xsysmark` here
 inline constexpr Switch defaultTaxKind{Mark::One, 277}; ///< '0' taxable
-inline constexpr Switch taxByGoods{Mark::Two, 339};     ///< on with '!'
 inline constexpr Switch twoPartPrinter{Mark::One, 280};
 inline constexpr Switch twoPartEndCodes{Mark::One, 284};
 inline constexpr Switch threePartPrinter{Mark::One, 292};

@@ -5,6 +5,7 @@
 #include "platform/table/transaction.h"
 #include "schema/builders.h"
 #include "settings/maintenance.h"
+#include "settings/maintenance_codes.h"
 #include "settings/ui/maintenance_form.h"
 #include "settings/ui/maintenance_panel.h"
 #include "support/faults.h"
@@ -408,6 +409,67 @@ TEST_F(MaintenanceTest, TheBackUpOfAStructureUpdateNeverFollowsALink) {
     EXPECT_EQ(invoices("bak\\outp"), std::pair(kept, true));
     EXPECT_FALSE(folder.exists("bak/.new") || QFileInfo{folder.path("bak/.new")}.isSymLink());
     EXPECT_FALSE(folder.exists("bak/secret.txt"));
+}
+
+// Only 'BAK\' and '@QUIT' are taken in any letter case, the bare panel takes 'BAK\' only in upper case and 'NEW' as a
+// folder; the help of the code box and the documentation's table are made from the same table of codes.
+TEST_F(MaintenanceTest, TheTableOfCodesDecidesTheLettersTheHelpAndTheDocumentation) {
+    const struct {
+        QString typed;
+        CodeWork work;
+        bool onTheForm, onThePanel;
+    } cases[] = {
+        {"BAK\\", CodeWork::BackUp, true, true},
+        {"bak\\", CodeWork::BackUp, true, false},
+        {"BAK", CodeWork::BackUp, false, false},
+        {"@quit", CodeWork::Quit, true, true},
+        {"@QUIT", CodeWork::Command, true, true},
+        {"ZAP", CodeWork::Empty, true, true},
+        {"zap", CodeWork::Empty, false, false},
+        {"ZAP ", CodeWork::Empty, false, false},
+        {"DEMO", CodeWork::Samples, true, true},
+        {"Demo", CodeWork::Samples, false, false},
+        {"SMP\\", CodeWork::SampleFolder, true, true},
+        {"smp\\", CodeWork::SampleFolder, false, false},
+        {"NEW", CodeWork::Fresh, true, false},
+        {"new", CodeWork::Fresh, false, false},
+        {"#OUTP@pack", CodeWork::TableCommand, true, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(isCode(each.work, each.typed), each.onTheForm) << each.typed.toStdString();
+        EXPECT_EQ(isCode(each.work, each.typed, true), each.onThePanel) << each.typed.toStdString();
+    }
+
+    MaintenanceForm form{runtime};
+    show(form);
+    const QStringList help = form.panel().Getkey1->Text1->toolTip().split('\n');
+    ASSERT_EQ(help.size(), std::ssize(maintenanceCodes()));
+    EXPECT_TRUE(help[5].startsWith("BAK\\ (in any letter case; on the bare panel: exactly) — Maintain: packs and"))
+        << help[5].toStdString();
+
+    QFile docs{QN_SOURCES "/docs/settings.md"};
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    const QString table = maintenanceCodesTable();
+    EXPECT_TRUE(QString::fromUtf8(docs.readAll()).contains(table)) << "docs/settings.md lacks:\n"
+                                                                   << table.toStdString();
+}
+
+// The run takes its databases and tables from the catalogue: one that the form's list does not name is maintained
+// too, after those that it names.
+TEST_F(MaintenanceTest, ATableOrADatabaseAddedToTheCatalogueIsMaintained) {
+    std::vector<DatabaseDefinition> catalogue = allDatabases();
+    TableDefinition added = catalogue[2].tables.back();
+    added.name = "added";
+    catalogue[2].tables.insert(catalogue[2].tables.begin(), added);
+    added.name = "another";
+    catalogue.insert(catalogue.begin(), DatabaseDefinition{"more", {added}, {}});
+    must(buildDatabases(runtime.tables(), "data", catalogue));
+
+    QStringList done;
+    Maintenance maintenance{runtime, maintenancePlan(catalogue),
+                            [&](int, int, const QString& table) { done << table; }};
+    EXPECT_EQ(must(maintenance.maintain("BAK\\")), MaintenanceEnd::Done);
+    EXPECT_EQ(done, (listed + QStringList{"ADDED", "ANOTHER", ""}));
 }
 } // namespace
 } // namespace qn

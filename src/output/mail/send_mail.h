@@ -10,11 +10,6 @@ namespace qn {
 
 class Runtime;
 
-namespace setting {
-inline constexpr SettingField mailAccount{Mark::Five, 100, 50};
-inline constexpr SettingField mailServer{Mark::Five, 170, 60};
-} // namespace setting
-
 struct MailLogin {
     QString gmailacc;
     QString gmailpwd;

@@ -62,9 +62,9 @@ Page mailedInvoices() {
                        text("Stextbox2", "[03]檔案存放位置", {Mark::Five, 69, 30}).noted("格式如C:\\temp\\"),
                        note("說明:格式檔名採年月日+時間  轉出"),
                        options("Opkey2", "[04]郵件發送方式", {Mark::Five, 99}, {"Outlook", "Gmail"}),
-                       text("Stextbox3", "[05]Gmail帳號", {Mark::Five, 100, 50}),
+                       text("Stextbox3", "[05]Gmail帳號", setting::mailAccount),
                        text("Stextbox4", "[06]Gmail密碼", setting::mailPassword),
-                       text("Stextbox5", "[07]SMTP位置", {Mark::Five, 170, 60}),
+                       text("Stextbox5", "[07]SMTP位置", setting::mailServer),
                        note("不清楚時請輸入Gmail的SMTP位置: smtp.gmail.com")});
 }
 
@@ -132,22 +132,22 @@ Page scenario() {
     const auto folder = [](const QString& name, const QString& caption, const SettingField& field) {
         return text(name, caption, field).trimmed().noKeyboard().noted(folderNote);
     };
-    return {
-        "發票情境",
-        {lines({wizard("[01]發票情境精靈", {Mark::Five, 364}),
-                text("Stextbox1", "[02]測試商品代號", {Mark::Five, 365, 20}).noted("(最長20個字元)"),
-                text("Stextbox3", "[03]測試載具(手機)", {Mark::Five, 385, 8}).noted("(長度8個字元，例：/1234567)"),
-                text("Stextbox9", "[04]測試載具(自然人憑證)", {Mark::Three, 366, 16})
-                    .noted("(長度16個字元，例：AB12345678901234)"),
-                text("Stextbox10", "[05]測試捐贈愛心碼", {Mark::Three, 382, 10}).noted("(最長10個字元，例：123)"),
-                Line{text("Stextbox11", "[06]測試發票購買序號", setting::testPurchase).noted("(最長10個字元)"),
-                     picture("Image7", "search2.png", "查詢", lookUpPurchase(setting::testPurchase))}}),
-         framed("[07]電子發票採財政部格式匯出路徑", {folder("Stextbox4", "發票開立(C0401)", setting::c0401Folder),
-                                                     folder("Stextbox5", "發票作廢(C0501)", setting::c0501Folder),
-                                                     folder("Stextbox6", "折讓證明(D0401)", setting::d0401Folder),
-                                                     folder("Stextbox7", "折讓取消(D0501)", setting::d0501Folder),
-                                                     folder("Stextbox8", "空白字軌(E0402)", setting::e0402Folder),
-                                                     folder("Stextbox2", "註銷發票(C0701)", {Mark::Three, 306, 60})})}};
+    return {"發票情境",
+            {lines({wizard("[01]發票情境精靈", {Mark::Five, 364}),
+                    text("Stextbox1", "[02]測試商品代號", {Mark::Five, 365, 20}).noted("(最長20個字元)"),
+                    text("Stextbox3", "[03]測試載具(手機)", {Mark::Five, 385, 8}).noted("(長度8個字元，例：/1234567)"),
+                    text("Stextbox9", "[04]測試載具(自然人憑證)", {Mark::Three, 366, 16})
+                        .noted("(長度16個字元，例：AB12345678901234)"),
+                    text("Stextbox10", "[05]測試捐贈愛心碼", {Mark::Three, 382, 10}).noted("(最長10個字元，例：123)"),
+                    Line{text("Stextbox11", "[06]測試發票購買序號", setting::testPurchase).noted("(最長10個字元)"),
+                         picture("Image7", "search2.png", "查詢", lookUpPurchase(setting::testPurchase))}}),
+             framed("[07]電子發票採財政部格式匯出路徑",
+                    {folder("Stextbox4", "發票開立(C0401)", setting::c0401Folder),
+                     folder("Stextbox5", "發票作廢(C0501)", setting::c0501Folder),
+                     folder("Stextbox6", "折讓證明(D0401)", setting::d0401Folder),
+                     folder("Stextbox7", "折讓取消(D0501)", setting::d0501Folder),
+                     folder("Stextbox8", "空白字軌(E0402)", setting::e0402Folder),
+                     folder("Stextbox2", "註銷發票(C0701)", setting::cancellationFolder)})}};
 }
 
 /// The scheduler compares the hour and minute as text with the clock's "hh:mm", so any other form of a time would
@@ -199,9 +199,10 @@ Page cancellations() {
     return {
         "註銷精靈",
         {lines({wizard("[01]註銷精靈", {Mark::Three, 394})}),
-         framed(
-             "[02]電子發票採財政部格式匯出路徑",
-             {text("Stextbox2", "註銷發票(C0701)", {Mark::Three, 306, 60}).trimmed().noKeyboard().noted(folderNote)})}};
+         framed("[02]電子發票採財政部格式匯出路徑", {text("Stextbox2", "註銷發票(C0701)", setting::cancellationFolder)
+                                                         .trimmed()
+                                                         .noKeyboard()
+                                                         .noted(folderNote)})}};
 }
 
 Page media() {

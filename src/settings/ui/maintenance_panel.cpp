@@ -11,6 +11,7 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/text.h"
+#include "settings/maintenance_codes.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
     Scmdbtn2 = form.button("Scmdbtn2", "載入範例", [this] {
         if (msgbox(form_.runtime(), "Y載入範例將會覆蓋原有資料,無法回覆",
                    "YLoading the sample overwrites the data, which cannot be undone") == Answer::Yes) {
-            setCode("SMP\\");
+            setCode(maintenanceCode(CodeWork::SampleFolder).code);
             updateStructure();
         }
     });
@@ -70,8 +71,10 @@ MaintenancePanel::MaintenancePanel(StdForms& form, MaintenancePlan plan)
                    ->setPicture("qncopy5.bmp");
     Scmdbtn4 =
         form.button("Scmdbtn4", text("離     開", "Quit"), [this] { form_.release(); })->setPicture("qnexit.bmp");
-    Getkey1 = form.add<GetKey>("Getkey1", text("暫存目錄", "Temp path"), "BAK\\" + QString(60, u' '));
+    Getkey1 = form.add<GetKey>("Getkey1", text("暫存目錄", "Temp path"),
+                               maintenanceCode(CodeWork::BackUp).code + QString(60, u' '));
     Getkey1->Text1->setColumns(30);
+    Getkey1->Text1->setToolTip(maintenanceCodesHelp());
     Stextbox1 = form.add<STextBox>("Stextbox1");
     Stextbox1->setEnabled(false);
     Stextbox1->setColumns(6);

@@ -62,11 +62,11 @@ Page general() {
                 box("Stextbox10", "[20]稅金計算依貨品設定", setting::taxByGoods)
                     .noKeyboard()
                     .noted("(!表啟動)  (貨品建立)"),
-                options("Opkey12", "[21]銷貨發票開立是否考慮幣別", {Mark::Two, 340}, noYes),
+                options("Opkey12", "[21]銷貨發票開立是否考慮幣別", setting::foreignCurrency, noYes),
                 options("Opkey13", "[22]對象類別預設", setting::customerB2B, {"B2C", "B2B", "B2B交換"}),
                 digit("Spin4", "[23]外幣單價小數", setting::foreignPriceDecimals, 4).noted(decimalsNote),
                 digit("Spin5", "[24]外幣總價小數", setting::foreignAmountDecimals, 4).noted(decimalsNote),
-                options("Opkey14", "[25]前台銷貨參考幣別時，\n是否自動換算單價", {Mark::Two, 344}, noYes),
+                options("Opkey14", "[25]前台銷貨參考幣別時，\n是否自動換算單價", setting::convertedPrice, noYes),
                 options("Opkey15", "[26]是否檢查統編格式", {Mark::Three, 302}, noYes),
                 options("Opkey16", "[27]發票考慮幣別時，\n是否自動預設上筆", {Mark::Three, 303}, noYes)},
                1)}};
@@ -136,10 +136,10 @@ Page peripheralsOne() {
          options("Opkey5", "[D]二聯式發票是否列印免稅金額", {Mark::One, 291}, noYes),
          Line{labelled(check("Chkbox5", "連接埠", {Mark::One, 337}), "[03]是否連接錢櫃"),
               port("Combo2", {Mark::One, 338, 2}), check("Chkbox6", "錢櫃連接結帳USB列表機介面", {Mark::One, 340})},
-         Line{labelled(check("Chkbox7", "連接埠", {Mark::One, 341}), "[04]是否連接客顯"),
+         Line{labelled(check("Chkbox7", "連接埠", setting::customerDisplay), "[04]是否連接客顯"),
               port("Combo3", {Mark::One, 342, 2}),
-              options("Opkey6", "機型", {Mark::One, 344}, {"WD-304", "WD-2030", "DISP8"}),
-              options("Opkey7", "點商品秀", {Mark::One, 345}, {"單價", "總價"})},
+              options("Opkey6", "機型", setting::customerDisplayModel, {"WD-304", "WD-2030", "DISP8"}),
+              options("Opkey7", "點商品秀", setting::customerDisplayValue, {"單價", "總價"})},
          Line{options("Opkey8", "[05]發票列印明細採", {Mark::One, 346}, {"明細", "總目，總目貨號"}),
               box("Stextbox6", {}, {Mark::One, 347, 20})},
          options("Opkey9", "[06]三聯發票機稅別為內含時,稅金處理採", {Mark::One, 400},

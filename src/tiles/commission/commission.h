@@ -24,7 +24,7 @@ struct CommissionProfile {
     std::vector<Switch> endClicks{{Mark::Six, 33}, {Mark::Zero, 181}};
     Click endClick = Click::shape9;
     /// With `scaleInUse` '1', these must be '0' to weigh.
-    std::vector<Switch> weighWhenZero{{Mark::Zero, 173}, {Mark::Zero, 183}};
+    std::vector<Switch> weighWhenZero{setting::scaleNotRead, {Mark::Zero, 183}};
     bool honoursNoWeight = true; ///< the form set's `pnoweight`
     bool lineAmount = true;      ///< `gamount` on a new line and on an accumulation
     Answer answer = Answer::Text;

@@ -23,7 +23,7 @@ CommissionProfile thobjpst() {
     CommissionProfile profile = thobjp();
     profile.serverUnits = profile.localUnits;
     profile.unitsFromLocalGoods = true;
-    profile.weighWhenZero = {{Mark::Zero, 173}};
+    profile.weighWhenZero = {setting::scaleNotRead};
     profile.answer = CommissionProfile::Answer::TextWhenAsked;
     profile.periodPrice = false;
     profile.lineAmount = false;

@@ -10,12 +10,12 @@ namespace qn::tiles {
 
 /// Where `thobjtax`, the tile of the invoice-entry screen, finds its switches: those that the system settings edit.
 struct InvoiceProfile {
-    Switch perGoodsTax{Mark::Two, 339}; ///< '!'
-    Switch foreignCurrency{Mark::Two, 340};
-    Switch converted{Mark::Two, 344}; ///< '1': the list price by the exchange rate
-    Switch displayOn{Mark::One, 341};
-    Switch displayModel{Mark::One, 344};
-    Switch digitValue{Mark::One, 345};
+    Switch perGoodsTax = setting::taxByGoods;
+    Switch foreignCurrency = setting::foreignCurrency;
+    Switch converted = setting::convertedPrice;
+    Switch displayOn = setting::customerDisplay;
+    Switch displayModel = setting::customerDisplayModel;
+    Switch digitValue = setting::customerDisplayValue;
 };
 
 inline const QString taxedKind = "應稅";

@@ -16,9 +16,9 @@ struct LabelProfile {
 };
 
 struct PriceLabelProfile {
-    Switch scaleOn{Mark::Zero, 172};
-    SettingField port{Mark::Zero, 174, 2};
-    SettingField tries{Mark::Zero, 177, 2};
+    Switch scaleOn = setting::scaleInUse;
+    SettingField port = setting::scalePort;
+    SettingField tries = setting::scaleTries;
     Switch printAtOnce{Mark::Two, 339};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/displays.h"
 #include "tiles/host.h"
 
 namespace qn {
@@ -10,14 +11,14 @@ namespace qn::tiles {
 
 /// Where `mnobjps`, the market stall's tile, finds its switches.
 struct MarketProfile {
-    Switch scaleInUse{Mark::Zero, 172};
-    Switch weighGoods{Mark::Zero, 173}; ///< '0'
-    SettingField scalePort{Mark::Zero, 174, 2};
-    SettingField scaleTries{Mark::Zero, 177, 2};
-    Switch catties{Mark::Zero, 184}; ///< the scale gives grams
+    Switch scaleInUse = setting::scaleInUse;
+    Switch weighGoods = setting::scaleNotRead; ///< '0'
+    SettingField scalePort = setting::scalePort;
+    SettingField scaleTries = setting::scaleTries;
+    Switch catties = setting::scaleInCatties; ///< the scale gives grams
     Switch askTare{Mark::Zero, 192};
     Switch tareInRemark{Mark::Zero, 193};
-    Switch digitValue{Mark::Zero, 171}; ///< '0' price, '1' total, '2' quantity
+    Switch digitValue = setting::disp8Value; ///< '0' price, '1' total, '2' quantity
     Switch cattyField{Mark::Zero, 176};
     Switch digitsOn{Mark::Five, 1}, digitsOnToo{Mark::Five, 60};
     Switch screenOn{Mark::Five, 2}, screenOff{Mark::Five, 3}; ///< '1' and '0'

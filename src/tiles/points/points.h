@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/displays.h"
 #include "tiles/host.h"
 
 namespace qn {
@@ -20,7 +21,7 @@ struct PointsProfile {
 struct ServiceProfile {
     PointsProfile shared;
     Switch priceRule{Mark::Four, 385};
-    Switch digitValue{Mark::Zero, 171};
+    Switch digitValue = setting::disp8Value;
     Switch screenOn{Mark::Five, 178}, screenOff{Mark::Five, 179}; ///< '1' and '0'
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/displays.h"
 #include "tiles/host.h"
 
 namespace qn {
@@ -13,7 +14,7 @@ struct RentalProfile {
     Switch levelPrices{Mark::One, 336}; ///< '0': the list price for all
     Switch displayOn{Mark::Six, 80};
     Switch displayModel{Mark::Six, 83};
-    Switch digitValue{Mark::Zero, 171};
+    Switch digitValue = setting::disp8Value;
     Switch endClick{Mark::Six, 264};
 };
 

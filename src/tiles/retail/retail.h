@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/displays.h"
 #include "tiles/host.h"
 
 namespace qn {
@@ -29,7 +30,7 @@ struct RetailProfile {
     Switch poleCharacters{Mark::Six, 380};
     Switch displayKind{Mark::Six, 381};
     SettingField poleWidth{Mark::Six, 382, 2};
-    Switch digitValue{Mark::Zero, 171};
+    Switch digitValue = setting::disp8Value;
     Switch endClick{Mark::Seven, 255};
     Switch timedPromotions{Mark::Nine, 299};
     Switch quantityPromotions{Mark::Nine, 300};
@@ -50,7 +51,7 @@ struct ServerRetailProfile {
     Switch poleCharacters{Mark::Six, 376};
     Switch displayKind{Mark::Six, 377};
     SettingField poleWidth{Mark::Six, 378, 2};
-    Switch digitValue{Mark::Zero, 171};
+    Switch digitValue = setting::disp8Value;
     Switch endClick{Mark::Four, 81};
 };
 
