@@ -10,7 +10,7 @@
 #include "forms/ui/look/look.h"
 #include "platform/base/file.h"
 #include "platform/base/tr.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 
 #include <QDir>
 

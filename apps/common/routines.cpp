@@ -2,10 +2,10 @@
 
 #include "core/utilities/routines.h"
 #include "einvoice/routines.h"
-#include "forms/routines.h"
+#include "forms/ui/routines.h"
 #include "output/reports/routines.h"
 #include "output/tool_routines.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "settings/routines.h"
 
 namespace qn {
