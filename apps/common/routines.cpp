@@ -1,7 +1,7 @@
 #include "common/routines.h"
 
 #include "core/utilities/routines.h"
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 #include "forms/ui/routines.h"
 #include "output/reports/ui/routines.h"
 #include "output/ui/tool_routines.h"

@@ -1,6 +1,6 @@
 #include "settings_fixture.h"
 
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 #include "output/ui/tool_routines.h"
 #include "settings/routines.h"
 

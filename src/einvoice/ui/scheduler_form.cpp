@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "core/runtime.h"
 #include "core/ui/main_window.h"
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 #include "forms/ui/entry/choices.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/form/slabel.h"
