@@ -3,7 +3,7 @@
 #include "core/init.h"
 #include "platform/base/file.h"
 #include "platform/table/table_builder.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support.h"
 
 namespace qn {

@@ -9,7 +9,7 @@
 #include "core/terminal_prompts.h"
 #include "platform/desktop/system_desktop.h"
 #include "platform/table/table_builder.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support.h"
 
 #include <QTemporaryDir>

@@ -10,7 +10,7 @@
 #include "einvoice/scheduler.h"
 #include "platform/base/file.h"
 #include "platform/desktop/system_desktop.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "einvoice/ui/scheduler_form.h"
 #include "platform/base/file.h"
 #include "platform/desktop/system_desktop.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/change_log.h"
 #include "core/messages.h"
 #include "core/ui/main_window.h"
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 
 namespace qn {
 namespace {

@@ -5,12 +5,12 @@
 #include "core/settings_file.h"
 #include "core/terminal_prompts.h"
 #include "core/ui/window_prompts.h"
-#include "einvoice/routines.h"
 #include "einvoice/scheduler.h"
+#include "einvoice/ui/routines.h"
 #include "forms/ui/look/look.h"
 #include "platform/base/file.h"
 #include "platform/base/tr.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 
 #include <QDir>
 

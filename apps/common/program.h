@@ -4,7 +4,7 @@
 #include "core/init.h"
 #include "core/runtime.h"
 #include "core/ui/translations.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 
 #include <QApplication>
 
@@ -57,7 +57,7 @@ private:
     Registry registry_;
     Clock clock_;
     std::unique_ptr<Prompts> prompts_;
-    SystemDesktop desktop_;
+    WindowedDesktop desktop_;
     Runtime runtime_;
     Translations translations_{runtime_};
 };

@@ -1,11 +1,11 @@
 #include "common/routines.h"
 
 #include "core/utilities/routines.h"
-#include "einvoice/routines.h"
-#include "forms/routines.h"
-#include "output/reports/routines.h"
-#include "output/tool_routines.h"
-#include "schema/routines.h"
+#include "einvoice/ui/routines.h"
+#include "forms/ui/routines.h"
+#include "output/reports/ui/routines.h"
+#include "output/ui/tool_routines.h"
+#include "schema/ui/routines.h"
 #include "settings/routines.h"
 
 namespace qn {

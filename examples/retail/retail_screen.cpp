@@ -3,6 +3,7 @@
 #include "core/decimals.h"
 #include "core/messages.h"
 #include "core/runtime.h"
+#include "core/ui/main_window.h"
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
@@ -62,7 +63,7 @@ tiles::TileGoods tileGoods(const Row& goods, const char* priceField = "listprice
 } // namespace
 
 RetailScreen::RetailScreen(Runtime& runtime)
-    : QDialog(runtime.mainWindow()), runtime_(runtime), saved_(runtime.settings()),
+    : QDialog(mainWindowOf(runtime)), runtime_(runtime), saved_(runtime.settings()),
       savedSearchPath_(runtime.paths().searchPath()), pole_(runtime.paths(), false), digits_(runtime.paths(), true),
       scale_([this] { return grams_->value(); }) {
     setObjectName("retail");

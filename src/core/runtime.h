@@ -13,7 +13,7 @@
 #include "platform/table/data_folder.h"
 #include "platform/table/workspace.h"
 
-class QWidget;
+class QObject;
 
 namespace qn {
 
@@ -84,9 +84,10 @@ public:
     const Environment& environment() const { return environment_; }
     DateForm dateForm() const { return environment_.dateForm; }
 
-    /// The window behind the forms. Null where there is none, as in tests and in commands that open no form.
-    QWidget* mainWindow() const { return mainWindow_; }
-    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    /// The window behind the forms, as a handle that only the windows' side looks into (`mainWindowOf` in
+    /// core/ui/main_window.h). Null where there is none, as in tests and in commands that open no form.
+    QObject* mainWindow() const { return mainWindow_; }
+    void setMainWindow(QObject* window) { mainWindow_ = window; }
 
 private:
     Services services_;
@@ -99,7 +100,7 @@ private:
     LocalDatabase sql_{tables_};
     ServerLinks links_;
     OpenCursors cursors_;
-    QWidget* mainWindow_ = nullptr;
+    QObject* mainWindow_ = nullptr;
     bool ending_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "forms/month_calendar.h"
 #include "forms/ui/form/std_forms.h"
 #include "forms/ui/look/look.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/checks.h"
 #include "support/folder.h"
 #include "support/processes.h"

@@ -11,7 +11,7 @@
 #include "forms/ui/look/look.h"
 #include "output/ui/print_bar.h"
 #include "platform/table/workspace.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/checks.h"
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"

@@ -12,7 +12,7 @@
 #include "output/ui/print_bar.h"
 #include "platform/base/paths.h"
 #include "platform/table/workspace.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/runtime/test_runtime.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "core/ui/translations.h"
 #include "core/ui/window_prompts.h"
 #include "forms/ui/look/look.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/checks.h"
 #include "support/folder.h"
 #include "support/processes.h"

@@ -5,7 +5,7 @@
 #include "core/positions.h"
 #include "core/ui/translations.h"
 #include "core/ui/window_prompts.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/folder.h"
 #include "support/processes.h"
 #include "support/runtime/test_runtime.h"

@@ -2,7 +2,7 @@
 #include "core/change_log.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/look/layouts.h"
-#include "output/tool_routines.h"
+#include "output/ui/tool_routines.h"
 #include "support/faults.h"
 #include "support/forms/test_forms.h"
 

@@ -2,6 +2,7 @@
 #include "core/ui/focus_aids.h"
 #include "core/ui/main_window.h"
 #include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 
@@ -75,7 +76,7 @@ TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
     QTranslator stock;
     ASSERT_TRUE(stock.load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QApplication::installTranslator(&stock);
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     QStringList captions;
     int shown = 0;
     QTimer look;

@@ -2,7 +2,7 @@
 
 #include "core/settings_file.h"
 #include "einvoice/positions.h"
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 #include "fixture.h"
 #include "forms/ui/entry/entry_box.h"
 

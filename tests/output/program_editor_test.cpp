@@ -1,7 +1,7 @@
 #include "forms/ui/form/slabel.h"
 #include "output/programs/program_file.h"
 #include "output/programs/ui/program_editor.h"
-#include "output/tool_routines.h"
+#include "output/ui/tool_routines.h"
 #include "support/forms/test_forms.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
 #include "schema/builders.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/checks.h"
 #include "support/faults.h"
 #include "support/processes.h"

@@ -1,5 +1,5 @@
 #include "core/utilities/routines.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
 #include "support/test_server.h"

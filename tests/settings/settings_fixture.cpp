@@ -1,7 +1,7 @@
 #include "settings_fixture.h"
 
-#include "einvoice/routines.h"
-#include "output/tool_routines.h"
+#include "einvoice/ui/routines.h"
+#include "output/ui/tool_routines.h"
 #include "settings/routines.h"
 
 #include <QCoreApplication>

@@ -33,6 +33,10 @@ MainWindow::MainWindow(Runtime& runtime)
     runtime.setMainWindow(this);
 }
 
+QWidget* mainWindowOf(const Runtime& runtime) {
+    return qobject_cast<QWidget*>(runtime.mainWindow());
+}
+
 MainWindow::~MainWindow() {
     runtime_.setMainWindow(nullptr);
 }

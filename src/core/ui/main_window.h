@@ -7,6 +7,9 @@ namespace qn {
 
 class Runtime;
 
+/// The runtime's main window; null where there is none.
+QWidget* mainWindowOf(const Runtime& runtime);
+
 /// The borderless backdrop of the forms, with the company's caption, icon and picture. It is the runtime's main
 /// window for as long as it lives, and the user cannot close it.
 class MainWindow final : public QMainWindow {

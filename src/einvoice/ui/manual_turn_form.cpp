@@ -13,7 +13,7 @@
 #include "forms/ui/look/layouts.h"
 #include "forms/ui/look/look.h"
 #include "output/choosers/ui/range_choosers.h"
-#include "output/reports/runners.h"
+#include "output/reports/ui/runners.h"
 #include "output/shipped_files.h"
 #include "output/ui/print_bar.h"
 

@@ -4,7 +4,8 @@
 #include "core/init.h"
 #include "core/messages.h"
 #include "core/runtime.h"
-#include "einvoice/routines.h"
+#include "core/ui/main_window.h"
+#include "einvoice/ui/routines.h"
 #include "forms/ui/entry/choices.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/form/slabel.h"
@@ -60,7 +61,7 @@ Result<> SchedulerForm::build() {
 }
 
 Result<> SchedulerForm::init(const Arguments& /*arguments*/) {
-    QWidget* mainWindow = runtime().mainWindow();
+    QWidget* mainWindow = mainWindowOf(runtime());
     if (mainWindow)
         shrinkAndCentre(*mainWindow);
     resize(windowSize);

@@ -10,7 +10,7 @@
 #include "output/choosers/page_scope.h"
 #include "output/choosers/ui/page_choosers.h"
 #include "output/printer_button.h"
-#include "output/reports/runners.h"
+#include "output/reports/ui/runners.h"
 #include "output/ui/right_click.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"

@@ -4,16 +4,11 @@
 #include "platform/desktop/own_processes.h"
 #include "platform/desktop/print_server.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHash>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -22,23 +17,6 @@ namespace {
 
 struct SystemDesktopTexts {
     Q_DECLARE_TR_FUNCTIONS(SystemDesktopTexts)
-};
-
-/// The system's print dialog serves as the printer chooser, which prints nothing: its button confirms the choice.
-class PrinterChooser final : public QPrintDialog {
-public:
-    explicit PrinterChooser(QPrinter* printer) : QPrintDialog{printer, QApplication::activeWindow()} {}
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        // Qt's own word for the button, from Qt's catalogue; held in a variable so that ours does not gather it.
-        static constexpr const char* stockButtons = "QPlatformTheme";
-        QPrintDialog::showEvent(event);
-        setWindowTitle(SystemDesktopTexts::tr("Choose a printer"));
-        if (const auto* buttons = findChild<QDialogButtonBox*>())
-            if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-                confirm->setText(QCoreApplication::translate(stockButtons, "OK"));
-    }
 };
 
 const QStringList touchKeyboards{"onboard", "florence", "matchbox-keyboard", "xvkbd", "wvkbd-mobintl"};
@@ -145,18 +123,13 @@ Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {
                                SystemDesktopTexts::tr("the input method"));
 }
 
-void SystemDesktop::setUpPage() {
-    QPageSetupDialog{&printer(), QApplication::activeWindow()}.exec();
-}
+// Without windows there is no dialog to ask in: the printer stays as it is.
+void SystemDesktop::setUpPage() {}
 
-void SystemDesktop::choosePrinter() {
-    PrinterChooser{&printer()}.exec();
-}
+void SystemDesktop::choosePrinter() {}
 
 QString SystemDesktop::askPrinterName() {
-    QPrinter chosen;
-    const bool accepted = PrinterChooser{&chosen}.exec() == QDialog::Accepted;
-    return accepted ? chosen.printerName() : QString{};
+    return {};
 }
 
 Result<> SystemDesktop::usePrinter(const QString& name) {

@@ -6,8 +6,9 @@
 
 namespace qn {
 
-/// The real desktop, through the small programs that Linux desktops have for each job.
-class SystemDesktop final : public Desktop {
+/// The real desktop, through the small programs that Linux desktops have for each job. It opens no window: its page
+/// set-up and printer choice change nothing, and `WindowedDesktop` (ui/windowed_desktop.h) adds the system's dialogs.
+class SystemDesktop : public Desktop {
 public:
     SystemDesktop();
     ~SystemDesktop() override;

@@ -2,7 +2,7 @@
 
 #include "core/change_log.h"
 #include "forms/ui/form/buttons.h"
-#include "output/tool_routines.h"
+#include "output/ui/tool_routines.h"
 #include "support/processes.h"
 
 #include <QApplication>

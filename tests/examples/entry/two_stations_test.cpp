@@ -4,7 +4,7 @@
 #include "core/positions.h"
 #include "forms/ui/form/buttons.h"
 #include "forms/ui/look/look.h"
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 #include "support/processes.h"
 
 #include <QCoreApplication>

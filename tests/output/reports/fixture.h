@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/reports/runners.h"
+#include "output/reports/ui/runners.h"
 #include "platform/report/form_table.h"
 #include "platform/report/form_text.h"
 #include "support/forms/test_forms.h"

@@ -1,9 +1,9 @@
 #include "fixture.h"
-#include "output/reports/page_set_up.h"
 #include "output/reports/positions.h"
 #include "output/reports/ui/designer.h"
 #include "output/reports/ui/desktop_shortcut.h"
 #include "output/reports/ui/form_grid.h"
+#include "output/reports/ui/page_set_up.h"
 #include "output/reports/ui/page_view.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "support/forms/test_forms.h"
 
-#include "forms/routines.h"
 #include "forms/ui/look/look.h"
-#include "schema/routines.h"
+#include "forms/ui/routines.h"
+#include "schema/ui/routines.h"
 
 #include <QApplication>
 

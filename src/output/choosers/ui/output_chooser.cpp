@@ -4,7 +4,7 @@
 #include "forms/ui/form/std_forms.h"
 #include "forms/ui/look/layouts.h"
 #include "output/printer_button.h"
-#include "output/reports/runners.h"
+#include "output/reports/ui/runners.h"
 
 #include <QBoxLayout>
 

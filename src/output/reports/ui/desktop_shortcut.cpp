@@ -1,6 +1,7 @@
 #include "output/reports/ui/desktop_shortcut.h"
 
 #include "core/runtime.h"
+#include "core/ui/main_window.h"
 #include "platform/base/durable_file.h"
 #include "platform/base/text.h"
 #include "platform/base/tr.h"
@@ -36,7 +37,7 @@ Result<> genlnk(Runtime& runtime, const QString& name, const QString& target, co
     if (!isPlainName(trim(name)) || isBlank(target))
         return fail(Error::Invalid,
                     DesktopShortcutTexts::tr("\"%1\": a shortcut needs a plain name and a target").arg(name));
-    if (QWidget* window = runtime.mainWindow())
+    if (QWidget* window = mainWindowOf(runtime))
         window->show();
 
     const auto real = [&](const QString& stored) { return runtime.paths().real(trim(stored)); };

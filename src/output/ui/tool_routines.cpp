@@ -1,4 +1,4 @@
-#include "output/tool_routines.h"
+#include "output/ui/tool_routines.h"
 
 #include "core/runtime.h"
 #include "output/capital_numerals.h"

@@ -1,4 +1,4 @@
-#include "output/reports/page_set_up.h"
+#include "output/reports/ui/page_set_up.h"
 
 #include "core/runtime.h"
 #include "output/reports/positions.h"

@@ -1,4 +1,4 @@
-#include "output/reports/runners.h"
+#include "output/reports/ui/runners.h"
 
 #include "core/messages.h"
 #include "core/runtime.h"

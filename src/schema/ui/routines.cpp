@@ -1,4 +1,4 @@
-#include "schema/routines.h"
+#include "schema/ui/routines.h"
 
 #include "core/runtime.h"
 #include "platform/base/tr.h"

@@ -1,8 +1,8 @@
-#include "output/reports/routines.h"
+#include "output/reports/ui/routines.h"
 
 #include "core/registry.h"
-#include "output/reports/page_set_up.h"
 #include "output/reports/ui/desktop_shortcut.h"
+#include "output/reports/ui/page_set_up.h"
 
 namespace qn {
 

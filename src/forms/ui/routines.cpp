@@ -1,4 +1,4 @@
-#include "forms/routines.h"
+#include "forms/ui/routines.h"
 
 #include "core/runtime.h"
 #include "forms/transcode.h"

@@ -1,4 +1,4 @@
-#include "einvoice/routines.h"
+#include "einvoice/ui/routines.h"
 
 #include "core/registry.h"
 #include "einvoice/ranges/serials.h"
