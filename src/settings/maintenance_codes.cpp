@@ -18,38 +18,38 @@ const char* const asAnyOther = QT_TRANSLATE_NOOP("MaintenanceCodeTexts", "as any
 const char* const packsOnly = QT_TRANSLATE_NOOP("MaintenanceCodeTexts", "packs and re-indexes every table");
 
 const MaintenanceCode codes[] = {
-    {CodeWork::Command, "@", Letters::Prefix, Letters::Prefix, false, "@command",
+    {"@", CodeWork::Command, Letters::Prefix, Letters::Prefix, false, "@command",
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts",
                        "runs one command of the command language (do, sql, reindex, pack); the form stays open"),
      asAnyOther},
-    {CodeWork::Quit, "@QUIT", Letters::AnyCase, Letters::AnyCase, false, "@QUIT",
+    {"@QUIT", CodeWork::Quit, Letters::AnyCase, Letters::AnyCase, false, "@QUIT",
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts",
                        "ends the commands: says that the data maintenance is complete; the form stays open"),
      asAnyOther},
-    {CodeWork::Empty, "ZAP", Letters::Exact, Letters::Exact, true, "ZAP",
+    {"ZAP", CodeWork::Empty, Letters::Exact, Letters::Exact, true, "ZAP",
      QT_TRANSLATE_NOOP(
          "MaintenanceCodeTexts",
          "asks once, naming every table; on yes packs, empties and re-indexes every table, on no does nothing"),
      asAnyOther},
-    {CodeWork::Samples, "DEMO", Letters::Exact, Letters::Exact, true, "DEMO",
+    {"DEMO", CodeWork::Samples, Letters::Exact, Letters::Exact, true, "DEMO",
      QT_TRANSLATE_NOOP(
          "MaintenanceCodeTexts",
          "asks once whether to load the sample data; on yes does the data update with 'SMP\\', on no nothing"),
      asAnyOther},
-    {CodeWork::TableCommand, "#", Letters::Prefix, Letters::Prefix, false, "#TABLE@command",
+    {"#", CodeWork::TableCommand, Letters::Prefix, Letters::Prefix, false, "#TABLE@command",
      QT_TRANSLATE_NOOP(
          "MaintenanceCodeTexts",
          "packs and re-indexes every table and runs the command at that table, a bare pack or reindex meaning "
          "that table; a command that cannot run is refused before the first table"),
      asAnyOther},
-    {CodeWork::BackUp, "BAK\\", Letters::AnyCase, Letters::Exact, false, "BAK\\", packsOnly,
+    {"BAK\\", CodeWork::BackUp, Letters::AnyCase, Letters::Exact, false, "BAK\\", packsOnly,
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts",
                        "backs data up into bak and into a dated folder, then takes the rows from bak")},
-    {CodeWork::SampleFolder, "SMP\\", Letters::Exact, Letters::Exact, false, "SMP\\", packsOnly,
+    {"SMP\\", CodeWork::SampleFolder, Letters::Exact, Letters::Exact, false, "SMP\\", packsOnly,
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts", "takes the rows from the sample folder SMP\\, unchecked")},
-    {CodeWork::Fresh, "NEW", Letters::Exact, Letters::None, false, "NEW", packsOnly,
+    {"NEW", CodeWork::Fresh, Letters::Exact, Letters::None, false, "NEW", packsOnly,
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts", "leaves every table empty")},
-    {CodeWork::Folder, "", Letters::Rest, Letters::Rest, false,
+    {"", CodeWork::Folder, Letters::Rest, Letters::Rest, false,
      QT_TRANSLATE_NOOP("MaintenanceCodeTexts", "any other text"), packsOnly,
      QT_TRANSLATE_NOOP(
          "MaintenanceCodeTexts",

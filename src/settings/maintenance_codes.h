@@ -31,8 +31,8 @@ enum class Letters {
 /// One code of the maintenance form and of the bare maintenance panel. The texts are English, translated where they
 /// are shown.
 struct MaintenanceCode {
+    QString code; ///< as compared: "ZAP", "@"
     CodeWork work;
-    QString code;     ///< as compared: "ZAP", "@"
     Letters form;     ///< how the maintenance form compares it
     Letters panel;    ///< how a host of the bare panel compares it
     bool asks;        ///< the maintain asks before it changes anything
