@@ -6,7 +6,7 @@
 #include "output/reports/ui/routines.h"
 #include "output/ui/tool_routines.h"
 #include "schema/ui/routines.h"
-#include "settings/routines.h"
+#include "settings/ui/routines.h"
 
 namespace qn {
 

@@ -2,7 +2,7 @@
 
 #include "einvoice/ui/routines.h"
 #include "output/ui/tool_routines.h"
-#include "settings/routines.h"
+#include "settings/ui/routines.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>

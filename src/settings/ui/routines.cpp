@@ -1,4 +1,4 @@
-#include "settings/routines.h"
+#include "settings/ui/routines.h"
 
 #include "core/registry.h"
 #include "settings/ui/maintenance_form.h"
