@@ -97,7 +97,7 @@ Result<> EntryForm::load() {
 Result<> EntryForm::build() {
     using namespace layout;
     // A server counts a text's length in characters, so its view gives each text twice the bytes of the catalogue's
-    // field: the invoice number and the goods keep the catalogue's width, as on a local company, in sight and typed.
+    // field: the codes (invoice, buyer, goods) keep the catalogue's width, as on a local company, in sight and typed.
     const auto declaredWidth = [this](const QString& table, const QString& field) {
         const TableDefinition* declared = runtime().tables().declaredTable(table);
         const Field* found = overServer_ && declared ? declared->structure.find(field) : nullptr;
@@ -118,6 +118,8 @@ Result<> EntryForm::build() {
     TRY(getkey1->Text1->bind("outp_v.recpdate"));
     fgetkey2 = add<FGetKey>("fgetkey2", runtime().text("客戶代號", "Buyer"));
     TRY(fgetkey2->Text1->bind("outp_v.ctmno"));
+    if (const int width = declaredWidth("outp", "ctmno"))
+        fgetkey2->Text1->setMaxBytes(width);
     fgetkey2->Text1->onAccept = [this] { takeBuyer(); };
     auto* name = add<GetKey>("getkey2", runtime().text("客戶名稱", "Name"));
     TRY(name->Text1->bind("outp_v.ctmname"));

@@ -63,9 +63,10 @@ TEST_F(ServerEntry, AServerThatIsDownWhenTheFormOpensGetsTheConnectionMessage) {
 
 // The server counts the length of varchar(10) in characters, which the view takes for 20 bytes: the form keeps the
 // local form's widths, on the screen and in what may be typed.
-TEST_F(ServerEntry, TheInvoiceBoxAndTheGoodsColumnKeepTheWidthsOfTheLocalForm) {
+TEST_F(ServerEntry, TheCodeBoxesAndTheGoodsColumnKeepTheWidthsOfTheLocalForm) {
     const auto widths = [this] {
-        return std::pair{form->fgetkey1->Text1->sizeHint().width(), form->xbrowse1->Grid1->table().columnWidth(0)};
+        return std::tuple{form->fgetkey1->Text1->sizeHint().width(), form->fgetkey2->Text1->sizeHint().width(),
+                          form->xbrowse1->Grid1->table().columnWidth(0)};
     };
     const auto link = settings.variable("_xconnectionid").integer();
     settings.setVariable("_xconnectionid", 0);
