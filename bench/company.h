@@ -2,7 +2,7 @@
 
 #include "core/runtime.h"
 #include "core/terminal_prompts.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 
 #include <functional>
 #include <sstream>
@@ -22,7 +22,7 @@ struct Company {
     std::ostringstream unheard;
     TerminalPrompts quiet{nullptr, unheard, false};
     FixedClock clock;
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     Registry registry;
     Runtime runtime;
 };

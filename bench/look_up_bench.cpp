@@ -5,7 +5,7 @@
 #include "forms/ui/look/look.h"
 #include "forms/ui/lookup/look_ups.h"
 #include "forms/ui/lookup/show_grid.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 #include "platform/table/table_builder.h"
 #include "schema/catalogue.h"
 #include "support.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     const Clock clock;
     TerminalPrompts prompts{nullptr, std::cerr, false};
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     const Registry registry;
     std::list<Shop> shops;
     for (const int customers : {2'000, 200'000}) {

@@ -7,7 +7,7 @@
 #include "orderpad/pad_store.h"
 #include "orderpad/ui/pad_grid.h"
 #include "orderpad/ui/table_map_view.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 #include "platform/table/table.h"
 #include "sales/serial_port.h"
 #include "support.h"
@@ -129,7 +129,7 @@ struct Restaurant {
     FixedClock clock;
     std::ostringstream unheard;
     TerminalPrompts prompts{nullptr, unheard, false};
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     Registry registry;
     Runtime runtime;
 };

@@ -3,7 +3,7 @@
 #include "core/decimals.h"
 #include "core/runtime.h"
 #include "core/terminal_prompts.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 #include "platform/table/table_builder.h"
 #include "support.h"
 #include "tiles/host_columns.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     const QCoreApplication application{argc, argv};
     const Clock clock;
     TerminalPrompts prompts{nullptr, std::cerr, false};
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     const Registry registry;
     std::list<Shop> shops;
     const std::pair<const char*, std::pair<int, int>> sizes[]{

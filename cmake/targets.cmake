@@ -15,7 +15,8 @@ function(qn_library folder)
 endfunction()
 
 # qn_rules(<folder of src> <libraries>...): the library qn_<last part of the folder> from its sources outside its ui/
-# folders. It opens no window: neither it nor a library of ours that it links may link QtWidgets (qn_check_rules).
+# folders. It opens no window and prints on no printer: neither it nor a library of ours that it links may link QtWidgets
+# or Qt6::PrintSupport (qn_check_rules).
 function(qn_rules folder)
     cmake_path(GET folder FILENAME name)
     qn_sources(sources ${folder})
@@ -36,18 +37,19 @@ function(qn_windows folder)
     target_link_libraries(qn_${name}_ui PUBLIC qn_${name} ${ARGN})
 endfunction()
 
-# Fails the configuration when a library of rules links QtWidgets, or a library of windows, itself or through a library
-# of ours, or when one of its files includes a header of QtWidgets. Qt6::PrintSupport is let pass, as the rules print on
-# its QPrinter, but not its dialogs: since it links QtWidgets in turn, the headers are looked at too.
+# Fails the configuration when a library of rules links QtWidgets, Qt's print support (which links QtWidgets in turn)
+# or a library of windows, itself or through a library of ours, or when one of its files includes a header of these.
 function(qn_check_rules)
-    set(window_headers QAbstractPrintDialog QPageSetupDialog QPrintDialog QPrintPreviewDialog QPrintPreviewWidget QPdfView)
-    get_target_property(widget_folders Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
-    foreach(folder ${widget_folders})
-        if(folder MATCHES "/QtWidgets$")
-            file(GLOB headers RELATIVE ${folder} ${folder}/Q*)
-            list(FILTER headers INCLUDE REGEX "^Q[A-Z][A-Za-z]*$")
-            list(APPEND window_headers ${headers})
-        endif()
+    set(window_headers QPdfView)
+    foreach(module Widgets PrintSupport)
+        get_target_property(module_folders Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+        foreach(folder ${module_folders})
+            if(folder MATCHES "/Qt${module}$")
+                file(GLOB headers RELATIVE ${folder} ${folder}/Q*)
+                list(FILTER headers INCLUDE REGEX "^Q[A-Z][A-Za-z]*$")
+                list(APPEND window_headers ${headers})
+            endif()
+        endforeach()
     endforeach()
     get_property(rules GLOBAL PROPERTY qn_rules_targets)
     foreach(rule ${rules})
@@ -62,7 +64,7 @@ function(qn_check_rules)
                 string(REGEX REPLACE "^#include <(Qt[A-Za-z]+/)?([^>]*)>.*" "\\2" header "${include}")
                 if(header IN_LIST window_headers)
                     message(FATAL_ERROR "${source} belongs to ${rule}, which opens no window, but includes <${header}>: "
-                                        "windows belong in the ui/ folders and their qn_*_ui library")
+                                        "windows and printing belong in the ui/ folders and their qn_*_ui library")
                 endif()
             endforeach()
         endforeach()
@@ -78,9 +80,9 @@ function(qn_check_rules)
             get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
             foreach(link IN LISTS links interface)
                 string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-                if(link MATCHES "^Qt6?::.*Widgets$" OR link MATCHES "^qn_.*_ui$")
+                if(link MATCHES "^Qt6?::(.*Widgets|PrintSupport)$" OR link MATCHES "^qn_.*_ui$")
                     message(FATAL_ERROR "${rule} opens no window, but links ${link} (through ${target}): "
-                                        "windows belong in the ui/ folders and their qn_*_ui library")
+                                        "windows and printing belong in the ui/ folders and their qn_*_ui library")
                 endif()
                 if(link MATCHES "^qn_" AND TARGET ${link})
                     list(APPEND pending ${link})

@@ -1815,17 +1815,6 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
     </message>
 </context>
 <context>
-    <name>PrintingTexts</name>
-    <message>
-        <source>%1: no printer is installed on this computer</source>
-        <translation>%1：這台電腦沒有安裝印表機</translation>
-    </message>
-    <message>
-        <source>%1: cannot print %2</source>
-        <translation>%1：無法列印 %2</translation>
-    </message>
-</context>
-<context>
     <name>ProgramFileTexts</name>
     <message>
         <source>%1: the script is not saved as UTF-8; save it as UTF-8</source>
@@ -2689,10 +2678,6 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
 <context>
     <name>SystemDesktopTexts</name>
     <message>
-        <source>Choose a printer</source>
-        <translation>選擇印表機</translation>
-    </message>
-    <message>
         <source>%1: the program cannot be started</source>
         <translation>%1：程式無法啟動</translation>
     </message>
@@ -2729,12 +2714,24 @@ The %3 tables before it were maintained; %1 was not finished, and these %4 were 
         <translation>輸入法</translation>
     </message>
     <message>
-        <source>%1: there is no such printer on this computer</source>
-        <translation>%1：這台電腦沒有這個印表機</translation>
+        <source>%1: no printer is installed on this computer</source>
+        <translation>%1：這台電腦沒有安裝印表機</translation>
+    </message>
+    <message>
+        <source>%1: cannot print %2</source>
+        <translation>%1：無法列印 %2</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>選擇印表機</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job; nothing was printed.</source>
         <translation>印表機 %1 沒有接下這份列印工作；什麼都沒有印出來。</translation>
+    </message>
+    <message>
+        <source>%1: there is no such printer on this computer</source>
+        <translation>%1：這台電腦沒有這個印表機</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "core/desktop_procedures.h"
 #include "core/ui/focus_aids.h"
 #include "core/ui/main_window.h"
-#include "platform/desktop/system_desktop.h"
 #include "platform/desktop/ui/windowed_desktop.h"
 #include "support/checks.h"
 #include "support/runtime/test_runtime.h"
@@ -106,7 +105,7 @@ TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
 
 TEST(SystemDesktop, StartsProgramsWithoutAShellAndAdmitsWhatIsMissing) {
     const TestFolder folder;
-    SystemDesktop desktop;
+    WindowedDesktop desktop;
     must(desktop.start("touch", {folder.path("a; b $HOME")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return folder.exists("a; b $HOME"); }, 60'000));
     EXPECT_TRUE(failed(desktop.start("tabtip.exe", {}), Error::Missing, "tabtip.exe"));

@@ -24,7 +24,7 @@ using testing::IsEmpty;
 
 class ManualTurn : public InvoiceTest {
 public:
-    ManualTurn() { desktop.printer().setOutputFileName(folder.path("paper.pdf")); }
+    ManualTurn() { desktop.paperFile = folder.path("paper.pdf"); }
 
     void open() {
         show(form);

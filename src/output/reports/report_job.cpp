@@ -8,7 +8,7 @@
 #include "platform/report/form_text.h"
 #include "platform/report/layout.h"
 #include "platform/report/pagination.h"
-#include "platform/report/printing.h"
+#include "platform/report/painting.h"
 #include "platform/script/script_engine.h"
 
 namespace qn {
@@ -26,7 +26,7 @@ Result<T> naming(const QString& name, Result<T> result) {
 Result<report::Form> formOnPaper(Runtime& runtime, const QString& name) {
     report::Form form = TRY(openReportForm(runtime, name));
     if (!form.header.contains("PAPERSIZE=") && !form.header.contains("PAPERWIDTH=")) {
-        const report::PrinterPaper paper = report::paperOf(runtime.desktop().printer());
+        const PrinterPaper paper = runtime.desktop().printerPaper();
         form.header.prepend(QString{"PAPERSIZE=%1\rPAPERWIDTH=%2\rPAPERLENGTH=%3\rORIENTATION=%4\r"}
                                 .arg(paper.size)
                                 .arg(paper.width)
@@ -93,8 +93,9 @@ Result<> printReport(Runtime& runtime, const ReportJob& job, report::PageRange p
     report::Document document = TRY(layOutReport(runtime, job));
     TRY(document.keepOnly(pages));
     const ReportWait wait{runtime};
+    const PrintJob print{document.title, report::pageLayoutOf(document), document.copies, document.paperSource};
     return runtime.desktop().print(
-        [&](QPrinter& printer) { return report::print(printer, document, wait.progress()); });
+        print, [&](QPagedPaintDevice& device) { return report::paintPages(device, document, wait.progress()); });
 }
 
 void offerJob(ScriptEngine& script, Runtime& runtime, const ReportJob& job) {

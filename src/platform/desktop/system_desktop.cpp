@@ -2,12 +2,9 @@
 
 #include "platform/base/tr.h"
 #include "platform/desktop/own_processes.h"
-#include "platform/desktop/print_server.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -81,9 +78,6 @@ Result<QString> existingFile(const QString& path) {
 
 } // namespace
 
-SystemDesktop::SystemDesktop() = default;
-SystemDesktop::~SystemDesktop() = default;
-
 Result<> SystemDesktop::open(const QString& document) {
     const bool isAddress = !QUrl{document}.scheme().isEmpty();
     const QString target = isAddress ? document : TRY(existingFile(document));
@@ -121,64 +115,6 @@ Result<> SystemDesktop::activateKeyboardLayout(KeyboardLayout layout) {
                                 {"fcitx-remote", chinese ? "-o" : "-c"},
                                 {"ibus", "engine", chinese ? "chewing" : "xkb:us::eng"}},
                                SystemDesktopTexts::tr("the input method"));
-}
-
-// Without windows there is no dialog to ask in: the printer stays as it is.
-void SystemDesktop::setUpPage() {}
-
-void SystemDesktop::choosePrinter() {}
-
-QString SystemDesktop::askPrinterName() {
-    return {};
-}
-
-Result<> SystemDesktop::usePrinter(const QString& name) {
-    const QString wanted = name.trimmed();
-    if (wanted.isEmpty()) {
-        printer_.reset();
-        return {};
-    }
-    const QPrinterInfo found = QPrinterInfo::printerInfo(wanted);
-    if (found.isNull())
-        return fail(Error::Missing,
-                    SystemDesktopTexts::tr("%1: there is no such printer on this computer").arg(wanted));
-    printer_ = std::make_unique<QPrinter>(found, QPrinter::HighResolution);
-    return {};
-}
-
-QPrinter& SystemDesktop::printer() {
-    // A printer installed after the first use would otherwise not be seen until the program starts again; without a
-    // default the server's first printer serves.
-    const bool none = printer_ && printer_->printerName().isEmpty() && printer_->outputFileName().isEmpty();
-    if (!printer_ || none) {
-        if (!print_server::defaultPrinter().isEmpty()) {
-            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        } else if (const QStringList found = print_server::printers(); !found.isEmpty()) {
-            if (const QPrinterInfo first = QPrinterInfo::printerInfo(found.front()); !first.isNull())
-                printer_ = std::make_unique<QPrinter>(first, QPrinter::HighResolution);
-        }
-        if (!printer_)
-            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
-    return *printer_;
-}
-
-// The system's printing hands the pages to the print server and says nothing of what became of them: the server is
-// asked before whether the printer is there, and after whether it took the job.
-Result<> SystemDesktop::print(const std::function<Result<>(QPrinter&)>& paint) {
-    QPrinter& current = printer();
-    const QString name = current.printerName();
-    if (current.outputFileName().isEmpty() && name.isEmpty() && !print_server::answers())
-        return print_server::unreachable();
-    if (!current.outputFileName().isEmpty() || name.isEmpty())
-        return paint(current);
-    TRY(print_server::checkPrinter(name));
-    const int before = TRY(print_server::latestJob(name));
-    TRY(paint(current));
-    if (TRY(print_server::latestJob(name)) <= before)
-        return fail(Error::Failed,
-                    SystemDesktopTexts::tr("The printer %1 did not take the job; nothing was printed.").arg(name));
-    return {};
 }
 
 } // namespace qn

@@ -20,7 +20,7 @@ class ReportFormTest : public FormTest {
 protected:
     ReportFormTest() {
         saveForm("list", sampleForm());
-        desktop.printer().setOutputFileName(folder.path("paper.pdf"));
+        desktop.paperFile = folder.path("paper.pdf");
     }
     ~ReportFormTest() override {
         for (const QTimer& watch : watches_)

@@ -7,11 +7,12 @@
 #include "forms/ui/look/layouts.h"
 #include "output/ui/print_bar.h"
 #include "platform/desktop/print_server.h"
-#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
@@ -146,7 +147,7 @@ protected:
 
     QTemporaryDir place;
     PrintServer server{place.path()};
-    SystemDesktop system;
+    WindowedDesktop system;
     Runtime printing{folder.path(), {clock, prompts, system, registry, folder.path("key/secrets.key")}};
     Translations translations{printing};
 };
@@ -255,6 +256,28 @@ TEST_F(PrintingServer, APrinterThatRefusesJobsOrIsStoppedSaysWhyInTheServersWord
     server.admin("cupsenable", {"Office"});
     must(printReport(printing, job));
     EXPECT_EQ(printedPages("Office"), "1234567");
+}
+
+TEST_F(PrintingServer, AJobIsPrintedOnItsOwnSheetAndThePrinterKeepsItsOwn) {
+    if (!server.trouble().isEmpty())
+        GTEST_SKIP() << server.trouble().toStdString();
+    server.add("Office");
+    const PrinterPaper own = system.printerPaper();
+    const QPageLayout sheet{QPageSize{QPageSize::A5}, QPageLayout::Landscape, {}};
+    must(system.print({"sheet", sheet, 2, 4}, [](QPagedPaintDevice& device) {
+        QPainter painter{&device};
+        painter.drawText(QPointF{100, 100}, "第1頁");
+        return true;
+    }));
+    const QString paper = server.paper("Office");
+    ASSERT_TRUE(user::waitUntil([&] { return QFileInfo::exists(paper); }));
+    const QString info = runProgram("pdfinfo", {paper}).output;
+    EXPECT_TRUE(info.contains(QRegularExpression{"Page size: +595 x 420 pts \\(A5\\)"})) << info.toStdString();
+    const PrinterPaper after = system.printerPaper();
+    EXPECT_EQ(std::tie(after.size, after.width, after.length, after.source, after.copies, after.turned),
+              std::tie(own.size, own.width, own.length, own.source, own.copies, own.turned));
+    EXPECT_FALSE(own.turned);
+    EXPECT_EQ(own.copies, 1);
 }
 
 } // namespace

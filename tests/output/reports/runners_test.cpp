@@ -64,7 +64,7 @@ TEST_F(Runners, PagesAreCountedAsTheModeSays) {
 
 TEST_F(Runners, WhatIsMissingIsAFailure) {
     EXPECT_TRUE(failed(printReport(runtime, {"nosuch", rows}), Error::Missing, "nosuch"));
-    desktop.printer().setOutputFileName(folder.path("no/folder.pdf"));
+    desktop.paperFile = folder.path("no/folder.pdf");
     EXPECT_TRUE(failed(printReport(runtime, job), Error::Failed, "cannot print"));
     EXPECT_TRUE(failed(xReport2(runtime, run_code::exportData, job, 0, 0, "../x", nTotpage), Error::Invalid));
 }

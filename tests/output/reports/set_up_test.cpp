@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "output/reports/positions.h"
+#include "output/reports/printer_paper.h"
 #include "output/reports/ui/designer.h"
 #include "output/reports/ui/desktop_shortcut.h"
 #include "output/reports/ui/form_grid.h"
@@ -36,12 +37,11 @@ TEST_F(PageSetUp, SetprinterListsWhatWasConfirmed) {
     EXPECT_THAT(listed, IsSupersetOf({"PAGESETUPDLG 紙張寬(Paper width) 1480.00", "DEVMODE 頁號(Paper size) 11.00",
                                       "DEVMODE 紙張長(Paper length) 2100.00", "DEVMODE 紙張寬(Paper width) 148.00",
                                       "DEVMODE DEVMODE structure size 156.00"}));
-    EXPECT_EQ(desktop.printer().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_THAT(desktop.calls, testing::IsEmpty());
 }
 
 TEST_F(PageSetUp, AFormTakesThePrintersPaperIntoTheLinesThatItHas) {
-    desktop.printer().setPageSize(QPageSize::A5);
-    desktop.printer().setCopyCount(2);
+    desktop.paper = {.size = 11, .width = 1480, .length = 2100, .copies = 2}; // A5
     settings.set(setting::paperIntoForms, '0');
     must(set92pzno(runtime, "nosuch"));
     settings.set(setting::paperIntoForms, '1');

@@ -2,7 +2,7 @@
 
 #include "support/checks.h"
 
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace qn {
 namespace {
@@ -60,12 +60,16 @@ Result<> TestDesktop::activateKeyboardLayout(KeyboardLayout layout) {
     return record(layout == KeyboardLayout::Chinese ? "layout Chinese" : "layout English");
 }
 
-QPrinter& TestDesktop::printer() {
-    if (!printer_) {
-        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-    }
-    return *printer_;
+Result<> TestDesktop::print(const PrintJob& job, const std::function<bool(QPagedPaintDevice&)>& paint) {
+    if (paperFile.isEmpty())
+        return fail(Error::Missing, job.title + ": no printer is installed on this computer");
+    QPdfWriter writer{paperFile};
+    writer.setPageLayout(job.sheet);
+    writer.setTitle(job.title);
+    if (!paint(writer))
+        return fail(Error::Failed, paperFile + ": cannot print " + job.title);
+    printed.push_back(job);
+    return {};
 }
 
 Result<> TestDesktop::record(const QString& call) {

@@ -50,9 +50,10 @@ public:
     Result<> startTouchKeyboard() override { return record("start touch keyboard"); }
     void closeTouchKeyboards() override { calls << "close touch keyboards"; }
     Result<> activateKeyboardLayout(KeyboardLayout layout) override;
-    /// It prints into the PDF file that a test names with `setOutputFileName`; without one, there is no printer.
-    QPrinter& printer() override;
-    Result<> print(const std::function<Result<>(QPrinter&)>& paint) override { return paint(printer()); }
+    PrinterPaper printerPaper() override { return paper; }
+    /// It prints into the PDF file `paperFile`, on the job's sheet, and lists the job in `printed`; without the file
+    /// there is no printer.
+    Result<> print(const PrintJob& job, const std::function<bool(QPagedPaintDevice&)>& paint) override;
     Result<> usePrinter(const QString& name) override { return record("use printer " + name); }
     void setUpPage() override { calls << "set up page"; }
     void choosePrinter() override { calls << "choose printer"; }
@@ -61,11 +62,12 @@ public:
     QStringList calls;
     bool absent = false; ///< every call that can fail does
     QString printerName; ///< what the user chooses
+    QString paperFile;
+    PrinterPaper paper{9, 2100, 2970}; ///< A4
+    std::vector<PrintJob> printed;
 
 private:
     Result<> record(const QString& call);
-
-    std::shared_ptr<QPrinter> printer_;
 };
 
 /// A runtime just after its first start in a folder of its own, as the programs start it, with nothing recorded yet.

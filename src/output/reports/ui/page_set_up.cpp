@@ -1,16 +1,12 @@
 #include "output/reports/ui/page_set_up.h"
 
 #include "core/runtime.h"
-#include "output/reports/positions.h"
-#include "output/reports/report_job.h"
 #include "output/reports/ui/dialogs.h"
 #include "platform/base/text.h"
-#include "platform/report/form_table.h"
-#include "platform/report/printing.h"
+#include "platform/desktop/ui/windowed_desktop.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 namespace qn {
 namespace {
@@ -51,7 +47,7 @@ Entries pageEntries(QPageLayout page) {
 
 /// What the print system does not tell is 0.
 Entries modeEntries(const QPrinter& printer) {
-    const report::PrinterPaper paper = report::paperOf(printer);
+    const PrinterPaper paper = paperOf(printer);
     return {
         {"印表機名稱", "Device name", printer.printerName()},
         {"紙張名稱", "Form name", printer.pageLayout().pageSize().name()},
@@ -96,54 +92,12 @@ Cursor listOf(const Runtime& runtime, const QPrinter& printer) {
     return Cursor::inMemory(*Structure::parse({"src C(20)", "name C(40)", "value C(80)"}), rows);
 }
 
-/// On the header row, or else the first.
-Result<Cursor> headerOf(Runtime& runtime, const QString& table, Access access) {
-    Cursor rows = TRY(cursorOver(TRY(runtime.tables().open(table, access))));
-    TRY(rows.structure().require({"objtype", "objcode", "expr", "tag", "tag2"}));
-    if (!TRY(rows.locate(report::isHeaderRow)))
-        TRY(rows.first());
-    return rows;
-}
-
-QString withPaper(const QString& header, const report::PrinterPaper& paper) {
-    const std::pair<const char*, int> keys[] = {{"PAPERSIZE=", paper.size},
-                                                {"PAPERWIDTH=", paper.width},
-                                                {"PAPERLENGTH=", paper.length},
-                                                {"DEFAULTSOURCE=", paper.source},
-                                                {"COPIES=", paper.copies}};
-    static const QRegularExpression lineEnd{R"(\r\n|\r|\n)"};
-    QStringList lines = header.split(lineEnd);
-    if (lines.back().isEmpty())
-        lines.removeLast();
-    QString rebuilt;
-    for (QString& line : lines) {
-        line = trim(line);
-        for (const auto& [key, number] : keys)
-            if (line.startsWith(key))
-                line = key + QString::number(number);
-        rebuilt += line + u'\r';
-    }
-    return rebuilt;
-}
-
 } // namespace
 
 void setprinter(Runtime& runtime) {
     QPrinter chosen{QPrinter::HighResolution};
     if (askPageSetUp(chosen))
         runtime.cursors().add("csResult", listOf(runtime, chosen));
-}
-
-Result<> set92pzno(Runtime& runtime, const QString& reportFile) {
-    if (runtime.settings().is(setting::paperIntoForms, '0'))
-        return {};
-    TRY(supplyReportForm(runtime, reportFile));
-    const QString table = reportTable(reportFile);
-    const QString header = TRY(headerOf(runtime, table, Access::Shared))["expr"].text();
-    if (header.trimmed().isEmpty())
-        return {};
-    const QString rebuilt = withPaper(header, report::paperOf(runtime.desktop().printer()));
-    return TRY(headerOf(runtime, table, Access::Exclusive)).set({{"tag", ""}, {"tag2", ""}, {"expr", rebuilt}});
 }
 
 } // namespace qn

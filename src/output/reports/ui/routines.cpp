@@ -1,6 +1,7 @@
 #include "output/reports/ui/routines.h"
 
 #include "core/registry.h"
+#include "output/reports/printer_paper.h"
 #include "output/reports/ui/desktop_shortcut.h"
 #include "output/reports/ui/page_set_up.h"
 
