@@ -92,14 +92,36 @@ function(qn_check_rules)
     endforeach()
 endfunction()
 
-# qn_tests(<folder of tests> <libraries>...): the program test_<last part of the folder>, a ctest entry for each test.
+# qn_tests(<folder of tests> <libraries>...): the program test_<last part of the folder> from the tests outside the
+# folder's ui/ folders, a ctest entry for each test. They test rules: like a library of rules, the program links no
+# widget and prints on no printer (qn_check_rules), and it runs over a QGuiApplication.
 function(qn_tests folder)
     cmake_path(GET folder FILENAME name)
     qn_sources(sources ${folder})
-    add_executable(test_${name} ${sources})
-    target_link_libraries(test_${name} PRIVATE qn_test_support ${ARGN})
-    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    list(FILTER sources EXCLUDE REGEX "/ui/")
+    qn_test_program(test_${name} ${name} qn_test_main "${sources}" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY qn_rules_targets test_${name})
+endfunction()
+
+# qn_window_tests(<folder of tests> [WHOLE] <libraries>...): the program test_<last part of the folder>_ui from the
+# tests in the folder's ui/ folders, which drive windows over a QApplication; with WHOLE, test_<last part> from all the
+# folder's tests, as for the programs and the examples, which are windows throughout.
+function(qn_window_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 tests "WHOLE" "" "")
+    cmake_path(GET folder FILENAME name)
+    qn_sources(sources ${folder})
+    if(NOT tests_WHOLE)
+        list(FILTER sources INCLUDE REGEX "/ui/")
+        set(name ${name}_ui)
+    endif()
+    qn_test_program(test_${name} ${name} qn_test_main_ui "${sources}" ${tests_UNPARSED_ARGUMENTS})
+endfunction()
+
+function(qn_test_program target prefix main sources)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${main} qn_test_support ${ARGN})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    gtest_discover_tests(${target} TEST_PREFIX ${prefix}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # qn_benchmark(<name> <libraries>...): the program bench_<name> from <name>_bench.cpp.

@@ -1,4 +1,8 @@
+#ifdef QN_TEST_WINDOWS
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,6 +25,11 @@ int main(int argc, char** argv) {
     }
     qputenv("ODBCSYSINI", QN_ODBC_DRIVERS);
     testing::InitGoogleTest(&argc, argv);
+    // The tests of rules run without widgets, as their libraries do; the others drive windows.
+#ifdef QN_TEST_WINDOWS
     const QApplication application{argc, argv};
+#else
+    const QGuiApplication application{argc, argv};
+#endif
     return RUN_ALL_TESTS();
 }

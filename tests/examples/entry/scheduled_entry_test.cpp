@@ -1,4 +1,4 @@
-#include "einvoice/fixture.h"
+#include "einvoice/ui/fixture.h"
 #include "examples/entry/entry_screen.h"
 
 namespace qn {

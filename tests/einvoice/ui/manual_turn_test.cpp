@@ -1,6 +1,6 @@
 #include "einvoice/ui/manual_turn_form.h"
 
-#include "einvoice/fixture.h"
+#include "einvoice/ui/fixture.h"
 #include "forms/ui/entry/entry_box.h"
 #include "forms/ui/items/xbrowse.h"
 #include "output/ui/print_bar.h"

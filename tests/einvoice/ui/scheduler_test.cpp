@@ -1,6 +1,6 @@
 #include "core/ui/main_window.h"
 #include "core/ui/wait_window.h"
-#include "einvoice/fixture.h"
+#include "einvoice/ui/fixture.h"
 #include "einvoice/ui/scheduler_form.h"
 #include "forms/ui/entry/choices.h"
 
