@@ -4,11 +4,26 @@
 #include "support/checks.h"
 #include "support/folder.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 namespace qn {
 namespace {
+
+/// What a hook reaches of a form and its controls: properties and methods of objects found by name. A widget offers
+/// them the same way, so the engine needs none.
+class Control : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString windowTitle MEMBER windowTitle)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool checked MEMBER checked)
+
+public:
+    explicit Control(QObject* parent = nullptr, const QString& name = {}) : QObject{parent} { setObjectName(name); }
+
+    Q_INVOKABLE void click() { checked = !checked; }
+
+    QString windowTitle;
+    QString text;
+    bool checked = false;
+};
 
 class Scripts : public testing::Test {
 protected:
@@ -32,13 +47,11 @@ TEST_F(Scripts, AreFoundByPlainNameOnly) {
 }
 
 TEST_F(Scripts, AHookChangesTheFormUntilItFails) {
-    QWidget form;
-    auto* box = new QWidget{new QWidget{&form}};
-    box->setObjectName("Getkey1");
-    auto* text = new QLineEdit{box};
-    text->setObjectName("text1");
-    auto* check = new QCheckBox{&form};
-    check->setObjectName("check1");
+    Control form;
+    // The frame between the form and the box serves the layout only and has no name.
+    auto* box = new Control{new QObject{&form}, "Getkey1"};
+    auto* text = new Control{box, "text1"};
+    auto* check = new Control{&form, "check1"};
     engine.expose("ooKey", &form);
 
     const Result<Value> result = run("\xEF\xBB\xBF"
@@ -48,8 +61,8 @@ TEST_F(Scripts, AHookChangesTheFormUntilItFails) {
                                      "ooKey.check1.captoin = 'x';\n"
                                      "ooKey.check1.click();");
     EXPECT_TRUE(failed(result, Error::Invalid, "hook.js, line 4"));
-    EXPECT_EQ(text->text(), "發票undefined");
-    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(text->text, "發票undefined");
+    EXPECT_TRUE(check->checked);
 
     delete check;
     EXPECT_FALSE(run("ooKey.check1.click()"));
@@ -110,3 +123,5 @@ TEST_F(Scripts, OneThatTakesTooMuchMemoryIsStoppedAndTheNextRuns) {
 
 } // namespace
 } // namespace qn
+
+#include "script_engine_test.moc"
