@@ -2,7 +2,7 @@
 #include "platform/table/table_builder.h"
 #include "platform/table/workspace.h"
 #include "schema/builders.h"
-#include "schema/ui/routines.h"
+#include "schema/routines.h"
 #include "support/checks.h"
 #include "support/faults.h"
 #include "support/processes.h"
@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 /// The three databases as the first start builds them.
 struct Databases : testing::Test, TestRuntime {
-    Databases() : TestRuntime(startUpWithSchema()) { addSchemaRoutines(registry); }
+    Databases() : TestRuntime(startUpWithCatalogue()) { addSchemaProcedures(registry); }
 
     Result<RowNumber> add(const QString& table, const Changes& row) { return TRY(tables.open(table))->append(row); }
     std::int64_t count(const QString& table) { return must(must(tables.cursor(table)).count()); }
