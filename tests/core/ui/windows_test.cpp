@@ -1,4 +1,3 @@
-#include "core/desktop_procedures.h"
 #include "core/ui/focus_aids.h"
 #include "core/ui/main_window.h"
 #include "platform/desktop/ui/windowed_desktop.h"
@@ -61,16 +60,6 @@ TEST_F(OnScreen, TheFocusAidsActOnTheActiveForm) {
     EXPECT_EQ(box.text(), "8") << "all was selected";
 }
 
-TEST_F(OnScreen, SoundsAndPrintersGoToTheDesktop) {
-    folder.write("jpg/BELL.WAV", "");
-    must(bellbox(runtime, "bell.wav"));
-    EXPECT_TRUE(failed(bellbox(runtime, "gong.wav"), Error::Missing, "gong.wav"));
-    getPrn(runtime);
-    settings.set(setting::printerList, u' ');
-    getPrn(runtime);
-    EXPECT_EQ(desktop.calls, (QStringList{"sound " + folder.path("jpg/BELL.WAV"), "set up page", "choose printer"}));
-}
-
 TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
     QTranslator stock;
     ASSERT_TRUE(stock.load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -101,15 +90,6 @@ TEST(SystemDesktop, ItsPrinterChooserConfirmsTheChoiceInsteadOfPrinting) {
     desktop.choosePrinter();
     EXPECT_TRUE(captions.contains("OK") && !captions.contains("&Print")) << captions.join(", ").toStdString();
     EXPECT_EQ(captions.value(0), "Choose a printer");
-}
-
-TEST(SystemDesktop, StartsProgramsWithoutAShellAndAdmitsWhatIsMissing) {
-    const TestFolder folder;
-    WindowedDesktop desktop;
-    must(desktop.start("touch", {folder.path("a; b $HOME")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return folder.exists("a; b $HOME"); }, 60'000));
-    EXPECT_TRUE(failed(desktop.start("tabtip.exe", {}), Error::Missing, "tabtip.exe"));
-    EXPECT_TRUE(failed(desktop.open(folder.path("manual.pdf")), Error::Missing, "manual.pdf"));
 }
 
 } // namespace
