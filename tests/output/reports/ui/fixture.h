@@ -1,45 +1,21 @@
 #pragma once
 
+#include "output/reports/fixture.h"
 #include "output/reports/ui/runners.h"
-#include "platform/report/form_table.h"
-#include "platform/report/form_text.h"
 #include "support/forms/test_forms.h"
-#include "support/processes.h"
-#include "support/reports/sample_report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 
 namespace qn {
 
-/// The seven-page report "list", and a printer whose paper is a PDF file.
-class ReportFormTest : public FormTest {
+/// The sample report of `ReportFixture` over a runtime that drives forms and dialogs.
+class ReportFormTest : public ReportFixture<FormTest> {
 protected:
-    ReportFormTest() {
-        saveForm("list", sampleForm());
-        desktop.paperFile = folder.path("paper.pdf");
-    }
     ~ReportFormTest() override {
         for (const QTimer& watch : watches_)
             EXPECT_FALSE(watch.isActive()) << "a dialog never opened";
-    }
-
-    void saveForm(const QString& name, const QString& text) {
-        must(report::saveForm(runtime.tables(), reportTable(name), must(report::parseForm(text))));
-    }
-
-    QString pdfText(const QString& name) const { return runProgram("pdftotext", {folder.path(name), "-"}).output; }
-
-    /// The numbers on the pages of a PDF file, as "234". The file is taken away.
-    QString takePages(const QString& name = "paper.pdf") const {
-        QString numbers;
-        for (const auto& match : QRegularExpression{"第(\\d+)頁"}.globalMatch(pdfText(name).remove(u' ')))
-            numbers += match.captured(1);
-        QFile::remove(folder.path(name));
-        return numbers;
     }
 
     /// As `whenOpen`, for a dialog that is not one of our forms.
@@ -60,10 +36,6 @@ protected:
         });
         watch.start(1);
     }
-
-    Cursor rows = sampleRows();
-    ReportJob job{"list", rows};
-    int nTotpage = 0;
 
 private:
     std::list<QTimer> watches_;

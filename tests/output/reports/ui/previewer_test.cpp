@@ -81,15 +81,6 @@ QRect sheetIn(const QImage& image) {
     return sheet;
 }
 
-TEST(PageRanges, AreReadAsThePreviewerDoes) {
-    const std::tuple<const char*, int, int> cases[] = {{"ALL", 0, 0}, {"", 0, 0},   {"5-", 5, 5},     {"0-3", 1, 3},
-                                                       {"9-2", 2, 9}, {"-4", 1, 4}, {"3  -7  ", 3, 7}};
-    for (const auto& [scope, first, last] : cases) {
-        EXPECT_EQ(pagesOf(scope).first, first) << scope;
-        EXPECT_EQ(pagesOf(scope).last, last) << scope;
-    }
-}
-
 TEST_F(Preview, PagesZoomsAndFinds) {
     inWindow(run_code::preview, [&] {
         EXPECT_EQ(window->findChild<QWidget*>("cmdPrint"), nullptr);

@@ -1,6 +1,5 @@
 #include "fixture.h"
 #include "output/reports/positions.h"
-#include "output/reports/printer_paper.h"
 #include "output/reports/ui/designer.h"
 #include "output/reports/ui/desktop_shortcut.h"
 #include "output/reports/ui/form_grid.h"
@@ -38,23 +37,6 @@ TEST_F(PageSetUp, SetprinterListsWhatWasConfirmed) {
                                       "DEVMODE 紙張長(Paper length) 2100.00", "DEVMODE 紙張寬(Paper width) 148.00",
                                       "DEVMODE DEVMODE structure size 156.00"}));
     EXPECT_THAT(desktop.calls, testing::IsEmpty());
-}
-
-TEST_F(PageSetUp, AFormTakesThePrintersPaperIntoTheLinesThatItHas) {
-    desktop.paper = {.size = 11, .width = 1480, .length = 2100, .copies = 2}; // A5
-    settings.set(setting::paperIntoForms, '0');
-    must(set92pzno(runtime, "nosuch"));
-    settings.set(setting::paperIntoForms, '1');
-    EXPECT_TRUE(failed(set92pzno(runtime, "nosuch"), Error::Missing));
-
-    must(set92pzno(runtime, " list "));
-    EXPECT_EQ(must(openReportForm(runtime, "list")).header, "PAPERSIZE=11\rMARGIN=10\rCOPIES=2\r");
-    EXPECT_EQ(must(layOutReport(runtime, job)).paper, QSizeF(148, 210));
-
-    saveForm("list", "detail 6");
-    must(set92pzno(runtime, "list"));
-    EXPECT_EQ(must(openReportForm(runtime, "list")).header, "");
-    EXPECT_EQ(must(layOutReport(runtime, job)).paper, QSizeF(148, 210));
 }
 
 TEST_F(PageSetUp, AShortcutNamesItsProgramAndNothingElse) {
