@@ -1,5 +1,4 @@
 #include "fixture.h"
-#include "output/reports/positions.h"
 #include "output/reports/ui/designer.h"
 #include "output/reports/ui/desktop_shortcut.h"
 #include "output/reports/ui/form_grid.h"
