@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/decimals.h"
-#include "core/ui/wait_window.h"
 #include "einvoice/scheduler.h"
-#include "support/forms/test_forms.h"
+#include "schema/catalogue.h"
+#include "support/checks.h"
+#include "support/runtime/test_runtime.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPainter>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -54,37 +53,52 @@ private:
     int descriptor_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
 };
 
-/// A seller with two goods, no records and an empty schedule, on 2024-05-17 at 09:30.
-class InvoiceTest : public FormTest {
+/// A started runtime that knows the catalogue and has no table until `makeTable`: what `FormTest` is to the forms,
+/// without a window.
+class CatalogueTest : public testing::Test, public TestRuntime {
 public:
-    /// Shows each wait text of the runtime in a real wait window over the form, and gives where the last one stood.
-    /// With QN_SCREENSHOTS set, the form is saved with the text on it as SHOT.png.
-    void placeWaitTexts(WaitWindow& wait, QRect& text, StdForms& form, const QString& shot) {
-        prompts.whileShown = [&wait, &text, &form, shot](const QString& shown) {
-            wait.show(shown, WaitWindow::Stay::UntilCleared);
-            if (auto* label = form.findChild<QLabel*>("waitWindow"); label && label->isVisible()) {
-                text = label->frameGeometry();
-                if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty()) {
-                    QPixmap both = form.grab();
-                    QPainter{&both}.drawPixmap(text.topLeft() - form.frameGeometry().topLeft(), label->grab());
-                    both.save(shots + '/' + shot + ".png");
-                }
-            }
-        };
+    CatalogueTest() : TestRuntime{catalogue()} {}
+
+    /// A table of the catalogue in `data`, with these rows.
+    void makeTable(const QString& name, const std::vector<Changes>& rows = {}) {
+        folder.write("data/.keep", {});
+        Workspace& tables = runtime.tables();
+        const auto table = must(tables.create("data\\" + name, *tables.declaredTable(name)));
+        Transaction transaction{tables};
+        for (const Changes& row : rows)
+            must(table->append(row));
+        must(transaction.commit());
     }
 
-    InvoiceTest() {
-        makeTable("company", {{{"titleno", "A01"},
-                               {"idno", " 12345675"},
-                               {"titlename", "青山茶行"},
-                               {"addresss", "迪化街1號"},
-                               {"tel1", "02-2555"}}});
-        makeTable("goods", {{{"goodno", "T1"}, {"goodname", " 烏龍茶"}}, {{"goodno", "W1"}, {"goodname", "蓋碗"}}});
-        for (const char* table : {"outp", "opitem", "obrecp", "obritem", "blankrecpi", "recpseq", "schedule"})
-            makeTable(table);
-        loadDecimals(settings);
+private:
+    static StartUp catalogue() {
+        StartUp startUp;
+        for (DatabaseDefinition& database : allDatabases()) {
+            std::ranges::move(database.tables, std::back_inserter(startUp.tables));
+            std::ranges::move(database.views, std::back_inserter(startUp.views));
+        }
+        return startUp;
     }
-    ~InvoiceTest() override { std::cerr.rdbuf(realErrors_); }
+};
+
+/// A seller with two goods, no records and an empty schedule, on 2024-05-17 at 09:30, over BASE: `CatalogueTest` for
+/// the tests of the rules, `FormTest` for those that drive the forms.
+template <typename Base>
+class InvoiceFixture : public Base {
+public:
+    InvoiceFixture() {
+        this->makeTable("company", {{{"titleno", "A01"},
+                                     {"idno", " 12345675"},
+                                     {"titlename", "青山茶行"},
+                                     {"addresss", "迪化街1號"},
+                                     {"tel1", "02-2555"}}});
+        this->makeTable("goods",
+                        {{{"goodno", "T1"}, {"goodname", " 烏龍茶"}}, {{"goodno", "W1"}, {"goodname", "蓋碗"}}});
+        for (const char* table : {"outp", "opitem", "obrecp", "obritem", "blankrecpi", "recpseq", "schedule"})
+            this->makeTable(table);
+        loadDecimals(this->settings);
+    }
+    ~InvoiceFixture() override { std::cerr.rdbuf(realErrors_); }
 
     RowNumber add(const QString& table, const Changes& row) { return must(open(table)->append(row)); }
     void addInvoice(const QString& recpno, const Changes& more = {}) {
@@ -95,13 +109,13 @@ public:
         add("obrecp",
             Changes{{"tradeno", tradeno}, {"recpdate", today}, {"recptype", 1}, {"btime", "09:30:00"}} + more);
     }
-    std::shared_ptr<Table> open(const QString& table) { return must(runtime.tables().open(table)); }
-    void execute(const QString& statement) { must(runtime.sql().execute(statement)); }
+    std::shared_ptr<Table> open(const QString& table) { return must(this->runtime.tables().open(table)); }
+    void execute(const QString& statement) { must(this->runtime.sql().execute(statement)); }
 
     /// The first column of a query.
     QStringList column(const QString& query) {
         QStringList values;
-        must(must(runtime.sql().query(query)).forEach([&](const Row& row) {
+        must(must(this->runtime.sql().query(query)).forEach([&](const Row& row) {
             values << row.value(row.structure().fields().front()).toString();
         }));
         return values;
@@ -112,14 +126,14 @@ public:
     QStringList messages() const {
         QStringList names;
         for (const QString type : {"C0401", "C0501", "D0401", "D0501", "E0402"})
-            for (QString name :
-                 QDir{folder.path("xml/" + type)}.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            for (QString name : QDir{this->folder.path("xml/" + type)}.entryList(QDir::AllEntries | QDir::Hidden |
+                                                                                 QDir::NoDotAndDotDot))
                 names << name.replace(type + "_v31_", type + ' ').remove(".xml");
         return names;
     }
     void emptyMessageFolders() const {
-        for (const QString& name : folder.files("xml").keys())
-            QFile::remove(QDir{folder.path("xml")}.filePath(name));
+        for (const QString& name : this->folder.files("xml").keys())
+            QFile::remove(QDir{this->folder.path("xml")}.filePath(name));
     }
 
     /// The lines put on standard error since the last call.
@@ -127,12 +141,14 @@ public:
         return QString::fromStdString(std::exchange(errors_, {}).str()).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    const QDate today = clock.today();
-    FailureLog log{clock};
+    const QDate today = this->clock.today();
+    FailureLog log{this->clock};
 
 private:
     std::stringbuf errors_;
     std::streambuf* realErrors_ = std::cerr.rdbuf(&errors_);
 };
+
+using InvoiceTest = InvoiceFixture<CatalogueTest>;
 
 } // namespace qn
