@@ -22,7 +22,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ManualTurn : public InvoiceTest {
+class ManualTurn : public InvoiceFormTest {
 public:
     ManualTurn() { desktop.paperFile = folder.path("paper.pdf"); }
 

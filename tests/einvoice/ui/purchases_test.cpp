@@ -2,12 +2,11 @@
 
 #include "core/change_log.h"
 #include "core/ui/translations.h"
-#include "einvoice/ranges/invoice_period.h"
 #include "einvoice/ui/current_purchase_form.h"
 #include "einvoice/ui/range_entry_form.h"
+#include "einvoice/ui/range_fixture.h"
 #include "einvoice/ui/range_menu_form.h"
 #include "forms/ui/lookup/cursor_grid.h"
-#include "range_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Purchases : public RangeTest {
+class Purchases : public RangeFormTest {
 public:
     QString buy(const char* track) { return must(recordPurchase(runtime, {track, "00001000", "00001049"})); }
 
@@ -31,16 +30,6 @@ public:
         return cells;
     }
 };
-
-TEST(InvoicePeriod, RunsFromAnOddMonthToTheNext) {
-    for (const QDate day : {QDate{2025, 11, 1}, QDate{2025, 12, 31}}) {
-        const InvoicePeriod period{day};
-        EXPECT_EQ(period.firstMonth() + period.lastMonth(), "1141111412");
-        EXPECT_EQ(period.firstDay(), QDate(2025, 11, 1));
-        EXPECT_EQ(period.lastDay(), QDate(2025, 12, 31));
-        EXPECT_EQ(period.index(), 5);
-    }
-}
 
 TEST_F(Purchases, AKeyedRangeIsRecordedAndThenAdjusted) {
     add("taxseqno", {{"recpseqno", "A00041"}});
@@ -153,17 +142,6 @@ TEST_F(Purchases, TheKeypadSpeaksTheUsersLanguageBesideItsKnownCaptions) {
     QApplication::removeTranslator(&translations);
 }
 
-TEST_F(Purchases, ANewTrackFollowsThoseOfItsPeriod) {
-    add("rphead", {{"monthno", " 11302"}, {"rpbdate", QDate{2024, 1, 2}}, {"rpedate", QDate{2024, 2, 28}}});
-    add("rphitem", {{"monthno", "11302"}, {"recphead", "AA"}, {"line_no", 4}});
-    add("rphitem", {{"monthno", "11212"}, {"recphead", "AB"}, {"line_no", 9}});
-    buy("AB");
-    must(recordPurchase(runtime, {"AB", "00000000", "00000049"}));
-    EXPECT_THAT(column("select line_no from rphitem where rpedate = '2024-02-28'"), ElementsAre("5", "6"));
-    EXPECT_THAT(column("select count(*) from rphead"), ElementsAre("1"));
-    EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00000999", "00000000"));
-}
-
 TEST_F(Purchases, AFailureLeavesAllRowsOrNoneAndTheOldCurrentPurchase) {
     const QString old = buy("AA");
     const auto rowCounts = [&] {
@@ -195,13 +173,8 @@ TEST_F(Purchases, AFailureLeavesAllRowsOrNoneAndTheOldCurrentPurchase) {
         prompts.boxes[1].text.contains("Purchase serial B00003 is saved, but it could not be made the current one"));
 }
 
-TEST_F(Purchases, AdjustingNeedsEightDigitsAndAPurchase) {
-    settings.set(setting::purchasePrefix, u' ');
-    const QString serial = buy("AB");
-    EXPECT_TRUE(failed(adjustPurchase(runtime, serial, "0000 123"), Error::Invalid, "8碼"));
-    must(adjustPurchase(runtime, settings.raw(setting::currentPurchase), "00001020"));
-    EXPECT_EQ(must(lastNumberUsed(runtime, serial)), "AB00001020");
-
+TEST_F(Purchases, TheAdjustmentFormTellsOfAMissingCurrentPurchase) {
+    buy("AB");
     settings.set(setting::currentPurchase, "X1");
     CurrentPurchaseForm form{runtime};
     show(form, {"2"});
@@ -209,7 +182,7 @@ TEST_F(Purchases, AdjustingNeedsEightDigitsAndAPurchase) {
     tap(form, "確定");
     EXPECT_THAT(prompts.messages(), ElementsAre("The current purchase serial X1 does not exist; check it"));
     EXPECT_FALSE(form.isReleased());
-    EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00001020"));
+    EXPECT_THAT(column("select nowcount3 from recpseq"), ElementsAre("00000999"));
 }
 
 TEST_F(Purchases, SwitchingPicksFromTheOpenOnes) {

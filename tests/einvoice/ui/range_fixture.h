@@ -1,26 +1,18 @@
 #pragma once
 
-#include "core/settings_file.h"
-#include "einvoice/positions.h"
+#include "einvoice/range_fixture.h"
+#include "einvoice/ui/fixture.h"
 #include "einvoice/ui/routines.h"
-#include "fixture.h"
 #include "forms/ui/entry/entry_box.h"
 
 #include <QAbstractButton>
 
 namespace qn {
 
-/// On 2024-02-29, with no purchase yet.
-class RangeTest : public InvoiceTest {
+/// The ranges of `RangeTest`, with their forms.
+class RangeFormTest : public RangeFixture<InvoiceFormTest> {
 public:
-    RangeTest() {
-        for (const char* table : {"rphead", "rphitem", "taxseqno", "serseqno"})
-            makeTable(table);
-        addInvoiceRoutines(registry);
-        settings.setVariable("_xtoday", QDate{2024, 2, 29});
-        settings.set(setting::defaultCompany, "A01");
-        settings.set(setting::purchasePrefix, u'B');
-    }
+    RangeFormTest() { addInvoiceRoutines(registry); }
 
     /// Clicks the visible buttons that have these captions, which blanks separate.
     static void tap(StdForms& form, const QString& captions) {
@@ -38,8 +30,6 @@ public:
     static QString textOf(const StdForms& form, const QString& box) {
         return form.control<EntryBox>(box)->value().text();
     }
-
-    QString savedPurchase() { return must(runtime.settingsFile().load()).settings.raw(setting::currentPurchase); }
 };
 
 } // namespace qn

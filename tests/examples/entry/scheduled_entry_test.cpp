@@ -4,7 +4,7 @@
 namespace qn {
 namespace {
 
-struct ScheduledEntry : InvoiceTest {};
+struct ScheduledEntry : InvoiceFormTest {};
 
 TEST_F(ScheduledEntry, AnInvoiceEnteredOnTheScreenBecomesAMessage) {
     makeTable("ctm", {{{"ctmno", "0000"}, {"ctmname", "門市顧客"}}});

@@ -1,6 +1,6 @@
 #include "einvoice/turn.h"
 
-#include "einvoice/ui/fixture.h"
+#include "einvoice/fixture.h"
 #include "support/faults.h"
 #include "support/processes.h"
 

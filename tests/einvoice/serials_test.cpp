@@ -1,6 +1,6 @@
 #include "einvoice/ranges/serials.h"
 
-#include "range_fixture.h"
+#include "einvoice/range_fixture.h"
 #include "support/processes.h"
 
 #include <list>

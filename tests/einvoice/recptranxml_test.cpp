@@ -1,6 +1,6 @@
 #include "einvoice/recptranxml.h"
 
-#include "einvoice/ui/fixture.h"
+#include "einvoice/fixture.h"
 #include "platform/base/file.h"
 #include "support/faults.h"
 

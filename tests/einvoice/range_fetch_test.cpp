@@ -1,6 +1,7 @@
+#include "einvoice/ranges/range_fetch.h"
+
 #include "einvoice/platforms/client_program.h"
-#include "einvoice/ui/range_entry_form.h"
-#include "range_fixture.h"
+#include "einvoice/range_fixture.h"
 #include "support/processes.h"
 
 #include <QSslKey>
@@ -24,21 +25,13 @@ struct Case {
 
 class RangeFetch : public RangeTest {
 public:
-    RangeFetch() { settings.set(setting::electronicInvoices, u'1'); }
-
-    /// What the boxes hold after "取號", or the message when they were left alone.
+    /// The range fetched, as "AB 50001000 50001049", then the messages shown.
     QString fetch(std::chrono::milliseconds patience = platformPatience) {
         prompts.boxes.clear();
-        RangeEntryForm form{runtime};
-        form.patience = patience;
-        show(form);
-        form.control<EntryBox>("Stextbox1")->setValue("ZZ");
-        tap(form, "取號");
-        EXPECT_FALSE(form.isReleased());
+        const std::optional<NumberRange> range = fetchRange(runtime, patience);
         EXPECT_EQ(prompts.waitText, "");
-        const QString boxes =
-            textOf(form, "Stextbox1") + ' ' + textOf(form, "Stextbox2") + ' ' + textOf(form, "Stextbox3");
-        return boxes.trimmed() == "ZZ" ? prompts.messages().join(u'|') : boxes + prompts.messages().join(u'|');
+        const QString fetched = range ? QStringList{range->track, range->first, range->last}.join(u' ') : QString{};
+        return fetched + prompts.messages().join(u'|');
     }
 
     void install(const QString& client, const QByteArray& commands) {
@@ -64,7 +57,7 @@ public:
         return folder.read("request").trimmed();
     }
 
-    /// Answers from the event loop of the window that asks, and so only while that is alive.
+    /// Answers from the event loop in which the fetch waits, and so only while one waits.
     void serve(QTcpServer& server, const QString& scheme) {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
         settings.set(setting::uploadInterface, u'1');
@@ -170,23 +163,6 @@ TEST_F(RangeFetch, FromTheUniClient) {
                          {with("INVOICEEND", "END"), usedUp},
                          {entity + with(" AB ", "&t;"), usedUp}}),
               R"({"arguments":["0","S1","P1","hush"],"method":"GetRecpno"})");
-}
-
-TEST_F(RangeFetch, SomePlatformsLockTheTyping) {
-    EXPECT_EQ(fetch(), "") << "the ministry hands out no ranges";
-    const std::tuple<char, char, bool> cases[] = {
-        {'0', '0', true}, {'1', '0', false}, {'3', '0', false}, {'3', '1', true}, {'4', '0', true}};
-    for (const auto& [uploadInterface, typedNumbers, open] : cases) {
-        settings.set(setting::uploadInterface, QChar{uploadInterface});
-        settings.set(setting::typedNumbers, QChar{typedNumbers});
-        RangeEntryForm form{runtime};
-        show(form);
-        user::type("A");
-        EXPECT_EQ(textOf(form, "Stextbox1"), open ? "A" : "") << uploadInterface;
-        EXPECT_EQ(form.control("Container4")->isVisible(), !open);
-        if (!open)
-            screenshot(form, "recpadd-locked");
-    }
 }
 
 } // namespace
