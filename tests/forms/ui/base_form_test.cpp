@@ -1,5 +1,4 @@
 #include "core/change_log.h"
-#include "forms/captions.h"
 #include "forms/pictures.h"
 #include "forms/ui/entry/choices.h"
 #include "forms/ui/entry/stext_box.h"
@@ -317,11 +316,6 @@ TEST_F(BaseForm, HasAnIconForEveryPictureUnlessTheInstallationHasItsOwn) {
         shared.save(folder.path("drives/C/qntools/jpg/") + name);
     EXPECT_EQ(pictureIcon(runtime.paths(), "ok.png").pixmap(8).toImage().pixelColor(4, 4), QColor{Qt::red});
     EXPECT_EQ(pictureIcon(runtime.paths(), "seek.png").pixmap(8).toImage().pixelColor(4, 4), QColor{Qt::blue});
-}
-
-TEST(Captions, MarkTheirHotKey) {
-    EXPECT_EQ(withHotKey("存檔\\<S"), "存檔(&S)");
-    EXPECT_EQ(withHotKey("R&D \\<list"), "R&&D &list");
 }
 
 } // namespace

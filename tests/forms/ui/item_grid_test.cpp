@@ -1,4 +1,4 @@
-#include "forms/lines.h"
+#include "forms/lines_fixture.h"
 #include "forms/positions.h"
 #include "forms/ui/entry/stext_box.h"
 #include "forms/ui/form/buttons.h"
@@ -12,27 +12,9 @@
 namespace qn {
 namespace {
 
-/// "A1 B2", with brackets around the current line.
-QString listed(const Cursor& lines, const QString& number = "line_no") {
-    QStringList all;
-    for (const Row& row : must(lines.rows())) {
-        const QString line = row["goodno"].text().trimmed() + row[number].toString();
-        all << (row.number() == lines.rowNumber() ? '[' + line + ']' : line);
-    }
-    return all.join(' ');
-}
-
-class Items : public FormTest {
+/// The lines of `ItemLines` in an item grid of a form.
+class Items : public FormsOver<ItemLines> {
 protected:
-    Items() {
-        makeTable("outp", {{{"recpno", "AB1"}}});
-        std::vector<Changes> rows;
-        for (const auto& [goods, number] : {std::pair{"A", 1_d}, {"B", 2_d}, {"C", 2.1_d}, {"D", 3_d}})
-            rows.push_back({{"recpno", "AB1"}, {"goodno", goods}, {"line_no", number}, {"pkno", rows.size() + 1}});
-        makeTable("opitem", rows);
-        settings.set(setting::keepLineNumbers, u'1');
-    }
-
     void open(Mode mode) {
         form.tables = {{"outp_v", {}, [] { return "AB1"; }}, {"opitem_v"}};
         form.setCondflag(mode);
@@ -48,7 +30,6 @@ protected:
     }
 
     void clickCell(int row, int column) const { user::clickCell(browse->Grid1->table(), row, column); }
-    QString stored() { return listed(must(runtime.tables().cursor("opitem"))); }
 
     BlankForm form{runtime};
     XBrowse* browse = nullptr;
@@ -150,32 +131,6 @@ TEST_F(Items, OnlyAnOpenDocumentGetsALineOrATick) {
     form.setCondflag(Mode::Browse);
     clickCell(0, 0);
     EXPECT_EQ(listed(*lines, "tick"), "[0]");
-}
-
-TEST_F(Items, AnOperationThatFailsChangesNothing) {
-    Cursor unbuffered = must(runtime.tables().cursor("opitem"));
-    EXPECT_TRUE(failed(copyLine(unbuffered), Error::Duplicate));
-    EXPECT_EQ(listed(unbuffered), "[A1] B2 C2.1 D3");
-    EXPECT_EQ(stored(), "[A1] B2 C2.1 D3");
-
-    // A tenth line does not fit a number of one digit.
-    Cursor nine = Cursor::inMemory(must(Structure::parse({"goodno C(5)", "no N(1)"})), {9, {"A", 7}});
-    const QString before = listed(nine, "no");
-    EXPECT_FALSE(insertLine(nine));
-    EXPECT_FALSE(copyLine(nine));
-    EXPECT_EQ(listed(nine, "no"), before);
-}
-
-TEST(Lines, WithoutACurrentRowAndWithMemos) {
-    Cursor lines =
-        Cursor::inMemory(must(Structure::parse({"goodno C(5)", "no I", "rem M"})), {{"A", 5, "a"}, {"B", 7, "b"}});
-    must(lines.goTo(0));
-    must(insertLine(lines));
-    EXPECT_EQ(listed(lines, "no"), "A5 B7");
-    must(deleteLine(lines, true));
-    EXPECT_EQ(listed(lines, "no"), "A1 [B2]");
-    must(copyLine(lines));
-    EXPECT_EQ(listed(lines, "rem"), "Aa Bb [B]");
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "forms/transcode.h"
 #include "forms/ui/entry/get_key.h"
 #include "forms/ui/entry/stext_box.h"
 #include "forms/ui/look/layouts.h"
@@ -7,16 +6,13 @@
 #include "forms/ui/panels/get_image.h"
 #include "forms/ui/panels/get_photo.h"
 #include "forms/ui/panels/picture_view.h"
-#include "platform/desktop/own_processes.h"
 #include "support/forms/test_forms.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QSlider>
-#include <QStandardPaths>
 
 namespace qn {
 namespace {
@@ -153,29 +149,6 @@ TEST_F(Panels, ShowPhotoAnswersThePath) {
         });
         EXPECT_EQ(must(runtime.run("showphoto", {"JPG\\tea.jpg", 5, 20, 1})), row.second);
     }
-}
-
-TEST(Transcode, EncodesAsAUriComponent) {
-    EXPECT_EQ(transcode(" a b/茶\\'-_.!~*()+% "), "a%20b%2F%E8%8C%B6%5C'-_.!~*()%2B%25");
-    EXPECT_EQ(transcode(QChar{0xD800}), "unknow");
-}
-
-TEST(OwnProcesses, EndByName) {
-    const TestFolder folder;
-    const QString name = "Kb" + QString::number(QCoreApplication::applicationPid());
-    QProcess named, other;
-    for (const auto& [process, file] : {std::pair{&named, name}, {&other, name + 'x'}}) {
-        ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("sleep"), folder.path(file)));
-        process->start(folder.path(file), {"600"});
-        ASSERT_TRUE(process->waitForStarted());
-    }
-    EXPECT_TRUE(user::waitUntil([&] {
-        endOwnProcesses({name.toLower()});
-        return named.state() == QProcess::NotRunning;
-    }));
-    EXPECT_FALSE(other.waitForFinished(0));
-    other.kill();
-    other.waitForFinished();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "settings_fixture.h"
 
-#include "settings/link_checks.h"
 #include "settings/positions.h"
 #include "settings/ui/settings_forms.h"
 #include "support/faults.h"
@@ -10,13 +9,6 @@ namespace qn {
 namespace {
 
 using SettingsActionsTest = SettingsTest;
-
-TEST(QrCodeKey, TakesThe32CharactersAfterTheTagOrNothing) {
-    const QString key = "0123456789ABCDEF0123456789ABCDEF";
-    EXPECT_EQ(qrCodeKey("<Reply><QRCode>" + key + "GHIJKLMN</QRCode>"), key);
-    EXPECT_EQ(qrCodeKey("QRCode=" + key), std::nullopt);
-    EXPECT_EQ(qrCodeKey("<QRCode>" + key.left(31)), std::nullopt);
-}
 
 TEST_F(SettingsActionsTest, ASettingsFileThatCannotBeWrittenKeepsTheFormOpenAndTheValues) {
     const QByteArray file = folder.read("sysinit.ovl");

@@ -1,4 +1,4 @@
-#include "settings_fixture.h"
+#include "settings/ui/settings_fixture.h"
 
 #include "einvoice/ui/routines.h"
 #include "output/ui/tool_routines.h"
@@ -10,18 +10,10 @@
 
 namespace qn {
 
-SettingsTest::SettingsTest() {
+void addSettingsForms(Registry& registry) {
     addOutputTools(registry);
     addInvoiceRoutines(registry);
     addSettingsRoutines(registry);
-    makeTable("seqno", {{{"ctmseqno", "C000000001"},
-                         {"outpseqno", "O000000001"},
-                         {"goodseqno", "G000000001"},
-                         {"inpseqno", "I000000001"}}});
-    makeTable("taxseqno", {{{"recpseqno", "A00001"}, {"obrseqno", "B000000001"}}});
-    makeTable("schedule", {{{"uptime1", "08:30:00"}, {"upday", "3"}}});
-    makeTable("company", {{{"titleno", "01"}, {"idno", "12345678"}}});
-    makeTable("recpseq");
 }
 
 void SettingsTest::bringIntoSight(QWidget& control) {

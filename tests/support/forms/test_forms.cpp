@@ -17,40 +17,32 @@ StartUp catalogueOnly() {
 
 } // namespace
 
+FormTest::FormTest() : FormsOver{catalogueOnly()} {}
+
 Result<> BlankForm::build() {
     if (onBuild)
         onBuild();
     return {};
 }
 
-FormTest::FormTest() : TestRuntime{catalogueOnly()} {
+FormDriver::FormDriver(Registry& registry) {
     applyLook();
     addFormRoutines(registry);
 }
 
-FormTest::~FormTest() {
+FormDriver::~FormDriver() {
     for (const Visit& visit : visits_)
         EXPECT_TRUE(visit.begun) << visit.name.toStdString() << " never opened";
 }
 
-void FormTest::makeTable(const QString& name, const std::vector<Changes>& rows) {
-    folder.write("data/.keep", {});
-    Workspace& tables = runtime.tables();
-    const auto table = must(tables.create("data\\" + name, *tables.declaredTable(name)));
-    Transaction transaction{tables};
-    for (const Changes& row : rows)
-        must(table->append(row));
-    must(transaction.commit());
-}
-
-void FormTest::show(StdForms& form, const Arguments& arguments) {
+void FormDriver::show(StdForms& form, const Arguments& arguments) {
     form.setProperty("attended", true);
     must(form.start(arguments));
     if (!user::waitUntil([&] { return form.isReleased() || QApplication::activeWindow() == &form; }))
         throw std::runtime_error{"the form did not become active"};
 }
 
-void FormTest::whenOpen(const QString& name, std::function<void(StdForms&)> script) {
+void FormDriver::whenOpen(const QString& name, std::function<void(StdForms&)> script) {
     Visit& visit = visits_.emplace_back();
     visit.name = name;
     visit.script = std::move(script);
@@ -58,7 +50,7 @@ void FormTest::whenOpen(const QString& name, std::function<void(StdForms&)> scri
     visit.watch.start(1);
 }
 
-void FormTest::attend(Visit& visit) {
+void FormDriver::attend(Visit& visit) {
     auto* form = qobject_cast<StdForms*>(QApplication::activeWindow());
     if (!form || !form->isVisible() || form->property("attended").toBool() ||
         form->objectName().compare(visit.name, Qt::CaseInsensitive) != 0 ||
@@ -76,7 +68,7 @@ void FormTest::attend(Visit& visit) {
     form->release();
 }
 
-void FormTest::screenshot(QWidget& window, const QString& name) {
+void FormDriver::screenshot(QWidget& window, const QString& name) {
     if (const QString shots = qEnvironmentVariable("QN_SCREENSHOTS"); !shots.isEmpty())
         window.grab().save(shots + '/' + name + ".png");
 }

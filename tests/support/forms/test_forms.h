@@ -3,7 +3,7 @@
 #include "forms/ui/form/std_forms.h"
 #include "support/checks.h"
 #include "support/forms/input.h"
-#include "support/runtime/test_runtime.h"
+#include "support/tables/catalogue_test.h"
 
 #include <QTimer>
 
@@ -22,15 +22,14 @@ private:
     Result<> build() override;
 };
 
-/// The base of tests that drive forms: a started runtime with the application's look, which knows the catalogue
-/// and the forms of src/forms, and has no table until `makeTable`. Message boxes are recorded in `prompts`.
-class FormTest : public testing::Test, public TestRuntime {
+/// What a test needs to drive forms beside its runtime: the application's look, the forms of src/forms in the
+/// registry, and forms opened and played by a script.
+class FormDriver {
 public:
-    FormTest();
-    ~FormTest() override;
-
-    /// A table of the catalogue in `data`, with these rows.
-    void makeTable(const QString& name, const std::vector<Changes>& rows = {});
+    explicit FormDriver(Registry& registry);
+    FormDriver(const FormDriver&) = delete;
+    FormDriver& operator=(const FormDriver&) = delete;
+    ~FormDriver();
 
     /// Opens a form without waiting for it to close, and returns once it is the active window.
     static void show(StdForms& form, const Arguments& arguments = {});
@@ -51,6 +50,21 @@ private:
     void attend(Visit& visit);
 
     std::list<Visit> visits_;
+};
+
+/// The fixture of a test of rules, such as `CatalogueTest` or one derived from it, with forms to drive over it.
+template <class Rules>
+class FormsOver : public Rules, public FormDriver {
+public:
+    template <typename... Given>
+    explicit FormsOver(Given&&... given) : Rules(std::forward<Given>(given)...), FormDriver{this->registry} {}
+};
+
+/// The base of tests that drive forms: a started runtime with the application's look, which knows the catalogue
+/// and the forms of src/forms, and has no table until `makeTable`. Message boxes are recorded in `prompts`.
+class FormTest : public FormsOver<CatalogueTest> {
+public:
+    FormTest();
 };
 
 } // namespace qn

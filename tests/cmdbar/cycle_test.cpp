@@ -1,6 +1,6 @@
 #include "cmdbar/buttons.h"
+#include "cmdbar/cycle_fixture.h"
 #include "cmdbar/positions.h"
-#include "cmdbar/ui/cycle_fixture.h"
 #include "support/faults.h"
 
 namespace qn {

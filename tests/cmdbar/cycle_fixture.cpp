@@ -1,4 +1,4 @@
-#include "cmdbar/ui/cycle_fixture.h"
+#include "cmdbar/cycle_fixture.h"
 
 namespace qn {
 

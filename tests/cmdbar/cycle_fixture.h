@@ -2,7 +2,7 @@
 
 #include "cmdbar/edit_cycle.h"
 #include "cmdbar/record_moves.h"
-#include "support/forms/test_forms.h"
+#include "support/tables/catalogue_test.h"
 
 namespace qn {
 
@@ -41,7 +41,7 @@ struct TestHost final : EntryHost, NavigatorHost {
 
 /// The rules over cursors of tables of its own: `head` with `no` and the soft-delete fields, `line` with `no`,
 /// `pkno` and `line_no`.
-class CycleTest : public FormTest {
+class CycleTest : public CatalogueTest {
 protected:
     CycleTest();
 
