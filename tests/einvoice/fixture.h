@@ -2,9 +2,8 @@
 
 #include "core/decimals.h"
 #include "einvoice/scheduler.h"
-#include "schema/catalogue.h"
 #include "support/checks.h"
-#include "support/runtime/test_runtime.h"
+#include "support/tables/catalogue_test.h"
 
 #include <QDir>
 
@@ -51,34 +50,6 @@ public:
 
 private:
     int descriptor_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-};
-
-/// A started runtime that knows the catalogue and has no table until `makeTable`: what `FormTest` is to the forms,
-/// without a window.
-class CatalogueTest : public testing::Test, public TestRuntime {
-public:
-    CatalogueTest() : TestRuntime{catalogue()} {}
-
-    /// A table of the catalogue in `data`, with these rows.
-    void makeTable(const QString& name, const std::vector<Changes>& rows = {}) {
-        folder.write("data/.keep", {});
-        Workspace& tables = runtime.tables();
-        const auto table = must(tables.create("data\\" + name, *tables.declaredTable(name)));
-        Transaction transaction{tables};
-        for (const Changes& row : rows)
-            must(table->append(row));
-        must(transaction.commit());
-    }
-
-private:
-    static StartUp catalogue() {
-        StartUp startUp;
-        for (DatabaseDefinition& database : allDatabases()) {
-            std::ranges::move(database.tables, std::back_inserter(startUp.tables));
-            std::ranges::move(database.views, std::back_inserter(startUp.views));
-        }
-        return startUp;
-    }
 };
 
 /// A seller with two goods, no records and an empty schedule, on 2024-05-17 at 09:30, over BASE: `CatalogueTest` for
