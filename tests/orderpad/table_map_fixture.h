@@ -123,7 +123,7 @@ struct TableMapTest : testing::TestWithParam<bool>, TestRuntime {
 
     /// A station of its own, in the process that runs it, touching a table (A2) to order.
     std::function<void()> station(const QString& id, std::function<void(PadStore&, const OrderRequest&)> whileOrdering,
-                                  std::function<void()> beforeTouch = {}, TableButton button = {2, "A2", ""}) {
+                                  std::function<void()> beforeTouch = {}, const TableButton& button = {2, "A2", ""}) {
         return [this, id, whileOrdering = std::move(whileOrdering), beforeTouch = std::move(beforeTouch), button] {
             TestClock clock;
             TestPrompts prompts;

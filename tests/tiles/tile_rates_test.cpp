@@ -19,9 +19,9 @@ TEST_F(TileSale, EachTileTaxesAtItsOwnRate) {
         const char* name;
         TouchOf touch;
         bool documentRate;
-        QString kind = "三聯";
-        Box taxBox = Box::getkey7;
         bool rental = false;
+        Box taxBox = Box::getkey7;
+        QString kind = "三聯";
     };
     const Tile tiles[]{
         {"thobj", retail(), false},
@@ -29,11 +29,11 @@ TEST_F(TileSale, EachTileTaxesAtItsOwnRate) {
         {"thobjp", commission(thobjp), false},
         {"thobjpst", commission(thobjpst), false},
         {"thobjpr", with(touchProcess, ProcessProfile{}), true},
-        {"thobjr", with(touchRental, RentalProfile{}), false, "三聯", Box::getkey7, true},
+        {"thobjr", with(touchRental, RentalProfile{}), false, true},
         {"thobjmp", with(touchPoints, PointsProfile{}), true},
         {"thobjmt", with(touchService, ServiceProfile{}), true},
-        {"thobjtax", with(touchInvoice, InvoiceProfile{}), true, "應稅"},
-        {"mnobjps", market(), false, "", Box::stextbox2},
+        {"thobjtax", with(touchInvoice, InvoiceProfile{}), true, false, Box::getkey7, "應稅"},
+        {"mnobjps", market(), false, false, Box::stextbox2, ""},
     };
     for (const Tile& tile : tiles)
         for (const int rate : {0, 5, 10}) {
