@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
 #include <QStyle>
 #include <QTableView>
 
